@@ -1,0 +1,37 @@
+# pellorin_module(<target> DIR <dirs...> [DEPS <targets...>])
+# One library per source folder. Sources are picked up by glob so adding a file needs no CMake edit;
+# a folder without .cpp files yet becomes an interface library.
+function(pellorin_module target)
+    cmake_parse_arguments(M "" "" "DIR;DEPS" ${ARGN})
+    set(sources "")
+    foreach(dir ${M_DIR})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
+        list(APPEND sources ${found})
+    endforeach()
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+        target_link_libraries(${target} PUBLIC pellorin_options ${M_DEPS})
+    else()
+        add_library(${target} INTERFACE)
+        target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}/src")
+        target_link_libraries(${target} INTERFACE pellorin_options ${M_DEPS})
+    endif()
+endfunction()
+
+# pellorin_test(<name> DIR <dir> LABEL <unit|integration> DEPS <targets...>)
+# One test executable per test folder, registered test by test with CTest.
+function(pellorin_test name)
+    cmake_parse_arguments(T "" "DIR;LABEL" "DEPS" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${T_DIR}/*.cpp")
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+    target_link_libraries(${name} PRIVATE ${T_DEPS} pellorin_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name}
+        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+        PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "PELLORIN_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+        DISCOVERY_TIMEOUT 60)
+endfunction()

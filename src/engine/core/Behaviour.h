@@ -1,0 +1,64 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <functional>
+
+namespace eng {
+
+class Routine;
+struct RoutineHandle;
+
+// A component with a life cycle: Awake, OnEnable, Start, Update, LateUpdate, OnDisable, OnDestroy.
+class Behaviour : public Component {
+public:
+    Behaviour() = default;
+    // A copy starts its own life cycle from the beginning.
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    ~Behaviour() override;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Starts a waiting routine owned by this behaviour. A routine that meets no wait has finished when
+    // this returns. Routines stop when the owner is destroyed or its object is deactivated.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(const RoutineHandle& handle);
+    void StopAllCoroutines();
+
+    // Calls a member-like action after a delay in scaled seconds (no repeat).
+    void Invoke(std::function<void()> action, float seconds);
+
+    bool HasStarted() const { return started_; }
+    bool HasAwoken() const { return awoken_; }
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Engine;
+    void RunAwake();
+    void RunEnable();
+    void RunDisable();
+    void RunDestroy();
+    void RunStart();
+
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool startQueued_ = false;
+    bool enableCalled_ = false; // OnEnable ran without a matching OnDisable
+    bool destroyed_ = false;
+    int registryIndex_ = -1;
+};
+
+} // namespace eng

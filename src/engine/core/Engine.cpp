@@ -1,0 +1,255 @@
+#include "engine/core/Engine.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/routine/Routine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()) {
+    previous_ = current;
+    current = this;
+    persistentScene_ = std::make_unique<Scene>("DontDestroyOnLoad");
+    activeScene_ = CreateScene("Main");
+}
+
+Engine::~Engine() {
+    shuttingDown_ = true;
+    for (auto* s : serviceOrder_) {
+        s->OnShutdown();
+    }
+    // Routines first: their frames may refer to objects that are about to go.
+    routines_.reset();
+    while (!scenes_.empty()) {
+        DestroyScene(scenes_.back().get());
+    }
+    DestroyScene(persistentScene_.get());
+    persistentScene_.reset();
+    // Services go in reverse order of creation; later ones may use earlier ones.
+    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
+        for (auto& [type, service] : services_) {
+            if (service.get() == *it) {
+                service.reset();
+            }
+        }
+    }
+    services_.clear();
+    current = previous_;
+}
+
+Engine* Engine::Current() { return current; }
+
+Engine& Engine::Get() { return *current; }
+
+double Engine::RealtimeSinceStartup() {
+    return realtimeClock_ != nullptr ? realtimeClock_->Seconds() : defaultRealtime_;
+}
+
+void Engine::SetTimeScale(float scale) {
+    if (!(scale >= 0.f) || !std::isfinite(scale)) {
+        Log::Warning("Time scale must be a finite value >= 0; keeping " + std::to_string(timeScale_));
+        return;
+    }
+    timeScale_ = scale;
+}
+
+void Engine::Step(double dt) {
+    if (!(dt >= 0.0) || !std::isfinite(dt)) {
+        dt = 0.0;
+    }
+    // 1. time
+    ++frameCount_;
+    unscaledDeltaTime_ = static_cast<float>(dt);
+    deltaTime_ = static_cast<float>(dt * timeScale_);
+    unscaledTime_ += dt;
+    time_ += dt * timeScale_;
+    defaultRealtime_ += dt;
+    // 2. input
+    RunPhase(FramePhase::Input);
+    // 3. Start
+    RunStarts();
+    // 4. Update (behaviours added during the pass wait for their Start next frame)
+    const size_t count = behaviours_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->started_ && b->isActiveAndEnabled()) {
+            b->Update();
+        }
+    }
+    // 5. waiting routines
+    routines_->ResumeWaiting();
+    // 6. tweens, 7. animators
+    RunPhase(FramePhase::Tweens);
+    RunPhase(FramePhase::Animators);
+    // 8. LateUpdate
+    const size_t lateCount = behaviours_.size();
+    for (size_t i = 0; i < lateCount; ++i) {
+        Behaviour* b = behaviours_[i];
+        if (b != nullptr && b->started_ && b->isActiveAndEnabled()) {
+            b->LateUpdate();
+        }
+    }
+    // 9. layout and drawing
+    RunPhase(FramePhase::Layout);
+    RunPhase(FramePhase::Render);
+    // 10. end of frame
+    inEndOfFrame_ = true;
+    routines_->ResumeEndOfFrame();
+    RunPhase(FramePhase::EndOfFrame);
+    auto actions = std::move(endOfFrameActions_);
+    endOfFrameActions_.clear();
+    for (auto& a : actions) {
+        a();
+    }
+    inEndOfFrame_ = false;
+    // 11. deferred destroys
+    RunDestroys();
+}
+
+void Engine::StepSeconds(double seconds, double dt) {
+    if (!(dt > 0.0)) {
+        return;
+    }
+    const double end = unscaledTime_ + seconds - 1e-9;
+    while (unscaledTime_ < end) {
+        Step(dt);
+    }
+}
+
+void Engine::RunPhase(FramePhase phase) {
+    // Index loop: a service may create another service while handling its phase.
+    for (size_t i = 0; i < serviceOrder_.size(); ++i) {
+        serviceOrder_[i]->OnPhase(phase);
+    }
+}
+
+void Engine::RunStarts() {
+    // Behaviours made during a Start also start this frame, before Update.
+    while (!startQueue_.empty()) {
+        auto queue = std::move(startQueue_);
+        startQueue_.clear();
+        for (auto& ref : queue) {
+            if (Behaviour* b = ref.Get()) {
+                b->startQueued_ = false;
+                if (!b->started_ && b->isActiveAndEnabled()) {
+                    b->RunStart();
+                }
+            }
+        }
+    }
+}
+
+void Engine::RunDestroys() {
+    while (!destroyQueue_.empty()) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (auto& ref : queue) {
+            Object::DestroyImmediate(ref.Get());
+        }
+    }
+    if (behaviourHoles_ > 64 && behaviourHoles_ * 4 > behaviours_.size()) {
+        size_t w = 0;
+        for (size_t r = 0; r < behaviours_.size(); ++r) {
+            if (behaviours_[r] != nullptr) {
+                behaviours_[r]->registryIndex_ = static_cast<int>(w);
+                behaviours_[w++] = behaviours_[r];
+            }
+        }
+        behaviours_.resize(w);
+        behaviourHoles_ = 0;
+    }
+}
+
+void Engine::RegisterBehaviour(Behaviour* b) {
+    if (b->registryIndex_ >= 0) {
+        return;
+    }
+    b->registryIndex_ = static_cast<int>(behaviours_.size());
+    behaviours_.push_back(b);
+}
+
+void Engine::UnregisterBehaviour(Behaviour* b) {
+    if (b->registryIndex_ >= 0 && static_cast<size_t>(b->registryIndex_) < behaviours_.size() &&
+        behaviours_[b->registryIndex_] == b) {
+        behaviours_[b->registryIndex_] = nullptr;
+        ++behaviourHoles_;
+    }
+    b->registryIndex_ = -1;
+}
+
+void Engine::QueueStart(Behaviour* b) { startQueue_.emplace_back(b); }
+
+void Engine::QueueDestroy(Object* object) { destroyQueue_.emplace_back(object); }
+
+Scene* Engine::CreateScene(std::string name, bool single) {
+    if (single) {
+        while (!scenes_.empty()) {
+            DestroyScene(scenes_.back().get());
+        }
+    }
+    scenes_.push_back(std::make_unique<Scene>(std::move(name)));
+    Scene* scene = scenes_.back().get();
+    if (single || activeScene_ == nullptr) {
+        activeScene_ = scene;
+    }
+    return scene;
+}
+
+void Engine::SetActiveScene(Scene* scene) {
+    if (scene != nullptr && scene != persistentScene_.get()) {
+        activeScene_ = scene;
+    }
+}
+
+void Engine::UnloadScene(Scene* scene) {
+    if (scene == nullptr || scene == persistentScene_.get()) {
+        return;
+    }
+    DestroyScene(scene);
+    if (activeScene_ == nullptr && !shuttingDown_) {
+        CreateScene("Untitled");
+    }
+}
+
+std::vector<Scene*> Engine::LoadedScenes() const {
+    std::vector<Scene*> out;
+    for (const auto& s : scenes_) {
+        out.push_back(s.get());
+    }
+    out.push_back(persistentScene_.get());
+    return out;
+}
+
+void Engine::DestroyScene(Scene* scene) {
+    if (scene == nullptr) {
+        return;
+    }
+    scene->loaded_ = false;
+    // Roots go last to first, each running its OnDisable/OnDestroy while everything still exists.
+    while (!scene->roots_.empty()) {
+        Object::DestroyImmediate(scene->roots_.back().get());
+    }
+    if (scene == persistentScene_.get()) {
+        return;
+    }
+    auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == scene; });
+    if (activeScene_ == scene) {
+        activeScene_ = nullptr;
+    }
+    if (it != scenes_.end()) {
+        scenes_.erase(it);
+    }
+    if (activeScene_ == nullptr && !scenes_.empty()) {
+        activeScene_ = scenes_.back().get();
+    }
+}
+
+} // namespace eng

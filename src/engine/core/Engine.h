@@ -1,0 +1,144 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/Time.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+class Behaviour;
+class GameObject;
+class Object;
+class Scene;
+class RoutineScheduler;
+
+// The phases of one frame that modules above the core plug into, in the order they run.
+enum class FramePhase {
+    Input,      // queued input is routed
+    Tweens,     // after waiting routines resumed
+    Animators,  // before LateUpdate
+    Layout,     // after LateUpdate
+    Render,     // after layout
+    EndOfFrame, // after end-of-frame waits, before deferred destroys
+};
+
+// A per-engine service created on first use (tween manager, event system, asset service, ...).
+// Services outlive the scenes: on shutdown every scene is destroyed first.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+    virtual void OnPhase(FramePhase /*phase*/) {}
+    // Called before the scenes are torn down, while every object still exists.
+    virtual void OnShutdown() {}
+};
+
+// Runs frames: time, input, Start, Update, routines, tweens, animators, LateUpdate, layout and drawing,
+// end-of-frame waits, deferred destroys. One engine is current at a time (tests make one per case).
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine* Current();
+    static Engine& Get();
+
+    // Advances one frame by dt unscaled seconds.
+    void Step(double dt);
+    // Steps whole frames of dt until at least seconds of unscaled time have passed.
+    void StepSeconds(double seconds, double dt = 1.0 / 60.0);
+
+    // Time
+    float DeltaTime() const { return deltaTime_; }
+    float UnscaledDeltaTime() const { return unscaledDeltaTime_; }
+    double TimeSinceStart() const { return time_; }
+    double UnscaledTime() const { return unscaledTime_; }
+    double RealtimeSinceStartup();
+    int FrameCount() const { return frameCount_; }
+    float TimeScale() const { return timeScale_; }
+    void SetTimeScale(float scale);
+    // Null restores the default clock, which follows the unscaled frame steps.
+    void SetRealtimeClock(Clock* clock) { realtimeClock_ = clock; }
+    // The phase currently running (Update, LateUpdate, ...), for diagnostics and for waits that must
+    // know whether this frame's end has passed.
+    bool InEndOfFramePhase() const { return inEndOfFrame_; }
+
+    // Scenes. New objects go to the active scene. The persistent scene holds DontDestroyOnLoad roots.
+    Scene* ActiveScene() const { return activeScene_; }
+    Scene* PersistentScene() const { return persistentScene_.get(); }
+    // Creates a scene. With single, every other loaded scene except the persistent one is unloaded.
+    Scene* CreateScene(std::string name, bool single = false);
+    void SetActiveScene(Scene* scene);
+    void UnloadScene(Scene* scene);
+    std::vector<Scene*> LoadedScenes() const;
+
+    template <class T>
+    T& Service() {
+        auto it = services_.find(std::type_index(typeid(T)));
+        if (it != services_.end()) {
+            return static_cast<T&>(*it->second);
+        }
+        auto service = std::make_unique<T>();
+        T& ref = *service;
+        services_.emplace(std::type_index(typeid(T)), std::move(service));
+        serviceOrder_.push_back(&ref);
+        return ref;
+    }
+    template <class T>
+    T* FindService() const {
+        auto it = services_.find(std::type_index(typeid(T)));
+        return it != services_.end() ? static_cast<T*>(it->second.get()) : nullptr;
+    }
+
+    RoutineScheduler& Routines() { return *routines_; }
+
+    // Work queued to run once at the end of the current frame (before deferred destroys).
+    void RunAtEndOfFrame(std::function<void()> action) { endOfFrameActions_.push_back(std::move(action)); }
+
+    // Life-cycle bookkeeping used by GameObject and Behaviour.
+    void RegisterBehaviour(Behaviour* b);
+    void UnregisterBehaviour(Behaviour* b);
+    void QueueStart(Behaviour* b);
+    void QueueDestroy(Object* object);
+
+private:
+    void RunStarts();
+    void RunPhase(FramePhase phase);
+    void RunDestroys();
+    void DestroyScene(Scene* scene);
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    std::unique_ptr<Scene> persistentScene_;
+    Scene* activeScene_ = nullptr;
+
+    std::vector<Behaviour*> behaviours_;
+    size_t behaviourHoles_ = 0;
+    std::vector<Ref<Behaviour>> startQueue_;
+    std::vector<Ref<Object>> destroyQueue_;
+    std::vector<std::function<void()>> endOfFrameActions_;
+
+    std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
+    std::vector<EngineService*> serviceOrder_;
+    std::unique_ptr<RoutineScheduler> routines_;
+
+    Clock* realtimeClock_ = nullptr;
+    double defaultRealtime_ = 0;
+    float deltaTime_ = 0;
+    float unscaledDeltaTime_ = 0;
+    double time_ = 0;
+    double unscaledTime_ = 0;
+    int frameCount_ = 0;
+    float timeScale_ = 1;
+    bool inEndOfFrame_ = false;
+    bool shuttingDown_ = false;
+    Engine* previous_ = nullptr;
+};
+
+} // namespace eng

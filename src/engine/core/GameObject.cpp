@@ -1,0 +1,363 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+namespace eng {
+namespace {
+
+// Points references that target the original subtree at the matching copies.
+class RefRemapper final : public FieldsVisitor {
+public:
+    explicit RefRemapper(const std::vector<std::pair<const Object*, Object*>>& map) : map_(map) {}
+    void Reference(std::string_view, RefSlot& slot) override {
+        const Object* target = slot.Get();
+        if (target == nullptr) {
+            return;
+        }
+        for (const auto& [from, to] : map_) {
+            if (from == target) {
+                slot.Set(to);
+                return;
+            }
+        }
+    }
+
+private:
+    const std::vector<std::pair<const Object*, Object*>>& map_;
+};
+
+} // namespace
+
+GameObject::GameObject(std::string name) : Object(std::move(name)) {}
+
+GameObject::~GameObject() {
+    // Children first, then components, the Transform last (it is the first component).
+    children_.clear();
+    while (!components_.empty()) {
+        components_.pop_back();
+    }
+}
+
+GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_ptr<Transform> transform) {
+    Engine* engine = Engine::Current();
+    if (engine == nullptr) {
+        Log::Error("GameObject::Create: no engine is running");
+        return nullptr;
+    }
+    std::unique_ptr<GameObject> go(new GameObject(std::move(name)));
+    if (!transform) {
+        transform = Component::Make<Transform>();
+    }
+    go->transform_ = transform.get();
+    transform->gameObject_ = go.get();
+    go->components_.push_back(std::move(transform));
+    GameObject* raw = go.get();
+    GameObject* parentObject = parent != nullptr ? parent->gameObject() : nullptr;
+    Scene* scene = parentObject != nullptr ? parentObject->scene_ : engine->ActiveScene();
+    raw->AttachTo(parentObject, scene, std::move(go));
+    return raw;
+}
+
+Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
+    if (!component) {
+        return nullptr;
+    }
+    if (dynamic_cast<Transform*>(component.get()) != nullptr) {
+        Log::Warning("AddComponent: '" + Name() + "' already has a Transform");
+        return nullptr;
+    }
+    component->gameObject_ = this;
+    Component* raw = component.get();
+    components_.push_back(std::move(component));
+    if (activeInHierarchy_) {
+        if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+            b->RunAwake();
+            b->RunEnable();
+        }
+    }
+    return raw;
+}
+
+GameObject* GameObject::GetChild(int index) const {
+    if (index < 0 || index >= ChildCount()) {
+        return nullptr;
+    }
+    return children_[index].get();
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+    for (const auto& c : children_) {
+        if (c->Name() == name) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) {
+        return;
+    }
+    activeSelf_ = active;
+    UpdateActiveInHierarchy();
+}
+
+void GameObject::UpdateActiveInHierarchy() {
+    const bool parentActive = parent_ != nullptr ? parent_->activeInHierarchy_ : (scene_ != nullptr && scene_->loaded_);
+    const bool now = activeSelf_ && parentActive;
+    if (now == activeInHierarchy_) {
+        return;
+    }
+    activeInHierarchy_ = now;
+    // Index loops: callbacks may add components or children while we walk.
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) {
+            if (now) {
+                b->RunAwake();
+                // Awake may have deactivated us again.
+                if (activeInHierarchy_) {
+                    b->RunEnable();
+                }
+            } else {
+                b->RunDisable();
+            }
+        }
+        if (activeInHierarchy_ != now) {
+            return; // a callback changed our state; that change already walked the rest
+        }
+    }
+    for (size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->UpdateActiveInHierarchy();
+    }
+}
+
+std::unique_ptr<GameObject> GameObject::Detach() {
+    auto* list = OwnerList(parent_, scene_);
+    std::unique_ptr<GameObject> self;
+    if (list != nullptr) {
+        auto it = std::find_if(list->begin(), list->end(), [&](const auto& g) { return g.get() == this; });
+        if (it != list->end()) {
+            self = std::move(*it);
+            list->erase(it);
+        }
+    }
+    parent_ = nullptr;
+    return self;
+}
+
+void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self, int index) {
+    parent_ = parent;
+    SetSceneRecursive(parent != nullptr ? parent->scene_ : scene);
+    auto* list = OwnerList(parent, scene_);
+    if (list == nullptr) {
+        Log::Error("GameObject: '" + Name() + "' has no scene to live in; it was dropped");
+        NotifyDestroy();
+        return;
+    }
+    if (index < 0 || index > static_cast<int>(list->size())) {
+        list->push_back(std::move(self));
+    } else {
+        list->insert(list->begin() + index, std::move(self));
+    }
+    if (transform_ != nullptr) {
+        transform_->OnParentChanged();
+    }
+    UpdateActiveInHierarchy();
+}
+
+void GameObject::SetSceneRecursive(Scene* scene) {
+    scene_ = scene;
+    for (auto& c : children_) {
+        c->SetSceneRecursive(scene);
+    }
+}
+
+void GameObject::DestroyDeferred() {
+    if (pendingDestroy_) {
+        return;
+    }
+    pendingDestroy_ = true;
+    if (Engine* e = Engine::Current()) {
+        e->QueueDestroy(this);
+    }
+}
+
+void GameObject::NotifyDestroy() {
+    pendingDestroy_ = true;
+    // OnDisable for the whole subtree first, then OnDestroy parent before children.
+    if (activeInHierarchy_) {
+        activeSelf_ = false;
+        UpdateActiveInHierarchy();
+    }
+    for (size_t i = 0; i < components_.size(); ++i) {
+        if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) {
+            b->RunDestroy();
+        }
+    }
+    for (size_t i = 0; i < children_.size(); ++i) {
+        children_[i]->NotifyDestroy();
+    }
+}
+
+void GameObject::DestroyNow() {
+    NotifyDestroy();
+    std::unique_ptr<GameObject> self = Detach();
+    // self is freed here, with its subtree.
+}
+
+GameObject* GameObject::CloneTree(const GameObject* original, std::vector<std::pair<const Object*, Object*>>& map) {
+    auto* copy = new GameObject(original->Name());
+    copy->tag_ = original->tag_;
+    copy->layer_ = original->layer_;
+    copy->activeSelf_ = original->activeSelf_;
+    map.emplace_back(original, copy);
+    for (const auto& c : original->components_) {
+        std::unique_ptr<Component> cc = c->Clone();
+        if (!cc) {
+            Log::Warning(std::string("Instantiate: component ") + c->TypeName() + " of '" + original->Name() +
+                         "' can't be copied; the copy goes without it");
+            continue;
+        }
+        cc->gameObject_ = copy;
+        map.emplace_back(c.get(), cc.get());
+        if (auto* t = dynamic_cast<Transform*>(cc.get()); t != nullptr && c.get() == original->transform_) {
+            copy->transform_ = t;
+        }
+        copy->components_.push_back(std::move(cc));
+    }
+    if (copy->transform_ == nullptr) {
+        auto t = Component::Make<Transform>();
+        t->gameObject_ = copy;
+        copy->transform_ = t.get();
+        copy->components_.insert(copy->components_.begin(), std::move(t));
+    }
+    for (const auto& child : original->children_) {
+        GameObject* cc = CloneTree(child.get(), map);
+        cc->parent_ = copy;
+        copy->children_.emplace_back(cc);
+    }
+    return copy;
+}
+
+GameObject* GameObject::Instantiate(const GameObject* original, Transform* parent, bool worldPositionStays) {
+    if (original == nullptr) {
+        Log::Warning("Instantiate: the original is null");
+        return nullptr;
+    }
+    Engine* engine = Engine::Current();
+    if (engine == nullptr) {
+        return nullptr;
+    }
+    std::vector<std::pair<const Object*, Object*>> map;
+    std::unique_ptr<GameObject> copy(CloneTree(original, map));
+    copy->SetName(original->Name() + "(Clone)");
+    RefRemapper remap(map);
+    for (auto& [from, to] : map) {
+        if (auto* c = dynamic_cast<Component*>(to)) {
+            c->Serialize(remap);
+        }
+    }
+    GameObject* raw = copy.get();
+    GameObject* parentObject = parent != nullptr ? parent->gameObject() : nullptr;
+    Scene* scene = parentObject != nullptr ? parentObject->scene_
+                                           : (original->scene_ != nullptr && original->scene_->loaded_
+                                                  ? original->scene_
+                                                  : engine->ActiveScene());
+    Vector3 worldPos = original->transform_->Position();
+    Quaternion worldRot = original->transform_->Rotation();
+    raw->AttachTo(parentObject, scene, std::move(copy));
+    if (worldPositionStays) {
+        raw->transform_->SetPosition(worldPos);
+        raw->transform_->SetRotation(worldRot);
+    }
+    return raw;
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    Engine* engine = Engine::Current();
+    if (engine == nullptr || nameOrPath.empty()) {
+        return nullptr;
+    }
+    const auto slash = nameOrPath.find('/');
+    for (Scene* scene : engine->LoadedScenes()) {
+        for (const auto& root : scene->roots_) {
+            if (slash != std::string_view::npos) {
+                if (root->Name() == nameOrPath.substr(0, slash) && root->activeInHierarchy_) {
+                    Transform* t = root->transform_->Find(nameOrPath.substr(slash + 1));
+                    if (t != nullptr && t->gameObject()->activeInHierarchy_) {
+                        return t->gameObject();
+                    }
+                }
+                continue;
+            }
+            GameObject* found = nullptr;
+            root->VisitHierarchy(false, [&](const GameObject* go) {
+                if (go->Name() == nameOrPath) {
+                    found = const_cast<GameObject*>(go);
+                    return false;
+                }
+                return true;
+            });
+            if (found != nullptr) {
+                return found;
+            }
+        }
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag) {
+    std::vector<GameObject*> out;
+    Engine* engine = Engine::Current();
+    if (engine == nullptr) {
+        return out;
+    }
+    for (Scene* scene : engine->LoadedScenes()) {
+        for (const auto& root : scene->roots_) {
+            root->VisitHierarchy(false, [&](const GameObject* go) {
+                if (go->tag_ == tag) {
+                    out.push_back(const_cast<GameObject*>(go));
+                }
+                return true;
+            });
+        }
+    }
+    return out;
+}
+
+GameObject* GameObject::FindWithTag(std::string_view tag) {
+    auto all = FindGameObjectsWithTag(tag);
+    return all.empty() ? nullptr : all.front();
+}
+
+void GameObject::DontDestroyOnLoad(GameObject* object) {
+    Engine* engine = Engine::Current();
+    if (object == nullptr || engine == nullptr) {
+        return;
+    }
+    while (object->parent_ != nullptr) {
+        object = object->parent_;
+    }
+    if (object->scene_ == engine->PersistentScene()) {
+        return;
+    }
+    auto self = object->Detach();
+    if (self) {
+        object->AttachTo(nullptr, engine->PersistentScene(), std::move(self));
+    }
+}
+
+std::vector<std::unique_ptr<GameObject>>* GameObject::OwnerList(GameObject* parent, Scene* scene) {
+    if (parent != nullptr) {
+        return &parent->children_;
+    }
+    return scene != nullptr ? &scene->roots_ : nullptr;
+}
+
+} // namespace eng

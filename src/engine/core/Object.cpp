@@ -1,0 +1,86 @@
+#include "engine/core/Object.h"
+
+#include "engine/base/Log.h"
+
+#include <vector>
+
+namespace eng {
+namespace detail {
+namespace {
+
+struct HandleTable {
+    std::vector<HandleSlot> slots;
+    std::vector<uint32_t> freeSlots;
+    HandleTable() {
+        // Slot 0 is never handed out, so a default Ref can't alias a live object.
+        slots.reserve(4096);
+        slots.push_back({});
+    }
+};
+
+HandleTable& Table() {
+    static HandleTable table;
+    return table;
+}
+
+} // namespace
+
+HandleSlot* HandleSlots() { return Table().slots.data(); }
+
+uint32_t AcquireHandle(Object* object) {
+    auto& t = Table();
+    if (!t.freeSlots.empty()) {
+        uint32_t slot = t.freeSlots.back();
+        t.freeSlots.pop_back();
+        t.slots[slot].object = object;
+        return slot;
+    }
+    t.slots.push_back({object, 1});
+    return static_cast<uint32_t>(t.slots.size() - 1);
+}
+
+void ReleaseHandle(uint32_t slot) {
+    auto& t = Table();
+    t.slots[slot].object = nullptr;
+    ++t.slots[slot].generation;
+    t.freeSlots.push_back(slot);
+}
+
+} // namespace detail
+
+namespace {
+int nextInstanceId = 1;
+}
+
+Object::Object() : Object(std::string()) {}
+
+Object::Object(std::string name) : name_(std::move(name)), instanceId_(nextInstanceId++) {
+    slot_ = detail::AcquireHandle(this);
+    generation_ = detail::HandleSlots()[slot_].generation;
+}
+
+Object::Object(const Object& other) : Object(other.name_) {}
+
+Object& Object::operator=(const Object& other) {
+    name_ = other.name_;
+    return *this;
+}
+
+Object::~Object() { detail::ReleaseHandle(slot_); }
+
+void Object::Destroy(Object* object) {
+    if (object != nullptr) {
+        object->DestroyDeferred();
+    }
+}
+
+void Object::DestroyImmediate(Object* object) {
+    if (object != nullptr) {
+        object->DestroyNow();
+    }
+}
+
+void Object::DestroyDeferred() { Log::Warning("Destroy: '" + name_ + "' can't be destroyed this way"); }
+void Object::DestroyNow() { Log::Warning("DestroyImmediate: '" + name_ + "' can't be destroyed this way"); }
+
+} // namespace eng

@@ -1,0 +1,264 @@
+#include "engine/routine/Routine.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+#include <exception>
+
+namespace eng {
+
+struct RoutineState {
+    uint64_t id = 0;
+    Ref<Behaviour> owner;
+    bool hasOwner = false;
+    Routine::Handle root;
+    Routine::Handle leaf;
+    WaitRequest wait;
+    int suspendFrame = 0;
+    bool suspendedInEndOfFrame = false;
+    double target = 0;
+    std::shared_ptr<bool> callbackFired;
+    bool stopped = false;
+
+    ~RoutineState() {
+        if (root) {
+            root.destroy();
+        }
+    }
+    bool Finished() const { return stopped || !root || root.done(); }
+};
+
+std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+    auto& p = h.promise();
+    if (p.continuation) {
+        if (p.state != nullptr) {
+            p.state->leaf = Routine::Handle::from_address(p.continuation.address());
+        }
+        return p.continuation;
+    }
+    return std::noop_coroutine();
+}
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("Routine: unhandled exception: ") + e.what());
+    } catch (...) {
+        Log::Error("Routine: unhandled exception");
+    }
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle_) {
+            handle_.destroy();
+        }
+        handle_ = std::exchange(other.handle_, {});
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle_) {
+        handle_.destroy();
+    }
+}
+
+bool Routine::await_ready() { return !handle_ || handle_.done(); }
+
+bool Routine::await_suspend(Handle parent) {
+    auto& child = handle_.promise();
+    child.state = parent.promise().state;
+    if (child.state != nullptr) {
+        child.state->leaf = handle_;
+    }
+    handle_.resume();
+    if (handle_.done()) {
+        if (child.state != nullptr) {
+            child.state->leaf = parent;
+        }
+        return false; // finished without waiting: the parent goes on at once
+    }
+    child.continuation = parent;
+    return true;
+}
+
+namespace detail {
+
+void SuspendOn(Routine::Handle h, WaitRequest request) {
+    RoutineState* s = h.promise().state;
+    if (s == nullptr) {
+        Log::Error("Routine: a wait was awaited outside a started routine; it will never resume");
+        return;
+    }
+    Engine& engine = Engine::Get();
+    s->leaf = h;
+    s->suspendFrame = engine.FrameCount();
+    s->suspendedInEndOfFrame = engine.InEndOfFramePhase();
+    switch (request.kind) {
+    case WaitKind::Seconds:
+        s->target = engine.TimeSinceStart() + request.seconds;
+        break;
+    case WaitKind::Realtime:
+        s->target = engine.RealtimeSinceStartup() + request.seconds;
+        break;
+    case WaitKind::Callback: {
+        auto fired = std::make_shared<bool>(false);
+        s->callbackFired = fired;
+        auto subscribe = std::move(request.subscribe);
+        s->wait = std::move(request);
+        if (subscribe) {
+            subscribe([fired] { *fired = true; });
+        } else {
+            *fired = true;
+        }
+        return;
+    }
+    default:
+        break;
+    }
+    s->wait = std::move(request);
+}
+
+} // namespace detail
+
+RoutineScheduler::RoutineScheduler() = default;
+RoutineScheduler::~RoutineScheduler() = default;
+
+RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
+    if (!routine.Valid()) {
+        return {};
+    }
+    if (owner != nullptr && (owner->gameObject() == nullptr || !owner->gameObject()->activeInHierarchy())) {
+        Log::Warning("StartCoroutine: '" + owner->Name() + "' is inactive; the routine was not started");
+        return {};
+    }
+    auto state = std::make_unique<RoutineState>();
+    RoutineState& s = *state;
+    s.id = nextId_++;
+    s.owner = owner;
+    s.hasOwner = owner != nullptr;
+    s.root = routine.Release();
+    s.root.promise().state = &s;
+    s.leaf = s.root;
+    states_.push_back(std::move(state));
+    RoutineHandle handle{s.id};
+    Resume(s);
+    Collect();
+    return handle;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (auto& s : states_) {
+        if (s->id == handle.id) {
+            s->stopped = true;
+        }
+    }
+    Collect();
+}
+
+void RoutineScheduler::StopAll(const Behaviour* owner) {
+    for (auto& s : states_) {
+        if (s->hasOwner && s->owner.Get() == owner) {
+            s->stopped = true;
+        }
+    }
+    Collect();
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    return std::any_of(states_.begin(), states_.end(),
+                       [&](const auto& s) { return s->id == handle.id && !s->Finished(); });
+}
+
+int RoutineScheduler::RunningCount() const {
+    return static_cast<int>(std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->Finished(); }));
+}
+
+void RoutineScheduler::DropOrphans() {
+    for (auto& s : states_) {
+        if (s->hasOwner && !s->stopped) {
+            Behaviour* b = s->owner.Get();
+            if (b == nullptr || b->gameObject() == nullptr || !b->gameObject()->activeInHierarchy()) {
+                s->stopped = true;
+            }
+        }
+    }
+}
+
+bool RoutineScheduler::Ready(RoutineState& s) {
+    Engine& engine = Engine::Get();
+    const bool laterFrame = engine.FrameCount() > s.suspendFrame;
+    switch (s.wait.kind) {
+    case WaitKind::None:
+        return false;
+    case WaitKind::NextFrame:
+        return laterFrame;
+    case WaitKind::Seconds:
+        return laterFrame && engine.TimeSinceStart() + 1e-9 >= s.target;
+    case WaitKind::Realtime:
+        return laterFrame && engine.RealtimeSinceStartup() + 1e-9 >= s.target;
+    case WaitKind::Until:
+        return laterFrame && s.wait.predicate && s.wait.predicate();
+    case WaitKind::Callback:
+        return s.callbackFired && *s.callbackFired;
+    case WaitKind::EndOfFrame:
+        return false;
+    }
+    return false;
+}
+
+void RoutineScheduler::Resume(RoutineState& s) {
+    s.wait = {};
+    s.callbackFired.reset();
+    ++depth_;
+    s.leaf.resume();
+    --depth_;
+}
+
+void RoutineScheduler::ResumeWaiting() {
+    DropOrphans();
+    // Routines started while this pass runs are appended and wait for the next frame.
+    const size_t count = states_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineState& s = *states_[i];
+        if (!s.Finished() && s.wait.kind != WaitKind::EndOfFrame && Ready(s)) {
+            Resume(s);
+        }
+    }
+    Collect();
+}
+
+void RoutineScheduler::ResumeEndOfFrame() {
+    DropOrphans();
+    Engine& engine = Engine::Get();
+    const size_t count = states_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineState& s = *states_[i];
+        if (s.Finished() || s.wait.kind != WaitKind::EndOfFrame) {
+            continue;
+        }
+        if (engine.FrameCount() > s.suspendFrame || !s.suspendedInEndOfFrame) {
+            Resume(s);
+        }
+    }
+    Collect();
+}
+
+void RoutineScheduler::Collect() {
+    if (depth_ > 0) {
+        return; // a routine is running: frames are destroyed once it has suspended
+    }
+    std::vector<std::unique_ptr<RoutineState>> finished;
+    auto it = std::stable_partition(states_.begin(), states_.end(), [](const auto& s) { return !s->Finished(); });
+    std::move(it, states_.end(), std::back_inserter(finished));
+    states_.erase(it, states_.end());
+    // Destroying a frame may run destructors that start or stop routines; states_ is consistent by now.
+    finished.clear();
+}
+
+} // namespace eng
