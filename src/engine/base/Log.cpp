@@ -90,7 +90,9 @@ ScopedLogCapture::ScopedLogCapture() {
     });
 }
 
-ScopedLogCapture::~ScopedLogCapture() { Log::SetSink(std::move(previous_)); }
+ScopedLogCapture::~ScopedLogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 std::vector<LogEntry> ScopedLogCapture::Entries() const {
     std::lock_guard lock(mutex_);

@@ -10,7 +10,9 @@
 
 namespace eng {
 
-Transform* Component::transform() const { return gameObject_ != nullptr ? gameObject_->transform() : nullptr; }
+Transform* Component::transform() const {
+    return gameObject_ != nullptr ? gameObject_->transform() : nullptr;
+}
 
 const std::string& Component::Name() const {
     static const std::string empty;
@@ -22,7 +24,9 @@ const std::string& Component::Tag() const {
     return gameObject_ != nullptr ? gameObject_->Tag() : untagged;
 }
 
-bool Component::CompareTag(std::string_view tag) const { return Tag() == tag; }
+bool Component::CompareTag(std::string_view tag) const {
+    return Tag() == tag;
+}
 
 void Component::Serialize(Fields& /*fields*/) {}
 

@@ -27,7 +27,7 @@ Engine::~Engine() {
         s->OnShutdown();
     }
     // Routines first: their frames may refer to objects that are about to go.
-    routines_.reset();
+    routines_->StopEverything();
     while (!scenes_.empty()) {
         DestroyScene(scenes_.back().get());
     }
@@ -45,9 +45,13 @@ Engine::~Engine() {
     current = previous_;
 }
 
-Engine* Engine::Current() { return current; }
+Engine* Engine::Current() {
+    return current;
+}
 
-Engine& Engine::Get() { return *current; }
+Engine& Engine::Get() {
+    return *current;
+}
 
 double Engine::RealtimeSinceStartup() {
     return realtimeClock_ != nullptr ? realtimeClock_->Seconds() : defaultRealtime_;
@@ -185,9 +189,13 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
     b->registryIndex_ = -1;
 }
 
-void Engine::QueueStart(Behaviour* b) { startQueue_.emplace_back(b); }
+void Engine::QueueStart(Behaviour* b) {
+    startQueue_.emplace_back(b);
+}
 
-void Engine::QueueDestroy(Object* object) { destroyQueue_.emplace_back(object); }
+void Engine::QueueDestroy(Object* object) {
+    destroyQueue_.emplace_back(object);
+}
 
 Scene* Engine::CreateScene(std::string name, bool single) {
     if (single) {

@@ -118,10 +118,13 @@ public:
 };
 
 template <class T>
-concept SerializableStruct = requires(T& t, Fields& f) { t.Serialize(f); };
+concept SerializableStruct = requires(T& t, Fields& f) {
+    t.Serialize(f);
+};
 
 // The visitor over a component's serialised fields. A component declares its fields once:
-//   void Serialize(eng::Fields& f) override { Base::Serialize(f); f.Field("speed", speed_); f.Field("btn_Yes", btn_Yes); }
+//   void Serialize(eng::Fields& f) override { Base::Serialize(f); f.Field("speed", speed_); f.Field("btn_Yes",
+//   btn_Yes); }
 // and the template loader, Instantiate's reference remapping and the data checker each implement Fields.
 class Fields {
 public:

@@ -265,10 +265,10 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
     }
     GameObject* raw = copy.get();
     GameObject* parentObject = parent != nullptr ? parent->gameObject() : nullptr;
-    Scene* scene = parentObject != nullptr ? parentObject->scene_
-                                           : (original->scene_ != nullptr && original->scene_->loaded_
-                                                  ? original->scene_
-                                                  : engine->ActiveScene());
+    Scene* scene =
+        parentObject != nullptr
+            ? parentObject->scene_
+            : (original->scene_ != nullptr && original->scene_->loaded_ ? original->scene_ : engine->ActiveScene());
     Vector3 worldPos = original->transform_->Position();
     Quaternion worldRot = original->transform_->Rotation();
     raw->AttachTo(parentObject, scene, std::move(copy));

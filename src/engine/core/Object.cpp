@@ -25,7 +25,9 @@ HandleTable& Table() {
 
 } // namespace
 
-HandleSlot* HandleSlots() { return Table().slots.data(); }
+HandleSlot* HandleSlots() {
+    return Table().slots.data();
+}
 
 uint32_t AcquireHandle(Object* object) {
     auto& t = Table();
@@ -66,7 +68,9 @@ Object& Object::operator=(const Object& other) {
     return *this;
 }
 
-Object::~Object() { detail::ReleaseHandle(slot_); }
+Object::~Object() {
+    detail::ReleaseHandle(slot_);
+}
 
 void Object::Destroy(Object* object) {
     if (object != nullptr) {
@@ -80,7 +84,11 @@ void Object::DestroyImmediate(Object* object) {
     }
 }
 
-void Object::DestroyDeferred() { Log::Warning("Destroy: '" + name_ + "' can't be destroyed this way"); }
-void Object::DestroyNow() { Log::Warning("DestroyImmediate: '" + name_ + "' can't be destroyed this way"); }
+void Object::DestroyDeferred() {
+    Log::Warning("Destroy: '" + name_ + "' can't be destroyed this way");
+}
+void Object::DestroyNow() {
+    Log::Warning("DestroyImmediate: '" + name_ + "' can't be destroyed this way");
+}
 
 } // namespace eng

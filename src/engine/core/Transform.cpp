@@ -59,7 +59,9 @@ Transform* Transform::Root() const {
     return const_cast<Transform*>(t);
 }
 
-int Transform::ChildCount() const { return gameObject() != nullptr ? gameObject()->ChildCount() : 0; }
+int Transform::ChildCount() const {
+    return gameObject() != nullptr ? gameObject()->ChildCount() : 0;
+}
 
 Transform* Transform::GetChild(int index) const {
     GameObject* child = gameObject() != nullptr ? gameObject()->GetChild(index) : nullptr;
@@ -104,7 +106,9 @@ void Transform::SetSiblingIndex(int index) {
     OnParentChanged();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 Transform* Transform::Find(std::string_view path) const {
     const Transform* t = this;
@@ -170,7 +174,9 @@ Vector3 Transform::InverseTransformPoint(const Vector3& p) const {
     return SafeDivide(Quaternion::Inverse(localRotation_) * (local - localPosition_), localScale_);
 }
 
-Vector3 Transform::InverseTransformDirection(const Vector3& d) const { return Quaternion::Inverse(Rotation()) * d; }
+Vector3 Transform::InverseTransformDirection(const Vector3& d) const {
+    return Quaternion::Inverse(Rotation()) * d;
+}
 
 Vector3 Transform::Position() const {
     Transform* parent = Parent();
@@ -207,6 +213,8 @@ void Transform::Translate(const Vector3& delta, bool worldSpace) {
     SetPosition(Position() + (worldSpace ? delta : TransformDirection(delta)));
 }
 
-void Transform::Rotate(const Vector3& eulers) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulers)); }
+void Transform::Rotate(const Vector3& eulers) {
+    SetLocalRotation(localRotation_ * Quaternion::Euler(eulers));
+}
 
 } // namespace eng

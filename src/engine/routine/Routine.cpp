@@ -31,7 +31,8 @@ struct RoutineState {
     bool Finished() const { return stopped || !root || root.done(); }
 };
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+std::coroutine_handle<>
+Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
     auto& p = h.promise();
     if (p.continuation) {
         if (p.state != nullptr) {
@@ -68,7 +69,9 @@ Routine::~Routine() {
     }
 }
 
-bool Routine::await_ready() { return !handle_ || handle_.done(); }
+bool Routine::await_ready() {
+    return !handle_ || handle_.done();
+}
 
 bool Routine::await_suspend(Handle parent) {
     auto& child = handle_.promise();
@@ -170,13 +173,21 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
     Collect();
 }
 
+void RoutineScheduler::StopEverything() {
+    for (auto& s : states_) {
+        s->stopped = true;
+    }
+    Collect();
+}
+
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     return std::any_of(states_.begin(), states_.end(),
                        [&](const auto& s) { return s->id == handle.id && !s->Finished(); });
 }
 
 int RoutineScheduler::RunningCount() const {
-    return static_cast<int>(std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->Finished(); }));
+    return static_cast<int>(
+        std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->Finished(); }));
 }
 
 void RoutineScheduler::DropOrphans() {

@@ -97,15 +97,21 @@ inline WaitAwaiter MakeWait(WaitKind kind, double seconds = 0, std::function<boo
 } // namespace detail
 
 // Resumes on the next frame, in the routine phase.
-inline detail::WaitAwaiter NextFrame() { return detail::MakeWait(WaitKind::NextFrame); }
+inline detail::WaitAwaiter NextFrame() {
+    return detail::MakeWait(WaitKind::NextFrame);
+}
 // Waits scaled seconds (never resumes at time scale 0). At least one frame passes.
-inline detail::WaitAwaiter WaitForSeconds(double seconds) { return detail::MakeWait(WaitKind::Seconds, seconds); }
+inline detail::WaitAwaiter WaitForSeconds(double seconds) {
+    return detail::MakeWait(WaitKind::Seconds, seconds);
+}
 // Waits real seconds, ignoring the time scale.
 inline detail::WaitAwaiter WaitForSecondsRealtime(double seconds) {
     return detail::MakeWait(WaitKind::Realtime, seconds);
 }
 // Resumes after LateUpdate and drawing of this frame.
-inline detail::WaitAwaiter WaitForEndOfFrame() { return detail::MakeWait(WaitKind::EndOfFrame); }
+inline detail::WaitAwaiter WaitForEndOfFrame() {
+    return detail::MakeWait(WaitKind::EndOfFrame);
+}
 // Checked once per frame from the next frame on.
 inline detail::WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return detail::MakeWait(WaitKind::Until, 0, std::move(predicate));
@@ -131,6 +137,8 @@ public:
     RoutineHandle Start(Behaviour* owner, Routine routine);
     void Stop(RoutineHandle handle);
     void StopAll(const Behaviour* owner);
+    // Stops and frees every routine (engine shutdown).
+    void StopEverything();
     bool IsRunning(RoutineHandle handle) const;
     int RunningCount() const;
 
