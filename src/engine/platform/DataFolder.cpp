@@ -1,0 +1,261 @@
+#include "engine/platform/DataFolder.h"
+
+#include "engine/base/Log.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <mutex>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace eng {
+namespace {
+
+struct FolderState {
+    std::mutex mutex;
+    std::filesystem::path override;
+    DataFolder::BeforeRenameHook beforeRename;
+};
+
+FolderState& State() {
+    static FolderState state;
+    return state;
+}
+
+std::string Env(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? std::string(value) : std::string();
+}
+
+std::string HomeDirectory() {
+    std::string home = Env("HOME");
+    if (!home.empty()) {
+        return home;
+    }
+    if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) {
+        return pw->pw_dir;
+    }
+    return {};
+}
+
+std::filesystem::path ChooseFolder() {
+    {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        if (!state.override.empty()) {
+            return state.override;
+        }
+    }
+    if (std::string dir = Env("PELLORIN_DATA_DIR"); !dir.empty()) {
+        std::error_code ec;
+        auto absolute = std::filesystem::absolute(dir, ec);
+        return ec ? std::filesystem::path(dir) : absolute;
+    }
+    // The XDG rules say a relative XDG_DATA_HOME is invalid and must be ignored.
+    if (std::string xdg = Env("XDG_DATA_HOME"); !xdg.empty() && xdg.front() == '/') {
+        return std::filesystem::path(xdg) / "pellorin";
+    }
+    std::string home = HomeDirectory();
+    if (home.empty()) {
+        return {};
+    }
+    return std::filesystem::path(home) / ".local" / "share" / "pellorin";
+}
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+} // namespace
+
+std::filesystem::path DataFolder::Path() {
+    const std::filesystem::path folder = ChooseFolder();
+    if (folder.empty()) {
+        Log::Error("DataFolder: no HOME and no PELLORIN_DATA_DIR; player data can't be stored");
+        return {};
+    }
+    std::error_code ec;
+    if (std::filesystem::is_directory(folder, ec)) {
+        return folder;
+    }
+    if (folder.has_parent_path()) {
+        std::filesystem::create_directories(folder.parent_path(), ec);
+    }
+    // Only the folder itself gets the private mode; parents such as ~/.local/share are shared.
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
+        Log::Error("DataFolder: can't create " + folder.string() + ": " + ErrnoText());
+        return {};
+    }
+    if (!std::filesystem::is_directory(folder, ec)) {
+        Log::Error("DataFolder: " + folder.string() + " exists but is not a folder");
+        return {};
+    }
+    return folder;
+}
+
+bool DataFolder::IsValidFileName(std::string_view fileName) {
+    return !fileName.empty() && fileName != "." && fileName.find('/') == std::string_view::npos &&
+           fileName.find('\\') == std::string_view::npos && fileName.find("..") == std::string_view::npos &&
+           fileName.find('\0') == std::string_view::npos;
+}
+
+std::filesystem::path DataFolder::Resolve(std::string_view fileName) {
+    if (!IsValidFileName(fileName)) {
+        std::string shown(fileName.substr(0, 200));
+        for (char& c : shown) {
+            if (c == '\0') {
+                c = '?';
+            }
+        }
+        Log::Error("DataFolder: refused file name '" + shown + "' (must be a plain name inside the data folder)");
+        return {};
+    }
+    std::filesystem::path folder = Path();
+    if (folder.empty()) {
+        return {};
+    }
+    return folder / std::filesystem::path(std::string(fileName));
+}
+
+void DataFolder::SetOverride(std::filesystem::path path) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.override = std::move(path);
+}
+
+void DataFolder::SetBeforeRenameHook(BeforeRenameHook hook) {
+    auto& state = State();
+    std::lock_guard lock(state.mutex);
+    state.beforeRename = std::move(hook);
+}
+
+std::filesystem::path DataFolder::TempPathFor(const std::filesystem::path& path) {
+    std::filesystem::path temp = path;
+    temp += ".tmp";
+    return temp;
+}
+
+bool DataFolder::WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+    if (path.empty() || !path.has_filename()) {
+        Log::Error("DataFolder: WriteFileAtomic needs a file path");
+        return false;
+    }
+    const std::filesystem::path temp = TempPathFor(path);
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        Log::Error("DataFolder: can't write " + temp.string() + ": " + ErrnoText());
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    std::string error = ok ? std::string() : ErrnoText();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = ErrnoText();
+    }
+    if (!ok) {
+        Log::Error("DataFolder: writing " + temp.string() + " failed: " + error);
+        ::unlink(temp.c_str());
+        return false;
+    }
+    BeforeRenameHook hook;
+    {
+        auto& state = State();
+        std::lock_guard lock(state.mutex);
+        hook = state.beforeRename;
+    }
+    if (hook && !hook(path)) {
+        return false;
+    }
+    if (::rename(temp.c_str(), path.c_str()) != 0) {
+        Log::Error("DataFolder: can't replace " + path.string() + ": " + ErrnoText());
+        ::unlink(temp.c_str());
+        return false;
+    }
+    // The rename itself lives in the folder's entry table; without this it may not survive a power cut.
+    return FsyncDirectory(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+}
+
+bool DataFolder::ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& out) {
+    out.clear();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno != ENOENT) {
+            Log::Error("DataFolder: can't read " + path.string() + ": " + ErrnoText());
+        }
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        Log::Error("DataFolder: " + path.string() + " is not a regular file");
+        ::close(fd);
+        return false;
+    }
+    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
+        Log::Error("DataFolder: " + path.string() + " is " + std::to_string(info.st_size) + " bytes, more than " +
+                   std::to_string(maxBytes));
+        ::close(fd);
+        return false;
+    }
+    out.reserve(static_cast<size_t>(info.st_size));
+    char buffer[16384];
+    bool ok = true;
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Log::Error("DataFolder: reading " + path.string() + " failed: " + ErrnoText());
+            ok = false;
+            break;
+        }
+        if (n == 0) {
+            break;
+        }
+        // The file may have grown since fstat; the cap holds regardless.
+        if (out.size() + static_cast<size_t>(n) > maxBytes) {
+            Log::Error("DataFolder: " + path.string() + " grew past " + std::to_string(maxBytes) + " bytes");
+            ok = false;
+            break;
+        }
+        out.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    if (!ok) {
+        out.clear();
+    }
+    return ok;
+}
+
+bool DataFolder::FsyncDirectory(const std::filesystem::path& directory) {
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        Log::Error("DataFolder: can't open folder " + directory.string() + ": " + ErrnoText());
+        return false;
+    }
+    const bool ok = ::fsync(fd) == 0;
+    if (!ok) {
+        Log::Error("DataFolder: can't flush folder " + directory.string() + ": " + ErrnoText());
+    }
+    ::close(fd);
+    return ok;
+}
+
+} // namespace eng

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace eng {
+
+// HTTP header fields in the order they were given; names compare without regard to case.
+class WebHeaders {
+public:
+    using Field = std::pair<std::string, std::string>;
+
+    WebHeaders() = default;
+    WebHeaders(std::initializer_list<Field> fields) : fields_(fields) {}
+
+    void Add(std::string name, std::string value) { fields_.emplace_back(std::move(name), std::move(value)); }
+    bool Has(std::string_view name) const;
+    // The first field of that name, or empty.
+    std::string Get(std::string_view name) const;
+    const std::vector<Field>& All() const { return fields_; }
+    bool Empty() const { return fields_.empty(); }
+    void Clear() { fields_.clear(); }
+
+    static bool NamesEqual(std::string_view a, std::string_view b);
+
+private:
+    std::vector<Field> fields_;
+};
+
+} // namespace eng
