@@ -1,4 +1,3 @@
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

@@ -1,5 +1,4 @@
 #include "engine/physics2d/Physics2D.h"
-#include "engine/core/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
