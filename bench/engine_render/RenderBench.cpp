@@ -1,0 +1,75 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/OverlayDrawer.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Stands in for the UI canvases: 200 labels of a screen.
+class LabelOverlay : public eng::OverlayDrawer {
+public:
+    int OverlaySortKey() const override { return 0; }
+    void DrawOverlay(eng::Renderer& renderer) override {
+        for (int i = 0; i < 200; ++i) {
+            renderer.DrawText(labels_[i % 4], {10.f, 20.f * static_cast<float>(i), 300.f, 20.f}, style_);
+        }
+    }
+
+private:
+    const std::string labels_[4] = {"Gold 1,234", "Lv. 12", "x2 speed", "00:15:42"};
+    eng::TextStyle style_;
+};
+
+// One frame of a busy world screen: 1,000 sprites in a few layers and orders, in view, and 200 texts
+// over them, drawn through the null renderer.
+void BM_Frame1000Sprites200Texts(benchmark::State& state) {
+    eng::Engine engine;
+    eng::NullRenderer renderer;
+    renderer.RegisterTexture("world.png", 1024, 1024);
+    auto& service = engine.Service<eng::RenderService>();
+    service.SetRenderer(&renderer);
+    eng::GameObject* cam = eng::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0.f, 0.f, -10.f});
+    cam->AddComponent<eng::Camera>()->orthographicSize = 10.f;
+
+    std::vector<std::unique_ptr<eng::Sprite>> sprites;
+    for (int i = 0; i < 8; ++i) {
+        sprites.push_back(std::make_unique<eng::Sprite>("tile" + std::to_string(i), "world.png",
+                                                        eng::Rect(64.f * i, 0.f, 64.f, 64.f), eng::Vector2{0.5f, 0.f},
+                                                        64.f));
+    }
+    eng::GameObject* world = eng::GameObject::Create("World");
+    for (int i = 0; i < 1000; ++i) {
+        eng::GameObject* go = eng::GameObject::Create("s", world->transform());
+        go->transform()->SetLocalPosition(
+            {static_cast<float>(i % 40) * 0.25f - 5.f, static_cast<float>(i / 40) * 0.7f - 9.f, 0.f});
+        auto* r = go->AddComponent<eng::SpriteRenderer>();
+        r->SetSprite(sprites[static_cast<size_t>(i) % sprites.size()].get());
+        r->sortingOrder = i % 7;
+    }
+    LabelOverlay labels;
+    service.AddOverlay(&labels);
+    engine.Step(1.0 / 60);
+
+    for (auto _ : state) {
+        engine.Step(1.0 / 60);
+    }
+    if (renderer.LastFrame().quads != 1000 || renderer.LastFrame().texts != 200) {
+        state.SkipWithError("the frame did not draw every sprite and text");
+    }
+    service.RemoveOverlay(&labels);
+}
+BENCHMARK(BM_Frame1000Sprites200Texts)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Vector.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+#include "engine/render/CameraView.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/NullRenderer.h"
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace eng {
+
+class Camera;
+class GameObject;
+class OverlayDrawer;
+class SortingGroup;
+class WorldRenderer;
+
+// How a snapshot frames its object.
+struct SnapshotOptions {
+    // Half the visible height in world units; 0 fits the object's drawn bounds.
+    float orthographicSize = 0.f;
+    // The centre of the picture; the object's position when not given.
+    std::optional<Vector3> center;
+    Color clear = Color::Clear();
+};
+
+// Draws the world each frame in the render phase: for each enabled camera by depth, its clear and the
+// world renderers it sees in sorting order; then the overlays (screen-space UI) by their sort keys.
+// It also tells renderers' objects when they become visible to the main camera.
+class RenderService : public EngineService {
+public:
+    struct FrameStats {
+        int cameras = 0;
+        int renderersDrawn = 0;
+        int overlays = 0;
+    };
+
+    RenderService();
+    ~RenderService() override;
+    RenderService(const RenderService&) = delete;
+    RenderService& operator=(const RenderService&) = delete;
+
+    // The service of the current engine, created on first use; null without an engine.
+    static RenderService* Current();
+
+    // Non-owning; null goes back to the built-in null renderer.
+    void SetRenderer(Renderer* renderer);
+    Renderer* GetRenderer() const { return renderer_; }
+    // The renderer drawing goes to: the one set, else the null renderer.
+    Renderer& ActiveRenderer() { return renderer_ != nullptr ? *renderer_ : nullRenderer_; }
+    NullRenderer& GetNullRenderer() { return nullRenderer_; }
+    // Frames are drawn only when a renderer is set, or through the null renderer when this is on
+    // (tests that count draws).
+    void SetDrawWithNullRenderer(bool draw) { drawWithNull_ = draw; }
+
+    // The set renderer's screen, else the default (1080 x 1920 portrait, the game's reference size).
+    Vector2Int ScreenSize() const;
+    void SetDefaultScreenSize(Vector2Int size);
+
+    // Overlays are not owned and must be removed before they are destroyed.
+    void AddOverlay(OverlayDrawer* overlay);
+    void RemoveOverlay(OverlayDrawer* overlay);
+
+    // Active and enabled cameras in creation order.
+    void GetAllCameras(std::vector<Camera*>& out) const;
+    // The first active camera tagged "MainCamera", else the first active camera; null without one.
+    Camera* MainCamera() const;
+
+    // Draws one object and its active children alone, as an orthographic camera looking at it would,
+    // into a w x h picture: the draw calls to rasterise (DrawList::Replay into an offscreen target).
+    DrawList Snapshot(GameObject* object, int width, int height, const SnapshotOptions& options = {});
+
+    // The frame: visibility, then drawing when enabled. The render phase calls it.
+    void RenderFrame();
+    const FrameStats& LastFrameStats() const { return stats_; }
+
+    // Changes whenever the renderer changes, so cached textures know to load again.
+    static uint32_t TextureEpoch();
+
+    // Bookkeeping for renderers, cameras and sorting groups (their constructors and destructors).
+    void Register(WorldRenderer* renderer);
+    void Unregister(WorldRenderer* renderer);
+    void Register(Camera* camera);
+    void Unregister(Camera* camera);
+    void Register(SortingGroup* group);
+    void Unregister(SortingGroup* group);
+
+    void OnPhase(FramePhase phase) override;
+
+private:
+    // One step of the draw order: layer and order packed (layer high), then far before near, then
+    // creation.
+    struct SortLevel {
+        int64_t layerOrder;
+        float depth;
+        uint64_t serial;
+    };
+    // A renderer's order: the levels of its sorting groups (outermost first, kept in groupLevels_),
+    // then its own.
+    struct DrawItem {
+        SortLevel self;
+        WorldRenderer* renderer;
+        uint32_t groupStart;
+        uint32_t groupCount;
+    };
+    static constexpr int kMaxGroupLevels = 3;
+    static SortLevel Level(int layer, int order, float depth, uint64_t serial);
+    bool Before(const DrawItem& a, const DrawItem& b) const;
+
+    void PrepareRenderers();
+    void UpdateVisibility();
+    void DrawCamera(Renderer& target, Camera& camera, bool first);
+    // Sorts and draws the renderers in items through the view.
+    void DrawItems(Renderer& target, const CameraView& view);
+    void AddItem(WorldRenderer* r, const CameraView& view);
+
+    Renderer* renderer_ = nullptr;
+    NullRenderer nullRenderer_;
+    bool drawWithNull_ = false;
+
+    std::vector<WorldRenderer*> renderers_;
+    std::vector<Camera*> cameras_;
+    std::vector<SortingGroup*> groups_;
+    std::vector<OverlayDrawer*> overlays_;
+
+    // Reused every frame so drawing doesn't allocate.
+    std::vector<DrawItem> items_;
+    std::vector<SortLevel> groupLevels_;
+    std::vector<Camera*> frameCameras_;
+    std::vector<OverlayDrawer*> frameOverlays_;
+    std::vector<std::pair<Ref<WorldRenderer>, bool>> visibilityChanges_;
+    FrameStats stats_;
+};
+
+} // namespace eng

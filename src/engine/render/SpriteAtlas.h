@@ -1,0 +1,62 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/render/Sprite.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace eng {
+
+// A named set of sprites, loaded from assets/atlases/<Atlas>.json:
+//   {
+//     "image": "Atlas_UI_Common.png",   optional; next to the .json; sprites without their own image use it
+//     "pixelsPerUnit": 100,             optional, for every sprite that gives none
+//     "placeholderSize": [100, 100],    optional, pixel size of sprites that have no rect and no image size
+//     "sprites": {
+//       "icon_gem": {"rect": [x, y, w, h], "pivot": [0.5, 0.5], "border": [l, b, r, t],
+//                    "pixelsPerUnit": 100, "image": "other.png"},   every key optional
+//       ...
+//     }
+//   }
+// "sprites" may also be a plain list of names: every sprite is then a placeholder, so screens can be
+// laid out before their art exists. Rects are in pixels from the image's bottom-left corner; a sprite
+// with an image but no rect covers the whole image. Images that can't be found make placeholders.
+class SpriteAtlas : public Object {
+public:
+    explicit SpriteAtlas(std::string name = "SpriteAtlas") : Object(std::move(name)) {}
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
+
+    // assets/atlases/<atlasName>.json under the assets root. Never null: a missing or malformed file
+    // gives an empty atlas and one log line.
+    static std::unique_ptr<SpriteAtlas> Load(std::string_view atlasName, const std::string& assetsRoot);
+    static std::unique_ptr<SpriteAtlas> LoadFile(const std::string& jsonPath);
+    // imageDir is where the atlas's image names are looked for.
+    static std::unique_ptr<SpriteAtlas> Parse(std::string name, std::string_view jsonText, const std::string& imageDir);
+    // $PELLORIN_ASSETS, else "assets".
+    static std::string DefaultAssetsRoot();
+
+    // Null and one log line when the atlas has no sprite of that name.
+    Sprite* GetSprite(std::string_view spriteName) const;
+    bool HasSprite(std::string_view spriteName) const;
+    // In file order.
+    std::vector<Sprite*> GetSprites() const;
+    int spriteCount() const { return static_cast<int>(sprites_.size()); }
+
+    // Adds (or replaces) a sprite made at run time; the atlas owns it.
+    Sprite* AddSprite(std::unique_ptr<Sprite> sprite);
+
+private:
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+    };
+    std::vector<std::unique_ptr<Sprite>> sprites_;
+    std::unordered_map<std::string, size_t, NameHash, std::equal_to<>> index_;
+};
+
+} // namespace eng

@@ -1,0 +1,72 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/Transform.h"
+
+namespace eng {
+
+bool SpriteRenderer::LocalRect(Rect& out) const {
+    const Sprite* s = sprite_.Get();
+    if (s == nullptr) {
+        return false;
+    }
+    const Vector2 spriteSize = s->size();
+    const bool sized = drawMode != SpriteDrawMode::Simple && size.x > 0.f && size.y > 0.f;
+    const Vector2 drawn = sized ? size : spriteSize;
+    const Vector2 pivot = s->pivot();
+    float x0 = -pivot.x * drawn.x;
+    float y0 = -pivot.y * drawn.y;
+    float x1 = x0 + drawn.x;
+    float y1 = y0 + drawn.y;
+    // Mirroring happens about the pivot, the object's origin.
+    if (flipX) {
+        std::swap(x0, x1);
+        x0 = -x0;
+        x1 = -x1;
+    }
+    if (flipY) {
+        std::swap(y0, y1);
+        y0 = -y0;
+        y1 = -y1;
+    }
+    out = Rect::MinMaxRect(x0, y0, x1, y1);
+    return true;
+}
+
+bool SpriteRenderer::ComputeWorldBounds(Bounds& worldBounds) const {
+    Rect local;
+    if (transform() == nullptr || !LocalRect(local)) {
+        return false;
+    }
+    worldBounds = WorldQuad::Of(WorldFrame::Of(*transform()), local).bounds();
+    return true;
+}
+
+bool SpriteRenderer::PrepareFrame(Bounds& worldBounds) {
+    if (transform() == nullptr || !LocalRect(local_)) {
+        return false;
+    }
+    frame_ = WorldFrame::Of(*transform());
+    worldBounds = WorldQuad::Of(frame_, local_).bounds();
+    return true;
+}
+
+void SpriteRenderer::Draw(RenderContext& context) {
+    const Sprite* s = sprite_.Get();
+    if (s == nullptr) {
+        return;
+    }
+    context.DrawSprite(*s, frame_, local_, color * MaterialTint(), flipX, flipY, MaterialGrayscale(),
+                       drawMode != SpriteDrawMode::Simple);
+}
+
+void SpriteRenderer::Serialize(Fields& f) {
+    WorldRenderer::Serialize(f);
+    f.Field("sprite", sprite_);
+    f.Field("color", color);
+    f.Field("flipX", flipX);
+    f.Field("flipY", flipY);
+    f.Field("drawMode", drawMode);
+    f.Field("size", size);
+}
+
+} // namespace eng
