@@ -1,55 +1,293 @@
 #include "engine/base/Log.h"
+#include "engine/base/Quaternion.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/AudioService.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
+#include <algorithm>
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 namespace {
 
+constexpr double kStep = 1.0 / 60.0;
+// A long stall (a debugger, a dragged window) must not become one giant step.
+constexpr double kMaxStep = 0.1;
+constexpr int kDefaultHeadlessFrames = 600;
+
 struct Options {
     bool headless = false;
-    int frames = 600;
+    int frames = -1;     // not given
+    double seconds = -1; // not given
+    std::string dataDir;
+    std::string screenshot;
+    std::string logFile;
 };
 
+void PrintUsage(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: pellorin [options]\n"
+                 "  --headless          run without a window (offscreen drawing when a screenshot is asked for)\n"
+                 "  --frames N          stop after N frames (headless default: %d)\n"
+                 "  --seconds S         stop after S seconds (game time in fixed 1/60 s steps when headless,\n"
+                 "                      real time in the window)\n"
+                 "  --data-dir DIR      keep saves and settings in DIR\n"
+                 "  --screenshot FILE   write the last frame as a PNG\n"
+                 "  --log FILE          also write the log to FILE\n"
+                 "  --help              show this\n",
+                 kDefaultHeadlessFrames);
+}
+
 bool ParseInt(std::string_view text, int& out) {
-    char* end = nullptr;
-    std::string s(text);
-    long v = std::strtol(s.c_str(), &end, 10);
-    if (end == s.c_str() || *end != '\0' || v < 0 || v > 100000000) {
+    int v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || v < 0 || v > 100000000) {
         return false;
     }
-    out = static_cast<int>(v);
+    out = v;
     return true;
+}
+
+bool ParseSeconds(std::string_view text, double& out) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(v) || v < 0 || v > 1e7) {
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+// 0: run; 1: exit 0 (help); 2: exit 2 (bad arguments, usage printed).
+int ParseArgs(int argc, char** argv, Options& o) {
+    auto bad = [](const char* message, const char* arg) {
+        std::fprintf(stderr, "pellorin: %s '%s'\n", message, arg);
+        PrintUsage(stderr);
+        return 2;
+    };
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--help" || arg == "-h") {
+            PrintUsage(stdout);
+            return 1;
+        } else if (arg == "--frames" || arg == "--seconds" || arg == "--data-dir" || arg == "--screenshot" ||
+                   arg == "--log") {
+            if (!hasValue) {
+                return bad("missing a value after", argv[i]);
+            }
+            const char* value = argv[++i];
+            if (arg == "--frames" && !ParseInt(value, o.frames)) {
+                return bad("--frames needs a whole number, not", value);
+            }
+            if (arg == "--seconds" && !ParseSeconds(value, o.seconds)) {
+                return bad("--seconds needs a number of seconds, not", value);
+            }
+            if ((arg == "--data-dir" || arg == "--screenshot" || arg == "--log") && *value == '\0') {
+                return bad("an empty path after", argv[i - 1]);
+            }
+            if (arg == "--data-dir") {
+                o.dataDir = value;
+            } else if (arg == "--screenshot") {
+                o.screenshot = value;
+            } else if (arg == "--log") {
+                o.logFile = value;
+            }
+        } else {
+            return bad("unknown argument", argv[i]);
+        }
+    }
+    return 0;
+}
+
+// What the app shows until the game root takes over: a camera, a few placeholder buildings and the
+// title on a canvas. Swap this function out to boot the game instead.
+struct DemoScene {
+    std::vector<std::unique_ptr<eng::Sprite>> sprites;
+};
+
+void BuildDemoScene(DemoScene& demo) {
+    using namespace eng;
+    GameObject* camObject = GameObject::Create("Main Camera");
+    camObject->SetTag("MainCamera");
+    camObject->transform()->SetPosition({0.f, 0.f, -10.f});
+    auto* camera = camObject->AddComponent<Camera>();
+    camera->orthographicSize = 5.f;
+    camera->backgroundColor = Color(0.14f, 0.2f, 0.28f, 1.f);
+
+    struct Building {
+        const char* name;
+        Vector2 at;
+        float size;
+        float degrees;
+    };
+    const Building buildings[] = {
+        {"Shop", {-1.4f, 1.2f}, 1.6f, 0.f},
+        {"Farm", {1.4f, 1.2f}, 1.6f, 0.f},
+        {"Mine", {0.f, -1.6f}, 2.2f, 12.f},
+    };
+    for (const Building& b : buildings) {
+        demo.sprites.push_back(std::make_unique<Sprite>(b.name, "", Rect(0.f, 0.f, b.size * 100.f, b.size * 100.f)));
+        GameObject* go = GameObject::Create(b.name);
+        go->transform()->SetPosition({b.at.x, b.at.y, 0.f});
+        go->transform()->SetLocalRotation(Quaternion::Euler(0.f, 0.f, b.degrees));
+        go->AddComponent<SpriteRenderer>()->SetSprite(demo.sprites.back().get());
+    }
+
+    GameObject* canvasObject = RectTransform::CreateObject("Canvas");
+    canvasObject->AddComponent<Canvas>();
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080.f, 1920.f};
+    scaler->matchWidthOrHeight = 0.5f;
+    GameObject* titleObject = RectTransform::CreateObject("Title", canvasObject->transform());
+    auto* rect = static_cast<RectTransform*>(titleObject->transform());
+    rect->SetAnchors({0.f, 1.f}, {1.f, 1.f});
+    rect->SetPivot({0.5f, 1.f});
+    rect->SetAnchoredPosition({0.f, -160.f});
+    rect->SetSizeDelta({0.f, 220.f});
+    auto* title = titleObject->AddComponent<eng::Text>();
+    title->SetText("Pellorin");
+    title->SetFontSize(140);
+    title->SetBold(true);
+    title->alignment = TextAlignment::MiddleCenter;
+    title->color = Color::White();
+}
+
+int FrameLimit(const Options& o) {
+    int limit = o.frames;
+    if (o.seconds >= 0) {
+        const int fromSeconds = static_cast<int>(std::ceil(o.seconds / kStep - 1e-6));
+        limit = limit >= 0 ? std::min(limit, fromSeconds) : fromSeconds;
+    }
+    return limit >= 0 ? limit : kDefaultHeadlessFrames;
+}
+
+bool WriteScreenshot(eng::Renderer* renderer, const std::string& path) {
+    if (path.empty()) {
+        return true;
+    }
+    if (renderer == nullptr || !renderer->SaveScreenshot(path)) {
+        std::fprintf(stderr, "pellorin: could not write the screenshot %s\n", path.c_str());
+        return false;
+    }
+    std::printf("pellorin: screenshot written to %s\n", path.c_str());
+    return true;
+}
+
+// Fixed steps as fast as they go. Draws only when a screenshot is wanted.
+int RunHeadless(eng::Engine& engine, const Options& o, DemoScene& demo, eng::SdlRenderer* renderer) {
+    std::unique_ptr<eng::SdlRenderer> offscreen;
+    if (renderer == nullptr && !o.screenshot.empty()) {
+        eng::SdlRenderer::Options ro;
+        ro.mode = eng::SdlRenderer::Mode::Offscreen;
+        offscreen = std::make_unique<eng::SdlRenderer>(ro);
+        renderer = offscreen.get();
+    }
+    engine.Service<eng::RenderService>().SetRenderer(renderer);
+    BuildDemoScene(demo);
+    const int frames = FrameLimit(o);
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < frames; ++i) {
+        engine.Step(kStep);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    std::printf("pellorin: %d frames in %.3f ms\n", engine.FrameCount(), ms);
+    const bool shot = WriteScreenshot(renderer, o.screenshot);
+    engine.Service<eng::RenderService>().SetRenderer(nullptr);
+    return shot ? 0 : 1;
+}
+
+int RunWindow(eng::Engine& engine, const Options& o, DemoScene& demo) {
+    eng::SdlRenderer renderer;
+    if (renderer.IsOffscreen()) {
+        std::fprintf(stderr, "pellorin: no display; running headless\n");
+        return RunHeadless(engine, o, demo, &renderer);
+    }
+    eng::SdlPlatform platform(&renderer);
+    eng::SteadyClock clock;
+    engine.SetRealtimeClock(&clock);
+    engine.Service<eng::RenderService>().SetRenderer(&renderer);
+    auto audio = std::make_unique<eng::SdlAudioDevice>();
+    platform.SetAudioDevice(audio.get());
+    engine.Service<eng::AudioService>().SetDevice(std::move(audio));
+    platform.SetPauseCallback([] { eng::Log::Info("App: paused"); });
+    platform.SetResumeCallback([] { eng::Log::Info("App: resumed"); });
+    platform.SetQuitCallback([] { eng::Log::Info("App: quitting"); });
+
+    BuildDemoScene(demo);
+    const double start = clock.Seconds();
+    double last = start - kStep;
+    int frames = 0;
+    while (!platform.QuitRequested()) {
+        platform.PumpEvents();
+        if (platform.QuitRequested()) {
+            break;
+        }
+        if (platform.Paused()) {
+            // Minimised: nothing to show, so don't spin; the first frame back takes a normal step.
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            last = clock.Seconds() - kStep;
+            continue;
+        }
+        const double now = clock.Seconds();
+        engine.Step(std::clamp(now - last, 0.0, kMaxStep));
+        last = now;
+        ++frames;
+        if ((o.frames >= 0 && frames >= o.frames) || (o.seconds >= 0 && clock.Seconds() - start >= o.seconds)) {
+            break;
+        }
+        // Vsync usually holds us to the display; this caps displays faster than 60 Hz, and drivers without it.
+        const double spent = clock.Seconds() - now;
+        if (spent < kStep) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(kStep - spent));
+        }
+    }
+    const bool shot = WriteScreenshot(&renderer, o.screenshot);
+    engine.Service<eng::RenderService>().SetRenderer(nullptr);
+    engine.Service<eng::AudioService>().SetDevice(nullptr);
+    engine.SetRealtimeClock(nullptr);
+    return shot ? 0 : 1;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
     Options options;
-    for (int i = 1; i < argc; ++i) {
-        std::string_view arg = argv[i];
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--frames" && i + 1 < argc) {
-            if (!ParseInt(argv[++i], options.frames)) {
-                std::fprintf(stderr, "pellorin: --frames needs a whole number\n");
-                return 2;
-            }
-        } else {
-            std::fprintf(stderr, "pellorin: unknown argument '%s'\n", argv[i]);
-            return 2;
-        }
+    if (const int parsed = ParseArgs(argc, argv, options); parsed != 0) {
+        return parsed == 1 ? 0 : 2;
     }
-
+    if (!options.logFile.empty() && !eng::Log::SetFile(options.logFile)) {
+        std::fprintf(stderr, "pellorin: can't open the log file %s; logging to stderr only\n", options.logFile.c_str());
+    }
+    if (!options.dataDir.empty()) {
+        setenv("PELLORIN_DATA_DIR", options.dataDir.c_str(), 1);
+    }
+    // The sprites outlive the engine, whose objects refer to them until it goes.
+    DemoScene demo;
     eng::Engine engine;
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < options.frames; ++i) {
-        engine.Step(1.0 / 60.0);
-    }
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("pellorin: %d frames in %.3f ms\n", engine.FrameCount(), ms);
-    return 0;
+    return options.headless ? RunHeadless(engine, options, demo, nullptr) : RunWindow(engine, options, demo);
 }

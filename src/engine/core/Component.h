@@ -45,6 +45,8 @@ public:
 
     // The registered type name (set by the factory that made the component).
     const char* TypeName() const { return typeName_; }
+    // Set by the factory that made the component; the text must outlive it (registry names do).
+    void SetTypeName(const char* name) { typeName_ = name != nullptr ? name : "Component"; }
 
     // Creates a T with a cloner, so Instantiate can copy it.
     template <class T, class... Args>

@@ -1,0 +1,86 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/GraphicRaycaster.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+eng::RectTransform* Place(eng::GameObject* go, eng::Vector2 center, eng::Vector2 size) {
+    auto* rt = static_cast<eng::RectTransform*>(go->transform());
+    rt->SetAnchors(eng::Vector2::Zero(), eng::Vector2::Zero());
+    rt->SetSizeDelta(size);
+    rt->SetAnchoredPosition(center);
+    return rt;
+}
+
+// A full screen of UI as a busy page has it: 20 row panels, each with 24 button cells, 500 images in
+// all on one canvas. The tap lands on one cell of one row.
+void BM_EventSystemRaycastOver500Elements(benchmark::State& state) {
+    eng::Engine engine;
+    auto* es = eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+    eng::GameObject* canvas = eng::RectTransform::CreateObject("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::GraphicRaycaster>();
+    constexpr int kRows = 20, kCells = 24;
+    for (int r = 0; r < kRows; ++r) {
+        eng::GameObject* row = eng::RectTransform::CreateObject("Row" + std::to_string(r), canvas->transform());
+        Place(row, {540.f, 48.f + 96.f * static_cast<float>(r)}, {1080.f, 96.f});
+        row->AddComponent<eng::Image>();
+        for (int c = 0; c < kCells; ++c) {
+            eng::GameObject* cell = eng::RectTransform::CreateObject("Cell" + std::to_string(c), row->transform());
+            Place(cell, {22.5f + 45.f * static_cast<float>(c), 48.f}, {40.f, 80.f});
+            cell->AddComponent<eng::Image>();
+            cell->AddComponent<eng::Button>();
+        }
+    }
+    engine.Step(1.0 / 60);
+    std::vector<eng::RaycastResult> hits;
+    es->RaycastAll({540.f, 960.f}, hits);
+    if (hits.size() != 2) {
+        state.SkipWithError("the tap should land on one cell and its row");
+        return;
+    }
+    for (auto _ : state) {
+        es->RaycastAll({540.f, 960.f}, hits);
+        benchmark::DoNotOptimize(hits.data());
+    }
+}
+BENCHMARK(BM_EventSystemRaycastOver500Elements)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+// The worst case: 500 images stacked under the point, all hit and sorted.
+void BM_EventSystemRaycastThrough500StackedElements(benchmark::State& state) {
+    eng::Engine engine;
+    auto* es = eng::GameObject::Create("EventSystem")->AddComponent<eng::EventSystem>();
+    eng::GameObject* canvas = eng::RectTransform::CreateObject("Canvas");
+    canvas->AddComponent<eng::Canvas>();
+    canvas->AddComponent<eng::GraphicRaycaster>();
+    for (int i = 0; i < 500; ++i) {
+        eng::GameObject* go = eng::RectTransform::CreateObject("Layer" + std::to_string(i), canvas->transform());
+        Place(go, {540.f, 960.f}, {400.f, 400.f});
+        go->AddComponent<eng::Image>();
+    }
+    engine.Step(1.0 / 60);
+    std::vector<eng::RaycastResult> hits;
+    for (auto _ : state) {
+        es->RaycastAll({540.f, 960.f}, hits);
+        benchmark::DoNotOptimize(hits.data());
+    }
+}
+BENCHMARK(BM_EventSystemRaycastThrough500StackedElements)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(9)
+    ->ReportAggregatesOnly(true);
+
+} // namespace

@@ -1,0 +1,67 @@
+#include "engine/assets/DataChecker.h"
+
+#include "engine/assets/AssetService.h"
+#include "engine/core/Engine.h"
+
+#include <iostream>
+
+namespace eng {
+
+DataChecker::DataChecker() : bindingPrefixes_{"btn_", "text_", "img_", "obj_", "slider_", "list_", "dic_", "tr_"} {
+    AddCheck("templates", [this](DataCheckContext& context) { CheckDocuments(context); });
+}
+
+void DataChecker::AddCheck(std::string name, CheckFunction check) {
+    checks_.push_back({std::move(name), std::move(check)});
+}
+
+void DataChecker::CheckDocuments(DataCheckContext& context) const {
+    AssetService& assets = context.Assets();
+    for (const CatalogueEntry* entry : assets.Catalogue().Entries(AssetKind::Template)) {
+        for (const AssetIssue& issue : assets.CheckDocument(entry->key)) {
+            if (issue.kind == AssetIssueKind::Unbound) {
+                bool required = false;
+                for (const std::string& prefix : bindingPrefixes_) {
+                    required = required || issue.field.rfind(prefix, 0) == 0;
+                }
+                if (!required) {
+                    continue;
+                }
+            }
+            context.Report(issue.file, issue.jsonPath, issue.message);
+        }
+    }
+}
+
+std::vector<DataFinding> DataChecker::Run(const std::string& assetsRoot) const {
+    std::vector<DataFinding> findings;
+    // An engine of our own: the check builds objects, and must not leave any in someone else's scene.
+    Engine engine;
+    AssetService& assets = engine.Service<AssetService>();
+    assets.SetRoot(assetsRoot);
+    for (const Check& check : checks_) {
+        DataCheckContext context(assets, check.name, findings);
+        check.function(context);
+    }
+    return findings;
+}
+
+int DataChecker::Main(int argc, char** argv) const {
+    if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
+        std::cerr << "usage: check_data [assets folder]   (default: $PELLORIN_ASSETS or ./assets)\n";
+        return 2;
+    }
+    const std::string root = argc == 2 ? std::string(argv[1]) : AssetService::DefaultRoot();
+    const std::vector<DataFinding> findings = Run(root);
+    for (const DataFinding& f : findings) {
+        std::cout << "[" << f.check << "] " << f.ToString() << "\n";
+    }
+    if (findings.empty()) {
+        std::cout << "check_data: " << root << " is sound\n";
+        return 0;
+    }
+    std::cout << "check_data: " << findings.size() << " problem(s) in " << root << "\n";
+    return 1;
+}
+
+} // namespace eng

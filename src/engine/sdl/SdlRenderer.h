@@ -1,0 +1,159 @@
+#pragma once
+
+#include "engine/render/DrawList.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdl/LruCache.h"
+#include "engine/sdl/SdlText.h"
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Color;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace eng {
+
+// The Renderer on SDL: a resizable window with vsync, or an offscreen software surface when there is
+// no display (or when asked), so headless runs and tests draw real pixels. Screen coordinates come in
+// with the origin at the bottom-left and are flipped to SDL's top-left here.
+class SdlRenderer : public Renderer {
+public:
+    enum class Mode {
+        Window,    // a window; falls back to offscreen when no display can be opened
+        Offscreen, // a software renderer on a surface, no video driver needed
+    };
+    struct Options {
+        Mode mode = Mode::Window;
+        // Half the 1080 x 1920 portrait reference size, so the window fits a desktop screen.
+        Vector2Int size{540, 960};
+        std::string title = "Pellorin";
+        bool vsync = true;
+        // Folders searched for fonts; empty = the system's font folders.
+        std::vector<std::string> fontDirs;
+        // Rasterised text blocks kept for reuse.
+        size_t textCacheCapacity = 512;
+    };
+
+    SdlRenderer();
+    explicit SdlRenderer(Options options);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    // False when neither a window nor an offscreen surface could be made (everything then draws nothing).
+    bool IsReady() const { return renderer_ != nullptr; }
+    bool IsOffscreen() const { return window_ == nullptr; }
+    // Null offscreen.
+    SDL_Window* Window() const { return window_; }
+    // The window's id for matching events to it (0 offscreen).
+    unsigned WindowId() const;
+    // The window was resized (or an offscreen surface should be): the screen becomes that size.
+    void Resize(Vector2Int size);
+
+    // The colour a placeholder labelled so is filled with (before its tint).
+    static Color PlaceholderColor(std::string_view label);
+
+    // Rasterises a recorded list into a new texture of its size (render-to-texture snapshots).
+    TextureInfo RenderToTexture(const DrawList& list);
+
+    size_t TextCacheSize() const { return textCache_.Size(); }
+    SdlText& Text() { return text_; }
+
+    // --- Renderer
+    Vector2Int ScreenSize() const override { return size_; }
+    void BeginFrame(const Color& clear) override;
+    void EndFrame() override;
+    TextureInfo LoadTexture(const std::string& path) override;
+    void Draw(const DrawQuad& quad) override;
+    void DrawPlaceholder(const Rect& screenRect, std::string_view label, const Color& tint) override;
+    void DrawText(std::string_view utf8, const Rect& screenRect, const TextStyle& style) override;
+    Vector2 MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) override;
+    void PushClip(const Rect& screenRect) override;
+    void PopClip() override;
+    bool SaveScreenshot(const std::string& pngPath) override;
+    bool ReadPixel(int x, int y, Color& out) override;
+
+private:
+    struct TextureDeleter {
+        void operator()(SDL_Texture* texture) const;
+    };
+    using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+    struct TextureRecord {
+        std::string path; // empty for textures made at run time
+        TexturePtr texture;
+        TexturePtr grey; // made on first grey draw
+        bool greyTried = false;
+        int width = 0;
+        int height = 0;
+    };
+    struct TextKey {
+        std::string text;
+        std::string font;
+        uint32_t color = 0;
+        int pixelSize = 0;
+        int wrapWidth = -1;
+        int lineSpacing = 0; // x1000
+        int alignment = 0;   // horizontal part only: the block is placed in its rect at draw time
+        bool bold = false;
+        friend bool operator==(const TextKey&, const TextKey&) = default;
+    };
+    struct TextKeyHash {
+        size_t operator()(const TextKey& k) const;
+    };
+    struct TextBlock {
+        TexturePtr texture;
+        int width = 0;
+        int height = 0;
+    };
+
+    bool OpenWindow(const Options& options);
+    bool OpenOffscreen();
+    void CloseOffscreen();
+    void MakeFrameTarget();
+    SDL_Texture* TextureFor(TextureId id, bool grey);
+    // Draws a textured quad that is a rectangle as one rotated copy; false when it isn't one.
+    bool DrawRectangleCopy(const DrawQuad& quad, SDL_Texture* texture, const SDL_Color& color);
+    TexturePtr LoadFile(const std::string& path, bool grey, int* width, int* height);
+    // The SDL rectangle (top-left origin) of a screen rect on the current target.
+    struct PixelBox {
+        int x, y, w, h;
+    };
+    PixelBox ToPixels(const Rect& screen) const;
+    void ApplyClip();
+    bool ClippedAway() const;
+    void FillRoundedRect(const Rect& screenRect, float radius, const Color& color);
+    TextKey MakeTextKey(std::string_view utf8, const TextStyle& style, float wrapWidth) const;
+
+    Options options_;
+    Vector2Int size_;
+    bool video_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Surface* surface_ = nullptr; // offscreen: the frame itself
+    bool software_ = false;
+    // Window: the frame is drawn here and copied to the window, so the last frame can be read back.
+    TexturePtr frameTarget_;
+    // Height of what is drawn into now (the screen, or a texture being rendered to) for the y flip.
+    int targetHeight_ = 0;
+
+    std::vector<TextureRecord> textures_;                       // id = index + 1
+    std::unordered_map<std::string, TextureId> texturesByPath_; // 0: failed (logged once)
+
+    struct ClipBox {
+        int x0, y0, x1, y1; // SDL pixels, half-open
+    };
+    std::vector<ClipBox> clips_;
+
+    SdlText text_;
+    LruCache<TextKey, TextBlock, TextKeyHash> textCache_;
+    LruCache<TextKey, Vector2, TextKeyHash> measureCache_;
+};
+
+} // namespace eng

@@ -1,0 +1,177 @@
+#include "engine/ui/GraphicRaycaster.h"
+
+#include "engine/core/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SortingLayer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/RectTransform.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+
+namespace eng {
+namespace {
+
+int LayerValue(const std::string& name) {
+    const int value = SortingLayer::GetLayerValueFromName(name);
+    return value >= 0 ? value : SortingLayer::GetLayerValueFromName("Default");
+}
+
+} // namespace
+
+Canvas* GraphicRaycaster::canvas() const {
+    return GetComponent<Canvas>();
+}
+
+Camera* GraphicRaycaster::eventCamera() const {
+    const Canvas* c = canvas();
+    return c != nullptr ? c->EventCamera() : nullptr;
+}
+
+RaycasterOrder GraphicRaycaster::Order() const {
+    RaycasterOrder order;
+    order.tier = 1;
+    const Canvas* c = canvas();
+    if (c == nullptr) {
+        return order;
+    }
+    if (const Camera* cam = c->EventCamera()) {
+        order.cameraDepth = cam->depth;
+        order.renderRank = c->EffectiveRenderMode() == RenderMode::ScreenSpaceCamera ? 1 : 0;
+    } else {
+        order.overlay = 1;
+    }
+    order.sequence = c->SortingCanvas()->CreationSequence();
+    return order;
+}
+
+void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) {
+    Canvas* own = canvas();
+    if (own == nullptr || !own->isActiveAndEnabled()) {
+        return;
+    }
+    const Vector2 point = eventData.position;
+    const Canvas* sorting = own->SortingCanvas();
+    Camera* cam = own->EventCamera();
+    Vector3 rayOrigin{point.x, point.y, 0.f};
+    Vector3 rayDirection = Vector3::Forward();
+    if (cam == nullptr && own->EffectiveRenderMode() == RenderMode::WorldSpace) {
+        return; // no camera to see it through
+    }
+    if (cam != nullptr) {
+        if (!cam->isActiveAndEnabled() || !cam->pixelRect().Contains(point)) {
+            return;
+        }
+        const Ray ray = cam->ScreenPointToRay(point);
+        rayOrigin = ray.origin;
+        rayDirection = ray.direction;
+    }
+    const int layer = LayerValue(sorting->sortingLayerName);
+    const int order = sorting->EffectiveSortingOrder();
+
+    const size_t first = results.size();
+    const std::vector<Graphic*>& graphics = own->GraphicsInOrder();
+    path_.clear();
+    const LocalRay worldRay{rayOrigin, rayDirection, true};
+    for (Graphic* g : graphics) {
+        if (g == nullptr || !g->raycastTarget || !g->isActiveAndEnabled()) {
+            continue;
+        }
+        const RectTransform* rt = g->rectTransform();
+        if (rt == nullptr) {
+            continue;
+        }
+        // The rect test first: it is cheap and rules out nearly everything. The ray is carried into each
+        // transform's space once per raycast and shared by its children (graphics come parents first).
+        const LocalRay& ray = RayIn(rt, worldRay);
+        if (!ray.valid || std::fabs(ray.direction.z) < 1e-9f) {
+            continue;
+        }
+        // Where the ray meets the graphic's plane (local z = 0). The parameter is the same in every space,
+        // so it is the distance along the world ray; overlay rays start on the screen.
+        const float along = -ray.origin.z / ray.direction.z;
+        if (cam != nullptr && along < 0.f) {
+            continue; // behind the camera
+        }
+        const Vector3 local = ray.origin + ray.direction * along;
+        const Rect r = rt->rect();
+        const Vector4 pad = g->raycastPadding;
+        if (local.x < r.XMin() - pad.x || local.x > r.XMax() + pad.z || local.y < r.YMin() - pad.y ||
+            local.y > r.YMax() + pad.w) {
+            continue;
+        }
+        const Vector3 normal = rt->Rotation() * Vector3::Forward();
+        if (ignoreReversedGraphics && Vector3::Dot(rayDirection, normal) <= 0.f) {
+            continue; // seen from behind
+        }
+        if (g->depth() < 0 || !g->Raycast(point)) {
+            continue;
+        }
+        RaycastResult hit;
+        hit.gameObject = g->gameObject();
+        hit.module = this;
+        hit.distance = cam != nullptr ? along : 0.f;
+        hit.depth = g->depth();
+        hit.sortingLayer = layer;
+        hit.sortingOrder = order;
+        hit.worldPosition = rayOrigin + rayDirection * along;
+        hit.worldNormal = -normal;
+        hit.screenPosition = point;
+        results.push_back(hit);
+    }
+    // Topmost first: graphics drawn later cover those drawn before.
+    std::reverse(results.begin() + static_cast<std::ptrdiff_t>(first), results.end());
+    for (size_t i = first; i < results.size(); ++i) {
+        results[i].index = static_cast<int>(i - first);
+    }
+}
+
+const GraphicRaycaster::LocalRay& GraphicRaycaster::RayIn(const Transform* t, const LocalRay& worldRay) {
+    // Find the nearest ancestor (or t) already on the path; what lies above it on the path is a
+    // sibling branch and goes.
+    chain_.clear();
+    size_t keep = 0;
+    for (const Transform* at = t; at != nullptr; at = at->Parent()) {
+        auto it = std::find_if(path_.begin(), path_.end(), [at](const PathEntry& e) { return e.transform == at; });
+        if (it != path_.end()) {
+            keep = static_cast<size_t>(it - path_.begin()) + 1;
+            break;
+        }
+        chain_.push_back(at);
+    }
+    path_.resize(keep);
+    for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) {
+        const LocalRay& parent = path_.empty() ? worldRay : path_.back().ray;
+        const Transform* node = *it;
+        LocalRay ray = parent;
+        ray.origin = parent.origin - node->LocalPosition();
+        // Most UI nodes are neither turned nor scaled: skip that work for them.
+        const Quaternion q = node->LocalRotation();
+        if (q.x != 0.f || q.y != 0.f || q.z != 0.f) {
+            const Quaternion inverse = Quaternion::Inverse(q);
+            ray.origin = inverse * ray.origin;
+            ray.direction = inverse * ray.direction;
+        }
+        const Vector3 scale = node->LocalScale();
+        if (scale.x != 1.f || scale.y != 1.f || scale.z != 1.f) {
+            ray.valid = ray.valid && scale.x != 0.f && scale.y != 0.f && scale.z != 0.f;
+            if (ray.valid) {
+                const Vector3 inv{1.f / scale.x, 1.f / scale.y, 1.f / scale.z};
+                ray.origin = Vector3::Scale(ray.origin, inv);
+                ray.direction = Vector3::Scale(ray.direction, inv);
+            }
+        }
+        path_.push_back({node, ray});
+    }
+    return path_.back().ray;
+}
+
+void GraphicRaycaster::Serialize(Fields& fields) {
+    BaseRaycaster::Serialize(fields);
+    fields.Field("ignoreReversedGraphics", ignoreReversedGraphics);
+}
+
+} // namespace eng

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/base/Vector.h"
+#include "engine/ui/BaseRaycaster.h"
+
+#include <vector>
+
+namespace eng {
+
+class Canvas;
+class Transform;
+
+// Raycasts the graphics of the canvas on its object: those whose nearest canvas is that one (a nested
+// canvas needs a raycaster of its own, as it does on the phone engine). A graphic is hit when it is a
+// raycast target, active and enabled, faces the viewer, contains the point and its own test accepts
+// it (masks, canvas groups that let raycasts through, filters). Its alpha does not matter. Works for
+// every render mode: overlay canvases in screen pixels, camera and world canvases through their
+// camera (then only inside that camera's pixel rect, and only in front of it).
+class GraphicRaycaster : public BaseRaycaster {
+public:
+    GraphicRaycaster() = default;
+    GraphicRaycaster(const GraphicRaycaster& other)
+        : BaseRaycaster(other), ignoreReversedGraphics(other.ignoreReversedGraphics) {}
+
+    // Graphics turned away from the viewer are not hit.
+    bool ignoreReversedGraphics = true;
+
+    Canvas* canvas() const;
+    Camera* eventCamera() const override;
+    RaycasterOrder Order() const override;
+    void Raycast(const PointerEventData& eventData, std::vector<RaycastResult>& results) override;
+
+    void Serialize(Fields& fields) override;
+
+private:
+    // The pointer's ray in one transform's space.
+    struct LocalRay {
+        Vector3 origin;
+        Vector3 direction;
+        bool valid = true; // false under a zero scale: nothing there can be hit
+    };
+    struct PathEntry {
+        const Transform* transform;
+        LocalRay ray;
+    };
+    // The ray in t's space, reusing what the current path (t's ancestors) already computed.
+    const LocalRay& RayIn(const Transform* t, const LocalRay& worldRay);
+
+    // Scratch reused by every raycast, so a raycast doesn't allocate once warm.
+    std::vector<PathEntry> path_;
+    std::vector<const Transform*> chain_;
+};
+
+} // namespace eng

@@ -1,0 +1,44 @@
+#include "engine/ui/RectMask2D.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UICast.h"
+#include "engine/ui/UIService.h"
+
+namespace eng {
+
+RectTransform* RectMask2D::rectTransform() const {
+    return FastCast<RectTransform>(transform());
+}
+
+bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint) const {
+    if (!isActiveAndEnabled()) {
+        return true;
+    }
+    const Canvas* canvas = GetComponentInParent<Canvas>();
+    const Vector4 inset{-padding.x, -padding.y, -padding.z, -padding.w};
+    return RectTransformUtility::RectangleContainsScreenPoint(
+        rectTransform(), screenPoint, canvas != nullptr ? canvas->EventCamera() : nullptr, inset);
+}
+
+void RectMask2D::OnEnable() {
+    if (UIService* ui = UIService::Current()) {
+        ui->BumpHierarchy();
+    }
+}
+
+void RectMask2D::OnDisable() {
+    if (UIService* ui = UIService::Find()) {
+        ui->BumpHierarchy();
+    }
+}
+
+void RectMask2D::Serialize(Fields& fields) {
+    Behaviour::Serialize(fields);
+    fields.Field("padding", padding);
+}
+
+} // namespace eng

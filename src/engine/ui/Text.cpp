@@ -1,0 +1,239 @@
+#include "engine/ui/Text.h"
+
+#include "engine/core/Fields.h"
+#include "engine/render/RenderContext.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UIDrawContext.h"
+#include "engine/ui/UIService.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace eng {
+namespace {
+bool SingleStyle(const std::vector<TextRun>& runs, float size, bool bold) {
+    return runs.size() == 1 && runs[0].fontSize == size && runs[0].bold == bold;
+}
+
+float HorizontalAlign(TextAlignment a) {
+    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
+}
+// 0 = top, 1 = bottom.
+float VerticalAlign(TextAlignment a) {
+    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
+}
+
+std::vector<TextRun> ParseRuns(const std::string& text, bool rich, const Color& color, float size, bool bold) {
+    if (text.empty()) {
+        return {};
+    }
+    if (!rich) {
+        return {TextRun{text, color, size, bold}};
+    }
+    return RichText::Parse(text, color, size, bold);
+}
+
+// Size of runs laid out with base, wrapped to maxWidth (<= 0: unwrapped), through renderer.
+Vector2 MeasureRuns(const std::vector<TextRun>& runs, const TextStyle& base, float maxWidth, Renderer& renderer) {
+    if (runs.empty()) {
+        return {};
+    }
+    if (SingleStyle(runs, base.fontSize, base.bold)) {
+        TextStyle style = base;
+        style.wrap = base.wrap && maxWidth > 0.f;
+        return renderer.MeasureText(runs[0].text, style, style.wrap ? maxWidth : 0.f);
+    }
+    return TextLayout::Build(runs, base, base.wrap ? maxWidth : 0.f, renderer).size;
+}
+} // namespace
+
+void Text::SetText(std::string text) {
+    Set(text_, std::move(text));
+}
+
+void Text::SetFontSize(int size) {
+    Set(fontSize_, std::max(1, size));
+}
+
+void Text::SetFont(std::string font) {
+    Set(font_, std::move(font));
+}
+
+void Text::SetHorizontalOverflow(HorizontalWrapMode mode) {
+    Set(horizontalOverflow_, mode);
+}
+
+void Text::SetLineSpacing(float spacing) {
+    Set(lineSpacing_, std::isfinite(spacing) ? spacing : 1.f);
+}
+
+void Text::SetSupportRichText(bool on) {
+    Set(richText_, on);
+}
+
+void Text::SetBold(bool on) {
+    Set(bold_, on);
+}
+
+TextStyle Text::BaseStyle(float fontSize) const {
+    TextStyle s;
+    s.fontSize = fontSize;
+    s.color = color;
+    s.alignment = alignment;
+    s.wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+    s.bold = bold_;
+    s.font = font_;
+    s.lineSpacing = lineSpacing_;
+    return s;
+}
+
+std::vector<TextRun> Text::Runs() const {
+    return ParseRuns(text_, richText_, color, static_cast<float>(fontSize_), bold_);
+}
+
+std::string Text::PlainText() const {
+    return richText_ ? RichText::Strip(text_) : text_;
+}
+
+Vector2 Text::MeasureAt(float fontSize, float maxWidth) const {
+    const auto runs = ParseRuns(text_, richText_, color, fontSize, bold_);
+    return MeasureRuns(runs, BaseStyle(fontSize), maxWidth, UIService::MeasuringRenderer());
+}
+
+Vector2 Text::Measure(float maxWidth) const {
+    return MeasureAt(static_cast<float>(fontSize_), maxWidth);
+}
+
+int Text::DrawnFontSize() const {
+    if (!resizeTextForBestFit) {
+        return fontSize_;
+    }
+    const Rect r = DrawRect();
+    const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+    const int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
+    const int hi = std::max(lo, resizeTextMaxSize);
+    auto fits = [&](int size) {
+        const Vector2 m = MeasureAt(static_cast<float>(size), wrap ? r.width : 0.f);
+        return m.y <= r.height + 0.01f && (wrap || m.x <= r.width + 0.01f);
+    };
+    if (!fits(lo)) {
+        return lo;
+    }
+    int good = lo;
+    int bad = hi + 1;
+    while (bad - good > 1) {
+        const int mid = good + (bad - good) / 2;
+        (fits(mid) ? good : bad) = mid;
+    }
+    return good;
+}
+
+float Text::preferredWidth() const {
+    return text_.empty() ? 0.f : Measure(0.f).x;
+}
+
+float Text::preferredHeight() const {
+    if (text_.empty()) {
+        return 0.f;
+    }
+    const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+    return Measure(wrap ? DrawRect().width : 0.f).y;
+}
+
+void Text::Draw(UIDrawContext& context) const {
+    const Transform* t = transform();
+    if (text_.empty() || t == nullptr) {
+        return;
+    }
+    const WorldFrame frame = WorldFrame::Of(*t);
+    const float k = (context.ToScreen(frame.Point(0.f, 1.f)) - context.ToScreen(frame.origin)).Magnitude();
+    if (!(k > 1e-6f) || !std::isfinite(k)) {
+        return;
+    }
+    const Rect local = DrawRect();
+    Rect area = context.ScreenRectOf(frame, local);
+    const float size = static_cast<float>(DrawnFontSize());
+    std::vector<TextRun> runs = ParseRuns(text_, richText_, color, size, bold_);
+    const Color tint = CrossFadeTint();
+    for (TextRun& r : runs) {
+        r.fontSize *= k;
+        r.color = r.color * tint;
+        r.color.a *= context.groupAlpha;
+    }
+    TextStyle base = BaseStyle(size * k);
+    base.color = color * tint;
+    base.color.a *= context.groupAlpha;
+    const bool wrap = base.wrap;
+    const bool single = SingleStyle(runs, base.fontSize, base.bold);
+
+    TextLayout layout;
+    Vector2 measured;
+    if (single) {
+        measured = context.renderer.MeasureText(runs[0].text, base, wrap ? area.width : 0.f);
+    } else {
+        layout = TextLayout::Build(runs, base, wrap ? area.width : 0.f, context.renderer);
+        measured = layout.size;
+    }
+    // Overflowing text grows its box the way the alignment points.
+    const float ha = HorizontalAlign(alignment);
+    const float va = VerticalAlign(alignment);
+    if (verticalOverflow == VerticalWrapMode::Overflow && measured.y > area.height) {
+        const float grow = measured.y - area.height;
+        area.y -= grow * (1.f - va);
+        area.height = measured.y;
+    }
+    if (!wrap && measured.x > area.width) {
+        const float grow = measured.x - area.width;
+        area.x -= grow * ha;
+        area.width = measured.x;
+    }
+    if (!context.Visible(area)) {
+        return;
+    }
+    if (single) {
+        TextStyle style = base;
+        style.color = runs[0].color;
+        context.renderer.DrawText(runs[0].text, area, style);
+        return;
+    }
+    const bool clip = verticalOverflow == VerticalWrapMode::Truncate;
+    if (clip) {
+        context.renderer.PushClip(area);
+    }
+    float top = area.YMax() - (area.height - layout.size.y) * va;
+    for (const TextLayout::Line& line : layout.lines) {
+        const float x0 = area.x + (area.width - line.width) * ha;
+        for (const TextLayout::Span& span : line.spans) {
+            TextStyle style = span.style;
+            style.alignment = TextAlignment::LowerLeft;
+            style.wrap = false;
+            // A pixel of slack so rounding in the backend never clips the last glyph.
+            context.renderer.DrawText(span.text, Rect(x0 + span.x, top - line.height, span.width + 1.f, line.height),
+                                      style);
+        }
+        top -= line.height;
+    }
+    if (clip) {
+        context.renderer.PopClip();
+    }
+}
+
+void Text::Serialize(Fields& fields) {
+    Graphic::Serialize(fields);
+    fields.Field("text", text_);
+    fields.Field("font", font_);
+    fields.Field("fontSize", fontSize_);
+    fields.Field("alignment", alignment);
+    fields.Field("horizontalOverflow", horizontalOverflow_);
+    fields.Field("verticalOverflow", verticalOverflow);
+    fields.Field("lineSpacing", lineSpacing_);
+    fields.Field("richText", richText_);
+    fields.Field("bold", bold_);
+    fields.Field("resizeTextForBestFit", resizeTextForBestFit);
+    fields.Field("resizeTextMinSize", resizeTextMinSize);
+    fields.Field("resizeTextMaxSize", resizeTextMaxSize);
+    fontSize_ = std::max(1, fontSize_);
+    SetLayoutDirty();
+}
+
+} // namespace eng

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ILayoutElement.h"
+#include "engine/ui/RichText.h"
+
+#include <string>
+#include <vector>
+
+namespace eng {
+
+enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
+enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+// A label: plain or rich text (<color=#RRGGBB[AA]>, <size=N>, <b>), wrapped to the rect. Sizes are in
+// canvas units; drawing scales them to the screen. Its preferred size (for layout) is the unwrapped
+// width and the height wrapped to the current width.
+class Text : public Graphic, public ILayoutElement {
+public:
+    Text() = default;
+
+    const std::string& text() const { return text_; }
+    void SetText(std::string text);
+    int fontSize() const { return fontSize_; }
+    // At least 1.
+    void SetFontSize(int size);
+    // A font name; empty is the main font.
+    const std::string& font() const { return font_; }
+    void SetFont(std::string font);
+    TextAlignment alignment = TextAlignment::UpperLeft;
+    HorizontalWrapMode horizontalOverflow() const { return horizontalOverflow_; }
+    void SetHorizontalOverflow(HorizontalWrapMode mode);
+    VerticalWrapMode verticalOverflow = VerticalWrapMode::Truncate;
+    float lineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing);
+    bool supportRichText() const { return richText_; }
+    void SetSupportRichText(bool on);
+    bool bold() const { return bold_; }
+    void SetBold(bool on);
+    // Shrinks the font (down to resizeTextMinSize) until the text fits the rect when drawn.
+    bool resizeTextForBestFit = false;
+    int resizeTextMinSize = 10;
+    int resizeTextMaxSize = 40;
+
+    // The runs to draw: the markup resolved when rich text is on, else the whole text as one run. Runs
+    // without a colour tag carry color.
+    std::vector<TextRun> Runs() const;
+    // The text as shown, without markup.
+    std::string PlainText() const;
+    // Size of the text in canvas units, wrapped to maxWidth (<= 0: unwrapped).
+    Vector2 Measure(float maxWidth) const;
+    // The font size drawing uses (best fit applied).
+    int DrawnFontSize() const;
+
+    // ILayoutElement
+    void CalculateLayoutInputHorizontal() override {}
+    void CalculateLayoutInputVertical() override {}
+    float minWidth() const override { return 0.f; }
+    float preferredWidth() const override;
+    float flexibleWidth() const override { return -1.f; }
+    float minHeight() const override { return 0.f; }
+    float preferredHeight() const override;
+    float flexibleHeight() const override { return -1.f; }
+    int layoutPriority() const override { return 0; }
+
+    void Draw(UIDrawContext& context) const override;
+
+    void Serialize(Fields& fields) override;
+
+private:
+    TextStyle BaseStyle(float fontSize) const;
+    Vector2 MeasureAt(float fontSize, float maxWidth) const;
+    template <class T>
+    void Set(T& field, T value) {
+        if (field != value) {
+            field = std::move(value);
+            SetLayoutDirty();
+        }
+    }
+
+    std::string text_;
+    std::string font_;
+    int fontSize_ = 14;
+    HorizontalWrapMode horizontalOverflow_ = HorizontalWrapMode::Wrap;
+    float lineSpacing_ = 1.f;
+    bool richText_ = true;
+    bool bold_ = false;
+};
+
+} // namespace eng

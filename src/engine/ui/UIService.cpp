@@ -1,0 +1,279 @@
+#include "engine/ui/UIService.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/render/RenderService.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UICast.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace eng {
+namespace {
+const Canvas* EnabledCanvasOn(const GameObject* go) {
+    for (const auto& comp : go->Components()) {
+        if (const Canvas* c = FastCast<const Canvas>(comp.get()); c != nullptr && c->isActiveAndEnabled()) {
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+int DepthOf(const Transform* t) {
+    int d = 0;
+    for (; t != nullptr; t = t->Parent()) {
+        ++d;
+    }
+    return d;
+}
+
+uint64_t Mix(uint64_t h, uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+} // namespace
+
+UIService::~UIService() = default;
+
+UIService* UIService::Current() {
+    Engine* e = Engine::Current();
+    return e != nullptr ? &e->Service<UIService>() : nullptr;
+}
+
+UIService* UIService::Find() {
+    Engine* e = Engine::Current();
+    return e != nullptr ? e->FindService<UIService>() : nullptr;
+}
+
+void UIService::AddCanvas(Canvas* canvas) {
+    if (canvas == nullptr || shutDown_ || std::find(canvases_.begin(), canvases_.end(), canvas) != canvases_.end()) {
+        return;
+    }
+    const auto at = std::upper_bound(canvases_.begin(), canvases_.end(), canvas, [](const Canvas* a, const Canvas* b) {
+        return a->CreationSequence() < b->CreationSequence();
+    });
+    canvases_.insert(at, canvas);
+    BumpHierarchy();
+    ReRegisterOverlays();
+}
+
+void UIService::RemoveCanvas(Canvas* canvas) {
+    const auto it = std::find(canvases_.begin(), canvases_.end(), canvas);
+    if (it == canvases_.end()) {
+        return;
+    }
+    canvases_.erase(it);
+    std::erase(sorted_, canvas);
+    BumpHierarchy();
+    Engine* e = Engine::Current();
+    if (RenderService* rs = e != nullptr ? e->FindService<RenderService>() : nullptr) {
+        rs->RemoveOverlay(canvas);
+    }
+}
+
+void UIService::ReRegisterOverlays() {
+    RenderService* rs = RenderService::Current();
+    if (rs == nullptr) {
+        return;
+    }
+    // The render service breaks ties in the order overlays were added; re-adding in creation order
+    // makes equal sorting orders draw oldest first however often canvases were toggled.
+    for (Canvas* c : canvases_) {
+        rs->RemoveOverlay(c);
+    }
+    for (Canvas* c : canvases_) {
+        rs->AddOverlay(c);
+    }
+}
+
+const std::vector<Canvas*>& UIService::SortedCanvases() {
+    EnsureOrder();
+    return sorted_;
+}
+
+uint64_t UIService::CanvasSignature() const {
+    uint64_t h = canvases_.size();
+    for (const Canvas* c : canvases_) {
+        h = Mix(h, reinterpret_cast<uintptr_t>(c));
+        h = Mix(h, static_cast<uint64_t>(static_cast<uint32_t>(c->sortingOrder)));
+        h = Mix(h, (c->overrideSorting ? 1u : 0u) | (static_cast<unsigned>(c->renderMode) << 1) |
+                       (c->isActiveAndEnabled() ? 8u : 0u));
+        h = Mix(h, reinterpret_cast<uintptr_t>(c->worldCamera.Get()));
+        h = Mix(h, std::hash<std::string>()(c->sortingLayerName));
+    }
+    return h;
+}
+
+void UIService::EnsureOrder() {
+    const uint64_t signature = CanvasSignature();
+    if (orderedVersion_ == hierarchyVersion_ && orderedSignature_ == signature) {
+        return;
+    }
+    RebuildOrder();
+    orderedVersion_ = hierarchyVersion_;
+    orderedSignature_ = signature;
+}
+
+void UIService::RebuildOrder() {
+    for (const auto& ref : ordered_) {
+        if (Graphic* g = ref.Get()) {
+            g->depth_ = -1;
+            g->drawOrder_ = 0;
+        }
+    }
+    ordered_.clear();
+    std::vector<std::pair<int, Canvas*>> keyed;
+    for (Canvas* c : canvases_) {
+        c->graphics_.clear();
+        c->renderOrder_ = -1;
+        if (c->IsSortingCanvas()) {
+            keyed.emplace_back(c->OverlaySortKey(), c);
+        }
+    }
+    // canvases_ is in creation order, so a stable sort leaves ties oldest first.
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    sorted_.clear();
+    for (const auto& [key, c] : keyed) {
+        sorted_.push_back(c);
+    }
+    uint64_t next = 1;
+    for (size_t i = 0; i < sorted_.size(); ++i) {
+        Canvas* pass = sorted_[i];
+        pass->renderOrder_ = static_cast<int>(i);
+        int depth = 0;
+        std::function<void(const GameObject*, const Canvas*)> walk = [&](const GameObject* go, const Canvas* nearest) {
+            if (!go->activeInHierarchy()) {
+                return;
+            }
+            if (go != pass->gameObject()) {
+                if (const Canvas* nested = EnabledCanvasOn(go)) {
+                    if (nested->overrideSorting) {
+                        return; // its own pass
+                    }
+                    nearest = nested;
+                }
+            }
+            for (const auto& c : go->Components()) {
+                auto* g = FastCast<Graphic>(c.get());
+                if (g == nullptr || !g->isActiveAndEnabled()) {
+                    continue;
+                }
+                g->depth_ = depth++;
+                g->drawOrder_ = next++;
+                nearest->graphics_.push_back(g);
+                ordered_.emplace_back(g);
+            }
+            for (int k = 0; k < go->ChildCount(); ++k) {
+                walk(go->GetChild(k), nearest);
+            }
+        };
+        walk(pass->gameObject(), pass);
+    }
+}
+
+void UIService::OnHierarchyChanged(RectTransform* rect) {
+    BumpHierarchy();
+    if (rect == nullptr || shutDown_) {
+        return;
+    }
+    // The new parent's group lays the rect out; the old one notices its lost child by itself.
+    if (auto* parent = FastCast<RectTransform>(rect->Parent())) {
+        LayoutRebuilder::MarkLayoutForRebuild(parent);
+    }
+    LayoutRebuilder::MarkLayoutForRebuild(rect);
+}
+
+Vector2Int UIService::ScreenSize() const {
+    const RenderService* rs = RenderService::Current();
+    return rs != nullptr ? rs->ScreenSize() : Vector2Int{1080, 1920};
+}
+
+Renderer& UIService::MeasuringRenderer() {
+    if (RenderService* rs = RenderService::Current()) {
+        return rs->ActiveRenderer();
+    }
+    static NullRenderer estimate;
+    return estimate;
+}
+
+void UIService::UpdateScreenCanvases() {
+    const Vector2Int screen = ScreenSize();
+    const std::vector<Canvas*> canvases = canvases_;
+    for (Canvas* c : canvases) {
+        c->FitToScreen(screen);
+    }
+}
+
+void UIService::MarkLayoutRootForRebuild(RectTransform* root) {
+    if (root == nullptr || shutDown_) {
+        return;
+    }
+    for (const auto& r : dirtyRoots_) {
+        if (r.Get() == root) {
+            return;
+        }
+    }
+    dirtyRoots_.emplace_back(root);
+}
+
+void UIService::AddLayoutGroup(LayoutGroup* group) {
+    if (group != nullptr && std::find(groups_.begin(), groups_.end(), group) == groups_.end()) {
+        groups_.push_back(group);
+    }
+}
+
+void UIService::RemoveLayoutGroup(LayoutGroup* group) {
+    std::erase(groups_, group);
+}
+
+void UIService::RebuildLayouts() {
+    const std::vector<LayoutGroup*> groups = groups_;
+    for (LayoutGroup* g : groups) {
+        g->CheckChildrenChanged();
+    }
+    // A rebuild can leave new work behind (a fitter resized a rect another layout depends on); settle it
+    // within the frame, but never loop without end.
+    for (int pass = 0; pass < 4 && !dirtyRoots_.empty(); ++pass) {
+        std::vector<Ref<RectTransform>> roots = std::move(dirtyRoots_);
+        dirtyRoots_.clear();
+        std::vector<std::pair<int, RectTransform*>> byDepth;
+        for (const auto& r : roots) {
+            if (RectTransform* rt = r.Get(); rt != nullptr && rt->gameObject()->activeInHierarchy()) {
+                byDepth.emplace_back(DepthOf(rt), rt);
+            }
+        }
+        std::stable_sort(byDepth.begin(), byDepth.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [depth, rt] : byDepth) {
+            LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+        }
+    }
+}
+
+void UIService::OnPhase(FramePhase phase) {
+    if (phase == FramePhase::Layout && !shutDown_) {
+        UpdateScreenCanvases();
+        RebuildLayouts();
+        EnsureOrder();
+    }
+}
+
+void UIService::OnShutdown() {
+    shutDown_ = true;
+    Engine* e = Engine::Current();
+    if (RenderService* rs = e != nullptr ? e->FindService<RenderService>() : nullptr) {
+        for (Canvas* c : canvases_) {
+            rs->RemoveOverlay(c);
+        }
+    }
+    canvases_.clear();
+    sorted_.clear();
+    groups_.clear();
+    dirtyRoots_.clear();
+}
+
+} // namespace eng

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "engine/base/Vector.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Ref.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+class Canvas;
+class Graphic;
+class LayoutGroup;
+class RectTransform;
+class Renderer;
+class Transform;
+
+// The UI's per-engine bookkeeping: the enabled canvases and their drawing order, the layout roots
+// waiting for a rebuild, and the screen size root canvases follow. In the layout phase it fits the
+// screen canvases to the screen and rebuilds dirty layouts; the render service then draws the
+// canvases as overlays.
+class UIService : public EngineService {
+public:
+    UIService() = default;
+    ~UIService() override;
+    UIService(const UIService&) = delete;
+    UIService& operator=(const UIService&) = delete;
+
+    // The current engine's service (created on first use); null without an engine.
+    static UIService* Current();
+    // The current engine's service if it exists already (for tear-down paths).
+    static UIService* Find();
+
+    // ---- canvases and drawing order
+    void AddCanvas(Canvas* canvas);
+    void RemoveCanvas(Canvas* canvas);
+    // Every enabled canvas, in creation order.
+    const std::vector<Canvas*>& Canvases() const { return canvases_; }
+    // The sorting canvases in the order they draw (last = topmost); recomputed when needed.
+    const std::vector<Canvas*>& SortedCanvases();
+    // Recomputes canvas order, graphic depths and draw orders when the hierarchy or a canvas setting
+    // changed since the last time.
+    void EnsureOrder();
+    // Something that affects what is drawn in which order changed (activation, parenting, siblings).
+    void BumpHierarchy() { ++hierarchyVersion_; }
+    uint32_t HierarchyVersion() const { return hierarchyVersion_; }
+    // A rect moved to another parent or sibling index.
+    void OnHierarchyChanged(RectTransform* rect);
+
+    // ---- screen
+    // The render service's screen (its renderer's, else the default portrait reference size).
+    Vector2Int ScreenSize() const;
+    // Fits every root screen-space canvas to the screen (scaler included).
+    void UpdateScreenCanvases();
+    // The renderer texts are measured with: the render service's renderer when one is set, else the
+    // null renderer's estimate (so layout works headless).
+    static Renderer& MeasuringRenderer();
+
+    // ---- layout
+    void MarkLayoutRootForRebuild(RectTransform* root);
+    bool IsRebuildingLayout() const { return rebuildingLayout_ > 0; }
+    // Rebuilds every dirty layout root, parents first.
+    void RebuildLayouts();
+    void AddLayoutGroup(LayoutGroup* group);
+    void RemoveLayoutGroup(LayoutGroup* group);
+    // Scopes a layout rebuild: marks raised while it runs are dropped (the rebuild sets those sizes).
+    void BeginRebuild() { ++rebuildingLayout_; }
+    void EndRebuild() { --rebuildingLayout_; }
+
+    void OnPhase(FramePhase phase) override;
+    void OnShutdown() override;
+
+private:
+    uint64_t CanvasSignature() const;
+    void RebuildOrder();
+    void ReRegisterOverlays();
+
+    std::vector<Canvas*> canvases_;
+    std::vector<Canvas*> sorted_;
+    std::vector<LayoutGroup*> groups_;
+    std::vector<Ref<RectTransform>> dirtyRoots_;
+    // Graphics given an order last time, to clear those no longer drawn.
+    std::vector<Ref<Graphic>> ordered_;
+    uint32_t hierarchyVersion_ = 1;
+    uint32_t orderedVersion_ = 0;
+    uint64_t orderedSignature_ = 0;
+    int rebuildingLayout_ = 0;
+    bool shutDown_ = false;
+};
+
+} // namespace eng

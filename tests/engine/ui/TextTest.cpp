@@ -1,0 +1,103 @@
+#include "CanvasFixture.h"
+
+#include "engine/render/DrawList.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/Text.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace eng;
+
+namespace {
+
+// Text on a half-size screen: one canvas unit is half a pixel.
+class TextTest : public CanvasFixture {
+protected:
+    TextTest() : CanvasFixture({540, 960}) {
+        canvas = MakeCanvas();
+        auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+        scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+        scaler->referenceResolution = {1080.f, 1920.f};
+        canvas->FitToScreen({540, 960});
+    }
+
+    Text* MakeText(Vector2 size, const std::string& s, TextAlignment alignment = TextAlignment::UpperLeft) {
+        auto* t = MakeRect("Text", canvas->transform(), size)->gameObject()->AddComponent<Text>();
+        t->SetFontSize(40);
+        t->alignment = alignment;
+        t->SetText(s);
+        return t;
+    }
+
+    std::vector<DrawCommand> Texts() {
+        RecordingRenderer recorder({540, 960}, &renderer);
+        recorder.BeginFrame(Color::Clear());
+        canvas->Draw(recorder);
+        std::vector<DrawCommand> out;
+        for (const DrawCommand& c : recorder.List().commands) {
+            if (c.kind == DrawCommand::Kind::Text) {
+                out.push_back(c);
+            }
+        }
+        return out;
+    }
+
+    Canvas* canvas = nullptr;
+};
+
+TEST_F(TextTest, PlainTextIsOneCallScaledToTheScreen) {
+    MakeText({400.f, 100.f}, "Hello", TextAlignment::MiddleCenter);
+    const auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "Hello");
+    EXPECT_FLOAT_EQ(texts[0].style.fontSize, 20.f);
+    EXPECT_EQ(texts[0].style.alignment, TextAlignment::MiddleCenter);
+    ExpectRectNear(texts[0].rect, {170.f, 455.f, 200.f, 50.f}, "screen rect");
+}
+
+TEST_F(TextTest, RichTextFlowsInStyledSpansAndWrapsBetweenWords) {
+    // 40-unit font: 20 units a character, so "Get 100 gems" is 240 units wide.
+    Text* text = MakeText({600.f, 200.f}, "Get <color=#FF0000>100</color> gems");
+    auto parts = Texts();
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[1].text, "100");
+    EXPECT_EQ(parts[1].style.color, (Color{1.f, 0.f, 0.f, 1.f}));
+    for (size_t i = 1; i < parts.size(); ++i) {
+        EXPECT_NEAR(parts[i].rect.x, parts[i - 1].rect.x + parts[i - 1].rect.width - 1.f, 0.01f) << "same line";
+        EXPECT_EQ(parts[i].rect.y, parts[0].rect.y);
+    }
+    EXPECT_NEAR(parts[0].rect.YMax(), 480.f + 50.f, 0.01f) << "upper alignment starts at the top";
+
+    text->rectTransform()->SetSizeDelta({170.f, 200.f}); // room for "Get 100" only
+    parts = Texts();
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(parts[2].text, "gems");
+    EXPECT_NEAR(parts[2].rect.y, parts[0].rect.y - 20.f, 0.01f) << "next line, one line height lower";
+    EXPECT_NEAR(text->preferredHeight(), 80.f, 0.01f);
+    EXPECT_NEAR(text->preferredWidth(), 240.f, 0.01f);
+}
+
+TEST_F(TextTest, OverflowGrowsTheBoxAndBestFitShrinksTheFont) {
+    Text* text = MakeText({100.f, 40.f}, "one two three four", TextAlignment::UpperLeft);
+    text->verticalOverflow = VerticalWrapMode::Overflow;
+    auto texts = Texts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_NEAR(texts[0].rect.YMax(), 480.f + 10.f, 0.01f) << "the top stays";
+    EXPECT_GT(texts[0].rect.height, 20.f) << "the box grew down to fit the wrapped lines";
+
+    text->verticalOverflow = VerticalWrapMode::Truncate;
+    text->resizeTextForBestFit = true;
+    text->resizeTextMinSize = 4;
+    text->resizeTextMaxSize = 40;
+    // "one two three four" must fit 100 x 40: at size 10 it is 90 wide on one line of 10.
+    EXPECT_GE(text->DrawnFontSize(), 10);
+    const int size = text->DrawnFontSize();
+    text->SetFontSize(size);
+    EXPECT_LE(text->Measure(100.f).y, 40.f);
+    text->SetFontSize(size + 1);
+    EXPECT_GT(text->Measure(100.f).y, 40.f) << "the largest size that fits";
+}
+
+} // namespace

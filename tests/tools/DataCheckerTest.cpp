@@ -1,0 +1,121 @@
+#include "engine/assets/DataChecker.h"
+#include "engine/assets/AssetService.h"
+#include "engine/assets/AssetsTestSupport.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace eng {
+namespace {
+
+class CheckScreen : public Behaviour {
+public:
+    Ref<GameObject> target;
+    Ref<GameObject> btn_Close; // a widget field: must bind
+    Ref<GameObject> optional;  // may stay empty
+    AssetRef<Sprite> icon;
+    float speed = 0;
+    void Serialize(Fields& f) override {
+        Behaviour::Serialize(f);
+        f.Field("target", target);
+        f.Field("btn_Close", btn_Close);
+        f.Field("optional", optional);
+        f.Field("icon", icon);
+        f.Field("speed", speed);
+    }
+};
+
+class DataCheckerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ComponentRegistry::Instance().RegisterEngineComponents();
+        ComponentRegistry::Instance().Register<CheckScreen>("CheckScreen");
+    }
+};
+
+TEST_F(DataCheckerTest, ShippedAssetsAreSound) {
+    DataChecker checker;
+    const auto findings = checker.Run(test::ShippedAssets());
+    for (const DataFinding& f : findings) {
+        ADD_FAILURE() << f.ToString();
+    }
+    const std::string root = test::ShippedAssets();
+    char name[] = "check_data";
+    char* argv[] = {name, const_cast<char*>(root.c_str())};
+    EXPECT_EQ(checker.Main(2, argv), 0);
+}
+
+TEST_F(DataCheckerTest, FindsEveryFaultWithFileAndPath) {
+    test::TempAssetFolder folder;
+    folder.Write("atlases/Atlas_Ok.json", R"({"sprites": ["a"]})");
+    folder.Write("UI/Good.json", R"({"components": [{"type": "CheckScreen", "target": "Panel", "icon": "Atlas_Ok/a"}],
+                                     "children": [{"name": "Panel"}, {"name": "btn_Close"}]})");
+    folder.Write("UI/Broken.json", R"({
+        "components": [ {"type": "CheckScreen", "speeed": 1, "target": "Panel/Gone", "icon": "Atlas_Nope/x"},
+                        {"type": "Nope"} ],
+        "children": [ {"name": "Panel"} ] })");
+    folder.Write("Scenes/BrokenScene.json", R"({"roots": [ {"name": "R", "components": [
+        {"type": "CheckScreen", "target": "Q/x", "btn_Close": null, "icon": "Atlas_Ok/b"} ]} ]})");
+    folder.Write("UI/NotJson.json", "{ not json");
+    folder.Write("tables/Shop.csv", "_idx\n1\n");
+
+    DataChecker checker;
+    // The extension point: later checks see the same catalogue and report the same way.
+    checker.AddCheck("tables", [](DataCheckContext& context) {
+        for (const CatalogueEntry* table : context.Assets().Catalogue().Entries(AssetKind::Table)) {
+            context.Report(table->relativePath, "row 2", "a made-up fault");
+        }
+    });
+    const auto findings = checker.Run(folder.Root());
+
+    using Found = std::tuple<std::string, std::string, std::string>; // check, file, where
+    std::set<Found> got;
+    for (const DataFinding& f : findings) {
+        EXPECT_TRUE(got.emplace(f.check, f.file, f.where).second) << "twice: " << f.ToString();
+    }
+    const std::set<Found> expected = {
+        {"templates", "UI/Broken.json", "/components/0/speeed"},
+        {"templates", "UI/Broken.json", "/components/0/target"},
+        {"templates", "UI/Broken.json", "/components/0/icon"},
+        {"templates", "UI/Broken.json", "/components/0/btn_Close"},
+        {"templates", "UI/Broken.json", "/components/1/type"},
+        {"templates", "Scenes/BrokenScene.json", "/roots/0/components/0/target"},
+        {"templates", "Scenes/BrokenScene.json", "/roots/0/components/0/icon"},
+        {"templates", "UI/NotJson.json", ""},
+        {"tables", "tables/Shop.csv", "row 2"},
+    };
+    EXPECT_EQ(got, expected);
+    ASSERT_FALSE(findings.empty());
+    EXPECT_EQ(findings.back().check, "tables"); // checks run in the order they were added
+
+    const std::string root = folder.Root();
+    char name[] = "check_data";
+    char* argv[] = {name, const_cast<char*>(root.c_str())};
+    EXPECT_EQ(checker.Main(2, argv), 1);
+}
+
+TEST_F(DataCheckerTest, LeavesTheCurrentEngineAlone) {
+    test::TempAssetFolder folder;
+    folder.Write("UI/Good.json", R"({"name": "Good", "children": [{"name": "Child"}]})");
+    Engine engine;
+    GameObject::Create("Mine");
+    DataChecker checker;
+    EXPECT_TRUE(checker.Run(folder.Root()).empty());
+    EXPECT_EQ(Engine::Current(), &engine);
+    EXPECT_EQ(engine.ActiveScene()->RootCount(), 1);
+    EXPECT_EQ(GameObject::Find("Good"), nullptr);
+}
+
+} // namespace
+} // namespace eng
