@@ -28,7 +28,7 @@ public:
     Color color = Color::White();
     // Whether pointer raycasts can hit this graphic (the raycasters check it; Raycast below doesn't).
     bool raycastTarget = true;
-    // Grows (negative: shrinks) the hit area per side: left, bottom, right, top.
+    // Insets (negative: grows) the hit area per side: left, bottom, right, top.
     Vector4 raycastPadding{};
     AssetRef<Material> material;
 

@@ -99,8 +99,8 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
         const Vector3 local = ray.origin + ray.direction * along;
         const Rect r = rt->rect();
         const Vector4 pad = g->raycastPadding;
-        if (local.x < r.XMin() - pad.x || local.x > r.XMax() + pad.z || local.y < r.YMin() - pad.y ||
-            local.y > r.YMax() + pad.w) {
+        if (local.x < r.XMin() + pad.x || local.x > r.XMax() - pad.z || local.y < r.YMin() + pad.y ||
+            local.y > r.YMax() - pad.w) {
             continue;
         }
         const Vector3 normal = rt->Rotation() * Vector3::Forward();

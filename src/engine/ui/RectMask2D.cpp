@@ -19,9 +19,8 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint) const {
         return true;
     }
     const Canvas* canvas = GetComponentInParent<Canvas>();
-    const Vector4 inset{-padding.x, -padding.y, -padding.z, -padding.w};
     return RectTransformUtility::RectangleContainsScreenPoint(
-        rectTransform(), screenPoint, canvas != nullptr ? canvas->EventCamera() : nullptr, inset);
+        rectTransform(), screenPoint, canvas != nullptr ? canvas->EventCamera() : nullptr, padding);
 }
 
 void RectMask2D::OnEnable() {

@@ -49,8 +49,8 @@ bool RectTransformUtility::RectangleContainsScreenPoint(const RectTransform* rec
         return false;
     }
     const Rect r = rect->rect();
-    return local.x >= r.XMin() - padding.x && local.x <= r.XMax() + padding.z && local.y >= r.YMin() - padding.y &&
-           local.y <= r.YMax() + padding.w;
+    return local.x >= r.XMin() + padding.x && local.x <= r.XMax() - padding.z && local.y >= r.YMin() + padding.y &&
+           local.y <= r.YMax() - padding.w;
 }
 
 Vector2 RectTransformUtility::WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint) {

@@ -21,8 +21,8 @@ public:
     // The same point in the rect's local space (origin at the pivot).
     static bool ScreenPointToLocalPointInRectangle(const RectTransform* rect, Vector2 screenPoint, const Camera* camera,
                                                    Vector2& localPoint);
-    // Whether the screen point falls inside the rect, grown per side by padding (left, bottom, right,
-    // top; negative shrinks). Edges count as inside.
+    // Whether the screen point falls inside the rect, inset per side by padding (left, bottom, right,
+    // top; negative grows it), as the phone engine's raycast padding works. Edges count as inside.
     static bool RectangleContainsScreenPoint(const RectTransform* rect, Vector2 screenPoint, const Camera* camera,
                                              Vector4 padding = {});
     static Vector2 WorldToScreenPoint(const Camera* camera, const Vector3& worldPoint);
