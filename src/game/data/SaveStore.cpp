@@ -1,0 +1,222 @@
+#include "game/data/SaveStore.h"
+
+#include "engine/base/Log.h"
+#include "engine/platform/DataFolder.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace {
+
+std::string ErrnoText() {
+    return std::strerror(errno);
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+// Writes and flushes a whole file (no rename: the caller decides when it becomes the save).
+bool WriteAndFlush(const std::filesystem::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        eng::Log::Error("Save: can't write " + path.string() + ": " + ErrnoText());
+        return false;
+    }
+    bool ok = true;
+    while (ok && !bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            ok = false;
+        } else {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+    ok = ok && ::fsync(fd) == 0;
+    const std::string error = ok ? std::string() : ErrnoText();
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+    }
+    if (!ok) {
+        eng::Log::Error("Save: writing " + path.string() + " failed: " + error);
+        ::unlink(path.c_str());
+    }
+    return ok;
+}
+
+// Makes .prev the current master's bytes. A hard link shares the master's blocks, which are on disk already,
+// so nothing needs flushing but the folder (done at the end of the write); a file system without links gets
+// a flushed copy instead.
+bool CopyToPrev(const std::filesystem::path& master, const std::filesystem::path& prev, std::string_view bytes) {
+    std::filesystem::path link = prev;
+    link += ".link";
+    ::unlink(link.c_str());
+    if (::link(master.c_str(), link.c_str()) == 0) {
+        if (::rename(link.c_str(), prev.c_str()) == 0) {
+            return true;
+        }
+        ::unlink(link.c_str());
+    }
+    return eng::DataFolder::WriteFileAtomic(prev, bytes);
+}
+
+} // namespace
+
+std::string_view SaveStore::Describe(Source source) {
+    switch (source) {
+    case Source::Backup:
+        return "the downloaded cloud copy";
+    case Source::Master:
+        return "the save file";
+    case Source::Prev:
+        return "the previous save";
+    case Source::Fresh:
+        return "a fresh game";
+    }
+    return "unknown";
+}
+
+std::filesystem::path SaveStore::MasterPath() const {
+    return eng::DataFolder::Resolve(kFileName);
+}
+
+std::filesystem::path SaveStore::CompanionPath(std::string_view suffix) const {
+    const std::string name = std::string(kFileName) + "." + std::string(suffix);
+    if (suffix.empty() || !eng::DataFolder::IsValidFileName(name)) {
+        eng::Log::Error("Save: refused companion suffix '" + std::string(suffix.substr(0, 100)) + "'");
+        return {};
+    }
+    return eng::DataFolder::Resolve(name);
+}
+
+bool SaveStore::Write(const UserDataState& state) {
+    const std::string bytes = SaveFile::Encode(state);
+    if (bytes.size() > SaveFile::kMaxFileBytes) {
+        // It could never be loaded again; keep the last good file instead.
+        eng::Log::Error("Save: the state encodes to " + std::to_string(bytes.size()) +
+                        " bytes, over the cap; not written");
+        return false;
+    }
+    return WriteFileBytes(bytes);
+}
+
+bool SaveStore::WriteFileBytes(std::string_view bytes) {
+    const std::filesystem::path master = MasterPath();
+    const std::filesystem::path temp = CompanionPath("temp");
+    const std::filesystem::path prev = CompanionPath("prev");
+    if (master.empty() || temp.empty() || prev.empty()) {
+        eng::Log::Error("Save: no data folder; the save was not written");
+        return false;
+    }
+    if (!WriteAndFlush(temp, bytes)) {
+        return false;
+    }
+    if (Crash(WriteStep::TempWritten)) {
+        return false;
+    }
+    if (Exists(master)) {
+        std::string current;
+        const bool read = eng::DataFolder::ReadFile(master, SaveFile::kMaxFileBytes, current);
+        const SaveFile::Check check = read ? SaveFile::Validate(current) : SaveFile::Check::TooLarge;
+        if (check == SaveFile::Check::Ok) {
+            if (!CopyToPrev(master, prev, current)) {
+                // The new master still goes in: an older .prev is a worse fallback, not a lost save.
+                eng::Log::Warning("Save: couldn't refresh " + prev.string() + "; it keeps an older save");
+            }
+        } else {
+            KeepBroken(master, read ? SaveFile::Describe(check) : "unreadable");
+        }
+    }
+    if (Crash(WriteStep::PrevCopied)) {
+        return false;
+    }
+    if (::rename(temp.c_str(), master.c_str()) != 0) {
+        eng::Log::Error("Save: can't replace " + master.string() + ": " + ErrnoText());
+        ::unlink(temp.c_str());
+        return false;
+    }
+    if (Crash(WriteStep::Renamed)) {
+        return false;
+    }
+    return eng::DataFolder::FsyncDirectory(master.parent_path());
+}
+
+void SaveStore::KeepBroken(const std::filesystem::path& path, std::string_view why) {
+    std::error_code ec;
+    const std::filesystem::path oldest = CompanionPath("broken" + std::to_string(kBrokenCopies - 1));
+    std::filesystem::remove(oldest, ec);
+    for (int i = kBrokenCopies - 1; i > 0; --i) {
+        const std::filesystem::path from = CompanionPath("broken" + std::to_string(i - 1));
+        if (Exists(from)) {
+            std::filesystem::rename(from, CompanionPath("broken" + std::to_string(i)), ec);
+        }
+    }
+    const std::filesystem::path newest = CompanionPath("broken0");
+    std::filesystem::rename(path, newest, ec);
+    if (ec) {
+        // Still move on: the loader must not try this file again, so remove what can't be kept.
+        eng::Log::Error("Save: can't keep " + path.string() + " as " + newest.string() + ": " + ec.message());
+        std::filesystem::remove(path, ec);
+        return;
+    }
+    eng::Log::Error("Save: " + path.filename().string() + " is " + std::string(why) + "; kept as " +
+                    newest.filename().string());
+}
+
+SaveStore::LoadResult SaveStore::Load() {
+    LoadResult result;
+    struct Candidate {
+        Source source;
+        std::filesystem::path path;
+    };
+    const Candidate candidates[] = {
+        {Source::Backup, CompanionPath("backup")},
+        {Source::Master, MasterPath()},
+        {Source::Prev, CompanionPath("prev")},
+    };
+    for (const Candidate& candidate : candidates) {
+        if (candidate.path.empty() || !Exists(candidate.path)) {
+            continue;
+        }
+        std::string bytes;
+        if (!eng::DataFolder::ReadFile(candidate.path, SaveFile::kMaxFileBytes, bytes)) {
+            result.lostFiles = true;
+            KeepBroken(candidate.path, "unreadable or larger than a save can be");
+            continue;
+        }
+        auto state = std::make_unique<UserDataState>();
+        const SaveFile::Check check = SaveFile::Read(bytes, *state);
+        if (check != SaveFile::Check::Ok) {
+            result.lostFiles = true;
+            KeepBroken(candidate.path, SaveFile::Describe(check));
+            continue;
+        }
+        if (candidate.source == Source::Backup) {
+            // Promote it through the normal write so the local save becomes .prev; only a successful write
+            // may delete the cloud copy, or a failed one would lose it.
+            if (WriteFileBytes(bytes)) {
+                std::error_code ec;
+                std::filesystem::remove(candidate.path, ec);
+            } else {
+                eng::Log::Error("Save: couldn't store the cloud copy as the save; it stays for the next load");
+            }
+        }
+        eng::Log::Info("Save: loaded " + std::string(Describe(candidate.source)));
+        result.source = candidate.source;
+        result.state = std::move(state);
+        return result;
+    }
+    if (result.lostFiles) {
+        eng::Log::Error("Save: no readable save; starting a fresh game (the damaged files are kept)");
+    }
+    result.source = Source::Fresh;
+    result.state = std::make_unique<UserDataState>();
+    return result;
+}

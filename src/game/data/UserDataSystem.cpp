@@ -1,0 +1,362 @@
+#include "game/data/UserDataSystem.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Time.h"
+#include "game/managers/ManagerSystem.h"
+#include "game/merge/MergeSystem.h"
+#include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
+#include "game/root/TimerSystem.h"
+#include "game/seasonal/InGameSeasonal.h"
+#include "game/seasonal/SeasonalSystem.h"
+#include "game/shop/PiggyBankSystem.h"
+#include "game/sniper/SniperSystem.h"
+#include "game/ui_common/GameNotificationSystem.h"
+#include "game/world/FacilitySystem.h"
+#include "game/world/InGameSystem.h"
+#include "game/world_ui/OfflineSystem.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int kCohesionCap = 100;
+
+std::string Describe(const eng::BigInteger& value) {
+    return value.ToString();
+}
+
+// Reward sinks count in ints; an amount beyond that range is a data fault, not a reason to wrap around.
+int ToCount(const eng::BigInteger& amount, std::string_view what) {
+    int32_t out = 0;
+    if (!amount.TryToInt32(out)) {
+        eng::Log::Warning("UserData: " + std::string(what) + " amount " + Describe(amount) +
+                          " doesn't fit an int; using " + std::to_string(out));
+    }
+    return out;
+}
+
+GameRoot* Root(std::string_view forWhat) {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        eng::Log::Warning("UserData: no game root; " + std::string(forWhat) + " skipped");
+    }
+    return root;
+}
+
+// Currency 28 was never used.
+bool IsKnownCurrency(int idx) {
+    return idx >= static_cast<int>(ConfigEnums::CurrencyID::Cash) &&
+           idx <= static_cast<int>(ConfigEnums::CurrencyID::Legend_Manager_Piece) && idx != 28;
+}
+
+bool IsRandomSeasonalKind(ConfigEnums::RewardType type) {
+    using RT = ConfigEnums::RewardType;
+    return type == RT::SeasonalManagerGrade || type == RT::SeasonalManagerRandom || type == RT::SeasonalFacilityRandom;
+}
+
+} // namespace
+
+UserDataSystem::UserDataSystem() = default;
+UserDataSystem::~UserDataSystem() = default;
+
+double UserDataSystem::Now() const {
+    return realtime_ ? realtime_() : eng::Time::RealtimeSinceStartup();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Load and save
+
+bool UserDataSystem::Load(bool allowFresh) {
+    SaveStore::LoadResult result = store_.Load();
+    if (result.source == SaveStore::Source::Fresh && !allowFresh) {
+        eng::Log::Error("UserData: no readable save to reload; the current data stays");
+        return false;
+    }
+    static_cast<UserDataState&>(*this) = std::move(*result.state);
+    lastLoadSource_ = result.source;
+    CurMode = &mainData;
+    dataState_ = DataState::Loaded;
+    saveDueAt_.reset();
+    if (GameRoot* root = Root("the daily timer set-up")) {
+        root->TimerSystem().InitLastGameTime();
+    }
+    return true;
+}
+
+void UserDataSystem::Save(bool Immediately) {
+    if (dataState_ != DataState::Loaded) {
+        // Writing now would replace the player's file with a state that was never read from it.
+        eng::Log::Warning("UserData: save asked for before the data is loaded; nothing written");
+        return;
+    }
+    if (!Immediately) {
+        if (!saveDueAt_) {
+            saveDueAt_ = Now() + kDeferredSaveSeconds;
+        }
+        return;
+    }
+    saveDueAt_.reset();
+    if (!store_.Write(*this)) {
+        // The data is still in memory; try again later rather than give up on it.
+        eng::Log::Error("UserData: the save failed; retrying in " + std::to_string(int(kDeferredSaveSeconds)) + " s");
+        saveDueAt_ = Now() + kDeferredSaveSeconds;
+    }
+}
+
+void UserDataSystem::Update() {
+    if (saveDueAt_ && Now() >= *saveDueAt_) {
+        Save(true);
+    }
+}
+
+void UserDataSystem::InitDataState() {
+    dataState_ = DataState::None;
+    saveDueAt_.reset();
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Rewards
+
+void UserDataSystem::SetReward(CurrencyID currencyID, const eng::BigInteger& rewardCnt, bool hudRefresh) {
+    SetReward(RewardType::Currency, static_cast<int>(currencyID), rewardCnt, hudRefresh);
+}
+
+void UserDataSystem::SetReward(RewardType rewardType, int rewardIdx, const eng::BigInteger& rewardCnt,
+                               bool hudRefresh) {
+    if (dataState_ != DataState::Loaded) {
+        eng::Log::Warning("UserData: reward " + std::to_string(static_cast<int>(rewardType)) + "/" +
+                          std::to_string(rewardIdx) + " before the data is loaded; not granted");
+        return;
+    }
+    GameRoot* root = GameRoot::Instance();
+    eng::BigInteger amount = rewardCnt;
+    const bool wasRandom = IsRandomSeasonalKind(rewardType);
+    if (root != nullptr) {
+        root->SeasonalSystem().PickRandomReward(rewardType, rewardIdx);
+    }
+    if (wasRandom && rewardIdx <= 0) {
+        eng::Log::Warning("UserData: the seasonal random pick found nothing to grant");
+        return;
+    }
+    if (rewardType == RewardType::SeasonalSkipTime) {
+        rewardType = RewardType::Currency;
+        rewardIdx = static_cast<int>(CurrencyID::Seasonal_Money);
+        amount = root != nullptr ? root->SeasonalSystem().GetSkipTimeMoney(ToCount(rewardCnt, "skip-time"))
+                                 : eng::BigInteger();
+    }
+    if (rewardIdx == -1) {
+        return;
+    }
+
+    switch (rewardType) {
+    case RewardType::Currency:
+        GrantCurrency(static_cast<CurrencyID>(rewardIdx), amount, hudRefresh);
+        return;
+    case RewardType::MergeItem:
+        if (GameRoot* r = Root("merge item reward")) {
+            ::MergeSystem& merge = r->MergeSystem();
+            if (merge.IsRewardMergeItem(rewardIdx)) {
+                merge.AddRewardItemIdx(rewardIdx);
+            } else {
+                merge.AddRewardIdx(rewardIdx);
+            }
+            merge.RedrawRewardUI();
+        }
+        return;
+    case RewardType::Manager:
+        if (GameRoot* r = Root("manager reward")) {
+            r->ManagerSystem().AddExp(rewardIdx, ToCount(amount, "manager card"));
+            using Category = GameNotificationSystem::NotificationCategory;
+            for (Category badge : {Category::ManagerNew, Category::ManagerUpgrade, Category::ManagerLegendExchange}) {
+                r->GameNotification().UpdateNotification(badge);
+            }
+        }
+        return;
+    case RewardType::SkipTime:
+        if (GameRoot* r = Root("skip-time reward")) {
+            r->OfflineSystem().SetSkipTimeReward(ToCount(amount, "skip-time"), nullptr);
+        }
+        return;
+    case RewardType::SniperWeapon:
+        if (GameRoot* r = Root("sniper weapon reward")) {
+            r->SniperSystem().OpenWeapon(rewardIdx);
+        }
+        return;
+    case RewardType::SeasonalManager:
+        if (GameRoot* r = Root("seasonal manager reward")) {
+            r->SeasonalSystem().AddManagerCard(rewardIdx, ToCount(amount, "seasonal manager card"));
+            if (auto* seasonal = r->InGameSystem().GetInGame<InGameSeasonal>(); seasonal && seasonal->stage) {
+                seasonal->stage->RedrawManagers();
+            }
+        }
+        Save(false);
+        return;
+    case RewardType::SeasonalFacility:
+        if (GameRoot* r = Root("seasonal facility reward")) {
+            r->SeasonalSystem().AddFacilityCard(rewardIdx, ToCount(amount, "seasonal facility card"));
+        }
+        Save(false);
+        return;
+    case RewardType::SeasonalBox:
+        if (GameRoot* r = Root("seasonal box reward")) {
+            r->SeasonalSystem().OpenBox(rewardIdx, ToCount(amount, "seasonal box"));
+        }
+        return;
+    default:
+        eng::Log::Warning("UserData: reward type " + std::to_string(static_cast<int>(rewardType)) +
+                          " has no grant; nothing given");
+        return;
+    }
+}
+
+void UserDataSystem::GrantCurrency(CurrencyID currency, const eng::BigInteger& amount, bool hudRefresh) {
+    const int idx = static_cast<int>(currency);
+    if (!IsKnownCurrency(idx)) {
+        eng::Log::Warning("UserData: currency " + std::to_string(idx) + " doesn't exist; nothing granted");
+        return;
+    }
+    const bool seasonal = currency == CurrencyID::Seasonal_Money || currency == CurrencyID::Seasonal_Coin;
+    if (!seasonal && currency != CurrencyID::Cash && CurMode == nullptr) {
+        eng::Log::Warning("UserData: no current mode; currency " + std::to_string(idx) + " not granted");
+        return;
+    }
+    GameRoot* root = GameRoot::Instance();
+    if (!hudRefresh && root != nullptr) {
+        // The labels keep the old number until a fly-in effect subscribes them again.
+        root->HudSystem().UnsubscribeHud(currency);
+    }
+
+    if (currency == CurrencyID::Cash) {
+        const int32_t before = Cash.Value();
+        eng::BigInteger total = eng::BigInteger(before) + amount;
+        if (total.IsNegative()) {
+            eng::Log::Warning("UserData: paying " + Describe(amount) + " gems with " + std::to_string(before) +
+                              " held; the count stops at 0");
+            total = 0;
+        } else if (total > std::numeric_limits<int32_t>::max()) {
+            eng::Log::Warning("UserData: gems would pass 2147483647; the count stops there");
+            total = std::numeric_limits<int32_t>::max();
+        }
+        const int32_t after = total.ToInt32();
+        Cash.SetValue(after);
+        // Only what was really taken feeds the piggy bank.
+        if (after < before) {
+            if (GameRoot* r = Root("piggy bank gem use")) {
+                r->PiggyBankSystem().AddPiggyBankGemUsed(before - after);
+            }
+        }
+    } else if (seasonal) {
+        if (GameRoot* r = Root("seasonal currency")) {
+            r->SeasonalSystem().AddCurrency(currency, amount);
+        }
+    } else {
+        StageData::Amount& slot = CurMode->StageData.CurrencySlot(currency);
+        eng::BigInteger total = slot.Value() + amount;
+        if (total.IsNegative()) {
+            eng::Log::Warning("UserData: paying " + Describe(amount) + " of currency " + std::to_string(idx) +
+                              " with " + Describe(slot.Value()) + " held; the amount stops at 0");
+            total = 0;
+        }
+        if (currency == CurrencyID::Cohesion && total > kCohesionCap) {
+            total = kCohesionCap;
+        }
+        slot.SetValue(total);
+        if (root != nullptr) {
+            root->FacilitySystem().RedrawAllFacilityUIArrow();
+        }
+    }
+    Save(false);
+    if (hudRefresh && root != nullptr) {
+        root->HudSystem().RefreshHud(currency);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Generic records
+
+int64_t UserDataSystem::GetRecordValueArgs(RecordKeys key, const std::vector<eng::FormatArg>& args) const {
+    const std::string text = RecordKey::ValueText(key, args);
+    const int64_t* value = text.empty() ? nullptr : RecordValue.Find(text);
+    return value != nullptr ? *value : -1;
+}
+
+void UserDataSystem::SetRecordValueArgs(RecordKeys key, int64_t value, const std::vector<eng::FormatArg>& args) {
+    const std::string text = RecordKey::ValueText(key, args);
+    if (text.empty()) {
+        eng::Log::Error("UserData: record key " + std::to_string(static_cast<int>(key)) + " has no name; not stored");
+        return;
+    }
+    RecordValue[text] = value;
+    Save(false);
+}
+
+int UserDataSystem::GetRecordCountArgs(RecordCountKeys key, const std::vector<eng::FormatArg>& args) const {
+    const std::string text = RecordKey::CountText(key, args);
+    const int* count = text.empty() ? nullptr : RecordCount.Find(text);
+    return count != nullptr ? *count : 0;
+}
+
+void UserDataSystem::AddRecordCountArgs(RecordCountKeys key, int count, const std::vector<eng::FormatArg>& args) {
+    const std::string text = RecordKey::CountText(key, args);
+    if (text.empty()) {
+        eng::Log::Error("UserData: record count key " + std::to_string(static_cast<int>(key)) +
+                        " has no name; not counted");
+        return;
+    }
+    int& slot = RecordCount[text];
+    const int64_t total = int64_t{slot} + count;
+    slot =
+        static_cast<int>(std::clamp<int64_t>(total, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+bool UserDataSystem::SetRecordCountByName(std::string_view name, int value) {
+    if (name.empty() || RecordKey::CollidesWithCountKey(name)) {
+        eng::Log::Error("UserData: record name '" + std::string(name.substr(0, 100)) +
+                        "' is empty or clashes with a counter of the game; refused");
+        return false;
+    }
+    RecordCount[std::string(name)] = value;
+    return true;
+}
+
+int UserDataSystem::GetRecordCountByName(std::string_view name) const {
+    const int* count = RecordCount.Find(std::string(name));
+    return count != nullptr ? *count : 0;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// Purchases
+
+int UserDataSystem::GetInappBuy(std::string_view product_id) const {
+    for (const InappBuyData& buy : Inappbuydata) {
+        if (buy.Idx == product_id) {
+            return buy.Value;
+        }
+    }
+    return 0;
+}
+
+int UserDataSystem::GetInappBuy(int idx) const {
+    if (!shopProductId_) {
+        return 0;
+    }
+    const std::string productId = shopProductId_(idx);
+    return productId.empty() ? 0 : GetInappBuy(productId);
+}
+
+void UserDataSystem::AddInappBuy(std::string_view product_id, int value) {
+    if (product_id.empty()) {
+        eng::Log::Error("UserData: purchase without a product id; not recorded");
+        return;
+    }
+    for (InappBuyData& buy : Inappbuydata) {
+        if (buy.Idx == product_id) {
+            buy.Value =
+                static_cast<int>(std::clamp<int64_t>(int64_t{buy.Value} + value, 0, std::numeric_limits<int>::max()));
+            return;
+        }
+    }
+    Inappbuydata.push_back({std::string(product_id), std::max(value, 0)});
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Red-dot badges. For now only the recount the reward entry asks for, recorded in Calls.
+class GameNotificationSystem {
+public:
+    enum class NotificationCategory : int {
+        HavePost = 0,
+        SpawnerShop,
+        ManagerKey,
+        ManagerNew,
+        Shop_FreeGem,
+        Shop_FreeTime,
+        Shop_AdsTime,
+        ManagerUpgrade,
+        Merge_Quest,
+        Battle_Sweep,
+        Package_AdsTicket_DailyReward,
+        Package_Battle_DailyReward,
+        Sniper_Pass,
+        Sniper_NodeUpgrade,
+        Sniper_Weapon_Upgrade,
+        PiggyBank_LevelReward,
+        Seasonal_ManagerUpgrade,
+        Seasonal_FacilityEnforce,
+        ManagerLegendExchange = 18,
+    };
+
+    void UpdateNotification(NotificationCategory category, int idx = -1) {
+        Calls.push_back("UpdateNotification(" + std::to_string(static_cast<int>(category)) + "," + std::to_string(idx) +
+                        ")");
+    }
+
+    std::vector<std::string> Calls;
+};

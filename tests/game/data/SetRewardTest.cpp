@@ -1,0 +1,386 @@
+#include "DataTestSupport.h"
+#include "engine/base/Log.h"
+#include "game/managers/ManagerSystem.h"
+#include "game/merge/MergeSystem.h"
+#include "game/root/HudSystem.h"
+#include "game/root/TimerSystem.h"
+#include "game/seasonal/InGameSeasonal.h"
+#include "game/seasonal/SeasonalSystem.h"
+#include "game/shop/PiggyBankSystem.h"
+#include "game/sniper/SniperSystem.h"
+#include "game/ui_common/GameNotificationSystem.h"
+#include "game/world/FacilitySystem.h"
+#include "game/world/InGameSystem.h"
+#include "game/world_ui/OfflineSystem.h"
+
+#include <functional>
+#include <limits>
+
+namespace {
+
+using RT = ConfigEnums::RewardType;
+using CID = ConfigEnums::CurrencyID;
+
+class SetRewardTest : public datatest::RootFixture {
+protected:
+    void SetUp() override {
+        RootFixture::SetUp();
+        ASSERT_TRUE(Data().Load());
+        seasonalMode = eng::GameObject::Create("SeasonalScene")->AddComponent<InGameSeasonal>();
+        seasonalMode->stage = eng::GameObject::Create("Stage")->AddComponent<InGameSeasonalStage>();
+    }
+
+    // Every call the reward reached, system by system.
+    std::vector<std::string> Calls() const {
+        std::vector<std::string> out;
+        auto add = [&](const char* system, const std::vector<std::string>& calls) {
+            for (const std::string& call : calls) {
+                out.push_back(std::string(system) + "." + call);
+            }
+        };
+        add("Seasonal", root->SeasonalSystem().Calls);
+        add("Hud", root->HudSystem().Calls);
+        add("Facility", root->FacilitySystem().Calls);
+        add("Piggy", root->PiggyBankSystem().Calls);
+        add("Merge", root->MergeSystem().Calls);
+        add("Manager", root->ManagerSystem().Calls);
+        add("Badge", root->GameNotification().Calls);
+        add("Offline", root->OfflineSystem().Calls);
+        add("Sniper", root->SniperSystem().Calls);
+        for (int i = 0; i < seasonalMode->stage->redrawManagersCalls; ++i) {
+            out.push_back("Stage.RedrawManagers()");
+        }
+        return out;
+    }
+    eng::BigInteger Stage(CID id) { return Data().CurMode->StageData.GetCurrency(id); }
+
+    InGameSeasonal* seasonalMode = nullptr;
+};
+
+TEST_F(SetRewardTest, DispatchTable) {
+    const eng::BigInteger kHuge = eng::BigInteger::Parse("99999999999999999999");
+    struct Case {
+        const char* label;
+        RT type;
+        int idx;
+        eng::BigInteger amount;
+        bool hudRefresh;
+        std::function<void(SetRewardTest&)> before;
+        std::vector<std::string> calls;
+        int32_t cash;
+        std::pair<CID, int> stage; // a stage currency and its amount afterwards
+        bool savePending;
+    };
+    const auto noSetup = [](SetRewardTest&) {};
+    const auto hold100Gems = [](SetRewardTest& t) { t.Data().Cash.SetValue(100); };
+    const Case cases[] = {
+        {"gems in, HUD refreshed after",
+         RT::Currency,
+         1,
+         100,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(1,1)", "Hud.RefreshHud(1)"},
+         100,
+         {CID::Meat, 0},
+         true},
+        {"gems paid, HUD left alone, piggy bank fed",
+         RT::Currency,
+         1,
+         -30,
+         false,
+         hold100Gems,
+         {"Seasonal.PickRandomReward(1,1)", "Hud.UnsubscribeHud(1)", "Piggy.AddPiggyBankGemUsed(30)"},
+         70,
+         {CID::Meat, 0},
+         true},
+        {"paying more gems than held stops at 0",
+         RT::Currency,
+         1,
+         -500,
+         true,
+         hold100Gems,
+         {"Seasonal.PickRandomReward(1,1)", "Hud.RefreshHud(1)", "Piggy.AddPiggyBankGemUsed(100)"},
+         0,
+         {CID::Meat, 0},
+         true},
+        {"gems saturate at the int limit",
+         RT::Currency,
+         1,
+         kHuge,
+         true,
+         hold100Gems,
+         {"Seasonal.PickRandomReward(1,1)", "Hud.RefreshHud(1)"},
+         std::numeric_limits<int32_t>::max(),
+         {CID::Meat, 0},
+         true},
+        {"stage currency, arrows redrawn",
+         RT::Currency,
+         6,
+         50,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(1,6)", "Hud.RefreshHud(6)", "Facility.RedrawAllFacilityUIArrow()"},
+         0,
+         {CID::Meat, 50},
+         true},
+        {"cohesion is capped at 100",
+         RT::Currency,
+         2,
+         150,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(1,2)", "Hud.RefreshHud(2)", "Facility.RedrawAllFacilityUIArrow()"},
+         0,
+         {CID::Cohesion, 100},
+         true},
+        {"a stage payment never goes below 0",
+         RT::Currency,
+         6,
+         -5,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(1,6)", "Hud.RefreshHud(6)", "Facility.RedrawAllFacilityUIArrow()"},
+         0,
+         {CID::Meat, 0},
+         true},
+        {"seasonal money goes to the season",
+         RT::Currency,
+         29,
+         10,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(1,29)", "Seasonal.AddCurrency(29,10)", "Hud.RefreshHud(29)"},
+         0,
+         {CID::Meat, 0},
+         true},
+        {"seasonal coin goes to the season",
+         RT::Currency,
+         30,
+         3,
+         false,
+         noSetup,
+         {"Seasonal.PickRandomReward(1,30)", "Seasonal.AddCurrency(30,3)", "Hud.UnsubscribeHud(30)"},
+         0,
+         {CID::Meat, 0},
+         true},
+        {"index -1 grants nothing",
+         RT::Currency,
+         -1,
+         100,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(1,-1)"},
+         0,
+         {CID::Meat, 0},
+         false},
+        {"merge item to the reward box",
+         RT::MergeItem,
+         7,
+         1,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(2,7)", "Merge.IsRewardMergeItem(7)", "Merge.AddRewardIdx(7)",
+          "Merge.RedrawRewardUI()"},
+         0,
+         {CID::Meat, 0},
+         false},
+        {"action item to the item reward box",
+         RT::MergeItem,
+         501,
+         1,
+         true,
+         [](SetRewardTest& t) { t.root->MergeSystem().rewardMergeItemStandIn = true; },
+         {"Seasonal.PickRandomReward(2,501)", "Merge.IsRewardMergeItem(501)", "Merge.AddRewardItemIdx(501)",
+          "Merge.RedrawRewardUI()"},
+         0,
+         {CID::Meat, 0},
+         false},
+        {"manager cards and badge recount, no save",
+         RT::Manager,
+         3,
+         5,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(4,3)", "Manager.AddExp(3,5)", "Badge.UpdateNotification(3,-1)",
+          "Badge.UpdateNotification(7,-1)", "Badge.UpdateNotification(18,-1)"},
+         0,
+         {CID::Meat, 0},
+         false},
+        {"skip time",
+         RT::SkipTime,
+         0,
+         600,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(5,0)", "Offline.SetSkipTimeReward(600,none)"},
+         0,
+         {CID::Meat, 0},
+         false},
+        {"sniper weapon",
+         RT::SniperWeapon,
+         107,
+         1,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(7,107)", "Sniper.OpenWeapon(107)"},
+         0,
+         {CID::Meat, 0},
+         false},
+        {"seasonal skip time becomes seasonal money",
+         RT::SeasonalSkipTime,
+         0,
+         600,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(9,0)", "Seasonal.GetSkipTimeMoney(600)", "Seasonal.AddCurrency(29,0)",
+          "Hud.RefreshHud(29)"},
+         0,
+         {CID::Meat, 0},
+         true},
+        {"seasonal manager card, stage redrawn",
+         RT::SeasonalManager,
+         4,
+         2,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(10,4)", "Seasonal.AddManagerCard(4,2)", "Stage.RedrawManagers()"},
+         0,
+         {CID::Meat, 0},
+         true},
+        {"seasonal facility card",
+         RT::SeasonalFacility,
+         3,
+         1,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(13,3)", "Seasonal.AddFacilityCard(3,1)"},
+         0,
+         {CID::Meat, 0},
+         true},
+        {"seasonal box",
+         RT::SeasonalBox,
+         2,
+         1,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(19,2)", "Seasonal.OpenBox(2,1)"},
+         0,
+         {CID::Meat, 0},
+         false},
+        {"a random pick with nothing to give grants nothing",
+         RT::SeasonalManagerRandom,
+         1,
+         1,
+         true,
+         [](SetRewardTest& t) {
+             t.root->SeasonalSystem().pickRandomRewardStandIn = [](RT& type, int& idx) {
+                 type = RT::SeasonalManager;
+                 idx = 0;
+             };
+         },
+         {"Seasonal.PickRandomReward(12,1)"},
+         0,
+         {CID::Meat, 0},
+         false},
+        {"a random pick made concrete",
+         RT::SeasonalFacilityRandom,
+         0,
+         1,
+         true,
+         [](SetRewardTest& t) {
+             t.root->SeasonalSystem().pickRandomRewardStandIn = [](RT& type, int& idx) {
+                 type = RT::SeasonalFacility;
+                 idx = 8;
+             };
+         },
+         {"Seasonal.PickRandomReward(14,0)", "Seasonal.AddFacilityCard(8,1)"},
+         0,
+         {CID::Meat, 0},
+         true},
+        {"merge unlock has no grant",
+         RT::MergeUnlock,
+         1,
+         1,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(3,1)"},
+         0,
+         {CID::Meat, 0},
+         false},
+        {"merge trade has no grant",
+         RT::MergeTrade,
+         1,
+         1,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(6,1)"},
+         0,
+         {CID::Meat, 0},
+         false},
+        {"a currency that doesn't exist",
+         RT::Currency,
+         28,
+         1,
+         true,
+         noSetup,
+         {"Seasonal.PickRandomReward(1,28)"},
+         0,
+         {CID::Meat, 0},
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        // A clean root per case: fresh skeletons and fresh player data.
+        eng::Object::DestroyImmediate(root->gameObject());
+        root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
+        ASSERT_TRUE(Data().Load());
+        seasonalMode->stage->redrawManagersCalls = 0;
+        root->InGameSystem().RegisteInGame(seasonalMode);
+        c.before(*this);
+        root->TimerSystem().Calls.clear();
+
+        eng::ScopedLogCapture log;
+        Data().SetReward(c.type, c.idx, c.amount, c.hudRefresh);
+        EXPECT_EQ(Calls(), c.calls);
+        EXPECT_EQ(Data().Cash.Value(), c.cash);
+        EXPECT_EQ(Stage(c.stage.first), c.stage.second);
+        EXPECT_EQ(Data().IsSavePending(), c.savePending);
+    }
+}
+
+TEST_F(SetRewardTest, TheCurrencyFormIsTheCurrencyReward) {
+    Data().SetReward(CID::Key, 4, false);
+    EXPECT_EQ(Stage(CID::Key), 4);
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Seasonal.PickRandomReward(1,16)", "Hud.UnsubscribeHud(16)",
+                                                 "Facility.RedrawAllFacilityUIArrow()"}));
+}
+
+// Unsubscribe before the amount changes (the label keeps the old number); refresh after it.
+TEST_F(SetRewardTest, HudCallsBracketTheChange) {
+    for (bool hudRefresh : {false, true}) {
+        SCOPED_TRACE(hudRefresh);
+        root->HudSystem().Calls.clear();
+        std::vector<std::string> hudAtChange;
+        eng::CompositeDisposable group;
+        Data().CurMode->StageData.SubscribeCurrency(
+            CID::Meat, [&](const eng::BigInteger&) { hudAtChange = root->HudSystem().Calls; }, group, true);
+        Data().SetReward(CID::Meat, 5, hudRefresh);
+        const std::vector<std::string> expectedAtChange =
+            hudRefresh ? std::vector<std::string>{} : std::vector<std::string>{"UnsubscribeHud(6)"};
+        EXPECT_EQ(hudAtChange, expectedAtChange);
+        EXPECT_EQ(root->HudSystem().Calls.size(), 1u);
+    }
+}
+
+TEST_F(SetRewardTest, NothingIsGrantedBeforeTheDataIsLoaded) {
+    UserDataSystem unloaded;
+    eng::ScopedLogCapture log;
+    unloaded.SetReward(CID::Cash, 100, true);
+    unloaded.SetReward(RT::Manager, 1, 1, true);
+    EXPECT_EQ(unloaded.Cash.Value(), 0);
+    EXPECT_TRUE(Calls().empty());
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 2);
+}
+
+} // namespace

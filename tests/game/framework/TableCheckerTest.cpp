@@ -1,0 +1,85 @@
+#include "game/framework/TableChecker.h"
+#include "engine/assets/AssetService.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/DataChecker.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "game/framework/FrameworkComponents.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::string ShippedAssets() {
+    const char* env = std::getenv("PELLORIN_ASSETS");
+    return env != nullptr ? env : (std::filesystem::path(__FILE__).parent_path() / "../../../assets").string();
+}
+
+TEST(TableChecker, TheShippedDataIsSound) {
+    eng::ComponentRegistry::Instance().RegisterEngineComponents();
+    RegisterFrameworkComponents();
+    eng::DataChecker checker;
+    TableChecker::AddTo(checker);
+    for (const auto& finding : checker.Run(ShippedAssets())) {
+        ADD_FAILURE() << finding.ToString();
+    }
+}
+
+TEST(TableChecker, FindsEveryKindOfTableFault) {
+    const auto root = std::filesystem::temp_directory_path() / "pellorin_table_checker";
+    std::filesystem::remove_all(root);
+    std::filesystem::create_directories(root / "settings");
+    std::filesystem::create_directories(root / "tables");
+    auto write = [&](const std::string& file, const std::string& text) { std::ofstream(root / file) << text; };
+    write("settings/Tables.json", R"({"tables": ["Define", "Localize", "Currency", "Bogus", "Facility_Info"],
+        "abTables": {"exp": [{"table": "Define", "source": "Define_B"},
+                             {"table": "Currency", "source": "Currency_Gone"}]}})");
+    write("tables/Define.csv", "_index,_value,_ratio\nspeed,3,2\n");
+    write("tables/Define_B.csv", "_index,_value,_ratio\nspeed,4,2\n");
+    write("tables/Localize.csv", "_idx,_ko,_en,_ja,_es,_ru,_vi\n"
+                                 "str_gem,보석,Gems,ジェム,Gemas,Самоцветы,Đá quý\n"
+                                 "str_half,반,Half,,Medio,Половина,Nửa\n");
+    write("tables/Currency.csv", "_index,_currency_name,_currency_desc,_currency_image\n"
+                                 "1,str_gem,,Icon\n"
+                                 "two,str_gem,,Icon\n"
+                                 "1,str_nowhere,,Icon\n");
+
+    eng::Engine engine;
+    auto& assets = engine.Service<eng::AssetService>();
+    assets.SetRoot(root.string());
+    eng::ScopedLogCapture quiet;
+    const auto findings = TableChecker::Check(assets);
+
+    struct Expected {
+        const char* file;
+        const char* where;
+        const char* message;
+    };
+    const Expected expected[] = {
+        {"tables/Bogus.csv", "table", "no row type for table Bogus"},
+        {"tables/Facility_Info.csv", "table", "the table file is missing"},
+        {"settings/Tables.json", "/abTables/exp", "the Define table can not be swapped"},
+        {"tables/Currency_Gone.csv", "/", "AB table file is missing"},
+        {"tables/Currency.csv", "line 3, _index", "'two' is not an integer"},
+        {"tables/Currency.csv", "line 4, _index", "key 1 repeats an earlier row"},
+        {"tables/Currency.csv", "line 4, _currency_name", "'str_nowhere' is no key of Localize"},
+        {"tables/Localize.csv", "line 3, _ja", "str_half has no translation"},
+    };
+    for (const auto& e : expected) {
+        const bool found = std::any_of(findings.begin(), findings.end(), [&](const TableChecker::Finding& f) {
+            return f.file == e.file && f.where == e.where && f.message.find(e.message) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << e.file << " at " << e.where << ": " << e.message;
+    }
+    std::string all;
+    for (const auto& f : findings) {
+        all += f.ToString() + "\n";
+    }
+    EXPECT_EQ(findings.size(), std::size(expected)) << all;
+    std::filesystem::remove_all(root);
+}
+
+} // namespace
