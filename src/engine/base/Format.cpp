@@ -1,6 +1,7 @@
 #include "engine/base/Format.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 
 #include <algorithm>
 #include <bit>
@@ -719,9 +720,27 @@ void AppendOffset(std::string& out, TimeSpan offset, int style) {
     }
 }
 
-// Copies a quoted literal starting at format[i] (the quote); false when it is not closed.
-bool AppendQuoted(std::string& out, std::string_view format, size_t& i) {
-    const size_t close = format.find(format[i], i + 1);
+// The literals date and time span formats share, starting at format[i]: 'quoted' or "quoted" text, a
+// \-escaped character, and the % that marks a one-letter custom format ("%d"). Moves i past them; false
+// for an unclosed quote, a trailing \, or a "%" alone or "%%", which mean nothing.
+bool AppendLiteral(std::string& out, std::string_view format, size_t& i) {
+    const char c = format[i];
+    if (c == '%') {
+        if (i + 1 >= format.size() || format[i + 1] == '%') {
+            return false;
+        }
+        i += 1;
+        return true;
+    }
+    if (c == '\\') {
+        if (i + 1 >= format.size()) {
+            return false;
+        }
+        out += format[i + 1];
+        i += 2;
+        return true;
+    }
+    const size_t close = format.find(c, i + 1);
     if (close == std::string_view::npos) {
         return false;
     }
@@ -810,23 +829,11 @@ bool FormatDateTime(DateTime dt, std::string_view format, std::string& out) {
             break;
         case '\'':
         case '"':
-            if (!AppendQuoted(s, format, i)) {
-                return false;
-            }
-            continue;
         case '\\':
-            if (i + 1 >= format.size()) {
-                return false;
-            }
-            s += format[i + 1];
-            i += 2;
-            continue;
         case '%':
-            // Marks a one-letter custom format ("%d"); "%" alone or "%%" means nothing.
-            if (i + 1 >= format.size() || format[i + 1] == '%') {
+            if (!AppendLiteral(s, format, i)) {
                 return false;
             }
-            i += 1;
             continue;
         default:
             s += c;
@@ -880,22 +887,11 @@ bool FormatTimeSpanCustom(TimeSpan span, std::string_view format, std::string& o
             break;
         case '\'':
         case '"':
-            if (!AppendQuoted(s, format, i)) {
-                return false;
-            }
-            continue;
         case '\\':
-            if (i + 1 >= format.size()) {
-                return false;
-            }
-            s += format[i + 1];
-            i += 2;
-            continue;
         case '%':
-            if (i + 1 >= format.size() || format[i + 1] == '%') {
+            if (!AppendLiteral(s, format, i)) {
                 return false;
             }
-            i += 1;
             continue;
         default:
             // Unlike dates, every literal in a TimeSpan format must be quoted or escaped.
@@ -941,14 +937,6 @@ bool FormatTimeSpan(TimeSpan span, std::string_view format, std::string& out) {
 
 // ---------------------------------------------------------------------------------------------
 // Composite parsing.
-
-size_t CodePoints(std::string_view text) {
-    size_t n = 0;
-    for (char c : text) {
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return n;
-}
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -1103,7 +1091,7 @@ std::string Format(std::string_view pattern, const std::vector<FormatArg>& args)
             break;
         }
         const size_t width = static_cast<size_t>(std::abs(alignment));
-        const size_t length = CodePoints(value);
+        const size_t length = CountCodepoints(value);
         if (alignment > 0 && length < width) {
             out.append(width - length, ' ');
         }

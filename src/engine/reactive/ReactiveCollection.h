@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/reactive/CollectionEvents.h"
 #include "engine/reactive/Observable.h"
+#include "engine/reactive/ObserveCount.h"
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Unit.h"
 
@@ -35,7 +36,7 @@ public:
         return *this;
     }
 
-    int Count() const { return static_cast<int>(Core()->items.size()); }
+    int Count() const { return Core()->Count(); }
     const std::vector<T>& Items() const { return Core()->items; }
     const_iterator begin() const { return Core()->items.begin(); }
     const_iterator end() const { return Core()->items.end(); }
@@ -117,19 +118,7 @@ public:
     Observable<Unit> ObserveReset() const { return Core()->reset.AsObservable(); }
     // With notifyCurrentCount, each subscriber first hears the count at the time it subscribes.
     Observable<int> ObserveCountChanged(bool notifyCurrentCount = false) const {
-        Observable<int> changes = Core()->countChanged.AsObservable();
-        if (!notifyCurrentCount) {
-            return changes;
-        }
-        std::weak_ptr<CoreData> weak = Core();
-        return Observable<int>([weak, changes](Observer<int> o) -> Disposable {
-            auto core = weak.lock();
-            if (!core) {
-                return {};
-            }
-            o.OnNext(static_cast<int>(core->items.size()));
-            return changes.Subscribe(std::move(o));
-        });
+        return detail::ObserveCount(Core(), notifyCurrentCount);
     }
 
 private:
@@ -140,6 +129,8 @@ private:
         Subject<CollectionReplaceEvent<T>> replace;
         Subject<Unit> reset;
         Subject<int> countChanged;
+
+        int Count() const { return static_cast<int>(items.size()); }
     };
 
     bool InRange(int index, const char* what) const {

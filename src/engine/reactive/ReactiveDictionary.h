@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/reactive/CollectionEvents.h"
 #include "engine/reactive/Observable.h"
+#include "engine/reactive/ObserveCount.h"
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Unit.h"
 
@@ -39,7 +40,7 @@ public:
         return *this;
     }
 
-    int Count() const { return static_cast<int>(Core()->entries.size()); }
+    int Count() const { return Core()->Count(); }
     const_iterator begin() const { return Core()->entries.cbegin(); }
     const_iterator end() const { return Core()->entries.cend(); }
 
@@ -74,7 +75,7 @@ public:
             return false;
         }
         Insert(*core, key, value);
-        core->countChanged.OnNext(static_cast<int>(core->entries.size()));
+        core->countChanged.OnNext(core->Count());
         core->add.OnNext(DictionaryAddEvent<K, V>{key, std::move(value)});
         return true;
     }
@@ -102,7 +103,7 @@ public:
         V removedValue = std::move(node->second);
         core->index.erase(it);
         core->entries.erase(node);
-        core->countChanged.OnNext(static_cast<int>(core->entries.size()));
+        core->countChanged.OnNext(core->Count());
         core->remove.OnNext(DictionaryRemoveEvent<K, V>{std::move(removedKey), std::move(removedValue)});
         return true;
     }
@@ -124,19 +125,7 @@ public:
     Observable<Unit> ObserveReset() const { return Core()->reset.AsObservable(); }
     // With notifyCurrentCount, each subscriber first hears the count at the time it subscribes.
     Observable<int> ObserveCountChanged(bool notifyCurrentCount = false) const {
-        Observable<int> changes = Core()->countChanged.AsObservable();
-        if (!notifyCurrentCount) {
-            return changes;
-        }
-        std::weak_ptr<CoreData> weak = Core();
-        return Observable<int>([weak, changes](Observer<int> o) -> Disposable {
-            auto core = weak.lock();
-            if (!core) {
-                return {};
-            }
-            o.OnNext(static_cast<int>(core->entries.size()));
-            return changes.Subscribe(std::move(o));
-        });
+        return detail::ObserveCount(Core(), notifyCurrentCount);
     }
 
 private:
@@ -149,6 +138,7 @@ private:
         Subject<Unit> reset;
         Subject<int> countChanged;
 
+        int Count() const { return static_cast<int>(entries.size()); }
         const_iterator begin() const { return entries.cbegin(); }
         const_iterator end() const { return entries.cend(); }
     };

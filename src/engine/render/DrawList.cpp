@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include "engine/render/NullRenderer.h"
+
 #include <algorithm>
 
 namespace eng {
@@ -77,7 +79,7 @@ Vector2 RecordingRenderer::MeasureText(std::string_view utf8, const TextStyle& s
     if (resources_ != nullptr) {
         return resources_->MeasureText(utf8, style, maxWidth);
     }
-    return {0.5f * style.fontSize * static_cast<float>(utf8.size()), style.fontSize};
+    return NullRenderer::ApproximateTextSize(utf8, style, maxWidth);
 }
 
 void RecordingRenderer::PushClip(const Rect& screenRect) {

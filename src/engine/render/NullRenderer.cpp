@@ -1,25 +1,13 @@
 #include "engine/render/NullRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/render/ImageFile.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace eng {
-namespace {
-
-int CountCodePoints(std::string_view utf8) {
-    int n = 0;
-    for (unsigned char c : utf8) {
-        if ((c & 0xC0) != 0x80) {
-            ++n;
-        }
-    }
-    return n;
-}
-
-} // namespace
 
 TextureInfo NullRenderer::RegisterTexture(const std::string& path, int width, int height) {
     TextureInfo info{nextId_++, std::max(0, width), std::max(0, height)};
@@ -72,6 +60,10 @@ void NullRenderer::DrawText(std::string_view /*utf8*/, const Rect& /*screenRect*
 }
 
 Vector2 NullRenderer::MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) {
+    return ApproximateTextSize(utf8, style, maxWidth);
+}
+
+Vector2 NullRenderer::ApproximateTextSize(std::string_view utf8, const TextStyle& style, float maxWidth) {
     const float charWidth = 0.5f * style.fontSize;
     const float lineHeight = style.fontSize * style.lineSpacing;
     float widest = 0.f;
@@ -79,7 +71,7 @@ Vector2 NullRenderer::MeasureText(std::string_view utf8, const TextStyle& style,
     size_t start = 0;
     while (start <= utf8.size()) {
         const size_t end = std::min(utf8.find('\n', start), utf8.size());
-        const float width = charWidth * static_cast<float>(CountCodePoints(utf8.substr(start, end - start)));
+        const float width = charWidth * static_cast<float>(CountCodepoints(utf8.substr(start, end - start)));
         if (maxWidth > 0.f && style.wrap && width > maxWidth) {
             lines += static_cast<int>(std::ceil(width / maxWidth));
             widest = std::max(widest, maxWidth);

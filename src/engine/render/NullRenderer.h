@@ -43,6 +43,8 @@ public:
     void DrawText(std::string_view utf8, const Rect& screenRect, const TextStyle& style) override;
     // Half the font size per character, one line height per line.
     Vector2 MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) override;
+    // The size text takes without a font: half the font size per character, one line height per line.
+    static Vector2 ApproximateTextSize(std::string_view utf8, const TextStyle& style, float maxWidth);
     void PushClip(const Rect& screenRect) override;
     void PopClip() override;
     bool SaveScreenshot(const std::string& pngPath) override;

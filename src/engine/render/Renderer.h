@@ -27,6 +27,38 @@ enum class TextAlignment {
     LowerRight,
 };
 
+// Where an aligned block sits in its rect, as a fraction of the room to spare: 0 = left, 0.5 = centre,
+// 1 = right; and 0 = bottom, 0.5 = middle, 1 = top (screen space is y up). Unknown values align as
+// LowerLeft.
+constexpr float HorizontalFactor(TextAlignment a) {
+    switch (a) {
+    case TextAlignment::UpperCenter:
+    case TextAlignment::MiddleCenter:
+    case TextAlignment::LowerCenter:
+        return 0.5f;
+    case TextAlignment::UpperRight:
+    case TextAlignment::MiddleRight:
+    case TextAlignment::LowerRight:
+        return 1.f;
+    default:
+        return 0.f;
+    }
+}
+constexpr float VerticalFactor(TextAlignment a) {
+    switch (a) {
+    case TextAlignment::UpperLeft:
+    case TextAlignment::UpperCenter:
+    case TextAlignment::UpperRight:
+        return 1.f;
+    case TextAlignment::MiddleLeft:
+    case TextAlignment::MiddleCenter:
+    case TextAlignment::MiddleRight:
+        return 0.5f;
+    default:
+        return 0.f;
+    }
+}
+
 struct TextStyle {
     float fontSize = 24.f;
     Color color = Color::White();

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlRenderer.h"
 
 #include "engine/base/Log.h"
+#include "engine/sdl/SdlColor.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -15,45 +16,6 @@ namespace {
 
 constexpr int kMaxTextureSide = 8192;
 constexpr float kHalfPi = 1.57079632679f;
-
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
-}
-
-SDL_Color ToSdl(const Color& c) {
-    return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)};
-}
-
-float HorizontalFactor(TextAlignment a) {
-    switch (a) {
-    case TextAlignment::UpperCenter:
-    case TextAlignment::MiddleCenter:
-    case TextAlignment::LowerCenter:
-        return 0.5f;
-    case TextAlignment::UpperRight:
-    case TextAlignment::MiddleRight:
-    case TextAlignment::LowerRight:
-        return 1.f;
-    default:
-        return 0.f;
-    }
-}
-
-// 1 = top, 0.5 = middle, 0 = bottom of the rect.
-float VerticalFactor(TextAlignment a) {
-    switch (a) {
-    case TextAlignment::UpperLeft:
-    case TextAlignment::UpperCenter:
-    case TextAlignment::UpperRight:
-        return 1.f;
-    case TextAlignment::MiddleLeft:
-    case TextAlignment::MiddleCenter:
-    case TextAlignment::MiddleRight:
-        return 0.5f;
-    default:
-        return 0.f;
-    }
-}
 
 void EnsureImageLoader() {
     static const bool started = [] {
@@ -284,7 +246,7 @@ void SdlRenderer::BeginFrame(const Color& clear) {
     clips_.clear();
     SDL_RenderSetClipRect(renderer_, nullptr);
     // The screen is opaque whatever the camera's background alpha says.
-    const SDL_Color c = ToSdl(clear);
+    const SDL_Color c = ToSdlColor(clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
     SDL_RenderClear(renderer_);
 }
@@ -495,7 +457,7 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
         const float g = color.Grayscale();
         color = {g, g, g, color.a};
     }
-    const SDL_Color c = ToSdl(color);
+    const SDL_Color c = ToSdlColor(color);
     // SDL's software triangles squeeze the last texel row and column of a texture into the edge, which
     // small pictures show badly: software targets copy rectangles, which they do exactly.
     if (texture != nullptr && software_ && DrawRectangleCopy(quad, texture, c)) {
@@ -530,7 +492,7 @@ void SdlRenderer::FillRoundedRect(const Rect& r, float radius, const Color& colo
     constexpr int kRim = 4 * (kSteps + 1);
     SDL_Vertex vertices[kRim + 1];
     int indices[kRim * 3];
-    const SDL_Color c = ToSdl(color);
+    const SDL_Color c = ToSdlColor(color);
     const float h = static_cast<float>(targetHeight_);
     const Vector2 center = r.Center();
     vertices[0] = {{center.x, h - center.y}, c, {0.f, 0.f}};
@@ -583,7 +545,7 @@ SdlRenderer::TextKey SdlRenderer::MakeTextKey(std::string_view utf8, const TextS
     TextKey key;
     key.text.assign(utf8);
     key.font = style.font;
-    const SDL_Color c = ToSdl(style.color);
+    const SDL_Color c = ToSdlColor(style.color);
     key.color = (static_cast<uint32_t>(c.r) << 16) | (static_cast<uint32_t>(c.g) << 8) | c.b;
     key.pixelSize = SdlText::PixelSize(style.fontSize);
     key.wrapWidth = style.wrap && wrapWidth > 0.f ? std::max(1, static_cast<int>(std::lround(wrapWidth))) : -1;
@@ -625,7 +587,7 @@ void SdlRenderer::DrawText(std::string_view utf8, const Rect& screenRect, const 
     const float y = r.y + (r.height - bh) * VerticalFactor(style.alignment);
     const SDL_Rect dst{static_cast<int>(std::lround(x)), targetHeight_ - static_cast<int>(std::lround(y + bh)),
                        block->width, block->height};
-    SDL_SetTextureAlphaMod(block->texture.get(), Channel(style.color.a));
+    SDL_SetTextureAlphaMod(block->texture.get(), SdlChannel(style.color.a));
     PushClip(r);
     if (!ClippedAway()) {
         SDL_RenderCopy(renderer_, block->texture.get(), nullptr, &dst);
@@ -668,7 +630,7 @@ TextureInfo SdlRenderer::RenderToTexture(const DrawList& list) {
     SDL_SetRenderTarget(renderer_, texture.get());
     targetHeight_ = list.height;
     SDL_RenderSetClipRect(renderer_, nullptr);
-    const SDL_Color c = ToSdl(list.clear);
+    const SDL_Color c = ToSdlColor(list.clear);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer_);
     list.ReplayCommands(*this);

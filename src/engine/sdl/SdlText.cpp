@@ -1,6 +1,8 @@
 #include "engine/sdl/SdlText.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
+#include "engine/sdl/SdlColor.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -69,82 +71,6 @@ bool IsSpace(char32_t c) {
 // Joiners and variation selectors take no room and have no picture of their own.
 bool IsInvisible(char32_t c) {
     return c == 0x200B || c == 0x200C || c == 0x200D || c == 0xFEFF || (c >= 0xFE00 && c <= 0xFE0F);
-}
-
-// Decodes one code point; malformed bytes come out as U+FFFD, one byte at a time.
-char32_t NextCodePoint(std::string_view s, size_t& i) {
-    const auto b0 = static_cast<unsigned char>(s[i++]);
-    if (b0 < 0x80) {
-        return b0;
-    }
-    int extra = 0;
-    char32_t cp = 0;
-    if ((b0 & 0xE0) == 0xC0) {
-        extra = 1;
-        cp = b0 & 0x1F;
-    } else if ((b0 & 0xF0) == 0xE0) {
-        extra = 2;
-        cp = b0 & 0x0F;
-    } else if ((b0 & 0xF8) == 0xF0) {
-        extra = 3;
-        cp = b0 & 0x07;
-    } else {
-        return 0xFFFD;
-    }
-    if (i + static_cast<size_t>(extra) > s.size()) {
-        i = s.size();
-        return 0xFFFD;
-    }
-    for (int k = 0; k < extra; ++k) {
-        const auto b = static_cast<unsigned char>(s[i]);
-        if ((b & 0xC0) != 0x80) {
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (b & 0x3F);
-        ++i;
-    }
-    static constexpr char32_t kMin[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < kMin[extra] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-        return 0xFFFD;
-    }
-    return cp;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-Uint8 Channel(float v) {
-    return static_cast<Uint8>(std::lround(std::clamp(v, 0.f, 1.f) * 255.f));
-}
-
-float HorizontalFactor(TextAlignment a) {
-    switch (a) {
-    case TextAlignment::UpperCenter:
-    case TextAlignment::MiddleCenter:
-    case TextAlignment::LowerCenter:
-        return 0.5f;
-    case TextAlignment::UpperRight:
-    case TextAlignment::MiddleRight:
-    case TextAlignment::LowerRight:
-        return 1.f;
-    default:
-        return 0.f;
-    }
 }
 
 } // namespace
@@ -366,7 +292,7 @@ void SdlText::LayOut(std::string_view utf8, const TextStyle& style, float maxWid
     }
     const float boxAdvance = std::round(px * 0.6f);
     for (size_t i = 0; i < utf8.size();) {
-        char32_t cp = NextCodePoint(utf8, i);
+        char32_t cp = DecodeNext(utf8, i);
         Glyph g;
         if (cp == U'\n') {
             g.newline = true;
@@ -465,7 +391,7 @@ SDL_Surface* SdlText::Render(std::string_view utf8, const TextStyle& style, floa
         return nullptr;
     }
     SDL_FillRect(surface, nullptr, 0);
-    const SDL_Color color{Channel(style.color.r), Channel(style.color.g), Channel(style.color.b), 255};
+    const SDL_Color color{SdlChannel(style.color.r), SdlChannel(style.color.g), SdlChannel(style.color.b), 255};
     const Uint32 boxColor = SDL_MapRGBA(surface->format, color.r, color.g, color.b, 255);
     const int px = layout.pixelSize;
     const float align = HorizontalFactor(style.alignment);

@@ -99,6 +99,15 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
                           flexible);
         }
     };
+    // A controlled child takes the whole cell; any other keeps its size and sits in the cell by alignment.
+    auto placeInCell = [&](RectTransform* child, float cellStart, float cellSize, float scale) {
+        if (controlSize) {
+            SetChildAlongAxisWithScale(child, axis, cellStart, cellSize, scale);
+        } else {
+            const float offsetInCell = (cellSize - AxisOf(child->sizeDelta(), axis)) * alignment;
+            SetChildAlongAxisWithScale(child, axis, cellStart + offsetInCell, scale);
+        }
+    };
 
     if (alongOtherAxis) {
         const float innerSize = size - combinedPadding;
@@ -109,13 +118,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             sizesOf(index, min, preferred, flexible);
             const float scale = useScale ? AxisOf(child->LocalScale(), axis) : 1.f;
             const float required = std::clamp(innerSize, min, std::max(min, flexible > 0.f ? size : preferred));
-            const float startOffset = GetStartOffset(axis, required * scale);
-            if (controlSize) {
-                SetChildAlongAxisWithScale(child, axis, startOffset, required, scale);
-            } else {
-                const float offsetInCell = (required - AxisOf(child->sizeDelta(), axis)) * alignment;
-                SetChildAlongAxisWithScale(child, axis, startOffset + offsetInCell, scale);
-            }
+            placeInCell(child, GetStartOffset(axis, required * scale), required, scale);
         }
         return;
     }
@@ -143,12 +146,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         const float scale = useScale ? AxisOf(child->LocalScale(), axis) : 1.f;
         float childSize = Mathf::LerpUnclamped(min, preferred, minMaxLerp);
         childSize += flexible * itemFlexibleMultiplier;
-        if (controlSize) {
-            SetChildAlongAxisWithScale(child, axis, pos, childSize, scale);
-        } else {
-            const float offsetInCell = (childSize - AxisOf(child->sizeDelta(), axis)) * alignment;
-            SetChildAlongAxisWithScale(child, axis, pos + offsetInCell, scale);
-        }
+        placeInCell(child, pos, childSize, scale);
         pos += childSize * scale + spacing_;
     }
 }

@@ -1,5 +1,6 @@
 #include "engine/ui/InputField.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -8,60 +9,8 @@
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 
-#include <vector>
-
 namespace eng {
 namespace {
-
-// Decodes UTF-8; a broken sequence yields U+FFFD for its first byte and decoding goes on.
-std::vector<char32_t> Decode(const std::string& s) {
-    std::vector<char32_t> out;
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
-        bool ok = len > 0 && i + static_cast<size_t>(len) <= s.size();
-        for (int k = 1; ok && k < len; ++k) {
-            const auto cc = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
-            ok = (cc & 0xC0) == 0x80;
-            cp = (cp << 6) | (cc & 0x3F);
-        }
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<size_t>(len);
-    }
-    return out;
-}
-
-void Encode(char32_t cp, std::string& out) {
-    if (cp < 0x80) {
-        out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-        out += static_cast<char>(0xC0 | (cp >> 6));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += static_cast<char>(0xE0 | (cp >> 12));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (cp >> 18));
-        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-}
-
-size_t CountChars(const std::string& s) {
-    size_t n = 0;
-    for (const char c : s) {
-        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
-    }
-    return n;
-}
 
 bool IsControl(char32_t ch) {
     return ch < 0x20 || ch == 0x7F;
@@ -97,12 +46,12 @@ bool InputField::IsValidChar(ContentType type, const std::string& text, char32_t
 std::string InputField::Filter(const std::string& value) const {
     std::string out;
     size_t count = 0;
-    for (const char32_t ch : Decode(value)) {
+    for (const char32_t ch : DecodeAll(value)) {
         if (characterLimit_ > 0 && count >= static_cast<size_t>(characterLimit_)) {
             break;
         }
         if (IsValidChar(contentType_, out, ch)) {
-            Encode(ch, out);
+            AppendUtf8(out, ch);
             ++count;
         }
     }
@@ -211,7 +160,7 @@ void InputField::Backspace() {
 void InputField::Append(const std::string& typed) {
     const std::string before = text_;
     bool submit = false;
-    for (const char32_t ch : Decode(typed)) {
+    for (const char32_t ch : DecodeAll(typed)) {
         if (ch == '\b') {
             Backspace();
             continue;
@@ -220,11 +169,11 @@ void InputField::Append(const std::string& typed) {
             submit = true;
             break;
         }
-        if (characterLimit_ > 0 && CountChars(text_) >= static_cast<size_t>(characterLimit_)) {
+        if (characterLimit_ > 0 && CountCodepoints(text_) >= static_cast<size_t>(characterLimit_)) {
             continue;
         }
         if (IsValidChar(contentType_, text_, ch)) {
-            Encode(ch, text_);
+            AppendUtf8(text_, ch);
         }
     }
     if (text_ != before) {

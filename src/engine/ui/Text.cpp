@@ -15,14 +15,6 @@ bool SingleStyle(const std::vector<TextRun>& runs, float size, bool bold) {
     return runs.size() == 1 && runs[0].fontSize == size && runs[0].bold == bold;
 }
 
-float HorizontalAlign(TextAlignment a) {
-    return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
-}
-// 0 = top, 1 = bottom.
-float VerticalAlign(TextAlignment a) {
-    return static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
-}
-
 std::vector<TextRun> ParseRuns(const std::string& text, bool rich, const Color& color, float size, bool bold) {
     if (text.empty()) {
         return {};
@@ -175,11 +167,11 @@ void Text::Draw(UIDrawContext& context) const {
         measured = layout.size;
     }
     // Overflowing text grows its box the way the alignment points.
-    const float ha = HorizontalAlign(alignment);
-    const float va = VerticalAlign(alignment);
+    const float ha = HorizontalFactor(alignment);
+    const float va = VerticalFactor(alignment);
     if (verticalOverflow == VerticalWrapMode::Overflow && measured.y > area.height) {
         const float grow = measured.y - area.height;
-        area.y -= grow * (1.f - va);
+        area.y -= grow * va;
         area.height = measured.y;
     }
     if (!wrap && measured.x > area.width) {
@@ -200,7 +192,7 @@ void Text::Draw(UIDrawContext& context) const {
     if (clip) {
         context.renderer.PushClip(area);
     }
-    float top = area.YMax() - (area.height - layout.size.y) * va;
+    float top = area.YMax() - (area.height - layout.size.y) * (1.f - va);
     for (const TextLayout::Line& line : layout.lines) {
         const float x0 = area.x + (area.width - line.width) * ha;
         for (const TextLayout::Span& span : line.spans) {

@@ -1,25 +1,11 @@
 #include "engine/ui/TextLayout.h"
 
+#include "engine/base/Utf8.h"
+
 #include <algorithm>
 
 namespace eng {
 namespace {
-size_t CodePointLength(unsigned char lead) {
-    if (lead < 0x80) {
-        return 1;
-    }
-    if ((lead >> 5) == 0x6) {
-        return 2;
-    }
-    if ((lead >> 4) == 0xE) {
-        return 3;
-    }
-    if ((lead >> 3) == 0x1E) {
-        return 4;
-    }
-    return 1; // a stray continuation byte: step over it alone
-}
-
 struct Builder {
     const TextStyle& base;
     float maxWidth;
@@ -94,7 +80,8 @@ struct Builder {
             size_t end = start;
             size_t lastFit = start;
             while (end < word.size()) {
-                const size_t next = std::min(word.size(), end + CodePointLength(static_cast<unsigned char>(word[end])));
+                size_t next = end;
+                DecodeNext(word, next);
                 if (Width(word.substr(start, next - start), style) + LineEnd() > maxWidth && lastFit > start) {
                     break;
                 }

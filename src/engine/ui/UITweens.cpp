@@ -1,6 +1,7 @@
 #include "engine/ui/UITweens.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/Utf8.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -63,13 +64,7 @@ std::vector<RevealStep> RevealSteps(const std::string& text, bool rich) {
                 continue;
             }
         }
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t len = lead < 0x80           ? 1
-                           : (lead >> 5) == 0x6  ? 2
-                           : (lead >> 4) == 0xE  ? 3
-                           : (lead >> 3) == 0x1E ? 4
-                                                 : 1;
-        i = std::min(text.size(), i + len);
+        DecodeNext(text, i);
         steps.push_back({i, closing()});
     }
     return steps;

@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,19 @@ TEST_F(TextTest, OverflowGrowsTheBoxAndBestFitShrinksTheFont) {
     EXPECT_LE(text->Measure(100.f).y, 40.f);
     text->SetFontSize(size + 1);
     EXPECT_GT(text->Measure(100.f).y, 40.f) << "the largest size that fits";
+}
+
+TEST(TextLayoutTest, AWordWiderThanALineBreaksBetweenWholeCodePoints) {
+    NullRenderer measure; // 10 units a code point at size 20
+    const std::vector<TextRun> runs = {{"\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4\xEB\x9D\xBC", Color::White(), 20.f}};
+    const TextLayout layout = TextLayout::Build(runs, TextStyle{}, 25.f, measure);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    for (size_t i = 0; i < layout.lines.size(); ++i) {
+        ASSERT_EQ(layout.lines[i].spans.size(), 1u) << i;
+        EXPECT_FLOAT_EQ(layout.lines[i].width, 20.f) << i;
+    }
+    EXPECT_EQ(layout.lines[0].spans[0].text, "\xEA\xB0\x80\xEB\x82\x98");
+    EXPECT_EQ(layout.lines[1].spans[0].text, "\xEB\x8B\xA4\xEB\x9D\xBC");
 }
 
 } // namespace

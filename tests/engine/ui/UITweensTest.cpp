@@ -71,6 +71,13 @@ TEST_F(UITweensTest, DOTextTypesCharactersAndKeepsTagsWhole) {
     EXPECT_EQ(text->text(), "ab<b>c</b>");
     Half();
     EXPECT_EQ(text->text(), "ab<b>cd</b>");
+
+    // A step is a whole code point, never a byte of one: "a" and a Hangul syllable are two steps.
+    DOText(text, "a\xED\x95\x9C", 1.f).SetEase(Ease::Linear);
+    Half();
+    EXPECT_EQ(text->text(), "a");
+    Half();
+    EXPECT_EQ(text->text(), "a\xED\x95\x9C");
 }
 
 } // namespace
