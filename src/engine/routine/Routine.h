@@ -18,6 +18,11 @@ struct RoutineState;
 //   StartCoroutine(Blink());
 // A routine may co_await another Routine: the inner one runs at once and the outer one continues
 // when it ends.
+// GCC 12 destroys temporaries inside a co_await expression too early when they own something (a lambda
+// capturing a shared_ptr or a string by value, passed straight to WaitUntil or to an inner routine).
+// Name the awaiter or the inner routine first, then await it:
+//   auto ready = eng::WaitUntil([p] { return p->done; });
+//   co_await ready;
 class Routine {
 public:
     struct promise_type {
