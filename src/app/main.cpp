@@ -1,21 +1,15 @@
 #include "engine/base/Log.h"
-#include "engine/base/Quaternion.h"
 #include "engine/core/Engine.h"
-#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
 #include "engine/platform/AudioService.h"
-#include "engine/render/Camera.h"
+#include "engine/platform/DeviceInfo.h"
 #include "engine/render/RenderService.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/Text.h"
+#include "game/root/GameComponents.h"
+#include "game/root/GameRoot.h"
+#include "game/root/GameStart.h"
 
 #include <algorithm>
 #include <charconv>
@@ -27,7 +21,6 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -123,60 +116,6 @@ int ParseArgs(int argc, char** argv, Options& o) {
     return 0;
 }
 
-// What the app shows until the game root takes over: a camera, a few placeholder buildings and the
-// title on a canvas. Swap this function out to boot the game instead.
-struct DemoScene {
-    std::vector<std::unique_ptr<eng::Sprite>> sprites;
-};
-
-void BuildDemoScene(DemoScene& demo) {
-    using namespace eng;
-    GameObject* camObject = GameObject::Create("Main Camera");
-    camObject->SetTag("MainCamera");
-    camObject->transform()->SetPosition({0.f, 0.f, -10.f});
-    auto* camera = camObject->AddComponent<Camera>();
-    camera->orthographicSize = 5.f;
-    camera->backgroundColor = Color(0.14f, 0.2f, 0.28f, 1.f);
-
-    struct Building {
-        const char* name;
-        Vector2 at;
-        float size;
-        float degrees;
-    };
-    const Building buildings[] = {
-        {"Shop", {-1.4f, 1.2f}, 1.6f, 0.f},
-        {"Farm", {1.4f, 1.2f}, 1.6f, 0.f},
-        {"Mine", {0.f, -1.6f}, 2.2f, 12.f},
-    };
-    for (const Building& b : buildings) {
-        demo.sprites.push_back(std::make_unique<Sprite>(b.name, "", Rect(0.f, 0.f, b.size * 100.f, b.size * 100.f)));
-        GameObject* go = GameObject::Create(b.name);
-        go->transform()->SetPosition({b.at.x, b.at.y, 0.f});
-        go->transform()->SetLocalRotation(Quaternion::Euler(0.f, 0.f, b.degrees));
-        go->AddComponent<SpriteRenderer>()->SetSprite(demo.sprites.back().get());
-    }
-
-    GameObject* canvasObject = RectTransform::CreateObject("Canvas");
-    canvasObject->AddComponent<Canvas>();
-    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080.f, 1920.f};
-    scaler->matchWidthOrHeight = 0.5f;
-    GameObject* titleObject = RectTransform::CreateObject("Title", canvasObject->transform());
-    auto* rect = static_cast<RectTransform*>(titleObject->transform());
-    rect->SetAnchors({0.f, 1.f}, {1.f, 1.f});
-    rect->SetPivot({0.5f, 1.f});
-    rect->SetAnchoredPosition({0.f, -160.f});
-    rect->SetSizeDelta({0.f, 220.f});
-    auto* title = titleObject->AddComponent<eng::Text>();
-    title->SetText("Pellorin");
-    title->SetFontSize(140);
-    title->SetBold(true);
-    title->alignment = TextAlignment::MiddleCenter;
-    title->color = Color::White();
-}
-
 int FrameLimit(const Options& o) {
     int limit = o.frames;
     if (o.seconds >= 0) {
@@ -199,7 +138,7 @@ bool WriteScreenshot(eng::Renderer* renderer, const std::string& path) {
 }
 
 // Fixed steps as fast as they go. Draws only when a screenshot is wanted.
-int RunHeadless(eng::Engine& engine, const Options& o, DemoScene& demo, eng::SdlRenderer* renderer) {
+int RunHeadless(eng::Engine& engine, const Options& o, eng::SdlRenderer* renderer) {
     std::unique_ptr<eng::SdlRenderer> offscreen;
     if (renderer == nullptr && !o.screenshot.empty()) {
         eng::SdlRenderer::Options ro;
@@ -208,24 +147,30 @@ int RunHeadless(eng::Engine& engine, const Options& o, DemoScene& demo, eng::Sdl
         renderer = offscreen.get();
     }
     engine.Service<eng::RenderService>().SetRenderer(renderer);
-    BuildDemoScene(demo);
+    if (!GameStart::LoadFirstScene()) {
+        engine.Service<eng::RenderService>().SetRenderer(nullptr);
+        return 1;
+    }
     const int frames = FrameLimit(o);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
         engine.Step(kStep);
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("pellorin: %d frames in %.3f ms\n", engine.FrameCount(), ms);
+    std::printf("pellorin: %d frames in %.3f ms; start-up %s\n", engine.FrameCount(), ms,
+                GameRoot::LoadComplete() ? "complete" : "not complete");
+    // Leaving plays like closing the window: the pause path saves.
+    GameRoot::ApplicationQuit();
     const bool shot = WriteScreenshot(renderer, o.screenshot);
     engine.Service<eng::RenderService>().SetRenderer(nullptr);
     return shot ? 0 : 1;
 }
 
-int RunWindow(eng::Engine& engine, const Options& o, DemoScene& demo) {
+int RunWindow(eng::Engine& engine, const Options& o) {
     eng::SdlRenderer renderer;
     if (renderer.IsOffscreen()) {
         std::fprintf(stderr, "pellorin: no display; running headless\n");
-        return RunHeadless(engine, o, demo, &renderer);
+        return RunHeadless(engine, o, &renderer);
     }
     eng::SdlPlatform platform(&renderer);
     eng::SteadyClock clock;
@@ -234,11 +179,17 @@ int RunWindow(eng::Engine& engine, const Options& o, DemoScene& demo) {
     auto audio = std::make_unique<eng::SdlAudioDevice>();
     platform.SetAudioDevice(audio.get());
     engine.Service<eng::AudioService>().SetDevice(std::move(audio));
-    platform.SetPauseCallback([] { eng::Log::Info("App: paused"); });
-    platform.SetResumeCallback([] { eng::Log::Info("App: resumed"); });
-    platform.SetQuitCallback([] { eng::Log::Info("App: quitting"); });
+    // Minimising pauses (the game saves), restoring resumes; closing pauses first, then quits.
+    platform.SetPauseCallback([] { GameRoot::ApplicationPause(true); });
+    platform.SetResumeCallback([] { GameRoot::ApplicationPause(false); });
+    platform.SetQuitCallback([] { GameRoot::ApplicationQuit(); });
 
-    BuildDemoScene(demo);
+    if (!GameStart::LoadFirstScene()) {
+        engine.Service<eng::RenderService>().SetRenderer(nullptr);
+        engine.Service<eng::AudioService>().SetDevice(nullptr);
+        engine.SetRealtimeClock(nullptr);
+        return 1;
+    }
     const double start = clock.Seconds();
     double last = start - kStep;
     int frames = 0;
@@ -266,6 +217,10 @@ int RunWindow(eng::Engine& engine, const Options& o, DemoScene& demo) {
             std::this_thread::sleep_for(std::chrono::duration<double>(kStep - spent));
         }
     }
+    if (!platform.QuitRequested()) {
+        // Stopped by --frames or --seconds: leave as a closed window would.
+        GameRoot::ApplicationQuit();
+    }
     const bool shot = WriteScreenshot(&renderer, o.screenshot);
     engine.Service<eng::RenderService>().SetRenderer(nullptr);
     engine.Service<eng::AudioService>().SetDevice(nullptr);
@@ -286,8 +241,13 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) {
         setenv("PELLORIN_DATA_DIR", options.dataDir.c_str(), 1);
     }
-    // The sprites outlive the engine, whose objects refer to them until it goes.
-    DemoScene demo;
-    eng::Engine engine;
-    return options.headless ? RunHeadless(engine, options, demo, nullptr) : RunWindow(engine, options, demo);
+    eng::DeviceInfo::SetAppVersion(GameStart::kAppVersion);
+    int status = 0;
+    {
+        eng::Engine engine;
+        RegisterGameComponents();
+        status = options.headless ? RunHeadless(engine, options, nullptr) : RunWindow(engine, options);
+    }
+    GameStart::ReleaseSettingsAssets();
+    return status;
 }

@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "game/root/GameComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,8 @@ protected:
 };
 
 TEST_F(DataCheckerTest, ShippedAssetsAreSound) {
+    // The shipped templates and scenes use the game's components.
+    RegisterGameComponents();
     DataChecker checker;
     const auto findings = checker.Run(test::ShippedAssets());
     for (const DataFinding& f : findings) {

@@ -7,10 +7,37 @@
 #include <string>
 #include <vector>
 
-// Seasonal events. For now only the reward sinks the player data calls, doing nothing, and recording each
-// call in Calls so the reward entry can be checked; the seasonal rules fill this in.
+struct Seasonal_Box_RatioData;
+struct Seasonal_Box_TypeData;
+struct Seasonal_Manager_InfoData;
+struct Seasonal_ThemeData;
+
+// Seasonal events. Not built yet: no season is running. The reward sinks the player data calls do nothing
+// and record each call in Calls so the reward entry can be checked; the seasonal rules fill this in.
 class SeasonalSystem {
 public:
+    enum class E_SEASONAL_ENTRY_STATE : int { REWARD = 0, CONTINUE = 1, ENTER = 2, WAIT = 3 };
+
+    void Init() {}
+    // The seasonal play session: timed from the stage's entry or a resume to its exit or a pause.
+    void StartPlaySession() { inPlaySession_ = true; }
+    void EndPlaySession() { inPlaySession_ = false; }
+    bool IsInPlaySession() const { return inPlaySession_; }
+    // Stores now as the running season's last play time and saves (no season runs yet).
+    void SetLastPlayTime() {}
+    // Replaces each seasonal observable by a fresh one (each mode change).
+    void ClearSceneSubscribe() {}
+
+    // The current season's rows, or null (no season yet).
+    const Seasonal_ThemeData* GetCurThemeInfo() const { return nullptr; }
+    const Seasonal_Box_RatioData* GetBoxInfo(int /*boxIdx*/) const { return nullptr; }
+    const Seasonal_Box_TypeData* GetBoxTypeInfo(int /*boxType*/) const { return nullptr; }
+    const Seasonal_Manager_InfoData* GetManagerInfo(int /*managerIdx*/) const { return nullptr; }
+    // WAIT while no season is open.
+    E_SEASONAL_ENTRY_STATE GetEntryState() const { return E_SEASONAL_ENTRY_STATE::WAIT; }
+    bool IsManagerUpgradeReddot() const { return false; }
+    bool IsFacilityEnforceReddot() const { return false; }
+
     struct BoxRewardInfo {
         ConfigEnums::RewardType type = ConfigEnums::RewardType::None;
         int idx = 0;
@@ -30,4 +57,7 @@ public:
     std::vector<std::string> Calls;
     // Stand-in for the random pick until the seasonal tables exist (tests set it).
     std::function<void(ConfigEnums::RewardType&, int&)> pickRandomRewardStandIn;
+
+private:
+    bool inPlaySession_ = false;
 };

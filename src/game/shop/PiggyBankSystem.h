@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
-// The piggy bank. For now only the spent-gem entry, recording its calls until the shop rules land.
+// The piggy bank. For now the spent-gem entry records its calls until the shop rules land, and nothing is
+// ever claimable.
 class PiggyBankSystem {
 public:
+    void Init() {}
+    // Level rewards claimable now.
+    int GetLevelRewardableCount() const { return 0; }
     void AddPiggyBankGemUsed(int value) { Calls.push_back("AddPiggyBankGemUsed(" + std::to_string(value) + ")"); }
 
     std::vector<std::string> Calls;

@@ -3,9 +3,34 @@
 #include <string>
 #include <vector>
 
-// Sniper progression. For now only the weapon opening the reward entry calls, recorded in Calls.
+namespace eng {
+class Sprite;
+}
+
+// Sniper progression. Not built yet: nothing recharges and no node or weapon can be bought; the weapon
+// opening the reward entry calls is recorded in Calls.
 class SniperSystem {
 public:
+    enum class E_NODE_STATE : int { DONE = 0, ENABLE = 1, LACK = 2, STAGE_LOCK = 3, LOCK = 4 };
+    enum class E_NODE_STAT : int { FACILITY = 6, FACILITY_COST = 7 };
+
+    void Init() {}
+    // Ticket and reward-key recharges.
+    void UpdateOneSeconds() {}
+    // Daily resets.
+    void ResetTicketAdsCount() {}
+    void ResetTicketGemCount() {}
+    void ResetNodeDiaCount() {}
+    void ResetRewardGemCount() {}
+
+    int GetNodeNextIdx() const { return 0; }
+    E_NODE_STATE GetNodeState(int /*idx*/) const { return E_NODE_STATE::LOCK; }
+    bool IsWeaponUpgradable() const { return false; }
+    // The weapon's icon; null for a weapon without a row.
+    eng::Sprite* GetWeaponIcon(int /*idx*/) const { return nullptr; }
+    // The summed percentage of the bought nodes of a stat; 0 when none.
+    float GetNodeStat(E_NODE_STAT /*statType*/) const { return 0.f; }
+
     void OpenWeapon(int idx) { Calls.push_back("OpenWeapon(" + std::to_string(idx) + ")"); }
 
     std::vector<std::string> Calls;

@@ -3,7 +3,8 @@
 #include <string>
 #include <vector>
 
-// Red-dot badges. For now only the recount the reward entry asks for, recorded in Calls.
+// Red-dot badges. Not built yet: the model is (re)created empty and the recount the reward entry asks for
+// is recorded in Calls.
 class GameNotificationSystem {
 public:
     enum class NotificationCategory : int {
@@ -28,10 +29,20 @@ public:
         ManagerLegendExchange = 18,
     };
 
+    // Rebuilds the badge model: once the first game type has loaded, and on every mode change.
+    void Create() { ++createCount_; }
+    // The one-second tick; badges change only when asked, so it does nothing.
+    void UpdateOneSeconds() {}
+    // How often the model was built.
+    int CreateCount() const { return createCount_; }
+
     void UpdateNotification(NotificationCategory category, int idx = -1) {
         Calls.push_back("UpdateNotification(" + std::to_string(static_cast<int>(category)) + "," + std::to_string(idx) +
                         ")");
     }
 
     std::vector<std::string> Calls;
+
+private:
+    int createCount_ = 0;
 };

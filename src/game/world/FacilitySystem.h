@@ -1,12 +1,31 @@
 #pragma once
 
+#include "engine/base/BigInteger.h"
+
+#include <cstdint>
 #include <string>
 #include <vector>
 
-// Facilities of the idle world. For now only the redraw the reward entry calls, recorded in Calls.
+// Facilities of the idle world. Not built yet: no facility is open, none produces; the redraw the reward
+// entry calls is recorded in Calls.
 class FacilitySystem {
 public:
+    void Init() {}
     void RedrawAllFacilityUIArrow() { Calls.push_back("RedrawAllFacilityUIArrow()"); }
+    // Forgets every facility-open callback (each mode change).
+    void ClearFacilityOpenSubscribe() {}
+
+    // Analytics: the highest open facility and the facilities' rank and level, 0 while none is open.
+    int GetLog_HighOpenFacilityIdx() const { return 0; }
+    int GetLog_FacilitysRankLevel() const { return 0; }
+    // Seconds until the first local push is due; below 10 nothing is scheduled.
+    int GetLocalPushRemainTime() const { return 0; }
+    // Facilities that earn while the game is closed, and what one earns over seconds.
+    std::vector<int> GetOfflineFacilityList() const { return {}; }
+    eng::BigInteger GetValuePerSec(int /*idx*/, int64_t /*seconds*/, bool /*isOffline*/) const { return {}; }
+
+    // Set by the tutorial while it waits for a facility's gun currency.
+    bool IsTutorial_Gun_Work_Time = false;
 
     std::vector<std::string> Calls;
 };

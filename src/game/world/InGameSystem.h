@@ -1,9 +1,16 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/root/GameType.h"
 #include "game/world/InGameMode.h"
 
-// Modes and stages. For now only the running mode lookup; mode changes come with the idle world.
+#include <functional>
+#include <string>
+
+// Game modes and the switch between them. Knows the running mode (registered by the mode's scene
+// component), leaves it and loads the next type's scene, picks each mode's music and runs the idle
+// world's start-up queue. The queue's popups and tutorials come with the screens that own them; for now
+// the queue only takes the loading cover down.
 class InGameSystem {
 public:
     // The running mode when it is a T (or derives from T), else null.
@@ -13,5 +20,28 @@ public:
     }
     void RegisteInGame(InGameMode* mode) { CurInGame = eng::Ref<InGameMode>(mode); }
 
+    // Leaves the running mode, rebuilds what the old scene subscribed to and loads the scene of type;
+    // _action runs once that scene has loaded, then the mode's music starts.
+    void ChangeMode(GameType type, std::function<void()> _action);
+    // Shows the loading cover and loads the type's scene.
+    void StartGame(GameType type, std::function<void()> loadCallback, bool nextStage);
+    // The music key of a mode.
+    std::string GetSceneBGM(GameType type) const;
+    // The idle world's start-up queue, run when its stage has set itself up.
+    void InitPopups();
+
+    // False from the start of a mode change until the idle world has started its start-up queue.
+    bool ReadyInGame() const { return firstInit_; }
+    bool inInitPopups() const { return inInitPopups_; }
+    // The switch under way goes from the seasonal mode back to the main one.
+    bool IsReturnFromSeasonal() const { return isReturnFromSeasonal_; }
+
     eng::Ref<InGameMode> CurInGame;
+    // During a start-up queue: abandons it.
+    std::function<void()> NextActionClear;
+
+private:
+    bool firstInit_ = false;
+    bool isReturnFromSeasonal_ = false;
+    bool inInitPopups_ = false;
 };

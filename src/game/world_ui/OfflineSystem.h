@@ -7,9 +7,13 @@ namespace eng {
 class Transform;
 }
 
-// Offline income. For now only the skip-time grant the reward entry calls, recorded in Calls.
+// Offline income. Not built yet: no offline popup opens; the skip-time grant the reward entry calls is
+// recorded in Calls.
 class OfflineSystem {
 public:
+    void Init() {}
+    // Opens or extends the offline-reward popup when it is due and answers true; never due yet.
+    bool CheckOfflinePopup() { return false; }
     // Grants time seconds of every offline facility's income, flying it from tr_aniTarget when given.
     void SetSkipTimeReward(int time, eng::Transform* tr_aniTarget) {
         Calls.push_back("SetSkipTimeReward(" + std::to_string(time) +
@@ -17,4 +21,6 @@ public:
     }
 
     std::vector<std::string> Calls;
+    // The divisor of offline income.
+    float offline_reward_correction_value = 1.f;
 };

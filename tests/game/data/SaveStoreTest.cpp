@@ -230,14 +230,18 @@ TEST_F(SaveStoreTest, ACrashAfterAnyWriteStepLeavesTheNewestCompleteSave) {
 }
 
 TEST_F(SaveStoreTest, LoadTellsTheDailyTimerAndAReloadNeverFallsBackToAFreshGame) {
-    const std::string good = SaveWithStage(5);
-    WriteBytes(Master(), good);
+    UserDataState saved;
+    saved.Curstageidx = 5;
+    saved.mainData.LastLoginTime = eng::DateTime(2026, 3, 4, 10, 15, 0);
+    WriteBytes(Master(), SaveFile::Encode(saved));
     UserDataSystem& data = Data();
     ASSERT_TRUE(data.Load());
     EXPECT_EQ(data.Curstageidx, 5);
     ASSERT_NE(data.CurMode, nullptr);
     EXPECT_EQ(data.CurMode, &data.mainData);
-    EXPECT_EQ(root->TimerSystem().Calls, std::vector<std::string>{"InitLastGameTime()"});
+    // The daily timer took its day from the loaded last login, not from what was in memory before.
+    EXPECT_EQ(root->TimerSystem().DayTakenAt(), saved.mainData.LastLoginTime);
+    EXPECT_EQ(root->TimerSystem().NextTime(), eng::DateTime(2026, 3, 5, 9, 0, 0));
 
     // The files vanish (a broken download removed them): a reload keeps what is in memory.
     std::filesystem::remove(Master());

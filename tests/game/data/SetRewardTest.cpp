@@ -3,7 +3,7 @@
 #include "game/managers/ManagerSystem.h"
 #include "game/merge/MergeSystem.h"
 #include "game/root/HudSystem.h"
-#include "game/root/TimerSystem.h"
+#include "game/root/IHud.h"
 #include "game/seasonal/InGameSeasonal.h"
 #include "game/seasonal/SeasonalSystem.h"
 #include "game/shop/PiggyBankSystem.h"
@@ -21,6 +21,25 @@ namespace {
 using RT = ConfigEnums::RewardType;
 using CID = ConfigEnums::CurrencyID;
 
+// A goods counter on the common HUD that writes down what the registry asks of it.
+class RecordingHud : public eng::Component, public IHud {
+public:
+    RecordingHud(CID currency, std::vector<std::string>* log) : currency_(currency), log_(log) {}
+    CID GetCurrencyID() const override { return currency_; }
+    eng::Vector3 GetIconPos() const override { return {}; }
+    void Refresh() override { Note("Refresh"); }
+    void Subscribe(bool isSkipLatestValue) override { Note(isSkipLatestValue ? "Subscribe(skip)" : "Subscribe"); }
+    void Unsubscribe() override { Note("Unsubscribe"); }
+    std::optional<E_HudGoodsScope> GetGoodsScope() const override { return E_HudGoodsScope::Common; }
+
+private:
+    void Note(const std::string& what) {
+        log_->push_back(what + "(" + std::to_string(static_cast<int>(currency_)) + ")");
+    }
+    CID currency_;
+    std::vector<std::string>* log_;
+};
+
 class SetRewardTest : public datatest::RootFixture {
 protected:
     void SetUp() override {
@@ -28,6 +47,17 @@ protected:
         ASSERT_TRUE(Data().Load());
         seasonalMode = eng::GameObject::Create("SeasonalScene")->AddComponent<InGameSeasonal>();
         seasonalMode->stage = eng::GameObject::Create("Stage")->AddComponent<InGameSeasonalStage>();
+        for (int id = static_cast<int>(CID::Cash); id <= static_cast<int>(CID::Legend_Manager_Piece); ++id) {
+            huds.push_back(eng::GameObject::Create("Hud")->AddComponent<RecordingHud>(static_cast<CID>(id), &hudLog));
+        }
+        RegisterHuds();
+    }
+
+    // A counter for every currency on the HUD, so each grant's HUD calls show in hudLog.
+    void RegisterHuds() {
+        for (RecordingHud* hud : huds) {
+            root->HudSystem().AddHud(hud);
+        }
     }
 
     // Every call the reward reached, system by system.
@@ -39,7 +69,7 @@ protected:
             }
         };
         add("Seasonal", root->SeasonalSystem().Calls);
-        add("Hud", root->HudSystem().Calls);
+        add("Hud", hudLog);
         add("Facility", root->FacilitySystem().Calls);
         add("Piggy", root->PiggyBankSystem().Calls);
         add("Merge", root->MergeSystem().Calls);
@@ -55,6 +85,8 @@ protected:
     eng::BigInteger Stage(CID id) { return Data().CurMode->StageData.GetCurrency(id); }
 
     InGameSeasonal* seasonalMode = nullptr;
+    std::vector<RecordingHud*> huds;
+    std::vector<std::string> hudLog;
 };
 
 TEST_F(SetRewardTest, DispatchTable) {
@@ -80,7 +112,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          100,
          true,
          noSetup,
-         {"Seasonal.PickRandomReward(1,1)", "Hud.RefreshHud(1)"},
+         {"Seasonal.PickRandomReward(1,1)", "Hud.Refresh(1)"},
          100,
          {CID::Meat, 0},
          true},
@@ -90,7 +122,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          -30,
          false,
          hold100Gems,
-         {"Seasonal.PickRandomReward(1,1)", "Hud.UnsubscribeHud(1)", "Piggy.AddPiggyBankGemUsed(30)"},
+         {"Seasonal.PickRandomReward(1,1)", "Hud.Unsubscribe(1)", "Piggy.AddPiggyBankGemUsed(30)"},
          70,
          {CID::Meat, 0},
          true},
@@ -100,7 +132,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          -500,
          true,
          hold100Gems,
-         {"Seasonal.PickRandomReward(1,1)", "Hud.RefreshHud(1)", "Piggy.AddPiggyBankGemUsed(100)"},
+         {"Seasonal.PickRandomReward(1,1)", "Hud.Refresh(1)", "Piggy.AddPiggyBankGemUsed(100)"},
          0,
          {CID::Meat, 0},
          true},
@@ -110,7 +142,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          kHuge,
          true,
          hold100Gems,
-         {"Seasonal.PickRandomReward(1,1)", "Hud.RefreshHud(1)"},
+         {"Seasonal.PickRandomReward(1,1)", "Hud.Refresh(1)"},
          std::numeric_limits<int32_t>::max(),
          {CID::Meat, 0},
          true},
@@ -120,7 +152,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          50,
          true,
          noSetup,
-         {"Seasonal.PickRandomReward(1,6)", "Hud.RefreshHud(6)", "Facility.RedrawAllFacilityUIArrow()"},
+         {"Seasonal.PickRandomReward(1,6)", "Hud.Refresh(6)", "Facility.RedrawAllFacilityUIArrow()"},
          0,
          {CID::Meat, 50},
          true},
@@ -130,7 +162,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          150,
          true,
          noSetup,
-         {"Seasonal.PickRandomReward(1,2)", "Hud.RefreshHud(2)", "Facility.RedrawAllFacilityUIArrow()"},
+         {"Seasonal.PickRandomReward(1,2)", "Hud.Refresh(2)", "Facility.RedrawAllFacilityUIArrow()"},
          0,
          {CID::Cohesion, 100},
          true},
@@ -140,7 +172,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          -5,
          true,
          noSetup,
-         {"Seasonal.PickRandomReward(1,6)", "Hud.RefreshHud(6)", "Facility.RedrawAllFacilityUIArrow()"},
+         {"Seasonal.PickRandomReward(1,6)", "Hud.Refresh(6)", "Facility.RedrawAllFacilityUIArrow()"},
          0,
          {CID::Meat, 0},
          true},
@@ -150,7 +182,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          10,
          true,
          noSetup,
-         {"Seasonal.PickRandomReward(1,29)", "Seasonal.AddCurrency(29,10)", "Hud.RefreshHud(29)"},
+         {"Seasonal.PickRandomReward(1,29)", "Seasonal.AddCurrency(29,10)", "Hud.Refresh(29)"},
          0,
          {CID::Meat, 0},
          true},
@@ -160,7 +192,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          3,
          false,
          noSetup,
-         {"Seasonal.PickRandomReward(1,30)", "Seasonal.AddCurrency(30,3)", "Hud.UnsubscribeHud(30)"},
+         {"Seasonal.PickRandomReward(1,30)", "Seasonal.AddCurrency(30,3)", "Hud.Unsubscribe(30)"},
          0,
          {CID::Meat, 0},
          true},
@@ -234,7 +266,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          true,
          noSetup,
          {"Seasonal.PickRandomReward(9,0)", "Seasonal.GetSkipTimeMoney(600)", "Seasonal.AddCurrency(29,0)",
-          "Hud.RefreshHud(29)"},
+          "Hud.Refresh(29)"},
          0,
          {CID::Meat, 0},
          true},
@@ -335,10 +367,11 @@ TEST_F(SetRewardTest, DispatchTable) {
         eng::Object::DestroyImmediate(root->gameObject());
         root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
         ASSERT_TRUE(Data().Load());
+        RegisterHuds();
+        hudLog.clear();
         seasonalMode->stage->redrawManagersCalls = 0;
         root->InGameSystem().RegisteInGame(seasonalMode);
         c.before(*this);
-        root->TimerSystem().Calls.clear();
 
         eng::ScopedLogCapture log;
         Data().SetReward(c.type, c.idx, c.amount, c.hudRefresh);
@@ -352,7 +385,7 @@ TEST_F(SetRewardTest, DispatchTable) {
 TEST_F(SetRewardTest, TheCurrencyFormIsTheCurrencyReward) {
     Data().SetReward(CID::Key, 4, false);
     EXPECT_EQ(Stage(CID::Key), 4);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Seasonal.PickRandomReward(1,16)", "Hud.UnsubscribeHud(16)",
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Seasonal.PickRandomReward(1,16)", "Hud.Unsubscribe(16)",
                                                  "Facility.RedrawAllFacilityUIArrow()"}));
 }
 
@@ -360,16 +393,16 @@ TEST_F(SetRewardTest, TheCurrencyFormIsTheCurrencyReward) {
 TEST_F(SetRewardTest, HudCallsBracketTheChange) {
     for (bool hudRefresh : {false, true}) {
         SCOPED_TRACE(hudRefresh);
-        root->HudSystem().Calls.clear();
+        hudLog.clear();
         std::vector<std::string> hudAtChange;
         eng::CompositeDisposable group;
         Data().CurMode->StageData.SubscribeCurrency(
-            CID::Meat, [&](const eng::BigInteger&) { hudAtChange = root->HudSystem().Calls; }, group, true);
+            CID::Meat, [&](const eng::BigInteger&) { hudAtChange = hudLog; }, group, true);
         Data().SetReward(CID::Meat, 5, hudRefresh);
         const std::vector<std::string> expectedAtChange =
-            hudRefresh ? std::vector<std::string>{} : std::vector<std::string>{"UnsubscribeHud(6)"};
+            hudRefresh ? std::vector<std::string>{} : std::vector<std::string>{"Unsubscribe(6)"};
         EXPECT_EQ(hudAtChange, expectedAtChange);
-        EXPECT_EQ(root->HudSystem().Calls.size(), 1u);
+        EXPECT_EQ(hudLog.size(), 1u);
     }
 }
 

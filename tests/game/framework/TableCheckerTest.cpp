@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "game/framework/FrameworkComponents.h"
+#include "game/root/GameComponents.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,8 @@ std::string ShippedAssets() {
 TEST(TableChecker, TheShippedDataIsSound) {
     eng::ComponentRegistry::Instance().RegisterEngineComponents();
     RegisterFrameworkComponents();
+    // The shipped templates and scenes also use the game's components.
+    RegisterGameComponents();
     eng::DataChecker checker;
     TableChecker::AddTo(checker);
     for (const auto& finding : checker.Run(ShippedAssets())) {

@@ -1,0 +1,143 @@
+#include "engine/assets/AssetService.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DeviceInfo.h"
+#include "game/root/GameComponents.h"
+#include "game/root/GameRoot.h"
+#include "game/root/GameStart.h"
+#include "game/root/TimeSystem.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+constexpr int kMaxFrames = 3600;
+
+std::string AssetsRoot() {
+    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
+        return env;
+    }
+    return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets").lexically_normal().string();
+}
+
+bool ClockReady() {
+    for (const std::string& step : GameRoot::BootTrace()) {
+        if (step.rfind("TimeSystem ready", 0) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One run of the game in a fresh data folder (a first install, the slowest start), its reference clock
+// pointed at a closed port on this machine.
+class Run {
+public:
+    Run() {
+        char pattern[] = "/tmp/pellorin-bench-XXXXXX";
+        folder_ = mkdtemp(pattern) != nullptr ? pattern : std::filesystem::temp_directory_path();
+        eng::DataFolder::SetOverride(folder_);
+        GameStart::ReleaseSettingsAssets();
+        TimeSystem::ResetClock();
+        TimeSystem::ReferenceClockSettings unreachable;
+        unreachable.url = "http://127.0.0.1:9/";
+        unreachable.connectTimeoutSeconds = 0.2;
+        unreachable.totalTimeoutSeconds = 0.2;
+        TimeSystem::OverrideSettings(unreachable);
+        engine_ = std::make_unique<eng::Engine>();
+        RegisterGameComponents();
+        engine_->Service<eng::AssetService>().SetRoot(AssetsRoot());
+    }
+    ~Run() {
+        engine_.reset();
+        GameStart::ReleaseSettingsAssets();
+        TimeSystem::OverrideSettings(std::nullopt);
+        TimeSystem::ResetClock();
+        eng::DataFolder::SetOverride({});
+        std::error_code ec;
+        std::filesystem::remove_all(folder_, ec);
+    }
+    // Frames until pred holds; false when it never does.
+    template <class Pred>
+    bool StepUntil(Pred pred) {
+        for (int i = 0; i < kMaxFrames && !pred(); ++i) {
+            engine_->Step(kFrame);
+        }
+        return pred();
+    }
+    eng::Engine& Engine() { return *engine_; }
+
+private:
+    std::filesystem::path folder_;
+    std::unique_ptr<eng::Engine> engine_;
+};
+
+// From the first scene's GameStart to LoadComplete on the shipped data. The wait for the unreachable
+// reference clock is not counted. Budget: median under 300 ms.
+void BM_BootToLoadComplete(benchmark::State& state) {
+    eng::Log::SetMinimumLevel(eng::LogLevel::Error);
+    eng::DeviceInfo::SetAppVersion(GameStart::kAppVersion);
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            Run run;
+            state.ResumeTiming();
+            bool ok = GameStart::LoadFirstScene();
+            state.PauseTiming();
+            ok = ok && run.StepUntil(ClockReady);
+            state.ResumeTiming();
+            ok = ok && run.StepUntil([] { return GameRoot::LoadComplete(); });
+            state.PauseTiming();
+            if (!ok) {
+                state.SkipWithError("start-up did not complete");
+            }
+        }
+        state.ResumeTiming();
+    }
+    eng::Log::SetMinimumLevel(eng::LogLevel::Info);
+}
+BENCHMARK(BM_BootToLoadComplete)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// One frame of the running game with its one-second tick through all 31 systems, and the same frame
+// without the tick; the difference is the tick.
+void FrameOfTheRunningGame(benchmark::State& state, bool withTick) {
+    eng::Log::SetMinimumLevel(eng::LogLevel::Error);
+    eng::DeviceInfo::SetAppVersion(GameStart::kAppVersion);
+    Run run;
+    bool playing = GameStart::LoadFirstScene() && run.StepUntil([] {
+        for (const std::string& step : GameRoot::BootTrace()) {
+            if (step == "TimerSystem.StartNextDay") {
+                return true;
+            }
+        }
+        return false;
+    });
+    if (!playing || GameRoot::Instance() == nullptr) {
+        state.SkipWithError("start-up did not complete");
+        return;
+    }
+    GameRoot& root = *GameRoot::Instance();
+    for (auto _ : state) {
+        root.deltaTime = withTick ? 1.f : 0.f;
+        run.Engine().Step(kFrame);
+    }
+    eng::Log::SetMinimumLevel(eng::LogLevel::Info);
+}
+
+void BM_FrameWithOneSecondTick(benchmark::State& state) {
+    FrameOfTheRunningGame(state, true);
+}
+void BM_FrameWithoutTick(benchmark::State& state) {
+    FrameOfTheRunningGame(state, false);
+}
+BENCHMARK(BM_FrameWithOneSecondTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithoutTick)->Unit(benchmark::kMicrosecond);
+
+} // namespace

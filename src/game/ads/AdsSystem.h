@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/reactive/ReactiveProperty.h"
+#include "game/framework/ConfigEnums.h"
+
+// Ad rewards and ad buffs. No ad network exists yet: no buff ever runs and the ad supply is empty.
+class AdsSystem {
+public:
+    void Init() {}
+    // Ad-supply cooldown and buff expiry.
+    void UpdateOneSeconds() {}
+    // The daily reset of the ad-supply counters.
+    void ResetAdSupplyAdCount() {}
+
+    // Whether the ad buff of that type has time left.
+    bool IsBuff(ConfigEnums::E_ADSBUFF_TYPE /*type*/) const { return false; }
+
+    // The speed buff's factor on character movement and believer work (1 without the buff).
+    float BuffGameSpeed = 1.f;
+    // True while the goods buff runs.
+    eng::ReactiveProperty<bool> IsBuffGoods{false};
+    // Ad believers the workman buff brings.
+    int InitAdsBelieverCount = 4;
+    // Ad skips one build allows, and the seconds each takes off.
+    int rankup_ad_skip_count = 0;
+    int rankup_ad_skip_value = 0;
+};

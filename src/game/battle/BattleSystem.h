@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/base/Vector.h"
+
+// Stage battles. Not built yet: no battle runs, no sweep is due and no seasonal trial waits.
+class BattleSystem {
+public:
+    void Init() {}
+    // Recomputes the sweep badge.
+    void UpdateOneSeconds() {}
+    // The daily reset of free and gem sweeps.
+    void InitBattleSweepCount() {}
+
+    // The current battle stage of the active mode.
+    int GetStage() const { return 0; }
+    // Enters or leaves the battle view inside the idle world.
+    void SetBattleScene(bool isBattle) { IsBattleScene = isBattle; }
+    bool IsBattleSweepAds() const { return false; }
+    bool IsPendingSeasonalTrial() const { return false; }
+    void StartPendingSeasonalTrial() {}
+
+    // True while the battle view is shown.
+    bool IsBattleScene = false;
+    // Where and how far the camera looks when the battle entry opens.
+    eng::Vector2 Pos_BattleEntry{};
+    float BattleEntryCameraSize = 0.f;
+};

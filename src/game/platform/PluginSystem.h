@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/platform/VsPlatformLoginProp.h"
+
+#include <functional>
+
+class VsAnalyticsProp;
+
+// Starts and forwards to the platform services (analytics, sign-in, ads, notifications, cloud save).
+class PluginSystem {
+public:
+    // Start-up: starts the platform services. On the desktop only analytics and sign-in exist.
+    void Init();
+    // Starts the ad SDK and runs InitAction once it is ready; the desktop has no ad network, so it is ready
+    // at once.
+    void InitAdx(std::function<void()> InitAction = {});
+    bool IsAdxReady() const { return adxReady_; }
+    // Per frame, from the root.
+    void Update() { LoginProp.Update(); }
+    // Both directions, from the root's pause handler; on pause the local notifications would be scheduled.
+    void OnApplicationPause(bool value);
+
+    bool IsInit() const { return init_; }
+
+    VsPlatformLoginProp LoginProp;
+    // The analytics wrapper of the running engine (null without one).
+    static VsAnalyticsProp* AnalyticsProp();
+
+private:
+    bool init_ = false;
+    bool adxReady_ = false;
+};

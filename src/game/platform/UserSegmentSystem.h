@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/platform/SegmentContext.h"
+
+// Server-side user segments. No segment service is reachable yet, so the player stays in no segment.
+class UserSegmentSystem {
+public:
+    // Start-up, after the systems have initialised.
+    void Init(const SegmentContext& context) {
+        context_ = context;
+        initialised_ = true;
+    }
+    // The save is loaded; the segment request would go out from here.
+    void UserDataLoadDone() { dataLoaded_ = true; }
+
+    bool IsInitialised() const { return initialised_; }
+    bool IsUserDataLoaded() const { return dataLoaded_; }
+    const SegmentContext& Context() const { return context_; }
+
+private:
+    SegmentContext context_;
+    bool initialised_ = false;
+    bool dataLoaded_ = false;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+// The platform sign-in wrapper. The desktop has no platform account, so sign-in has nothing to restore yet.
+class VsPlatformLoginProp {
+public:
+    // A silent re-sign-in with the platform stored last; not waited for by start-up.
+    void InitPlatformLogin();
+    // The per-frame forward from PluginSystem::Update.
+    void Update() {}
+
+    bool IsLoggedIn() const { return false; }
+};

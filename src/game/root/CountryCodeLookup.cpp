@@ -1,0 +1,137 @@
+#include "game/root/CountryCodeLookup.h"
+
+#include "engine/assets/AssetService.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/platform/WebClient.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <memory>
+#include <utility>
+
+namespace {
+
+std::optional<CountryCodeLookup::Settings>& Override() {
+    static std::optional<CountryCodeLookup::Settings> settings;
+    return settings;
+}
+
+std::string RequestUrl(std::string base) {
+    while (!base.empty() && base.back() == '/') {
+        base.pop_back();
+    }
+    return base + std::string(CountryCodeLookup::kPath);
+}
+
+} // namespace
+
+CountryCodeLookup::Settings CountryCodeLookup::ReadSettings(const nlohmann::json& document) {
+    Settings out;
+    if (!document.is_object()) {
+        eng::Log::Warning("CountryCodeLookup: no settings; the country comes from the device");
+        return out;
+    }
+    const auto url = document.find("url");
+    if (url != document.end() && url->is_string() && eng::WebClient::IsFetchableUrl(url->get<std::string>())) {
+        out.url = url->get<std::string>();
+    } else {
+        eng::Log::Warning("CountryCodeLookup: the settings name no http(s) url; the country comes from the device");
+    }
+    const auto timeout = document.find("timeoutSeconds");
+    if (timeout != document.end()) {
+        if (timeout->is_number() && std::isfinite(timeout->get<double>()) && timeout->get<double>() > 0) {
+            out.timeoutSeconds = timeout->get<double>();
+        } else {
+            eng::Log::Warning("CountryCodeLookup: timeoutSeconds must be a positive number; using " +
+                              std::to_string(out.timeoutSeconds) + " s");
+        }
+    }
+    const auto cap = document.find("maxResponseBytes");
+    if (cap != document.end()) {
+        if (cap->is_number_unsigned() && cap->get<std::size_t>() > 0 &&
+            cap->get<std::size_t>() <= eng::WebRequestOptions::kMaxResponseBytesLimit) {
+            out.maxResponseBytes = cap->get<std::size_t>();
+        } else {
+            eng::Log::Warning("CountryCodeLookup: maxResponseBytes must be a positive byte count; using " +
+                              std::to_string(out.maxResponseBytes));
+        }
+    }
+    return out;
+}
+
+CountryCodeLookup::Settings CountryCodeLookup::LoadSettings() {
+    if (Override()) {
+        return *Override();
+    }
+    eng::Engine* engine = eng::Engine::Current();
+    if (engine == nullptr) {
+        eng::Log::Warning("CountryCodeLookup: no engine to read the settings from; the country comes from the device");
+        return Settings{};
+    }
+    return ReadSettings(engine->Service<eng::AssetService>().LoadSettings(SettingsName));
+}
+
+void CountryCodeLookup::OverrideSettings(std::optional<Settings> settings) {
+    Override() = std::move(settings);
+}
+
+bool CountryCodeLookup::IsCountryCode(std::string_view code) {
+    return code.size() == 2 && code[0] >= 'A' && code[0] <= 'Z' && code[1] >= 'A' && code[1] <= 'Z';
+}
+
+std::optional<std::string> CountryCodeLookup::ReadAnswer(const eng::WebResponse& response) {
+    if (!response.Succeeded() || response.truncated) {
+        eng::Log::Warning("CountryCodeLookup: no usable answer (" +
+                          (response.error.empty() ? "status " + std::to_string(response.status) : response.error) +
+                          "); the country comes from the device");
+        return std::nullopt;
+    }
+    const nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
+    if (!body.is_object()) {
+        eng::Log::Warning("CountryCodeLookup: the answer is not a JSON object; the country comes from the device");
+        return std::nullopt;
+    }
+    const auto country = body.find("country");
+    if (country == body.end() || !country->is_string() || !IsCountryCode(country->get<std::string>())) {
+        eng::Log::Warning("CountryCodeLookup: the answer has no two-letter country; the country comes from the device");
+        return std::nullopt;
+    }
+    return country->get<std::string>();
+}
+
+eng::Routine CountryCodeLookup::Fetch(Settings settings, std::function<void(std::string)> onFound) {
+    eng::Engine* engine = eng::Engine::Current();
+    if (settings.url.empty() || engine == nullptr) {
+        co_return;
+    }
+    eng::WebRequestOptions options;
+    options.connectTimeoutSeconds = settings.timeoutSeconds;
+    options.totalTimeoutSeconds = settings.timeoutSeconds;
+    options.maxResponseBytes = settings.maxResponseBytes;
+    auto reply = std::make_shared<std::optional<eng::WebResponse>>();
+    const eng::WebRequestId id = engine->Service<eng::WebClient>().Get(
+        RequestUrl(settings.url), {}, options, [reply](const eng::WebResponse& response) { *reply = response; });
+    if (id == 0) {
+        co_return;
+    }
+    // The web client keeps its own time-outs; this one holds even if its answer never comes.
+    const double deadline = eng::Time::RealtimeSinceStartup() + settings.timeoutSeconds;
+    // Named before it is awaited: GCC 12 destroys a co_await operand's captures too early.
+    auto answered = eng::WaitUntil(
+        [reply, deadline] { return reply->has_value() || eng::Time::RealtimeSinceStartup() >= deadline; });
+    co_await answered;
+    if (!reply->has_value()) {
+        eng::Engine::Get().Service<eng::WebClient>().Cancel(id);
+        eng::Log::Warning("CountryCodeLookup: no answer within " + std::to_string(settings.timeoutSeconds) +
+                          " s; the country comes from the device");
+        co_return;
+    }
+    if (std::optional<std::string> country = ReadAnswer(**reply)) {
+        if (onFound) {
+            onFound(std::move(*country));
+        }
+    }
+}

@@ -1,0 +1,27 @@
+#include "game/root/GameComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/framework/FrameworkComponents.h"
+#include "game/root/GameRoot.h"
+#include "game/root/GameStart.h"
+#include "game/root/LoadingBasic.h"
+#include "game/root/MainThreadDispatcher.h"
+#include "game/seasonal/InGameSeasonal.h"
+#include "game/shop/InAppPurchaseManager.h"
+#include "game/sniper/InGameSniper.h"
+#include "game/world/InGameBase.h"
+
+void RegisterGameComponents() {
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.RegisterEngineComponents();
+    RegisterFrameworkComponents();
+    registry.Register<GameRoot>("GameRoot");
+    registry.Register<GameStart>("GameStart");
+    registry.Register<Loading>("Loading");
+    registry.Register<LoadingBasic>("LoadingBasic");
+    registry.Register<MainThreadDispatcher>("MainThreadDispatcher");
+    registry.Register<InAppPurchaseManager>("InAppPurchaseManager");
+    registry.Register<InGameBase>("InGameBase");
+    registry.Register<InGameSeasonal>("InGameSeasonal");
+    registry.Register<InGameSniper>("InGameSniper");
+}

@@ -1,0 +1,136 @@
+#include "game/root/UtilityInGame.h"
+
+#include "engine/assets/AssetService.h"
+#include "engine/base/Log.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/data/UserDataSystem.h"
+#include "game/framework/UISystem.h"
+#include "game/framework/VsUtility.h"
+#include "game/root/GameRoot.h"
+#include "game/root/IRewardFlight.h"
+#include "game/world/InGameMode.h"
+#include "game/world/InGameSystem.h"
+
+#include <utility>
+
+namespace {
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+void Grant(int rewardType, int rewardIdx, const eng::BigInteger& value) {
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->UserData().SetReward(static_cast<ConfigEnums::RewardType>(rewardType), rewardIdx, value, false);
+    }
+}
+
+// Puts a loaded fly-in under the UI root, keeping the template's own layout.
+eng::GameObject* Adopt(eng::GameObject* instance) {
+    GameRoot* root = GameRoot::Instance();
+    if (instance == nullptr || root == nullptr) {
+        return instance;
+    }
+    if (eng::Transform* uiRoot = root->UISystem().UIRootT()) {
+        instance->transform()->SetParent(uiRoot, false);
+    }
+    return instance;
+}
+
+} // namespace
+
+std::string UtilityInGame::GetChangePromiseString(std::string_view text, int quest_object_idx,
+                                                  const eng::BigInteger& quest_object_value) {
+    std::string out(text);
+    ReplaceAll(out, "{quest_object_idx}", "");
+    ReplaceAll(out, "{quest_object_idx_origin}", std::to_string(quest_object_idx));
+    ReplaceAll(out, "{quest_value}",
+               quest_object_value > 10000 ? VsUtility::CalculateMoneyToString(quest_object_value)
+                                          : quest_object_value.ToString());
+    return out;
+}
+
+void UtilityInGame::PlayGoodsEffect(eng::Vector3 startPos, int rewardType, int rewardIdx, const eng::BigInteger& value,
+                                    bool isCenterStart, std::function<void()> OnEnd, float delay, bool viewText,
+                                    bool ispopup, bool reward, bool underOrder, eng::Vector3 endPos,
+                                    bool isActiveCount) {
+    GameRoot* root = GameRoot::Instance();
+    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    if (mode == nullptr) {
+        // Nothing to fly over, but the player still gets what was earned.
+        if (reward) {
+            Grant(rewardType, rewardIdx, value);
+        }
+        return;
+    }
+    if (endPos.SqrMagnitude() < 1e-10f) {
+        endPos = root->GetRewardEndPos(rewardType, rewardIdx, ispopup);
+    }
+    // Granted before the flight, so a fly-in that never loads loses nothing.
+    if (reward) {
+        Grant(rewardType, rewardIdx, value);
+    }
+    eng::Vector3 start = startPos;
+    if (isCenterStart) {
+        const eng::Camera* camera = mode->MainCamera();
+        start = camera != nullptr ? eng::Vector3{static_cast<float>(camera->pixelWidth()) * 0.5f,
+                                                 static_cast<float>(camera->pixelHeight()) * 0.5f, 0.f}
+                                  : eng::Vector3{};
+    }
+    GoodsGetEffect(start, start, endPos, rewardType, rewardIdx, value, std::move(OnEnd), delay, viewText, reward,
+                   underOrder, "Show", isActiveCount);
+}
+
+void UtilityInGame::GoodsGetEffect(eng::Vector3 worldStartPos, eng::Vector3 worldMiddlePos, eng::Vector3 worldEndPos,
+                                   int goodsType, int goodsIdx, const eng::BigInteger& goodsCnt,
+                                   std::function<void()> OnEnd, float delay, bool viewText, bool isreward,
+                                   bool underOrder, std::string ani, bool isActiveCount) {
+    eng::Engine* engine = eng::Engine::Current();
+    if (engine == nullptr) {
+        return;
+    }
+    const bool currency = goodsType == static_cast<int>(ConfigEnums::RewardType::Currency);
+    engine->Service<eng::AssetService>().InstantiateAsync(
+        currency ? kRewardCurrencyPath : kRewardGoodsPath, nullptr,
+        [=, OnEnd = std::move(OnEnd), ani = std::move(ani)](eng::GameObject* loaded) mutable {
+            eng::GameObject* instance = Adopt(loaded);
+            if (instance == nullptr) {
+                return;
+            }
+            if (currency) {
+                if (auto* flight = instance->GetComponent<IRewardCurrencyFlight>()) {
+                    flight->Set(goodsIdx, goodsCnt, worldStartPos, worldEndPos, std::move(OnEnd), delay, isActiveCount);
+                }
+            } else if (auto* flight = instance->GetComponent<IRewardGoodsFlight>()) {
+                flight->Set(worldStartPos, worldMiddlePos, worldEndPos, goodsType, goodsIdx, goodsCnt, std::move(OnEnd),
+                            delay, viewText, isreward, ani);
+            }
+            if (underOrder) {
+                if (auto* canvas = instance->GetComponent<eng::Canvas>()) {
+                    canvas->sortingOrder = 9999;
+                }
+            }
+        });
+}
+
+void UtilityInGame::PlayLevelEffect(eng::Vector3 startPos, eng::Vector3 endPos, std::function<void()> OnEnd) {
+    eng::Engine* engine = eng::Engine::Current();
+    if (engine == nullptr) {
+        return;
+    }
+    engine->Service<eng::AssetService>().InstantiateAsync(
+        kRewardCurrencyPath, nullptr, [=, OnEnd = std::move(OnEnd)](eng::GameObject* loaded) mutable {
+            eng::GameObject* instance = Adopt(loaded);
+            if (instance == nullptr) {
+                return;
+            }
+            if (auto* flight = instance->GetComponent<IRewardCurrencyFlight>()) {
+                flight->SetLevel(startPos, endPos, std::move(OnEnd), 0.f);
+            }
+        });
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+// Seasonal missions. Not built yet.
+class SeasonalMissionSystem {
+public:
+    void Init() {}
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/reactive/ReactiveProperty.h"
+
+struct SubscribePackageData;
+
+// The shop's rules: free gems, ad rewards, subscriptions, package flags. The shop pages and their
+// offers are not built yet; until then every flag is off and every count is 0.
+class ShopSystem {
+public:
+    void Init() {}
+    // Free-gem recycle, subscriptions and the shop badges.
+    void UpdateOneSeconds() {}
+
+    // Daily resets.
+    void ResetAds2mRewardCount() {}
+    void ResetInterstitialAdCount() {}
+    void ResetSubscribePackageDailyReward() {}
+    // Recomputes each subscription's active flag from its window.
+    void CheckSubscribePackageActive() {}
+
+    SubscribePackageData* GetSubscribePackageData(int /*idx*/) { return nullptr; }
+    bool IsSubscribePackageActiveCheck(int /*idx*/) const { return false; }
+    bool IsSubscribePackageShow(int /*packageIdx*/) const { return false; }
+    bool IsAdFreeActive() const { return false; }
+    int GetAds2mRewardCount() const { return 0; }
+    int GetAdsGemCount() const { return 0; }
+    bool IsFree1mRewardRecycleTime() const { return false; }
+
+    // The double-currency, chapel-speed and extra-follower packages.
+    eng::ReactiveProperty<bool> IsPackageCurrency2x{false};
+    eng::ReactiveProperty<bool> IsPackageChapelSpeed2x{false};
+    eng::ReactiveProperty<bool> IsPackageFollowerAdd{false};
+};

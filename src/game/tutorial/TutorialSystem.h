@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+// Tutorial scenarios. None is written yet, so no tutorial ever runs: a tutorial that is asked for ends at
+// once (its callback runs), so nothing that waits for one is held up.
+class TutorialSystem {
+public:
+    // True while a scenario runs: with -1 for any, else only for that key.
+    bool IsActive(int compareKey) const { return activeKey_ >= 0 && (compareKey < 0 || compareKey == activeKey_); }
+    // True when the tutorial of that key was started or cleared before.
+    bool IsClearTuto(int /*key*/) const { return false; }
+    void StartTutorial(int /*key*/, std::function<void()> cb = {}, bool /*isForce*/ = false) {
+        if (cb) {
+            cb();
+        }
+    }
+    // Empties the registry of tutorial targets (every game-type switch).
+    void ClearRegisiter() {}
+    // Ends a running tutorial and empties its waiting queue before a scene change.
+    void ClearTutorialForSceneChange() { activeKey_ = -1; }
+
+    // True while the running tutorial blocks touches.
+    bool IsTouchLocked = false;
+
+private:
+    int activeKey_ = -1;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "game/framework/ConfigEnums.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+// Content unlocking. The unlock table is not read yet, so every content stays locked; callbacks are kept
+// under their keys (a second registration under a key replaces the first) until a mode change clears them.
+class ContentsOpenSystem {
+public:
+    using E_CONTENTS_OPEN = ConfigEnums::E_CONTENTS_OPEN;
+    using E_CONTENTS_OPEN_TYPE = ConfigEnums::E_CONTENTS_OPEN_TYPE;
+
+    void Init() {}
+    bool IsContentsOpen(E_CONTENTS_OPEN /*type*/) const { return false; }
+    void SubscribeContentsOpen(E_CONTENTS_OPEN type, const std::string& key, std::function<void()> callback) {
+        subscriptions_[{static_cast<int>(type), key}] = std::move(callback);
+    }
+    // A progress event; nothing unlocks while no content rows are read.
+    void CheckContentsOpen(E_CONTENTS_OPEN_TYPE /*type*/, int /*value*/, int /*target*/) {}
+    void ClearContentsOpenSubscribe() { subscriptions_.clear(); }
+    bool IsUnlockNotified(E_CONTENTS_OPEN /*content*/) const { return false; }
+    void CheckSeasonalUnlockNotify(bool /*isNew*/) {}
+
+    size_t SubscriptionCount() const { return subscriptions_.size(); }
+
+private:
+    std::map<std::pair<int, std::string>, std::function<void()>> subscriptions_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/reactive/ReactiveProperty.h"
+
+// Chapter missions. Not built yet beyond the chapter number, which the save already holds.
+class MissionSystem {
+public:
+    void Init() {}
+    // The current mode's chapter (1 before the save is loaded).
+    int GetChapter() const;
+
+    // Missions cleared in the chapter.
+    eng::ReactiveProperty<int> CurClearCount{0};
+};

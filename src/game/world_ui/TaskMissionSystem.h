@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/BigInteger.h"
+#include "game/framework/ConfigEnums.h"
+
+// Task missions. Not built yet: progress reported here goes nowhere.
+class TaskMissionSystem {
+public:
+    void Init() {}
+    // Adds to every running task mission of the type and target (-1: any).
+    void AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE /*type*/, int /*target*/,
+                             const eng::BigInteger& /*amount*/) {}
+    // Asks the main HUD to redraw its task-mission panel.
+    void RedrawTaskMissionUI(bool /*isRedrawValue*/) {}
+};

@@ -1,0 +1,74 @@
+#include "sdk/PlatformServices.h"
+
+#include "sdk/DeviceLocale.h"
+#include "sdk/JsonLinesAnalyticsSink.h"
+#include "sdk/WallClock.h"
+
+#include <algorithm>
+
+namespace sdk {
+
+namespace {
+
+SystemWallClock& DesktopClock() {
+    static SystemWallClock clock;
+    return clock;
+}
+
+SystemDeviceLocale& DesktopLocale() {
+    static SystemDeviceLocale locale;
+    return locale;
+}
+
+} // namespace
+
+PlatformServices::PlatformServices() : desktopAnalytics_(std::make_unique<JsonLinesAnalyticsSink>()) {}
+
+PlatformServices::~PlatformServices() = default;
+
+PlatformServices* PlatformServices::Current() {
+    eng::Engine* engine = eng::Engine::Current();
+    return engine != nullptr ? &engine->Service<PlatformServices>() : nullptr;
+}
+
+WallClock& PlatformServices::Clock() {
+    PlatformServices* services = Current();
+    return services != nullptr && services->clock_ != nullptr ? *services->clock_ : DesktopClock();
+}
+
+DeviceLocale& PlatformServices::Locale() {
+    PlatformServices* services = Current();
+    return services != nullptr && services->locale_ != nullptr ? *services->locale_ : DesktopLocale();
+}
+
+std::vector<AnalyticsSink*> PlatformServices::AnalyticsSinks() {
+    PlatformServices* services = Current();
+    if (services == nullptr) {
+        return {};
+    }
+    std::vector<AnalyticsSink*> out;
+    if (services->desktopAnalyticsOn_) {
+        out.push_back(services->desktopAnalytics_.get());
+    }
+    out.insert(out.end(), services->sinks_.begin(), services->sinks_.end());
+    return out;
+}
+
+void PlatformServices::AddAnalyticsSink(AnalyticsSink* sink) {
+    if (sink != nullptr && std::find(sinks_.begin(), sinks_.end(), sink) == sinks_.end()) {
+        sinks_.push_back(sink);
+    }
+}
+
+void PlatformServices::RemoveAnalyticsSink(AnalyticsSink* sink) {
+    sinks_.erase(std::remove(sinks_.begin(), sinks_.end(), sink), sinks_.end());
+}
+
+void PlatformServices::OnShutdown() {
+    // Installed fakes may go before the engine's last frame; nothing may reach them from here on.
+    clock_ = nullptr;
+    locale_ = nullptr;
+    sinks_.clear();
+}
+
+} // namespace sdk

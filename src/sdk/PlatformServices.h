@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+
+#include <memory>
+#include <vector>
+
+namespace sdk {
+
+class AnalyticsSink;
+class DeviceLocale;
+class JsonLinesAnalyticsSink;
+class WallClock;
+
+// The platform services of one engine (one run of the game). Each service is the desktop one until
+// something else is installed: the app keeps the desktop ones, tests install recording fakes. Installed
+// services are not owned and must outlive the engine or be removed first.
+//   sdk::PlatformServices::Clock().UtcNow();
+class PlatformServices final : public eng::EngineService {
+public:
+    PlatformServices();
+    ~PlatformServices() override;
+    PlatformServices(const PlatformServices&) = delete;
+    PlatformServices& operator=(const PlatformServices&) = delete;
+
+    // The current engine's services (created on first use); null without an engine.
+    static PlatformServices* Current();
+
+    // What the game calls. Without an engine these are the desktop services.
+    static WallClock& Clock();
+    static DeviceLocale& Locale();
+    // Every analytics back end, in the order they were added; the desktop JSON-lines log first unless
+    // switched off.
+    static std::vector<AnalyticsSink*> AnalyticsSinks();
+
+    // Null puts the desktop service back.
+    void SetWallClock(WallClock* clock) { clock_ = clock; }
+    void SetDeviceLocale(DeviceLocale* locale) { locale_ = locale; }
+    // Adding one twice is ignored; removing one that was never added does nothing.
+    void AddAnalyticsSink(AnalyticsSink* sink);
+    void RemoveAnalyticsSink(AnalyticsSink* sink);
+    // The desktop log of analytics events in the data folder (on by default).
+    void SetDesktopAnalyticsLog(bool on) { desktopAnalyticsOn_ = on; }
+
+    void OnShutdown() override;
+
+private:
+    WallClock* clock_ = nullptr;
+    DeviceLocale* locale_ = nullptr;
+    std::vector<AnalyticsSink*> sinks_;
+    std::unique_ptr<JsonLinesAnalyticsSink> desktopAnalytics_;
+    bool desktopAnalyticsOn_ = true;
+};
+
+} // namespace sdk

@@ -1,0 +1,74 @@
+#include "engine/base/DateTime.h"
+#include "engine/base/Log.h"
+#include "engine/base/TimeSpan.h"
+#include "game/root/GameRoot.h"
+#include "game/root/TimeSystem.h"
+#include "support/engine/LoopbackHttpServer.h"
+#include "support/game/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using gametest::GameHarness;
+using gametest::HarnessOptions;
+
+// Start-up waits for the reference clock: a server's "date" header sets it, and a server that never
+// answers leaves the device's time once the time-out has passed.
+TEST(ReferenceClockBootTest, StartUpTakesTheServersDateOrTheDevicesTimeWithinTheTimeOut) {
+    struct Row {
+        const char* label;
+        eng::LoopbackHttpServer::Reply reply;
+        TimeSystem::ReferenceSource source;
+        eng::DateTime expected; // the clock at the moment it was set (UTC zone)
+    };
+    const eng::DateTime device(2026, 3, 10, 10, 0, 0);
+    eng::LoopbackHttpServer::Reply dated;
+    dated.headers.Add("Date", "Sat, 26 Dec 2026 10:42:38 GMT");
+    eng::LoopbackHttpServer::Reply stalled;
+    stalled.stall = true;
+    const Row rows[] = {
+        {"a good date header", dated, TimeSystem::ReferenceSource::Server, eng::DateTime(2026, 12, 26, 10, 42, 38)},
+        {"a stalling server", stalled, TimeSystem::ReferenceSource::Device, device},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        eng::LoopbackHttpServer server([&row](const eng::LoopbackHttpServer::Request&) { return row.reply; });
+        ASSERT_TRUE(server.Listening());
+        HarnessOptions options;
+        options.startUtc = device;
+        options.referenceClock.url = server.Url("/");
+        options.referenceClock.connectTimeoutSeconds = 0.5;
+        options.referenceClock.totalTimeoutSeconds = 0.5;
+        GameHarness game(options);
+        ASSERT_TRUE(game.OpenFirstScene());
+        // The clock is set within the time-out (counted in game frames), then start-up goes on.
+        const double deadline = 0.5 + 0.1;
+        double waited = 0;
+        auto ready = [] {
+            for (const std::string& step : GameRoot::BootTrace()) {
+                if (step.rfind("TimeSystem ready", 0) == 0) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        while (!ready() && waited < deadline + 1.0) {
+            game.Step();
+            waited += 1.0 / 60.0;
+        }
+        ASSERT_TRUE(ready());
+        EXPECT_LE(waited, deadline);
+        EXPECT_EQ(TimeSystem::Source(), row.source);
+        const double off = (TimeSystem::GetCurTime() - row.expected).TotalSeconds();
+        EXPECT_GE(off, 0.0);
+        EXPECT_LE(off, deadline + 0.1);
+        EXPECT_TRUE(game.StepUntilPlaying());
+        EXPECT_EQ(server.Requests().size(), 1u);
+    }
+}
+
+} // namespace

@@ -1,0 +1,252 @@
+#include "GameHarness.h"
+
+#include "engine/assets/AssetService.h"
+#include "engine/assets/AssetsTestSupport.h"
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/DeviceInfo.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/platform/WebClient.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/data/UserDataSystem.h"
+#include "game/platform/VsAnalyticsProp.h"
+#include "game/root/GameComponents.h"
+#include "game/root/GameStart.h"
+#include "sdk/PlatformServices.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <ctime>
+
+namespace gametest {
+
+namespace {
+
+// Longer than any time-out the game sets, so a reply or its failure is always there after the wait.
+constexpr double kWebWaitSeconds = 30.0;
+
+void SetTimeZone(const std::optional<std::string>& tz) {
+    if (tz) {
+        setenv("TZ", tz->c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
+    tzset();
+}
+
+bool IsSelfOrChild(const eng::GameObject* hit, const eng::GameObject* target) {
+    for (const eng::GameObject* go = hit; go != nullptr; go = go->Parent()) {
+        if (go == target) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) {
+    if (options_.dataFolder.empty()) {
+        ownFolder_ = std::make_unique<eng::TempDir>();
+        dataFolder_ = ownFolder_->Path();
+    } else {
+        dataFolder_ = options_.dataFolder;
+        std::filesystem::create_directories(dataFolder_);
+    }
+    eng::DataFolder::SetOverride(dataFolder_);
+
+    if (const char* tz = std::getenv("TZ")) {
+        previousTz_ = tz;
+    }
+    SetTimeZone(options_.timeZone);
+
+    previousAppVersion_ = eng::DeviceInfo::AppVersion();
+    eng::DeviceInfo::SetAppVersion(options_.appVersion.empty() ? GameStart::kAppVersion : options_.appVersion);
+
+    clock_ = std::make_unique<FakeWallClock>(options_.startUtc);
+    locale_ = std::make_unique<FakeDeviceLocale>(options_.locale);
+    analytics_ = std::make_unique<RecordingAnalyticsSink>();
+
+    // The settings assets are process-wide; a harness leaves none behind for the next one.
+    GameStart::ReleaseSettingsAssets();
+    TimeSystem::ResetClock();
+    TimeSystem::OverrideSettings(options_.referenceClock);
+
+    engine_ = std::make_unique<eng::Engine>();
+    RegisterGameComponents();
+    engine_->Service<eng::AssetService>().SetRoot(eng::test::ShippedAssets());
+    sdk::PlatformServices& platform = engine_->Service<sdk::PlatformServices>();
+    platform.SetWallClock(clock_.get());
+    platform.SetDeviceLocale(locale_.get());
+    platform.AddAnalyticsSink(analytics_.get());
+}
+
+GameHarness::~GameHarness() {
+    engine_.reset();
+    TimeSystem::OverrideSettings(std::nullopt);
+    TimeSystem::ResetClock();
+    GameStart::ReleaseSettingsAssets();
+    eng::DeviceInfo::SetAppVersion(previousAppVersion_);
+    SetTimeZone(previousTz_);
+    eng::DataFolder::SetOverride({});
+}
+
+bool GameHarness::OpenFirstScene() {
+    return GameStart::LoadFirstScene();
+}
+
+bool GameHarness::Boot(int maxFrames) {
+    return OpenFirstScene() && StepUntilPlaying(maxFrames);
+}
+
+bool GameHarness::StepUntilPlaying(int maxFrames) {
+    auto playing = [] {
+        for (const std::string& step : GameRoot::BootTrace()) {
+            if (step == "TimerSystem.StartNextDay") {
+                return true;
+            }
+        }
+        return false;
+    };
+    return StepUntil(playing, maxFrames);
+}
+
+bool GameHarness::StepUntil(const std::function<bool()>& pred, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) {
+            return true;
+        }
+        Step();
+    }
+    return pred();
+}
+
+void GameHarness::Step(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        StepFrame(options_.frameSeconds);
+    }
+}
+
+void GameHarness::StepFrame(double seconds) {
+    // A web request in flight is answered (or fails) before the frame that delivers it, however fast the
+    // frames go, so a test never races the network thread.
+    if (eng::WebClient* web = engine_->FindService<eng::WebClient>(); web != nullptr && web->PendingCount() > 0) {
+        web->WaitIdle(kWebWaitSeconds);
+    }
+    clock_->Advance(seconds);
+    engine_->Step(seconds);
+}
+
+void GameHarness::StepSeconds(double seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / options_.frameSeconds - 1e-9));
+    Step(frames);
+}
+
+eng::GameObject* GameHarness::FindObject(std::string_view path) {
+    eng::Engine* engine = eng::Engine::Current();
+    if (engine == nullptr || path.empty()) {
+        return nullptr;
+    }
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (eng::Scene* scene : engine->LoadedScenes()) {
+        for (eng::GameObject* root : scene->GetRootGameObjects()) {
+            if (root->Name() != rootName) {
+                continue;
+            }
+            if (slash == std::string_view::npos) {
+                return root;
+            }
+            if (eng::Transform* t = root->transform()->Find(path.substr(slash + 1))) {
+                return t->gameObject();
+            }
+        }
+    }
+    return nullptr;
+}
+
+bool GameHarness::Tap(std::string_view path) {
+    eng::GameObject* target = FindObject(path);
+    if (target == nullptr || !target->activeInHierarchy()) {
+        ADD_FAILURE() << "nothing active to tap at " << path;
+        return false;
+    }
+    auto* rect = dynamic_cast<eng::RectTransform*>(target->transform());
+    eng::Canvas* canvas = target->GetComponentInParent<eng::Canvas>();
+    if (rect == nullptr || canvas == nullptr) {
+        ADD_FAILURE() << path << " is not on a canvas";
+        return false;
+    }
+    eng::Canvas* root = canvas->rootCanvas();
+    const eng::Camera* camera =
+        root->EffectiveRenderMode() == eng::RenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera.Get();
+    const eng::Rect screen = eng::RectTransformUtility::ScreenRect(rect, camera);
+    const eng::Vector2 centre{screen.x + screen.width * 0.5f, screen.y + screen.height * 0.5f};
+    eng::EventSystem* events = eng::EventSystem::current();
+    if (events == nullptr) {
+        ADD_FAILURE() << "no event system to tap " << path << " through";
+        return false;
+    }
+    std::vector<eng::RaycastResult> hits;
+    events->RaycastAll(centre, hits);
+    if (hits.empty() || !IsSelfOrChild(hits.front().gameObject.Get(), target)) {
+        ADD_FAILURE() << "tapping " << path << " would hit "
+                      << (hits.empty() ? std::string("nothing") : hits.front().gameObject->Name());
+        return false;
+    }
+    eng::InputSystem& input = engine_->Service<eng::InputSystem>();
+    input.Tap(centre);
+    StepUntil([&input] { return input.IsScriptIdle(); }, 10);
+    Step();
+    return true;
+}
+
+void GameHarness::PressBack() {
+    eng::InputSystem& input = engine_->Service<eng::InputSystem>();
+    input.InjectKey(eng::KeyCode::Escape, true);
+    input.InjectKey(eng::KeyCode::Escape, false);
+    Step(2);
+}
+
+void GameHarness::Pause() {
+    GameRoot::ApplicationPause(true);
+}
+
+void GameHarness::Resume() {
+    GameRoot::ApplicationPause(false);
+}
+
+void GameHarness::CloseWindow() {
+    // What the desktop platform reports when the window closes: the pause, then the quit.
+    GameRoot::ApplicationPause(true);
+    quit_ = true;
+    GameRoot::ApplicationQuit();
+}
+
+GameRoot& GameHarness::Root() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        ADD_FAILURE() << "no game root";
+        std::abort();
+    }
+    return *root;
+}
+
+UserDataSystem& GameHarness::Data() {
+    return Root().UserData();
+}
+
+VsAnalyticsProp& GameHarness::Analytics() {
+    return *VsAnalyticsProp::Current();
+}
+
+} // namespace gametest

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "FakeDeviceLocale.h"
+#include "FakeWallClock.h"
+#include "RecordingAnalyticsSink.h"
+#include "engine/base/DateTime.h"
+#include "engine/core/Engine.h"
+#include "game/root/GameRoot.h"
+#include "game/root/TimeSystem.h"
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class UserDataSystem;
+class VsAnalyticsProp;
+
+namespace eng {
+class GameObject;
+class TempDir;
+} // namespace eng
+
+namespace gametest {
+
+// How a harness boots.
+struct HarnessOptions {
+    // Keep the player's files here (a second boot on the first one's data); a fresh temporary folder when
+    // empty.
+    std::filesystem::path dataFolder;
+    // The device's clock at the first frame, in UTC; it moves with every frame.
+    eng::DateTime startUtc = eng::DateTime(2026, 3, 10, 10, 0, 0);
+    // The device's time zone (POSIX TZ) for the run; local times follow it.
+    std::string timeZone = "UTC0";
+    std::string locale = "en";
+    // The version string the game reports; empty keeps the shipped one.
+    std::string appVersion;
+    // The reference clock's server; by default there is none and the clock follows the device at once.
+    TimeSystem::ReferenceClockSettings referenceClock{};
+    // Frame length of Step.
+    double frameSeconds = 1.0 / 60.0;
+};
+
+// The real game root on the shipped assets, in a temporary data folder, with a fake device clock and locale
+// and a recording analytics back end. The test steps frames (no real time passes), taps widgets by object
+// path through the real input and event system, and reads the systems.
+//   GameHarness game;
+//   ASSERT_TRUE(game.Boot());
+//   game.StepSeconds(5);
+//   EXPECT_EQ(game.Data().Curstageidx, 1);
+class GameHarness {
+public:
+    explicit GameHarness(HarnessOptions options = {});
+    ~GameHarness();
+    GameHarness(const GameHarness&) = delete;
+    GameHarness& operator=(const GameHarness&) = delete;
+
+    // Opens the first scene (its GameStart starts the root) without stepping a frame.
+    bool OpenFirstScene();
+    // OpenFirstScene, then frames until the first game type is up and the daily timer runs. False when that
+    // does not happen within maxFrames.
+    bool Boot(int maxFrames = 600);
+    // Frames until the first game type is up and the daily timer runs (after OpenFirstScene).
+    bool StepUntilPlaying(int maxFrames = 600);
+    // Frames until pred holds (checked after each frame); false when it never does within maxFrames.
+    bool StepUntil(const std::function<bool()>& pred, int maxFrames = 600);
+
+    // Frames of the harness's length; the device clock moves with them.
+    void Step(int frames = 1);
+    // One frame of any length (a stall, a debugger).
+    void StepFrame(double seconds);
+    // Whole frames until at least seconds have passed.
+    void StepSeconds(double seconds);
+
+    // Taps the centre of the UI object at path ("GameRoot/MainCanvas/MainUI/LoadingBasic/FullScreen") through
+    // the input system: press on one frame, release on the next. False (and the reason in the log) when the
+    // object is missing or inactive, or something else is on top at that point.
+    bool Tap(std::string_view path);
+    // Presses and releases the back key (Escape) over the next frames.
+    void PressBack();
+
+    // The application goes to the background and back, as the window's minimise and restore do.
+    void Pause();
+    void Resume();
+    // Closing the window: the pause path, then the quit, as the desktop platform reports them.
+    void CloseWindow();
+    bool QuitRequested() const { return quit_; }
+
+    GameRoot& Root();
+    bool HasRoot() const { return GameRoot::Instance() != nullptr; }
+    UserDataSystem& Data();
+    // Every analytics event of this run, as the game sent them.
+    VsAnalyticsProp& Analytics();
+    // What the analytics back end received.
+    RecordingAnalyticsSink& AnalyticsSink() { return *analytics_; }
+    FakeWallClock& Clock() { return *clock_; }
+    FakeDeviceLocale& Locale() { return *locale_; }
+    const std::filesystem::path& DataFolder() const { return dataFolder_; }
+    std::filesystem::path SaveFile() const { return dataFolder_ / "Master.dat"; }
+    eng::Engine& Engine() { return *engine_; }
+
+    // The object at a path, active or not; null when there is none.
+    static eng::GameObject* FindObject(std::string_view path);
+
+private:
+    HarnessOptions options_;
+    std::unique_ptr<eng::TempDir> ownFolder_;
+    std::filesystem::path dataFolder_;
+    std::optional<std::string> previousTz_;
+    std::string previousAppVersion_;
+    std::unique_ptr<FakeWallClock> clock_;
+    std::unique_ptr<FakeDeviceLocale> locale_;
+    std::unique_ptr<RecordingAnalyticsSink> analytics_;
+    // Last: goes first, while everything it was handed still exists.
+    std::unique_ptr<eng::Engine> engine_;
+    bool quit_ = false;
+};
+
+} // namespace gametest
