@@ -94,6 +94,14 @@ TEST(GameBootTest, FirstBootRunsTheDocumentedOrderAndASecondBootReadsItsSave) {
         ASSERT_NE(root.Loading(), nullptr);
         // "install" comes from the ad SDK's start inside the first-install set-up, before "launch".
         EXPECT_EQ(game.AnalyticsSink().Names(), (std::vector<std::string>{"install", "launch"}));
+        // "launch" carries the base parameters first and the three counts last.
+        const std::vector<VsAnalyticsEvent> launch = game.Analytics().EventsNamed("launch");
+        ASSERT_EQ(launch.size(), 1u);
+        const std::vector<VsParameter>& params = launch[0].parameters;
+        ASSERT_GE(params.size(), 4u);
+        EXPECT_EQ(params.front(), VsParameter("chapter", 1));
+        EXPECT_EQ(params[params.size() - 3].key, "ads_count");
+        EXPECT_EQ(params.back().key, "noads_count");
         EXPECT_EQ(game.Data().GetRecordCount(Config::RecordCountKeys::Init), 1);
         EXPECT_EQ(game.Data().GetRecordCount(Config::RecordCountKeys::GameSessionCount), 1);
         firstLogin = game.Data().FirstLoginTime;

@@ -632,6 +632,19 @@ void GameRoot::InitGameType() {
     userData_->InitDataState();
 }
 
+std::unique_ptr<::UserDataSystem> GameRoot::ReplaceUserData(std::unique_ptr<::UserDataSystem> next) {
+    if (next == nullptr) {
+        eng::Log::Error("[GameRoot] no player data to put in place; the current data stays");
+        return nullptr;
+    }
+    std::swap(userData_, next);
+    return next;
+}
+
+void GameRoot::SetLoading(::Loading* loading) {
+    loading_ = loading;
+}
+
 // ---- helpers ----
 
 eng::Vector3 GameRoot::GetRewardEndPos(int /*rewardType*/, int /*rewardIdx*/, bool /*ispopup*/) {

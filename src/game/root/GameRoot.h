@@ -163,6 +163,12 @@ public:
     void SetFirstGameData();
     // Back to no game type and unloaded data, before a reload of the save.
     void InitGameType();
+    // The reload of a downloaded save: puts another player-data object in place and hands back the one it
+    // replaces (kept to be put back when the new one can't load). A null one is refused: the current data
+    // stays and null comes back.
+    std::unique_ptr<::UserDataSystem> ReplaceUserData(std::unique_ptr<::UserDataSystem> next);
+    // A reload that rebuilds the loading screen hands the new one over here.
+    void SetLoading(::Loading* loading);
 
     // ---- helpers other code calls ----
     // Where a flying reward ends: the HUD icon of a currency while the main HUD is loaded, else zero.

@@ -213,4 +213,18 @@ TEST(GameRootTest, ATypeWithoutASceneChangesNothingAndNeverCallsBack) {
     EXPECT_EQ(scenes.CurLoadInstance(), before);
 }
 
+TEST(GameRootTest, AReloadSwapsThePlayerDataAndCanPutTheOldBack) {
+    GameHarness game;
+    ASSERT_TRUE(game.Boot());
+    GameRoot& root = game.Root();
+    root.UserData().Cash.SetValue(40);
+    std::unique_ptr<UserDataSystem> kept = root.ReplaceUserData(std::make_unique<UserDataSystem>());
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->Cash.Value(), 40);
+    EXPECT_EQ(root.UserData().Cash.Value(), 0);
+    EXPECT_EQ(root.ReplaceUserData(nullptr), nullptr) << "nothing to put in place: the data stays";
+    root.ReplaceUserData(std::move(kept));
+    EXPECT_EQ(root.UserData().Cash.Value(), 40);
+}
+
 } // namespace
