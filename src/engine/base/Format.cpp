@@ -504,9 +504,9 @@ struct StandardSpec {
 };
 
 // A letter followed by up to three digits is a standard format; anything else is custom.
-bool ParseStandard(std::string_view format, StandardSpec& spec) {
+bool ParseStandard(std::string_view format, StandardSpec& numberFormat) {
     if (format.empty()) {
-        spec = {'G', -1};
+        numberFormat = {'G', -1};
         return true;
     }
     const char c = format[0];
@@ -523,7 +523,7 @@ bool ParseStandard(std::string_view format, StandardSpec& spec) {
             precision = kMaxPrecision * 10; // still too large; stops overflow on long digit runs
         }
     }
-    spec = {c, precision};
+    numberFormat = {c, precision};
     return true;
 }
 
@@ -551,7 +551,7 @@ Number ExactNumber(const NumericValue& v) {
     return FromDoubleShortest(v.dbl);
 }
 
-bool FormatHex(const NumericValue& v, StandardSpec spec, std::string& out) {
+bool FormatHex(const NumericValue& v, StandardSpec numberFormat, std::string& out) {
     if (v.kind != NumericKind::Signed && v.kind != NumericKind::Unsigned) {
         return false;
     }
@@ -561,22 +561,23 @@ bool FormatHex(const NumericValue& v, StandardSpec spec, std::string& out) {
     auto [end, ec] = std::to_chars(buf, buf + sizeof buf, bits, 16);
     (void)ec;
     std::string hex(buf, end);
-    if (spec.letter == 'X') {
+    if (numberFormat.letter == 'X') {
         std::transform(hex.begin(), hex.end(), hex.begin(),
                        [](char ch) { return ch >= 'a' && ch <= 'f' ? static_cast<char>(ch - 'a' + 'A') : ch; });
     }
-    if (spec.precision > static_cast<int>(hex.size())) {
-        hex.insert(0, static_cast<size_t>(spec.precision) - hex.size(), '0');
+    if (numberFormat.precision > static_cast<int>(hex.size())) {
+        hex.insert(0, static_cast<size_t>(numberFormat.precision) - hex.size(), '0');
     }
     out = std::move(hex);
     return true;
 }
 
-bool FormatStandardNumber(const NumericValue& v, StandardSpec spec, std::string& out) {
+bool FormatStandardNumber(const NumericValue& v, StandardSpec numberFormat, std::string& out) {
     const bool isDouble = v.kind == NumericKind::Double;
-    const char upper = spec.letter >= 'a' ? static_cast<char>(spec.letter - 'a' + 'A') : spec.letter;
-    const char expChar = spec.letter >= 'a' ? 'e' : 'E';
-    if (spec.precision > kMaxPrecision) {
+    const char upper =
+        numberFormat.letter >= 'a' ? static_cast<char>(numberFormat.letter - 'a' + 'A') : numberFormat.letter;
+    const char expChar = numberFormat.letter >= 'a' ? 'e' : 'E';
+    if (numberFormat.precision > kMaxPrecision) {
         return false;
     }
     switch (upper) {
@@ -586,18 +587,18 @@ bool FormatStandardNumber(const NumericValue& v, StandardSpec spec, std::string&
         }
         const Number n = ExactNumber(v);
         std::string digits = IsZero(n) ? "0" : IntegerPart(n);
-        if (spec.precision > static_cast<int>(digits.size())) {
-            digits.insert(0, static_cast<size_t>(spec.precision) - digits.size(), '0');
+        if (numberFormat.precision > static_cast<int>(digits.size())) {
+            digits.insert(0, static_cast<size_t>(numberFormat.precision) - digits.size(), '0');
         }
         out = (n.negative && !IsZero(n) ? "-" : "") + digits;
         return true;
     }
     case 'X':
-        return FormatHex(v, spec, out);
+        return FormatHex(v, numberFormat, out);
     case 'F':
     case 'N':
     case 'P': {
-        const int decimals = spec.precision < 0 ? 2 : spec.precision;
+        const int decimals = numberFormat.precision < 0 ? 2 : numberFormat.precision;
         const int shift = upper == 'P' ? 2 : 0;
         Number n;
         if (isDouble) {
@@ -614,7 +615,7 @@ bool FormatStandardNumber(const NumericValue& v, StandardSpec spec, std::string&
         return true;
     }
     case 'E': {
-        const int decimals = spec.precision < 0 ? 6 : spec.precision;
+        const int decimals = numberFormat.precision < 0 ? 6 : numberFormat.precision;
         Number n;
         if (isDouble) {
             n = FromDoubleSignificant(v.dbl, decimals + 1);
@@ -628,20 +629,21 @@ bool FormatStandardNumber(const NumericValue& v, StandardSpec spec, std::string&
     case 'G':
     case 'R': {
         if (isDouble) {
-            if (spec.precision <= 0 || upper == 'R') {
+            if (numberFormat.precision <= 0 || upper == 'R') {
                 const Number n = FromDoubleShortest(v.dbl);
                 out = FormatGeneral(n, std::max(static_cast<int>(n.digits.size()), 15), expChar);
             } else {
-                out = FormatGeneral(FromDoubleSignificant(v.dbl, spec.precision), spec.precision, expChar);
+                out = FormatGeneral(FromDoubleSignificant(v.dbl, numberFormat.precision), numberFormat.precision,
+                                    expChar);
             }
             return true;
         }
         Number n = ExactNumber(v);
-        if (spec.precision <= 0 || upper == 'R') {
+        if (numberFormat.precision <= 0 || upper == 'R') {
             out = FormatGeneral(n, std::numeric_limits<int>::max(), expChar);
         } else {
-            RoundDigits(n, spec.precision);
-            out = FormatGeneral(n, spec.precision, expChar);
+            RoundDigits(n, numberFormat.precision);
+            out = FormatGeneral(n, numberFormat.precision, expChar);
         }
         return true;
     }
@@ -651,18 +653,19 @@ bool FormatStandardNumber(const NumericValue& v, StandardSpec spec, std::string&
 }
 
 bool FormatNumeric(const NumericValue& v, std::string_view format, std::string& out) {
-    StandardSpec spec;
-    const bool standard = ParseStandard(format, spec);
+    StandardSpec numberFormat;
+    const bool standard = ParseStandard(format, numberFormat);
     if (v.kind == NumericKind::Double && !std::isfinite(v.dbl)) {
         // Integer-only formats still reject doubles, as .NET does.
-        if (standard && (spec.letter == 'D' || spec.letter == 'd' || spec.letter == 'X' || spec.letter == 'x')) {
+        if (standard && (numberFormat.letter == 'D' || numberFormat.letter == 'd' || numberFormat.letter == 'X' ||
+                         numberFormat.letter == 'x')) {
             return false;
         }
         out = std::isnan(v.dbl) ? "NaN" : v.dbl < 0 ? "-Infinity" : "Infinity";
         return true;
     }
     if (standard) {
-        return FormatStandardNumber(v, spec, out);
+        return FormatStandardNumber(v, numberFormat, out);
     }
     // Custom patterns see a double through its first 15 significant digits, as .NET does.
     const Number n = v.kind == NumericKind::Double ? FromDoubleSignificant(v.dbl, 15) : ExactNumber(v);
