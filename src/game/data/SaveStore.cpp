@@ -104,7 +104,22 @@ bool SaveStore::Write(const UserDataState& state) {
                         " bytes, over the cap; not written");
         return false;
     }
-    return WriteFileBytes(bytes);
+    if (!WriteFileBytes(bytes)) {
+        return false;
+    }
+    if (!unpromotedBackup_.empty()) {
+        // The master now holds the cloud copy's state and what came after; left in place, the next load would
+        // prefer the stale copy and roll that progress back. A copy with other bytes is a newer download.
+        const std::filesystem::path backup = CompanionPath("backup");
+        std::string current;
+        if (!backup.empty() && eng::DataFolder::ReadFile(backup, SaveFile::kMaxFileBytes, current) &&
+            current == unpromotedBackup_) {
+            std::error_code ec;
+            std::filesystem::remove(backup, ec);
+        }
+        unpromotedBackup_.clear();
+    }
+    return true;
 }
 
 bool SaveStore::WriteFileBytes(std::string_view bytes) {
@@ -172,6 +187,7 @@ void SaveStore::KeepBroken(const std::filesystem::path& path, std::string_view w
 
 SaveStore::LoadResult SaveStore::Load() {
     LoadResult result;
+    unpromotedBackup_.clear();
     struct Candidate {
         Source source;
         std::filesystem::path path;
@@ -205,7 +221,8 @@ SaveStore::LoadResult SaveStore::Load() {
                 std::error_code ec;
                 std::filesystem::remove(candidate.path, ec);
             } else {
-                eng::Log::Error("Save: couldn't store the cloud copy as the save; it stays for the next load");
+                eng::Log::Error("Save: couldn't store the cloud copy as the save; it stays until a save succeeds");
+                unpromotedBackup_ = bytes;
             }
         }
         eng::Log::Info("Save: loaded " + std::string(Describe(candidate.source)));

@@ -57,4 +57,6 @@ private:
     void KeepBroken(const std::filesystem::path& path, std::string_view why);
 
     CrashHook crashHook_;
+    // A cloud copy that was loaded but couldn't be promoted; the first save that succeeds supersedes it.
+    std::string unpromotedBackup_;
 };

@@ -229,6 +229,46 @@ TEST_F(SaveStoreTest, ACrashAfterAnyWriteStepLeavesTheNewestCompleteSave) {
     }
 }
 
+TEST_F(SaveStoreTest, ACloudCopyThatFailedToPromoteNeverRollsBackLaterSaves) {
+    struct Case {
+        const char* label;
+        bool newDownload; // a different cloud copy arrives before the save
+        Source nextSource;
+        int nextStage;
+    };
+    const Case cases[] = {
+        {"the loaded copy is superseded by the save", false, Source::Master, 101},
+        {"a newer download is kept for the next load", true, Source::Backup, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Clear();
+        WriteBytes(Master(), SaveWithStage(50));
+        WriteBytes(Companion("backup"), SaveWithStage(100));
+        UserDataSystem& data = Data();
+        // The promotion's write fails (a full disk, say), so the cloud copy must stay for now.
+        data.Store().SetCrashHook([](SaveStore::WriteStep) { return false; });
+        {
+            eng::ScopedLogCapture log;
+            ASSERT_TRUE(data.Load());
+        }
+        data.Store().SetCrashHook({});
+        ASSERT_EQ(data.LastLoadSource(), Source::Backup);
+        ASSERT_TRUE(std::filesystem::exists(Companion("backup")));
+        if (c.newDownload) {
+            WriteBytes(Companion("backup"), SaveWithStage(500));
+        }
+
+        data.Curstageidx = 101;
+        data.Save(true);
+        UserDataSystem next;
+        eng::ScopedLogCapture log;
+        ASSERT_TRUE(next.Load());
+        EXPECT_EQ(next.LastLoadSource(), c.nextSource);
+        EXPECT_EQ(next.Curstageidx, c.nextStage);
+    }
+}
+
 TEST_F(SaveStoreTest, LoadTellsTheDailyTimerAndAReloadNeverFallsBackToAFreshGame) {
     UserDataState saved;
     saved.Curstageidx = 5;
