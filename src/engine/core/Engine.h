@@ -91,6 +91,16 @@ public:
         serviceOrder_.push_back(&ref);
         return ref;
     }
+    // The service of the current engine (created on first use), or null when no engine runs.
+    template <class T>
+    static T* CurrentService() {
+        return Current() != nullptr ? &Current()->Service<T>() : nullptr;
+    }
+    // The current engine's service if it exists already; never creates one.
+    template <class T>
+    static T* FindCurrentService() {
+        return Current() != nullptr ? Current()->FindService<T>() : nullptr;
+    }
     template <class T>
     T* FindService() const {
         auto it = services_.find(std::type_index(typeid(T)));

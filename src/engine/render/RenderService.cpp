@@ -57,8 +57,7 @@ RenderService::~RenderService() {
 }
 
 RenderService* RenderService::Current() {
-    Engine* e = Engine::Current();
-    return e != nullptr ? &e->Service<RenderService>() : nullptr;
+    return Engine::CurrentService<RenderService>();
 }
 
 uint32_t RenderService::TextureEpoch() {

@@ -15,8 +15,7 @@ namespace eng {
 namespace {
 
 InputSystem* CurrentInput() {
-    Engine* engine = Engine::Current();
-    return engine != nullptr ? &engine->Service<InputSystem>() : nullptr;
+    return Engine::CurrentService<InputSystem>();
 }
 
 } // namespace

@@ -31,8 +31,7 @@ TweenManager* TweenManager::Current() {
 }
 
 TweenManager* TweenManager::Find() {
-    Engine* engine = Engine::Current();
-    return engine != nullptr ? engine->FindService<TweenManager>() : nullptr;
+    return Engine::FindCurrentService<TweenManager>();
 }
 
 void TweenManager::SetTimeScale(float scale) {

@@ -40,13 +40,11 @@ uint64_t Mix(uint64_t h, uint64_t v) {
 UIService::~UIService() = default;
 
 UIService* UIService::Current() {
-    Engine* e = Engine::Current();
-    return e != nullptr ? &e->Service<UIService>() : nullptr;
+    return Engine::CurrentService<UIService>();
 }
 
 UIService* UIService::Find() {
-    Engine* e = Engine::Current();
-    return e != nullptr ? e->FindService<UIService>() : nullptr;
+    return Engine::FindCurrentService<UIService>();
 }
 
 void UIService::AddCanvas(Canvas* canvas) {
@@ -69,8 +67,7 @@ void UIService::RemoveCanvas(Canvas* canvas) {
     canvases_.erase(it);
     std::erase(sorted_, canvas);
     BumpHierarchy();
-    Engine* e = Engine::Current();
-    if (RenderService* rs = e != nullptr ? e->FindService<RenderService>() : nullptr) {
+    if (RenderService* rs = Engine::FindCurrentService<RenderService>()) {
         rs->RemoveOverlay(canvas);
     }
 }
@@ -264,8 +261,7 @@ void UIService::OnPhase(FramePhase phase) {
 
 void UIService::OnShutdown() {
     shutDown_ = true;
-    Engine* e = Engine::Current();
-    if (RenderService* rs = e != nullptr ? e->FindService<RenderService>() : nullptr) {
+    if (RenderService* rs = Engine::FindCurrentService<RenderService>()) {
         for (Canvas* c : canvases_) {
             rs->RemoveOverlay(c);
         }
