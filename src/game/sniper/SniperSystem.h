@@ -29,9 +29,14 @@ public:
     // The weapon's icon; null for a weapon without a row.
     eng::Sprite* GetWeaponIcon(int /*idx*/) const { return nullptr; }
     // The summed percentage of the bought nodes of a stat; 0 when none.
-    float GetNodeStat(E_NODE_STAT /*statType*/) const { return 0.f; }
+    float GetNodeStat(E_NODE_STAT statType) const {
+        return statType == E_NODE_STAT::FACILITY ? nodeStatFacilityStandIn : nodeStatFacilityCostStandIn;
+    }
 
     void OpenWeapon(int idx) { Calls.push_back("OpenWeapon(" + std::to_string(idx) + ")"); }
 
     std::vector<std::string> Calls;
+    // Stand-in answers of GetNodeStat until the upgrade nodes exist (tests set them).
+    float nodeStatFacilityStandIn = 0.f;
+    float nodeStatFacilityCostStandIn = 0.f;
 };

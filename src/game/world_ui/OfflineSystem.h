@@ -11,7 +11,8 @@ class Transform;
 // recorded in Calls.
 class OfflineSystem {
 public:
-    void Init() {}
+    // Reads the offline correction from Define.
+    void Init();
     // Opens or extends the offline-reward popup when it is due and answers true; never due yet.
     bool CheckOfflinePopup() { return false; }
     // Grants time seconds of every offline facility's income, flying it from tr_aniTarget when given.

@@ -70,7 +70,6 @@ protected:
         };
         add("Seasonal", root->SeasonalSystem().Calls);
         add("Hud", hudLog);
-        add("Facility", root->FacilitySystem().Calls);
         add("Piggy", root->PiggyBankSystem().Calls);
         add("Merge", root->MergeSystem().Calls);
         add("Manager", root->ManagerSystem().Calls);
@@ -152,7 +151,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          50,
          true,
          noSetup,
-         {"Seasonal.PickRandomReward(1,6)", "Hud.Refresh(6)", "Facility.RedrawAllFacilityUIArrow()"},
+         {"Seasonal.PickRandomReward(1,6)", "Hud.Refresh(6)"},
          0,
          {CID::Meat, 50},
          true},
@@ -162,7 +161,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          150,
          true,
          noSetup,
-         {"Seasonal.PickRandomReward(1,2)", "Hud.Refresh(2)", "Facility.RedrawAllFacilityUIArrow()"},
+         {"Seasonal.PickRandomReward(1,2)", "Hud.Refresh(2)"},
          0,
          {CID::Cohesion, 100},
          true},
@@ -172,7 +171,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          -5,
          true,
          noSetup,
-         {"Seasonal.PickRandomReward(1,6)", "Hud.Refresh(6)", "Facility.RedrawAllFacilityUIArrow()"},
+         {"Seasonal.PickRandomReward(1,6)", "Hud.Refresh(6)"},
          0,
          {CID::Meat, 0},
          true},
@@ -385,8 +384,7 @@ TEST_F(SetRewardTest, DispatchTable) {
 TEST_F(SetRewardTest, TheCurrencyFormIsTheCurrencyReward) {
     Data().SetReward(CID::Key, 4, false);
     EXPECT_EQ(Stage(CID::Key), 4);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Seasonal.PickRandomReward(1,16)", "Hud.Unsubscribe(16)",
-                                                 "Facility.RedrawAllFacilityUIArrow()"}));
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"Seasonal.PickRandomReward(1,16)", "Hud.Unsubscribe(16)"}));
 }
 
 // Unsubscribe before the amount changes (the label keeps the old number); refresh after it.
