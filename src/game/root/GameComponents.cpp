@@ -9,7 +9,9 @@
 #include "game/seasonal/InGameSeasonal.h"
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/sniper/InGameSniper.h"
+#include "game/world/InGameAstar.h"
 #include "game/world/InGameBase.h"
+#include "game/world/InGamePath.h"
 
 void RegisterGameComponents() {
     auto& registry = eng::ComponentRegistry::Instance();
@@ -22,6 +24,8 @@ void RegisterGameComponents() {
     registry.Register<MainThreadDispatcher>("MainThreadDispatcher");
     registry.Register<InAppPurchaseManager>("InAppPurchaseManager");
     registry.Register<InGameBase>("InGameBase");
+    registry.Register<InGameAstar>("InGameAstar");
+    registry.Register<InGamePath>("InGamePath");
     registry.Register<InGameSeasonal>("InGameSeasonal");
     registry.Register<InGameSniper>("InGameSniper");
 }
