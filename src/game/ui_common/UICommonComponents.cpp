@@ -1,6 +1,7 @@
 #include "game/ui_common/UICommonComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/ui_common/ClickCallback.h"
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/IconTextEffect.h"
 #include "game/ui_common/PanAndZoom.h"
@@ -8,6 +9,7 @@
 #include "game/ui_common/TextEffectUI_Battle.h"
 #include "game/ui_common/TextEffectUI_Battle_Skill.h"
 #include "game/ui_common/TextEffectUI_Currency.h"
+#include "game/ui_common/TweenScriptComponent.h"
 
 void RegisterUICommonComponents() {
     auto& registry = eng::ComponentRegistry::Instance();
@@ -18,4 +20,6 @@ void RegisterUICommonComponents() {
     registry.Register<TextEffectUI_Battle>("TextEffectUI_Battle");
     registry.Register<TextEffectUI_Battle_Skill>("TextEffectUI_Battle_Skill");
     registry.Register<PopupToastmessage>("PopupToastmessage");
+    registry.Register<TweenScriptComponent>("TweenScriptComponent");
+    registry.Register<ClickCallback>("ClickCallback");
 }
