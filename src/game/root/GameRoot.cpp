@@ -842,21 +842,8 @@ void GameRoot::PlayClickEffect() {
                                                                   canvas->worldCamera.Get(), local);
     const eng::Vector3 world = canvas->transform()->TransformPoint({local.x, local.y, 0.f});
     // The effect goes back to its pool after a second and a half.
-    eng::Ref<GameRoot> self(this);
-    effectSystem_->MultiPlay<ClickEffect>(world, 1.f, [self](ClickEffect* effect) {
-        GameRoot* root = self.Get();
-        if (root == nullptr) {
-            return;
-        }
-        eng::Ref<ClickEffect> played(effect);
-        root->WaitTimeAndCallback(kClickEffectSeconds, [self, played] {
-            GameRoot* r = self.Get();
-            ClickEffect* e = played.Get();
-            if (r != nullptr && e != nullptr && e->gameObject()->activeSelf()) {
-                r->EffectSystem().ReturnMultiEffect(e);
-            }
-        });
-    });
+    effectSystem_->MultiPlay<ClickEffect>(
+        world, 1.f, [](ClickEffect* effect) { effect->SetAutoRemove(true, kClickEffectSeconds); });
 }
 
 void GameRoot::HandleBackKey() {

@@ -15,6 +15,8 @@
 OutlineObject::OutlineObject(const OutlineObject& other)
     : eng::Behaviour(other), sRenderer(other.sRenderer), target(other.target), snapCamSize(other.snapCamSize) {}
 
+OutlineObject::OutlineObject() = default;
+
 OutlineObject::~OutlineObject() = default;
 
 void OutlineObject::Serialize(eng::Fields& f) {

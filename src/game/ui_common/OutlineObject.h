@@ -22,7 +22,7 @@ public:
     static constexpr float kSnapshotPixelsPerUnit = 45.f;
     static constexpr const char* kGreyMaterial = "GrayScaleFacility";
 
-    OutlineObject() = default;
+    OutlineObject();
     // A copy takes its own picture.
     OutlineObject(const OutlineObject& other);
     ~OutlineObject() override;

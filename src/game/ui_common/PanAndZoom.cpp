@@ -17,6 +17,7 @@
 #include "game/battle/BattleSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/tutorial/TutorialSystem.h"
+#include "game/ui_common/ClickCallback.h"
 #include "game/world/FacilitySystem.h"
 
 #include <algorithm>
@@ -367,23 +368,27 @@ void PanAndZoom::OnClick(eng::Vector2 position) {
         EndFollow();
     }
     if (!ignoreUI && !focusing && !IsPointerOverUIObject(position)) {
-        IsClickInGameObject(position);
+        if (eng::Collider2D* hit = ColliderAt(position)) {
+            eng::GameObject* object = hit->gameObject();
+            if (ClickCallback* relay = object->GetComponent<ClickCallback>()) {
+                relay->Click(object->Tag(), position);
+            }
+        }
     }
     RaiseClickHideUI();
 }
 
-bool PanAndZoom::IsClickInGameObject(eng::Vector2 screenPosition) {
+eng::Collider2D* PanAndZoom::ColliderAt(eng::Vector2 screenPosition) {
     if (Camera() == nullptr) {
-        return false;
+        return nullptr;
     }
     const eng::Vector3 world = ScreenToWorld(screenPosition);
-    eng::Collider2D* hit = eng::Physics2D::OverlapPoint({world.x, world.y});
-    if (hit == nullptr) {
-        return false;
-    }
-    eng::GameObject* object = hit->gameObject();
-    // The world's click relay hears about it.
-    return object->CompareTag("Facility");
+    return eng::Physics2D::OverlapPoint({world.x, world.y});
+}
+
+bool PanAndZoom::IsClickInGameObject(eng::Vector2 screenPosition) {
+    eng::Collider2D* hit = ColliderAt(screenPosition);
+    return hit != nullptr && hit->gameObject()->CompareTag("Facility");
 }
 
 bool PanAndZoom::IsPointerOverUIObject(eng::Vector2 screenPosition) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 namespace eng {
+class Collider2D;
 class Texture2D;
 class Transform;
 struct RaycastResult;
@@ -149,6 +150,8 @@ private:
     void RaiseClickHideUI();
     bool PanAllowed() const;
     bool TouchLocked() const;
+    // The first 2D collider under a screen point, or null.
+    eng::Collider2D* ColliderAt(eng::Vector2 screenPosition);
     // The world point under a screen point, at depth 0.
     eng::Vector3 ScreenToWorld(eng::Vector2 screen);
     eng::Vector2 ScreenSize() const;
