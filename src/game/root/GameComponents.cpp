@@ -9,6 +9,7 @@
 #include "game/seasonal/InGameSeasonal.h"
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/sniper/InGameSniper.h"
+#include "game/ui_common/UICommonComponents.h"
 #include "game/world/InGameAstar.h"
 #include "game/world/InGameBase.h"
 #include "game/world/InGamePath.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.RegisterEngineComponents();
     RegisterFrameworkComponents();
+    RegisterUICommonComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");

@@ -54,6 +54,7 @@
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
+#include "game/ui_common/SnapshotCamera.h"
 #include "game/world/CharacterSystem.h"
 #include "game/world/FacilitySystem.h"
 #include "game/world/FollowerCampSystem.h"
@@ -131,7 +132,7 @@ GameRoot::GameRoot(const GameRoot& other)
     : eng::Behaviour(other), MainUITrans(other.MainUITrans), HUDUITrans(other.HUDUITrans), MainCanvas(other.MainCanvas),
       WorldCanvas(other.WorldCanvas), CheatWindow(other.CheatWindow), DebugObj(other.DebugObj),
       MainThreadDispatcher(other.MainThreadDispatcher), BasicDim(other.BasicDim), UILock(other.UILock),
-      IsIOS_IAP_Review(other.IsIOS_IAP_Review) {
+      SnapshotCam(other.SnapshotCam), IsIOS_IAP_Review(other.IsIOS_IAP_Review) {
     CreateSystems();
 }
 
@@ -183,6 +184,7 @@ void GameRoot::Serialize(eng::Fields& f) {
     f.Field("MainThreadDispatcher", MainThreadDispatcher);
     f.Field("BasicDim", BasicDim);
     f.Field("UILock", UILock);
+    f.Field("SnapshotCam", SnapshotCam);
     f.Field("IsIOS_IAP_Review", IsIOS_IAP_Review);
 }
 
@@ -840,21 +842,8 @@ void GameRoot::PlayClickEffect() {
                                                                   canvas->worldCamera.Get(), local);
     const eng::Vector3 world = canvas->transform()->TransformPoint({local.x, local.y, 0.f});
     // The effect goes back to its pool after a second and a half.
-    eng::Ref<GameRoot> self(this);
-    effectSystem_->MultiPlay<ClickEffect>(world, 1.f, [self](ClickEffect* effect) {
-        GameRoot* root = self.Get();
-        if (root == nullptr) {
-            return;
-        }
-        eng::Ref<ClickEffect> played(effect);
-        root->WaitTimeAndCallback(kClickEffectSeconds, [self, played] {
-            GameRoot* r = self.Get();
-            ClickEffect* e = played.Get();
-            if (r != nullptr && e != nullptr && e->gameObject()->activeSelf()) {
-                r->EffectSystem().ReturnMultiEffect(e);
-            }
-        });
-    });
+    effectSystem_->MultiPlay<ClickEffect>(
+        world, 1.f, [](ClickEffect* effect) { effect->SetAutoRemove(true, kClickEffectSeconds); });
 }
 
 void GameRoot::HandleBackKey() {

@@ -189,15 +189,19 @@ TEST(GameRootTest, EffectsAreClearedHalfASecondAfterEverySceneLoad) {
     ASSERT_TRUE(game.Boot());
     GameRoot& root = game.Root();
     game.StepSeconds(1);
-    root.EffectSystem().MultiPlay<ClickEffect>({0.f, 0.f, 0.f});
+    eng::Ref<ClickEffect> played;
+    root.EffectSystem().MultiPlay<ClickEffect>({0.f, 0.f, 0.f}, 1.f, [&](ClickEffect* e) { played = e; });
+    game.Step(2);
+    ASSERT_NE(played.Get(), nullptr);
     bool loaded = false;
     root.ChangeGameType(
         GameType::Main, false, [&] { loaded = true; }, true);
     ASSERT_TRUE(game.StepUntil([&] { return loaded; }, 60));
     game.StepSeconds(0.4);
-    EXPECT_EQ(root.EffectSystem().Requests.size(), 1u);
+    EXPECT_EQ(root.EffectSystem().InUse().size(), 1u);
     game.StepSeconds(0.2);
-    EXPECT_TRUE(root.EffectSystem().Requests.empty());
+    EXPECT_TRUE(root.EffectSystem().InUse().empty());
+    EXPECT_EQ(played.Get(), nullptr) << "cleared effects are released, not kept";
 }
 
 TEST(GameRootTest, ATypeWithoutASceneChangesNothingAndNeverCallsBack) {
