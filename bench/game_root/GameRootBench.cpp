@@ -24,7 +24,7 @@ std::string AssetsRoot() {
     if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
         return env;
     }
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets").lexically_normal().string();
+    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
 }
 
 bool ClockReady() {

@@ -7,6 +7,8 @@
 #include "game/framework/FrameworkComponents.h"
 #include "game/root/GameComponents.h"
 
+#include "engine/assets/AssetsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -16,7 +18,7 @@ namespace {
 
 std::string ShippedAssets() {
     const char* env = std::getenv("PELLORIN_ASSETS");
-    return env != nullptr ? env : (std::filesystem::path(__FILE__).parent_path() / "../../../assets").string();
+    return env != nullptr ? env : eng::test::SourcePath("assets");
 }
 
 TEST(TableChecker, TheShippedDataIsSound) {
