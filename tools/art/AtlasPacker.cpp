@@ -288,7 +288,7 @@ PackResult AtlasPacker::Pack(const PackRequest& request) {
     }
     std::stable_sort(byHeight.begin(), byHeight.end(),
                      [](const Placed* a, const Placed* b) { return a->image.height > b->image.height; });
-    // The narrowest power-of-two width whose texture is no taller than twice its width and wastes least.
+    // The power-of-two width that keeps the texture's longer side shortest (GPUs cap it), the narrower on a tie.
     int bestWidth = 0, bestHeight = 0;
     long long bestArea = -1;
     for (int width = 64; width <= 8192; width *= 2) {
@@ -296,7 +296,7 @@ PackResult AtlasPacker::Pack(const PackRequest& request) {
         if (height < 0 || height > 8192) {
             continue;
         }
-        const long long area = static_cast<long long>(width) * std::max(height, width / 2);
+        const long long area = static_cast<long long>(std::max(width, height)) * std::max(width, height);
         if (bestArea < 0 || area < bestArea) {
             bestArea = area;
             bestWidth = width;

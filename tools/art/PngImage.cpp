@@ -235,7 +235,7 @@ std::vector<uint8_t> PngImage::Encode() const {
     }
     uLongf size = compressBound(static_cast<uLong>(raw.size()));
     std::vector<uint8_t> compressed(size);
-    compress2(compressed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 9);
+    compress2(compressed.data(), &size, raw.data(), static_cast<uLong>(raw.size()), 6);
     compressed.resize(size);
 
     std::vector<uint8_t> out(kSignature, kSignature + 8);
