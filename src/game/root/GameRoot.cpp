@@ -879,6 +879,13 @@ void GameRoot::OnApplicationPause(bool pause) {
     }
     paused_ = pause;
     pluginSystem_->OnApplicationPause(pause);
+    if (SoundPlayer* sound = SoundPlayer::Instance()) {
+        // The music goes quiet while the game is away and fades back in on return.
+        sound->SetBGMVolume(0.f, false);
+        if (!pause) {
+            sound->SetBGMVolume(-1.f, true);
+        }
+    }
     if (!pause) {
         logStageTime = 0.f;
         if (InGameSeasonal* seasonal = inGameSystem_->GetInGame<InGameSeasonal>()) {
