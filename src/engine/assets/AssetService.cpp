@@ -751,7 +751,7 @@ AsyncOperation<Scene> AssetService::LoadSceneAsync(std::string address, bool sin
     if (entry == nullptr) {
         return AsyncOperation<Scene>(Queue({}, std::move(notify)));
     }
-    auto run = [this, entry = *entry, single](detail::OperationState& s) { s.scene = BuildScene(entry, single); };
+    auto run = [this, entry = *entry, single](detail::OperationState& s) { s.result = BuildScene(entry, single); };
     return AsyncOperation<Scene>(Queue(std::move(run), std::move(notify)));
 }
 
