@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +31,10 @@ enum class FramePhase {
 
 // A per-engine service created on first use (tween manager, event system, asset service, ...).
 // Services outlive the scenes: on shutdown every scene is destroyed first.
+//
+// A service that overrides OnPhase states where it runs among the services of each phase, so that a
+// frame runs the same whichever service happened to be created first (lower runs first):
+//   static constexpr int kFrameOrder = 600;
 class EngineService {
 public:
     virtual ~EngineService() = default;
@@ -37,6 +42,23 @@ public:
     // Called before the scenes are torn down, while every object still exists.
     virtual void OnShutdown() {}
 };
+
+namespace detail {
+template <class T>
+concept HandlesFramePhases = !std::is_same_v<decltype(&T::OnPhase), void (EngineService::*)(FramePhase)>;
+
+template <class T>
+constexpr int FrameOrderOf() {
+    if constexpr (HandlesFramePhases<T>) {
+        static_assert(
+            requires { T::kFrameOrder; },
+            "a service that handles frame phases states its place in them: static constexpr int kFrameOrder");
+        return T::kFrameOrder;
+    } else {
+        return 0;
+    }
+}
+} // namespace detail
 
 // Runs frames: time, input, Start, Update, routines, tweens, animators, LateUpdate, layout and drawing,
 // end-of-frame waits, deferred destroys. One engine is current at a time (tests make one per case).
@@ -89,6 +111,9 @@ public:
         T& ref = *service;
         services_.emplace(std::type_index(typeid(T)), std::move(service));
         serviceOrder_.push_back(&ref);
+        if constexpr (detail::HandlesFramePhases<T>) {
+            AddToFrame(ref, detail::FrameOrderOf<T>(), std::type_index(typeid(T)));
+        }
         return ref;
     }
     // The service of the current engine (created on first use), or null when no engine runs.
@@ -108,6 +133,8 @@ public:
     }
 
     RoutineScheduler& Routines() { return *routines_; }
+    // The services that take part in the frame phases, in the order each phase runs them.
+    std::vector<std::type_index> FrameOrder() const;
 
     // Work queued to run once at the end of the current frame (before deferred destroys).
     void RunAtEndOfFrame(std::function<void()> action) { endOfFrameActions_.push_back(std::move(action)); }
@@ -123,6 +150,13 @@ private:
     void RunPhase(FramePhase phase);
     void RunDestroys();
     void DestroyScene(Scene* scene);
+    void AddToFrame(EngineService& service, int order, std::type_index type);
+
+    struct FrameEntry {
+        int order;
+        std::type_index type;
+        EngineService* service;
+    };
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistentScene_;
@@ -135,7 +169,10 @@ private:
     std::vector<std::function<void()>> endOfFrameActions_;
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
+    // Creation order: shutdown runs along it and destruction against it.
     std::vector<EngineService*> serviceOrder_;
+    // Frame order: by each service's kFrameOrder, then by type for a tie.
+    std::vector<FrameEntry> frameOrder_;
     std::unique_ptr<RoutineScheduler> routines_;
 
     Clock* realtimeClock_ = nullptr;

@@ -68,6 +68,10 @@ public:
     void BeginRebuild() { ++rebuildingLayout_; }
     void EndRebuild() { --rebuildingLayout_; }
 
+    // Layout has its phase to itself.
+
+    static constexpr int kFrameOrder = 800;
+
     void OnPhase(FramePhase phase) override;
     void OnShutdown() override;
 
