@@ -119,8 +119,7 @@ bool Found(const CatalogueEntry* entry, Located& out) {
 
 } // namespace
 
-AssetService::AssetService() : engine_(Engine::Current()), registry_(ComponentRegistry::Instance()) {
-    registry_.RegisterEngineComponents();
+AssetService::AssetService() : engine_(Engine::Current()), registry_(engine_->Service<ComponentRegistry>()) {
     root_ = DefaultRoot();
 }
 
