@@ -7,7 +7,7 @@
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "game/root/GameComponents.h"
+#include "game/root/GameEngine.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
 
@@ -244,9 +244,8 @@ int main(int argc, char** argv) {
     eng::DeviceInfo::SetAppVersion(GameStart::kAppVersion);
     int status = 0;
     {
-        eng::Engine engine;
-        RegisterGameComponents();
-        status = options.headless ? RunHeadless(engine, options, nullptr) : RunWindow(engine, options);
+        const std::unique_ptr<eng::Engine> engine = MakeGameEngine();
+        status = options.headless ? RunHeadless(*engine, options, nullptr) : RunWindow(*engine, options);
     }
     GameStart::ReleaseSettingsAssets();
     return status;
