@@ -3,6 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
@@ -45,17 +46,17 @@ public:
 
 namespace detail {
 template <class T>
-concept HandlesFramePhases = !std::is_same_v<decltype(&T::OnPhase), void (EngineService::*)(FramePhase)>;
+concept HasFrameOrder = requires {
+    { T::kFrameOrder } -> std::convertible_to<int>;
+};
 
+// A service takes part in the frame when it states its place; one that overrides OnPhase without stating it
+// does not compile (a private override fails on the access, so it can't slip through either).
 template <class T>
-constexpr int FrameOrderOf() {
-    if constexpr (HandlesFramePhases<T>) {
-        static_assert(
-            requires { T::kFrameOrder; },
-            "a service that handles frame phases states its place in them: static constexpr int kFrameOrder");
-        return T::kFrameOrder;
-    } else {
-        return 0;
+constexpr void CheckFramePlace() {
+    if constexpr (!HasFrameOrder<T>) {
+        static_assert(std::is_same_v<decltype(&T::OnPhase), void (EngineService::*)(FramePhase)>,
+                      "a service that handles frame phases states its place in them: static constexpr int kFrameOrder");
     }
 }
 } // namespace detail
@@ -111,8 +112,9 @@ public:
         T& ref = *service;
         services_.emplace(std::type_index(typeid(T)), std::move(service));
         serviceOrder_.push_back(&ref);
-        if constexpr (detail::HandlesFramePhases<T>) {
-            AddToFrame(ref, detail::FrameOrderOf<T>(), std::type_index(typeid(T)));
+        detail::CheckFramePlace<T>();
+        if constexpr (detail::HasFrameOrder<T>) {
+            AddToFrame(ref, T::kFrameOrder, std::type_index(typeid(T)));
         }
         return ref;
     }
