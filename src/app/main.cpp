@@ -8,7 +8,7 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "game/devtools/ContactSheet.h"
-#include "game/root/GameComponents.h"
+#include "game/root/GameEngine.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
 
@@ -272,12 +272,11 @@ int main(int argc, char** argv) {
     eng::DeviceInfo::SetAppVersion(GameStart::kAppVersion);
     int status = 0;
     {
-        eng::Engine engine;
-        RegisterGameComponents();
+        const std::unique_ptr<eng::Engine> engine = MakeGameEngine();
         if (options.contactSheet) {
             status = RunContactSheet(options);
         } else {
-            status = options.headless ? RunHeadless(engine, options, nullptr) : RunWindow(engine, options);
+            status = options.headless ? RunHeadless(*engine, options, nullptr) : RunWindow(*engine, options);
         }
     }
     GameStart::ReleaseSettingsAssets();

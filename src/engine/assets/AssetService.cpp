@@ -119,8 +119,7 @@ bool Found(const CatalogueEntry* entry, Located& out) {
 
 } // namespace
 
-AssetService::AssetService() : engine_(Engine::Current()), registry_(ComponentRegistry::Instance()) {
-    registry_.RegisterEngineComponents();
+AssetService::AssetService() : engine_(Engine::Current()), registry_(engine_->Service<ComponentRegistry>()) {
     root_ = DefaultRoot();
     packedRoot_ = DefaultPackedRoot();
 }
@@ -812,7 +811,7 @@ AsyncOperation<Scene> AssetService::LoadSceneAsync(std::string address, bool sin
     if (entry == nullptr) {
         return AsyncOperation<Scene>(Queue({}, std::move(notify)));
     }
-    auto run = [this, entry = *entry, single](detail::OperationState& s) { s.scene = BuildScene(entry, single); };
+    auto run = [this, entry = *entry, single](detail::OperationState& s) { s.result = BuildScene(entry, single); };
     return AsyncOperation<Scene>(Queue(std::move(run), std::move(notify)));
 }
 

@@ -158,6 +158,10 @@ public:
     // references included; the objects are destroyed again. Logs nothing for the faults.
     std::vector<AssetIssue> CheckDocument(std::string_view address);
 
+    // Finished loads are handed over first in the input phase, so what they build sees this frame's input.
+
+    static constexpr int kFrameOrder = 100;
+
     void OnPhase(FramePhase phase) override;
     void OnShutdown() override;
 

@@ -65,6 +65,9 @@ std::vector<DataFinding> DataChecker::Run(const std::string& assetsRoot, std::ve
     std::vector<DataFinding> findings;
     // An engine of our own: the check builds objects, and must not leave any in someone else's scene.
     Engine engine;
+    if (registerTypes_) {
+        registerTypes_();
+    }
     AssetService& assets = engine.Service<AssetService>();
     assets.SetRoot(assetsRoot);
     for (const Check& check : checks_) {

@@ -64,6 +64,9 @@ public:
 
     // Runs after the checks already added, in order.
     void AddCheck(std::string name, CheckFunction check);
+    // Registers the component types the checked templates use beyond the engine's own. It runs in the
+    // checker's engine, which is current then (ComponentRegistry::Instance() is that engine's registry).
+    void SetComponentRegistration(std::function<void()> registerTypes) { registerTypes_ = std::move(registerTypes); }
     // Reference fields whose names start like this must bind; the default is the house's widget prefixes.
     void SetBindingPrefixes(std::vector<std::string> prefixes) { bindingPrefixes_ = std::move(prefixes); }
     const std::vector<std::string>& BindingPrefixes() const { return bindingPrefixes_; }
@@ -87,6 +90,7 @@ private:
     };
     std::vector<Check> checks_;
     std::vector<std::string> bindingPrefixes_;
+    std::function<void()> registerTypes_;
 };
 
 } // namespace eng

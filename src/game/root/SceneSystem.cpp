@@ -3,11 +3,8 @@
 #include "engine/assets/AssetService.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
 #include "game/root/GameRoot.h"
 #include "game/ui_common/EffectSystem.h"
-
-#include <algorithm>
 
 SceneSystem::SceneSystem()
     : dicScenePath{{GameType::Main, "InGameBase"},
@@ -21,13 +18,8 @@ std::string SceneSystem::ScenePath(GameType type) const {
 }
 
 eng::Scene* SceneSystem::CurLoadInstance() const {
-    eng::Engine* engine = eng::Engine::Current();
-    if (curLoadInstance_ == nullptr || engine == nullptr) {
-        return nullptr;
-    }
-    // The scene may have been replaced since: never hand out one the engine no longer has.
-    const auto scenes = engine->LoadedScenes();
-    return std::find(scenes.begin(), scenes.end(), curLoadInstance_) != scenes.end() ? curLoadInstance_ : nullptr;
+    // Null once the scene has been replaced, whatever was built in its place since.
+    return curLoadInstance_.Get();
 }
 
 void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {

@@ -1,15 +1,13 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 #include "game/root/GameType.h"
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
-
-namespace eng {
-class Scene;
-}
 
 // Each game type plays in a scene of its own; this loads the scene of a type by address in place of the
 // loaded ones (the root survives: it is kept across scene loads) and tidies up after the switch.
@@ -32,7 +30,7 @@ public:
     std::map<GameType, std::string> dicScenePath;
 
 private:
-    eng::Scene* curLoadInstance_ = nullptr;
+    eng::Ref<eng::Scene> curLoadInstance_;
     // Loads hold a weak copy: one that completes after this system is gone does nothing.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

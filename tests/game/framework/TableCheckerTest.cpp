@@ -1,10 +1,8 @@
 #include "game/framework/TableChecker.h"
 #include "engine/assets/AssetService.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/DataChecker.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "game/framework/FrameworkComponents.h"
 #include "game/root/GameComponents.h"
 
 #include "engine/assets/AssetsTestSupport.h"
@@ -22,11 +20,9 @@ std::string ShippedAssets() {
 }
 
 TEST(TableChecker, TheShippedDataIsSound) {
-    eng::ComponentRegistry::Instance().RegisterEngineComponents();
-    RegisterFrameworkComponents();
-    // The shipped templates and scenes also use the game's components.
-    RegisterGameComponents();
     eng::DataChecker checker;
+    // The shipped templates and scenes also use the game's components.
+    checker.SetComponentRegistration(RegisterGameComponents);
     TableChecker::AddTo(checker);
     for (const auto& finding : checker.Run(ShippedAssets())) {
         ADD_FAILURE() << finding.ToString();

@@ -17,7 +17,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/data/UserDataSystem.h"
 #include "game/platform/VsAnalyticsProp.h"
-#include "game/root/GameComponents.h"
+#include "game/root/GameEngine.h"
 #include "game/root/GameStart.h"
 #include "sdk/PlatformServices.h"
 
@@ -81,8 +81,8 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     TimeSystem::ResetClock();
     TimeSystem::OverrideSettings(options_.referenceClock);
 
-    engine_ = std::make_unique<eng::Engine>();
-    RegisterGameComponents();
+    // The engine the app runs in, built by the same function.
+    engine_ = MakeGameEngine();
     engine_->Service<eng::AssetService>().SetRoot(eng::test::ShippedAssets());
     sdk::PlatformServices& platform = engine_->Service<sdk::PlatformServices>();
     platform.SetWallClock(clock_.get());
