@@ -17,7 +17,6 @@ constexpr const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8
 class ArtReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ComponentRegistry::Instance().RegisterEngineComponents();
         folder_.Write("atlases/Atlas_Done.json", R"({"artRequired": true, "sprites": ["Drawn", "Forgotten"]})");
         folder_.Write("atlases/Atlas_Later.json", R"({"sprites": {"Later_A": {}, "Drawn": {}}})");
         folder_.Write("art/Atlas_Done/Drawn.svg", kSvg);
