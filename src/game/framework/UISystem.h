@@ -10,6 +10,7 @@
 #include "game/framework/TypeName.h"
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
+#include "game/root/GameSystem.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +31,7 @@
 // A screen comes from the template address of its type's UIPath (see UIAttributes.h). A closed screen
 // is kept for the next open when its type has UICache, its template sets isCache, or cacheMode is on;
 // otherwise its instance is released and the next open builds a new one.
-class UISystem {
+class UISystem : public GameSystem {
 public:
     static constexpr int kIngameOrder = 10;
     static constexpr int kPageOrder = 100;

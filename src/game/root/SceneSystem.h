@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/root/GameSystem.h"
 #include "game/root/GameType.h"
 
 #include <functional>
@@ -13,7 +14,7 @@ class Scene;
 
 // Each game type plays in a scene of its own; this loads the scene of a type by address in place of the
 // loaded ones (the root survives: it is kept across scene loads) and tidies up after the switch.
-class SceneSystem {
+class SceneSystem : public GameSystem {
 public:
     SceneSystem();
 

@@ -4,6 +4,7 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/reactive/Observable.h"
 #include "engine/routine/Routine.h"
+#include "game/root/GameSystem.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -17,7 +18,7 @@
 // device's time, sdk::PlatformServices::Clock(), when that fails) and then runs on with the real time since
 // start-up, so moving the device clock while the game runs changes nothing. Times are local date-times of the device's
 // zone at the fetch. The state is process-wide (static): the root holds an instance only so the systems read alike.
-class TimeSystem {
+class TimeSystem : public GameSystem {
 public:
     // Where the reference time comes from: assets/settings/ReferenceClock.json, read when the fetch starts
     // (before any other settings asset is loaded).
