@@ -17,19 +17,30 @@ namespace eng {
 //   assets.InstantiateAsync(path, parent, eng::BindToLife(*this, [this](eng::GameObject* go) { Keep(go); }));
 template <class F>
 auto BindToLife(const Object& owner, F f) {
-    return [life = Ref<const Object>(&owner), f = std::move(f)](auto&&... args) mutable {
-        using Result = std::invoke_result_t<F&, decltype(args)...>;
-        if constexpr (std::is_void_v<Result>) {
+    return BindToLife(owner, std::move(f), [](auto&&...) {});
+}
+
+// The same, except that once owner is gone the call goes to otherwise, with the same arguments: for a
+// callback that hands over something the owner would have looked after (a new instance to release).
+// otherwise must not reach the owner.
+template <class F, class G>
+auto BindToLife(const Object& owner, F f, G otherwise) {
+    return
+        [life = Ref<const Object>(&owner), f = std::move(f), otherwise = std::move(otherwise)](auto&&... args) mutable {
+            using Result = std::invoke_result_t<F&, decltype(args)...>;
             if (life.Get() != nullptr) {
-                std::invoke(f, std::forward<decltype(args)>(args)...);
+                return std::invoke(f, std::forward<decltype(args)>(args)...);
             }
-        } else {
-            if (life.Get() == nullptr) {
+            if constexpr (std::is_void_v<Result>) {
+                std::invoke(otherwise, std::forward<decltype(args)>(args)...);
+            } else if constexpr (std::is_invocable_r_v<Result, G&, decltype(args)...> &&
+                                 !std::is_void_v<std::invoke_result_t<G&, decltype(args)...>>) {
+                return static_cast<Result>(std::invoke(otherwise, std::forward<decltype(args)>(args)...));
+            } else {
+                std::invoke(otherwise, std::forward<decltype(args)>(args)...);
                 return Result{};
             }
-            return std::invoke(f, std::forward<decltype(args)>(args)...);
-        }
-    };
+        };
 }
 
 } // namespace eng

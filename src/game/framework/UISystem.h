@@ -273,6 +273,4 @@ private:
     std::vector<ScreenActionEntry> screenActions_;
     std::vector<FloatingHolderEntry> holders_;
     uint64_t worldGeneration_ = 1;
-    // Completions of loads hold a weak copy: a load that finishes after this manager is gone does nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

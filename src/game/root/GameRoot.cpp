@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetService.h"
 #include "engine/base/Log.h"
+#include "engine/core/BindToLife.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -324,7 +325,7 @@ eng::Routine GameRoot::EndFrameRoutine(std::function<void()> callback) {
 eng::Routine GameRoot::NoPopupRoutine(std::function<void()> callback) {
     auto nextFrame = eng::NextFrame();
     co_await nextFrame;
-    auto noPopup = eng::WaitUntil([this] { return UISystem().GetOpenPopupCount() <= 0; });
+    auto noPopup = eng::WaitUntil(eng::BindToLife(*this, [this] { return UISystem().GetOpenPopupCount() <= 0; }));
     co_await noPopup;
     if (callback) {
         callback();
@@ -383,21 +384,16 @@ void GameRoot::PlayClickEffect() {
                                                                   canvas->worldCamera.Get(), local);
     const eng::Vector3 world = canvas->transform()->TransformPoint({local.x, local.y, 0.f});
     // The effect goes back to its pool after a second and a half.
-    eng::Ref<GameRoot> self(this);
-    EffectSystem().MultiPlay<ClickEffect>(world, 1.f, [self](ClickEffect* effect) {
-        GameRoot* root = self.Get();
-        if (root == nullptr) {
-            return;
-        }
-        eng::Ref<ClickEffect> played(effect);
-        root->WaitTimeAndCallback(kClickEffectSeconds, [self, played] {
-            GameRoot* r = self.Get();
-            ClickEffect* e = played.Get();
-            if (r != nullptr && e != nullptr && e->gameObject()->activeSelf()) {
-                r->EffectSystem().ReturnMultiEffect(e);
-            }
-        });
-    });
+    EffectSystem().MultiPlay<ClickEffect>(world, 1.f, eng::BindToLife(*this, [this](ClickEffect* effect) {
+                                              eng::Ref<ClickEffect> played(effect);
+                                              WaitTimeAndCallback(
+                                                  kClickEffectSeconds, eng::BindToLife(*this, [this, played] {
+                                                      ClickEffect* e = played.Get();
+                                                      if (e != nullptr && e->gameObject()->activeSelf()) {
+                                                          EffectSystem().ReturnMultiEffect(e);
+                                                      }
+                                                  }));
+                                          }));
 }
 
 void GameRoot::HandleBackKey() {

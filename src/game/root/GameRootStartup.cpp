@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetService.h"
 #include "engine/base/Log.h"
+#include "engine/core/BindToLife.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -194,14 +195,14 @@ eng::Routine GameRoot::LoadGameData() {
     UserData().AddRecordCount(Config::RecordCountKeys::GameSessionCount, 1);
     loadingCnt = 0;
     InitUILoading();
-    auto loadingUp = eng::WaitUntil([this] { return loadingCnt == 1; });
+    auto loadingUp = eng::WaitUntil(eng::BindToLife(*this, [this] { return loadingCnt == 1; }));
     co_await loadingUp;
     Trace("Loading");
 
     PluginSystem().LoginProp.InitPlatformLogin();
     Trace("InitPlatformLogin");
     InitLastVersionCheck();
-    auto versionPassed = eng::WaitUntil([this] { return isLastVersionCheck; });
+    auto versionPassed = eng::WaitUntil(eng::BindToLife(*this, [this] { return isLastVersionCheck; }));
     co_await versionPassed;
     Trace("version check");
 
@@ -230,16 +231,8 @@ eng::Routine GameRoot::LoadGameData() {
     }
     Trace("Loading.Show");
     // Two frame ends, so the cover has been drawn before the first scene starts loading.
-    eng::Ref<GameRoot> self(this);
-    WaitEndFrameCallback([self] {
-        if (GameRoot* root = self.Get()) {
-            root->WaitEndFrameCallback([self] {
-                if (GameRoot* r = self.Get()) {
-                    r->FinishStartUp();
-                }
-            });
-        }
-    });
+    WaitEndFrameCallback(
+        eng::BindToLife(*this, [this] { WaitEndFrameCallback(eng::BindToLife(*this, [this] { FinishStartUp(); })); }));
 }
 
 void GameRoot::FinishStartUp() {
@@ -247,20 +240,15 @@ void GameRoot::FinishStartUp() {
         state->loadComplete = true;
     }
     Trace("LoadComplete");
-    eng::Ref<GameRoot> self(this);
-    ChangeGameType(
-        UserData().LastMode, false,
-        [self] {
-            GameRoot* root = self.Get();
-            if (root == nullptr) {
-                return;
-            }
-            root->GameNotification().Create();
-            Trace("GameNotificationSystem.Create");
-            root->TimerSystem().StartNextDay();
-            Trace("TimerSystem.StartNextDay");
-        },
-        false);
+    ChangeGameType(UserData().LastMode, false,
+                   eng::BindToLife(*this,
+                                   [this] {
+                                       GameNotification().Create();
+                                       Trace("GameNotificationSystem.Create");
+                                       TimerSystem().StartNextDay();
+                                       Trace("TimerSystem.StartNextDay");
+                                   }),
+                   false);
 }
 
 void GameRoot::InitUILoading() {
@@ -271,22 +259,17 @@ void GameRoot::InitUILoading() {
     if (!MainUITrans) {
         eng::Log::Error("[GameRoot] no MainUITrans for the loading screen; it goes to the top of the scene");
     }
-    eng::Ref<GameRoot> self(this);
     eng::Engine::Get().Service<eng::AssetService>().InstantiateAsync(
-        path, MainUITrans.Get(), [self, path](eng::GameObject* object) {
-            GameRoot* root = self.Get();
-            if (root == nullptr) {
-                return;
-            }
+        path, MainUITrans.Get(), eng::BindToLife(*this, [this, path](eng::GameObject* object) {
             LoadingBasic* loading = object != nullptr ? object->GetComponent<LoadingBasic>() : nullptr;
             if (loading == nullptr) {
                 // Start-up waits for the loading screen, so it stops here; say why.
                 eng::Log::Error("[GameRoot] the loading screen '" + path + "' could not be built; start-up waits");
                 return;
             }
-            root->loading_ = loading;
-            ++root->loadingCnt;
-        });
+            loading_ = loading;
+            ++loadingCnt;
+        }));
 }
 
 bool GameRoot::ParseBuildNumber(std::string_view version, int& build) {

@@ -34,6 +34,4 @@ public:
 
 private:
     eng::Scene* curLoadInstance_ = nullptr;
-    // Loads hold a weak copy: one that completes after this system is gone does nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

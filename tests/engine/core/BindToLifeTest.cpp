@@ -106,6 +106,26 @@ TEST(BindToLife, ANewObjectInTheFreedSlotDoesNotRevive) {
     EXPECT_EQ(ran, 0);
 }
 
+// Something handed to a callback whose owner went away still needs a home: the fallback gets it instead.
+TEST(BindToLife, HandsTheCallToTheFallbackOnceTheOwnerIsGone) {
+    Engine engine;
+    GameObject* go = GameObject::Create("Owner");
+    std::vector<std::string> kept;
+    std::vector<std::string> released;
+    auto arrive = eng::BindToLife(
+        *go, [&kept](const std::string& instance) { kept.push_back(instance); },
+        [&released](const std::string& instance) { released.push_back(instance); });
+    std::function<int(int)> size = eng::BindToLife(
+        *go, [](int n) { return n * 2; }, [](int n) { return -n; });
+    arrive("first");
+    EXPECT_EQ(size(3), 6);
+    eng::Object::DestroyImmediate(go);
+    arrive("second");
+    EXPECT_EQ(kept, std::vector<std::string>{"first"});
+    EXPECT_EQ(released, std::vector<std::string>{"second"});
+    EXPECT_EQ(size(3), -3);
+}
+
 // The callback keeps its own state from call to call, and a move-only capture is fine.
 TEST(BindToLife, KeepsTheCallbacksOwnState) {
     Engine engine;
