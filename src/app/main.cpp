@@ -248,6 +248,5 @@ int main(int argc, char** argv) {
         RegisterGameComponents();
         status = options.headless ? RunHeadless(engine, options, nullptr) : RunWindow(engine, options);
     }
-    GameStart::ReleaseSettingsAssets();
     return status;
 }

@@ -76,12 +76,8 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     locale_ = std::make_unique<FakeDeviceLocale>(options_.locale);
     analytics_ = std::make_unique<RecordingAnalyticsSink>();
 
-    // The settings assets are process-wide; a harness leaves none behind for the next one.
-    GameStart::ReleaseSettingsAssets();
-    TimeSystem::ResetClock();
-    TimeSystem::OverrideSettings(options_.referenceClock);
-
     engine_ = std::make_unique<eng::Engine>();
+    TimeSystem::OverrideSettings(options_.referenceClock);
     RegisterGameComponents();
     engine_->Service<eng::AssetService>().SetRoot(eng::test::ShippedAssets());
     sdk::PlatformServices& platform = engine_->Service<sdk::PlatformServices>();
@@ -92,9 +88,6 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
 
 GameHarness::~GameHarness() {
     engine_.reset();
-    TimeSystem::OverrideSettings(std::nullopt);
-    TimeSystem::ResetClock();
-    GameStart::ReleaseSettingsAssets();
     eng::DeviceInfo::SetAppVersion(previousAppVersion_);
     SetTimeZone(previousTz_);
     eng::DataFolder::SetOverride({});
