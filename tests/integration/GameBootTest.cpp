@@ -137,9 +137,9 @@ TEST(GameBootTest, FirstBootRunsTheDocumentedOrderAndASecondBootReadsItsSave) {
         EXPECT_NE(root.InGameSystem().GetInGame<InGameBase>(), nullptr);
         ASSERT_NE(root.Loading(), nullptr);
         // "install" comes from the ad SDK's start inside the first-install set-up, before "launch".
-        EXPECT_EQ(game.AnalyticsSink().Names(), (std::vector<std::string>{"install", "launch"}));
+        EXPECT_EQ(game.Analytics().Names(), (std::vector<std::string>{"install", "launch"}));
         // "launch" carries the base parameters first and the three counts last.
-        const std::vector<VsAnalyticsEvent> launch = game.Analytics().EventsNamed("launch");
+        const std::vector<gametest::SentEvent> launch = game.Analytics().EventsNamed("launch");
         ASSERT_EQ(launch.size(), 1u);
         const std::vector<VsParameter>& params = launch[0].parameters;
         ASSERT_GE(params.size(), 4u);
@@ -168,7 +168,7 @@ TEST(GameBootTest, FirstBootRunsTheDocumentedOrderAndASecondBootReadsItsSave) {
     EXPECT_EQ(again.Data().Cash.Value(), 123);
     EXPECT_EQ(again.Data().FirstLoginTime, firstLogin);
     EXPECT_EQ(again.Data().GetRecordCount(Config::RecordCountKeys::GameSessionCount), 2);
-    EXPECT_EQ(again.AnalyticsSink().Names(), std::vector<std::string>{"launch"});
+    EXPECT_EQ(again.Analytics().Names(), std::vector<std::string>{"launch"});
 }
 
 } // namespace

@@ -17,7 +17,7 @@ using gametest::GameHarness;
 // The "count" of every heart_beat the analytics back end got, oldest first.
 std::vector<std::string> HeartBeatCounts(GameHarness& game) {
     std::vector<std::string> counts;
-    for (const sdk::AnalyticsEvent& e : game.AnalyticsSink().Named("heart_beat")) {
+    for (const sdk::AnalyticsEvent& e : game.Analytics().Named("heart_beat")) {
         for (const sdk::AnalyticsParameter& p : e.parameters) {
             if (p.key == "count" && std::holds_alternative<std::string>(p.value)) {
                 counts.push_back(std::get<std::string>(p.value));

@@ -16,7 +16,6 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/data/UserDataSystem.h"
-#include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameComponents.h"
 #include "game/root/GameStart.h"
 #include "sdk/PlatformServices.h"
@@ -236,10 +235,6 @@ GameRoot& GameHarness::Root() {
 
 UserDataSystem& GameHarness::Data() {
     return Root().UserData();
-}
-
-VsAnalyticsProp& GameHarness::Analytics() {
-    return *VsAnalyticsProp::Current();
 }
 
 } // namespace gametest
