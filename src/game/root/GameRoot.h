@@ -175,8 +175,9 @@ public:
             return nullptr;
         }
         SystemSlot& slot = systems_[index];
+        // The same object as slot.system, now owned through its own type.
         std::unique_ptr<T> previous(static_cast<T*>(slot.typed));
-        [[maybe_unused]] GameSystem* released = slot.system.release();
+        static_cast<void>(slot.system.release());
         next->SetName(std::string(std::get<index>(kSystems).name));
         slot.typed = next.get();
         slot.system = std::move(next);

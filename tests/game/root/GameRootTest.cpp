@@ -214,7 +214,8 @@ TEST(GameRootTest, ATypeWithoutASceneChangesNothingAndNeverCallsBack) {
     EXPECT_EQ(scenes.CurLoadInstance(), before);
 }
 
-TEST(GameRootTest, AReloadSwapsThePlayerDataAndCanPutTheOldBack) {
+// The reload's way to new player data: the old object comes back to the caller, which may put it back.
+TEST(GameRootTest, ReplacingASystemHandsBackTheOldOneAndRefusesNothing) {
     GameHarness game;
     ASSERT_TRUE(game.Boot());
     GameRoot& root = game.Root();
