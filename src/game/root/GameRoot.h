@@ -126,7 +126,7 @@ public:
     // Every system the root owns, one row each, in the order the root creates them. InitGameSystem calls
     // Init in the order of `init`, the one-second tick calls UpdateOneSeconds in the order of `tick` (rows
     // without one are left out), and the pause reaches every system in creation order. A new system is a row
-    // here, its accessor above, its forward declaration at the top and its include in GameRootSystems.cpp.
+    // here, its accessor above, its forward declaration at the top and its header in GameSystemTypes.h.
     static constexpr std::tuple kSystems{
         SystemRow<::UISystem>{.name = "UISystem"},
         SystemRow<::UserDataSystem>{.name = "UserDataSystem"},
