@@ -50,22 +50,17 @@ public:
         char pattern[] = "/tmp/pellorin-bench-XXXXXX";
         folder_ = mkdtemp(pattern) != nullptr ? pattern : std::filesystem::temp_directory_path();
         eng::DataFolder::SetOverride(folder_);
-        GameStart::ReleaseSettingsAssets();
-        TimeSystem::ResetClock();
+        engine_ = std::make_unique<eng::Engine>();
         TimeSystem::ReferenceClockSettings unreachable;
         unreachable.url = "http://127.0.0.1:9/";
         unreachable.connectTimeoutSeconds = 0.2;
         unreachable.totalTimeoutSeconds = 0.2;
         TimeSystem::OverrideSettings(unreachable);
-        engine_ = std::make_unique<eng::Engine>();
         RegisterGameComponents();
         engine_->Service<eng::AssetService>().SetRoot(AssetsRoot());
     }
     ~Run() {
         engine_.reset();
-        GameStart::ReleaseSettingsAssets();
-        TimeSystem::OverrideSettings(std::nullopt);
-        TimeSystem::ResetClock();
         eng::DataFolder::SetOverride({});
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);

@@ -279,6 +279,5 @@ int main(int argc, char** argv) {
             status = options.headless ? RunHeadless(*engine, options, nullptr) : RunWindow(*engine, options);
         }
     }
-    GameStart::ReleaseSettingsAssets();
     return status;
 }

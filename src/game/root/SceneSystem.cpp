@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetService.h"
 #include "engine/base/Log.h"
+#include "engine/core/BindToLife.h"
 #include "engine/core/Engine.h"
 #include "game/root/GameRoot.h"
 #include "game/ui_common/EffectSystem.h"
@@ -34,11 +35,7 @@ void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
         return;
     }
     engine->Service<eng::AssetService>().LoadSceneAsync(
-        address, true,
-        [this, alive = std::weak_ptr<int>(alive_), address, callback = std::move(callback)](eng::Scene* scene) {
-            if (alive.expired()) {
-                return;
-            }
+        address, true, eng::BindToLife(*this, [this, address, callback = std::move(callback)](eng::Scene* scene) {
             if (scene == nullptr) {
                 eng::Log::Error("[SceneSystem] the scene '" + address +
                                 "' could not be loaded; the game stays where it is");
@@ -56,7 +53,7 @@ void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
                     }
                 });
             }
-        });
+        }));
 }
 
 void SceneSystem::UnLoadScene(std::function<void()> callback) {

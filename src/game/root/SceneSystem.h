@@ -2,6 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/Scene.h"
+#include "game/root/GameSystem.h"
 #include "game/root/GameType.h"
 
 #include <functional>
@@ -11,7 +12,7 @@
 
 // Each game type plays in a scene of its own; this loads the scene of a type by address in place of the
 // loaded ones (the root survives: it is kept across scene loads) and tidies up after the switch.
-class SceneSystem {
+class SceneSystem : public GameSystem {
 public:
     SceneSystem();
 
@@ -31,6 +32,4 @@ public:
 
 private:
     eng::Ref<eng::Scene> curLoadInstance_;
-    // Loads hold a weak copy: one that completes after this system is gone does nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -5,13 +5,6 @@
 #include <algorithm>
 #include <utility>
 
-void EffectSystem::Record(Request request) {
-    if (Requests.size() >= kKeptRequests) {
-        Requests.erase(Requests.begin());
-    }
-    Requests.push_back(std::move(request));
-}
-
 void EffectSystem::Keep(eng::GameObject* object) {
     std::erase_if(live_, [](const eng::Ref<eng::GameObject>& ref) { return ref.Get() == nullptr; });
     live_.emplace_back(object);
@@ -39,7 +32,6 @@ void EffectSystem::Clear() {
     }
     live_.clear();
     free_.clear();
-    Requests.clear();
 }
 
 std::size_t EffectSystem::InstanceCount() const {

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "game/framework/TypeName.h"
+#include "game/root/GameSystem.h"
 #include "game/ui_common/Effect.h"
 
 #include <functional>
@@ -13,24 +14,16 @@
 #include <unordered_map>
 #include <vector>
 
-// Plays effects by class, pooled. For now an instance is a bare object carrying the effect component
-// (the effect templates, parents and group canvases come with the effect work); every request is kept in
-// Requests so callers can be checked.
-class EffectSystem {
+// Plays effects by class, pooled. For now an instance is a bare object named after the effect class and
+// carrying its component (the effect templates, parents, group canvases and following a target come with the
+// effect work).
+class EffectSystem : public GameSystem {
 public:
-    struct Request {
-        std::string effect; // the class name
-        eng::Vector3 position;
-        float scale = 1.f;
-        bool followed = false;
-    };
-
     // A pooled effect of class T at a world position: a free instance is reused, else a new one is made.
     // onLoad fills it once it runs.
     template <class T>
     void MultiPlay(eng::Vector3 pos, float scale = 1.f, std::function<void(T*)> onLoad = {},
-                   eng::Transform* follow = nullptr) {
-        Record({std::string(TypeNameOf<T>()), pos, scale, follow != nullptr});
+                   eng::Transform* /*follow*/ = nullptr) {
         T* effect = TakeFree<T>();
         if (effect == nullptr) {
             eng::GameObject* object = eng::GameObject::Create(std::string(TypeNameOf<T>()));
@@ -54,12 +47,7 @@ public:
     // Live instances, for tests and tools.
     std::size_t InstanceCount() const;
 
-    // The latest requests, oldest first (at most kKeptRequests, so a long session can't grow it).
-    std::vector<Request> Requests;
-    static constexpr std::size_t kKeptRequests = 256;
-
 private:
-    void Record(Request request);
     // Keeps a new instance, forgetting those destroyed meanwhile.
     void Keep(eng::GameObject* object);
 

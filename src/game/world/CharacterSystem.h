@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/reactive/ReactiveProperty.h"
+#include "game/root/GameSystem.h"
 
 // Believer counts and the initiation lock. Not built yet: no believer works and the world has no cap.
-class CharacterSystem {
+class CharacterSystem : public GameSystem {
 public:
-    void Init() {}
+    void Init() override {}
     // Believers assigned to facilities.
     int GetBelieverWorkCount() const { return 0; }
     bool IsMaxVesk() const { return false; }

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
+#include "game/root/GameSystem.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
-// Facilities of the idle world. Not built yet: no facility is open, none produces; the redraw the reward
-// entry calls is recorded in Calls.
-class FacilitySystem {
+// Facilities of the idle world. Not built yet: no facility is open, none produces, so there is no arrow to
+// redraw.
+class FacilitySystem : public GameSystem {
 public:
-    void Init() {}
-    void RedrawAllFacilityUIArrow() { Calls.push_back("RedrawAllFacilityUIArrow()"); }
+    void Init() override {}
+    // Redraws every facility's upgrade arrow (after a currency changed).
+    virtual void RedrawAllFacilityUIArrow() {}
     // Forgets every facility-open callback (each mode change).
     void ClearFacilityOpenSubscribe() {}
 
@@ -26,6 +27,4 @@ public:
 
     // Set by the tutorial while it waits for a facility's gun currency.
     bool IsTutorial_Gun_Work_Time = false;
-
-    std::vector<std::string> Calls;
 };

@@ -189,15 +189,16 @@ TEST(GameRootTest, EffectsAreClearedHalfASecondAfterEverySceneLoad) {
     ASSERT_TRUE(game.Boot());
     GameRoot& root = game.Root();
     game.StepSeconds(1);
-    root.EffectSystem().MultiPlay<ClickEffect>({0.f, 0.f, 0.f});
     bool loaded = false;
     root.ChangeGameType(
         GameType::Main, false, [&] { loaded = true; }, true);
     ASSERT_TRUE(game.StepUntil([&] { return loaded; }, 60));
+    // An effect played in the new scene lives until the clear.
+    root.EffectSystem().MultiPlay<ClickEffect>({0.f, 0.f, 0.f});
     game.StepSeconds(0.4);
-    EXPECT_EQ(root.EffectSystem().Requests.size(), 1u);
+    EXPECT_EQ(root.EffectSystem().InstanceCount(), 1u);
     game.StepSeconds(0.2);
-    EXPECT_TRUE(root.EffectSystem().Requests.empty());
+    EXPECT_EQ(root.EffectSystem().InstanceCount(), 0u);
 }
 
 TEST(GameRootTest, ATypeWithoutASceneChangesNothingAndNeverCallsBack) {
@@ -213,17 +214,18 @@ TEST(GameRootTest, ATypeWithoutASceneChangesNothingAndNeverCallsBack) {
     EXPECT_EQ(scenes.CurLoadInstance(), before);
 }
 
-TEST(GameRootTest, AReloadSwapsThePlayerDataAndCanPutTheOldBack) {
+// The reload's way to new player data: the old object comes back to the caller, which may put it back.
+TEST(GameRootTest, ReplacingASystemHandsBackTheOldOneAndRefusesNothing) {
     GameHarness game;
     ASSERT_TRUE(game.Boot());
     GameRoot& root = game.Root();
     root.UserData().Cash.SetValue(40);
-    std::unique_ptr<UserDataSystem> kept = root.ReplaceUserData(std::make_unique<UserDataSystem>());
+    std::unique_ptr<UserDataSystem> kept = root.ReplaceSystem(std::make_unique<UserDataSystem>());
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->Cash.Value(), 40);
     EXPECT_EQ(root.UserData().Cash.Value(), 0);
-    EXPECT_EQ(root.ReplaceUserData(nullptr), nullptr) << "nothing to put in place: the data stays";
-    root.ReplaceUserData(std::move(kept));
+    EXPECT_EQ(root.ReplaceSystem<UserDataSystem>(nullptr), nullptr) << "nothing to put in place: the data stays";
+    root.ReplaceSystem(std::move(kept));
     EXPECT_EQ(root.UserData().Cash.Value(), 40);
 }
 

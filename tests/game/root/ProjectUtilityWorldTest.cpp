@@ -129,10 +129,11 @@ TEST_F(ProjectUtilityWorldTest, FloatingValuesAndTheirTexts) {
     EffectSystem& effects = root->EffectSystem();
     PU::ShowMoneyEffectUI(CID::Gun, -1500, {0.f, 0.f, 0.f}, nullptr, true, 2.f, true);
     PU::ShowMoneyEffectUI(CID::Gun, 10, {50.f, 0.f, 0.f}); // off screen: nothing
-    ASSERT_EQ(effects.Requests.size(), 1u);
-    EXPECT_EQ(effects.Requests[0].effect, "IconTextEffect");
-    EXPECT_FLOAT_EQ(effects.Requests[0].scale, 2.f);
-    auto* money = eng::GameObject::Find("IconTextEffect")->GetComponent<IconTextEffect>();
+    ASSERT_EQ(effects.InstanceCount(), 1u);
+    eng::GameObject* played = eng::GameObject::Find("IconTextEffect");
+    ASSERT_NE(played, nullptr);
+    EXPECT_FLOAT_EQ(played->transform()->LocalScale().x, 2.f);
+    auto* money = played->GetComponent<IconTextEffect>();
     EXPECT_EQ(money->Text, "-1.5k");
     EXPECT_TRUE(money->IsParticle);
     EXPECT_TRUE(money->IsBuff);
