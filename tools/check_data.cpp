@@ -6,8 +6,8 @@
 #include "game/root/GameComponents.h"
 
 int main(int argc, char** argv) {
-    RegisterGameComponents();
     eng::DataChecker checker;
+    checker.SetComponentRegistration(RegisterGameComponents);
     TableChecker::AddTo(checker);
     return checker.Main(argc, argv);
 }

@@ -7,7 +7,8 @@
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "game/root/GameComponents.h"
+#include "game/devtools/ContactSheet.h"
+#include "game/root/GameEngine.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
 
@@ -21,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,8 @@ struct Options {
     std::string dataDir;
     std::string screenshot;
     std::string logFile;
+    bool contactSheet = false;
+    std::vector<std::string> sheetAtlases;
 };
 
 void PrintUsage(std::FILE* out) {
@@ -48,6 +52,8 @@ void PrintUsage(std::FILE* out) {
                  "  --data-dir DIR      keep saves and settings in DIR\n"
                  "  --screenshot FILE   write the last frame as a PNG\n"
                  "  --log FILE          also write the log to FILE\n"
+                 "  --contact-sheet [ATLAS]  draw every sprite (of every atlas, or of ATLAS) with its name\n"
+                 "                      instead of playing; use with --headless --screenshot\n"
                  "  --help              show this\n",
                  kDefaultHeadlessFrames);
 }
@@ -84,6 +90,11 @@ int ParseArgs(int argc, char** argv, Options& o) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--contact-sheet") {
+            o.contactSheet = true;
+            while (i + 1 < argc && argv[i + 1][0] != '-') {
+                o.sheetAtlases.emplace_back(argv[++i]);
+            }
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
             return 1;
@@ -166,6 +177,23 @@ int RunHeadless(eng::Engine& engine, const Options& o, eng::SdlRenderer* rendere
     return shot ? 0 : 1;
 }
 
+// The art's contact sheet, drawn offscreen at the size it needs and written as the screenshot.
+int RunContactSheet(const Options& o) {
+    const std::vector<std::string> atlases = ContactSheet::Atlases(o.sheetAtlases);
+    eng::SdlRenderer::Options ro;
+    ro.mode = eng::SdlRenderer::Mode::Offscreen;
+    ro.size = ContactSheet::ScreenSize(atlases);
+    eng::SdlRenderer renderer(ro);
+    eng::Engine::Current()->Service<eng::RenderService>().SetRenderer(&renderer);
+    ContactSheet::Build(atlases);
+    for (int i = 0; i < 2; ++i) {
+        eng::Engine::Current()->Step(kStep);
+    }
+    const bool shot = WriteScreenshot(&renderer, o.screenshot.empty() ? "contact-sheet.png" : o.screenshot);
+    eng::Engine::Current()->Service<eng::RenderService>().SetRenderer(nullptr);
+    return shot ? 0 : 1;
+}
+
 int RunWindow(eng::Engine& engine, const Options& o) {
     eng::SdlRenderer renderer;
     if (renderer.IsOffscreen()) {
@@ -244,10 +272,12 @@ int main(int argc, char** argv) {
     eng::DeviceInfo::SetAppVersion(GameStart::kAppVersion);
     int status = 0;
     {
-        eng::Engine engine;
-        RegisterGameComponents();
-        status = options.headless ? RunHeadless(engine, options, nullptr) : RunWindow(engine, options);
+        const std::unique_ptr<eng::Engine> engine = MakeGameEngine();
+        if (options.contactSheet) {
+            status = RunContactSheet(options);
+        } else {
+            status = options.headless ? RunHeadless(*engine, options, nullptr) : RunWindow(*engine, options);
+        }
     }
-    GameStart::ReleaseSettingsAssets();
     return status;
 }

@@ -30,7 +30,7 @@ std::optional<UserDataState> SavedState(const GameHarness& game) {
     return state;
 }
 
-std::string TextParam(const VsAnalyticsEvent& e, const std::string& key) {
+std::string TextParam(const gametest::SentEvent& e, const std::string& key) {
     for (const VsParameter& p : e.parameters) {
         if (p.key == key) {
             return std::holds_alternative<std::string>(p.value) ? std::get<std::string>(p.value) : "(not text)";
@@ -39,7 +39,7 @@ std::string TextParam(const VsAnalyticsEvent& e, const std::string& key) {
     return "(absent)";
 }
 
-int64_t NumberParam(const VsAnalyticsEvent& e, const std::string& key) {
+int64_t NumberParam(const gametest::SentEvent& e, const std::string& key) {
     for (const VsParameter& p : e.parameters) {
         if (p.key == key && std::holds_alternative<int64_t>(p.value)) {
             return std::get<int64_t>(p.value);
@@ -92,7 +92,7 @@ TEST(PauseAndQuitTest, HeartBeatAfterTenSecondsOfMainPlayCountingFromOneEveryRun
         const eng::DateTime before = game.Data().CurMode->LastLoginTime;
         game.Pause();
         std::vector<std::string> counts;
-        for (const VsAnalyticsEvent& e : game.Analytics().EventsNamed("heart_beat")) {
+        for (const gametest::SentEvent& e : game.Analytics().EventsNamed("heart_beat")) {
             counts.push_back(TextParam(e, "count"));
         }
         EXPECT_EQ(counts, row.counts);
@@ -102,7 +102,7 @@ TEST(PauseAndQuitTest, HeartBeatAfterTenSecondsOfMainPlayCountingFromOneEveryRun
         game.Resume();
     }
     EXPECT_EQ(game.Data().HeartBeatCount, eng::BigInteger(3));
-    const std::vector<VsAnalyticsEvent> beats = game.Analytics().EventsNamed("heart_beat");
+    const std::vector<gametest::SentEvent> beats = game.Analytics().EventsNamed("heart_beat");
     ASSERT_EQ(beats.size(), 2u);
     EXPECT_EQ(NumberParam(beats[0], "time"), 10);
     EXPECT_EQ(NumberParam(beats[1], "time"), 12);

@@ -37,18 +37,16 @@ public:
     }
 };
 
+// The checker runs in an engine of its own; the test's types are registered there.
 class DataCheckerTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ComponentRegistry::Instance().RegisterEngineComponents();
-        ComponentRegistry::Instance().Register<CheckScreen>("CheckScreen");
-    }
+    static void RegisterCheckScreen() { ComponentRegistry::Instance().Register<CheckScreen>("CheckScreen"); }
 };
 
 TEST_F(DataCheckerTest, ShippedAssetsAreSound) {
-    // The shipped templates and scenes use the game's components.
-    RegisterGameComponents();
     DataChecker checker;
+    // The shipped templates and scenes use the game's components.
+    checker.SetComponentRegistration(RegisterGameComponents);
     const auto findings = checker.Run(test::ShippedAssets());
     for (const DataFinding& f : findings) {
         ADD_FAILURE() << f.ToString();
@@ -74,6 +72,7 @@ TEST_F(DataCheckerTest, FindsEveryFaultWithFileAndPath) {
     folder.Write("tables/Shop.csv", "_idx\n1\n");
 
     DataChecker checker;
+    checker.SetComponentRegistration(RegisterCheckScreen);
     // The extension point: later checks see the same catalogue and report the same way.
     checker.AddCheck("tables", [](DataCheckContext& context) {
         for (const CatalogueEntry* table : context.Assets().Catalogue().Entries(AssetKind::Table)) {

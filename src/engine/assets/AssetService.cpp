@@ -119,9 +119,9 @@ bool Found(const CatalogueEntry* entry, Located& out) {
 
 } // namespace
 
-AssetService::AssetService() : engine_(Engine::Current()), registry_(ComponentRegistry::Instance()) {
-    registry_.RegisterEngineComponents();
+AssetService::AssetService() : engine_(Engine::Current()), registry_(engine_->Service<ComponentRegistry>()) {
     root_ = DefaultRoot();
+    packedRoot_ = DefaultPackedRoot();
 }
 
 AssetService::~AssetService() {
@@ -143,13 +143,73 @@ std::string AssetService::DefaultRoot() {
     return "assets";
 }
 
+std::string AssetService::DefaultPackedRoot() {
+    if (const char* env = std::getenv("PELLORIN_PACKED_ASSETS"); env != nullptr && *env != '\0') {
+        return env;
+    }
+#ifdef PELLORIN_PACKED_ASSETS_DIR
+    return PELLORIN_PACKED_ASSETS_DIR;
+#else
+    return {};
+#endif
+}
+
 void AssetService::SetRoot(std::string root) {
     // Nothing loaded from the old folder may answer for the new one.
     cache_.clear();
     exposed_.clear();
     reportedDocuments_.clear();
     root_ = std::move(root);
+    Scan();
+}
+
+void AssetService::SetPackedRoot(std::string root) {
+    packedRoot_ = std::move(root);
+    if (catalogue_.IsScanned()) {
+        // Atlases already loaded keep their pictures; the next scan or load of a new atlas uses these.
+        Scan();
+    }
+}
+
+void AssetService::Scan() {
     catalogue_.Scan(root_);
+    packedAtlases_.clear();
+    if (packedRoot_.empty()) {
+        return;
+    }
+    std::error_code ec;
+    const fs::path manifest = fs::path(packedRoot_) / "packed.json";
+    if (!fs::is_regular_file(manifest, ec)) {
+        return;
+    }
+    std::string text, error;
+    if (!ReadFile(manifest.string(), text, error)) {
+        Warn(error + "; the packed atlases are not used");
+        return;
+    }
+    const nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    const auto made = j.is_object() ? j.find("assets") : j.end();
+    if (made == j.end() || !made->is_string()) {
+        Warn(manifest.string() +
+             " does not say which assets folder it was packed from; the packed atlases are not used");
+        return;
+    }
+    if (fs::weakly_canonical(made->get<std::string>(), ec) != fs::weakly_canonical(root_, ec)) {
+        return; // packed from another assets folder
+    }
+    const fs::path dir = fs::path(packedRoot_) / "atlases";
+    for (auto it = fs::directory_iterator(dir, ec); !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        const std::string key = it->path().stem().string();
+        if (it->path().extension() == ".json" && catalogue_.Find(AssetKind::Atlas, key) != nullptr) {
+            packedAtlases_[key] = it->path().string();
+        }
+    }
+}
+
+std::string AssetService::AtlasFile(const CatalogueEntry& atlas) {
+    EnsureScanned();
+    const auto it = packedAtlases_.find(atlas.key);
+    return it != packedAtlases_.end() ? it->second : atlas.path;
 }
 
 const std::string& AssetService::Root() {
@@ -158,7 +218,7 @@ const std::string& AssetService::Root() {
 
 void AssetService::EnsureScanned() {
     if (!catalogue_.IsScanned()) {
-        catalogue_.Scan(root_);
+        Scan();
     }
 }
 
@@ -319,7 +379,7 @@ AssetService::CachedAsset* AssetService::Load(LoadType type, const Located& wher
             return &it->second;
         }
         // A broken atlas file still gives an (empty) atlas: its sprites then report themselves missing.
-        std::unique_ptr<SpriteAtlas> atlas = SpriteAtlas::LoadFile(entry.path);
+        std::unique_ptr<SpriteAtlas> atlas = SpriteAtlas::LoadFile(AtlasFile(entry));
         atlas->SetName(entry.key);
         SpriteAtlas* raw = atlas.get();
         return Store(key, std::move(atlas), raw, static_cast<Object*>(raw));
@@ -751,7 +811,7 @@ AsyncOperation<Scene> AssetService::LoadSceneAsync(std::string address, bool sin
     if (entry == nullptr) {
         return AsyncOperation<Scene>(Queue({}, std::move(notify)));
     }
-    auto run = [this, entry = *entry, single](detail::OperationState& s) { s.scene = BuildScene(entry, single); };
+    auto run = [this, entry = *entry, single](detail::OperationState& s) { s.result = BuildScene(entry, single); };
     return AsyncOperation<Scene>(Queue(std::move(run), std::move(notify)));
 }
 

@@ -44,6 +44,10 @@ public:
     static bool IsFetchableUrl(std::string_view url);
     static constexpr int kMaxConcurrentTransfers = 4;
 
+    // Replies arrive after input is routed.
+
+    static constexpr int kFrameOrder = 300;
+
     void OnPhase(FramePhase phase) override;
     void OnShutdown() override;
 

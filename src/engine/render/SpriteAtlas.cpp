@@ -139,6 +139,14 @@ private:
             rect = sized ? Rect(0.f, 0.f, static_cast<float>(image.size.x), static_cast<float>(image.size.y))
                          : Rect(Vector2::Zero(), placeholder_);
         }
+        if (!image.path.empty() && image.size.x > 0 && image.size.y > 0 &&
+            (rect.x < 0.f || rect.y < 0.f || rect.x + rect.width > static_cast<float>(image.size.x) ||
+             rect.y + rect.height > static_cast<float>(image.size.y))) {
+            // Drawing it would sample past the picture: a placeholder of the same size says so instead.
+            Warn("sprite '" + name + "': rect lies outside " + image.path + " (" + std::to_string(image.size.x) + "x" +
+                 std::to_string(image.size.y) + "); drawn as a placeholder");
+            image.path.clear();
+        }
         float p[2] = {0.5f, 0.5f};
         if (e.contains("pivot") && !ReadNumbers(e["pivot"], p, 2)) {
             Warn("sprite '" + name + "': pivot must be [x, y]");

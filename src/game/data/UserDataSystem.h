@@ -6,6 +6,7 @@
 #include "game/data/SaveStore.h"
 #include "game/data/UserDataState.h"
 #include "game/framework/ConfigEnums.h"
+#include "game/root/GameSystem.h"
 #include "game/root/GameType.h"
 
 #include <cstdint>
@@ -18,7 +19,7 @@
 
 // The one shared state object with every player record, the central reward entry and the save file.
 // Systems change the records directly and then call Save: at once (true) or deferred (false).
-class UserDataSystem : public UserDataState {
+class UserDataSystem : public UserDataState, public GameSystem {
 public:
     using CurrencyID = ConfigEnums::CurrencyID;
     using RewardType = ConfigEnums::RewardType;

@@ -1,15 +1,16 @@
 #pragma once
 
+#include "game/root/GameSystem.h"
+
 #include <map>
-#include <string>
 #include <vector>
 
-// Managers. Not built yet: no manager is owned; the card entry the reward entry calls is recorded in Calls.
-class ManagerSystem {
+// Managers. Not built yet: no manager is owned and cards go nowhere.
+class ManagerSystem : public GameSystem {
 public:
-    void Init() {}
+    void Init() override {}
     // The one-second tick does nothing for managers.
-    void UpdateOneSeconds() {}
+    void UpdateOneSeconds() override {}
 
     // The manager's saved level, 0 when not owned.
     int GetLevel(int managerIdx) const { return Lookup(levelStandIn, managerIdx); }
@@ -29,11 +30,9 @@ public:
     bool IsNewManager(int /*idx*/) const { return false; }
     bool IsLegendManagerExchangeReddot() const { return false; }
 
-    void AddExp(int managerIdx, int exp) {
-        Calls.push_back("AddExp(" + std::to_string(managerIdx) + "," + std::to_string(exp) + ")");
-    }
+    // Adds exp cards to the manager (a negative exp spends them).
+    virtual void AddExp(int /*managerIdx*/, int /*exp*/) {}
 
-    std::vector<std::string> Calls;
     // Stand-in answers until the roster is read (tests set them): levels, bonuses and matching managers.
     std::map<int, int> levelStandIn;
     std::map<int, int> currencyMultipleStandIn;

@@ -14,10 +14,10 @@
 
 namespace {
 
-std::optional<CountryCodeLookup::Settings>& Override() {
-    static std::optional<CountryCodeLookup::Settings> settings;
-    return settings;
-}
+// Settings a test or tool put in place of the shipped ones, for one engine.
+struct SettingsOverride final : eng::EngineService {
+    std::optional<CountryCodeLookup::Settings> settings;
+};
 
 std::string RequestUrl(std::string base) {
     while (!base.empty() && base.back() == '/') {
@@ -63,8 +63,9 @@ CountryCodeLookup::Settings CountryCodeLookup::ReadSettings(const nlohmann::json
 }
 
 CountryCodeLookup::Settings CountryCodeLookup::LoadSettings() {
-    if (Override()) {
-        return *Override();
+    if (const SettingsOverride* given = eng::Engine::FindCurrentService<SettingsOverride>();
+        given != nullptr && given->settings) {
+        return *given->settings;
     }
     eng::Engine* engine = eng::Engine::Current();
     if (engine == nullptr) {
@@ -75,7 +76,11 @@ CountryCodeLookup::Settings CountryCodeLookup::LoadSettings() {
 }
 
 void CountryCodeLookup::OverrideSettings(std::optional<Settings> settings) {
-    Override() = std::move(settings);
+    if (SettingsOverride* given = eng::Engine::CurrentService<SettingsOverride>()) {
+        given->settings = std::move(settings);
+    } else {
+        eng::Log::Error("CountryCodeLookup: no engine to keep the settings in");
+    }
 }
 
 bool CountryCodeLookup::IsCountryCode(std::string_view code) {

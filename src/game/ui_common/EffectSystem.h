@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "game/framework/TypeName.h"
 #include "game/framework/UIAttributes.h"
+#include "game/root/GameSystem.h"
 #include "game/ui_common/BattleEffectKey.h"
 #include "game/ui_common/Effect.h"
 #include "game/ui_common/EffectAttributes.h"
@@ -36,10 +37,10 @@ class Fx_GoodsHit;
 //
 // Instantiation is asynchronous. A completion that arrives after Clear, or whose parent has gone, plays
 // nothing and leaves nothing behind.
-class EffectSystem {
+class EffectSystem : public GameSystem {
 public:
     EffectSystem();
-    ~EffectSystem();
+    ~EffectSystem() override;
     EffectSystem(const EffectSystem&) = delete;
     EffectSystem& operator=(const EffectSystem&) = delete;
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "game/root/GameSystem.h"
 
-// Red-dot badges. Not built yet: the model is (re)created empty and the recount the reward entry asks for
-// is recorded in Calls.
-class GameNotificationSystem {
+// Red-dot badges. Not built yet: the model is (re)created empty and no badge is ever lit.
+class GameNotificationSystem : public GameSystem {
 public:
     enum class NotificationCategory : int {
         HavePost = 0,
@@ -30,19 +28,9 @@ public:
     };
 
     // Rebuilds the badge model: once the first game type has loaded, and on every mode change.
-    void Create() { ++createCount_; }
+    void Create() {}
     // The one-second tick; badges change only when asked, so it does nothing.
-    void UpdateOneSeconds() {}
-    // How often the model was built.
-    int CreateCount() const { return createCount_; }
-
-    void UpdateNotification(NotificationCategory category, int idx = -1) {
-        Calls.push_back("UpdateNotification(" + std::to_string(static_cast<int>(category)) + "," + std::to_string(idx) +
-                        ")");
-    }
-
-    std::vector<std::string> Calls;
-
-private:
-    int createCount_ = 0;
+    void UpdateOneSeconds() override {}
+    // Recounts one badge (idx -1: every entry of the category).
+    virtual void UpdateNotification(NotificationCategory /*category*/, int /*idx*/ = -1) {}
 };

@@ -1,6 +1,7 @@
 #include "game/world/InGameSystem.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/BindToLife.h"
 #include "engine/core/GameObject.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/SoundPlayer.h"
@@ -43,17 +44,17 @@ void InGameSystem::ChangeMode(GameType type, std::function<void()> _action) {
 
     NextActionClear = nullptr;
     firstInit_ = false;
-    StartGame(
-        type,
-        [this, type, action = std::move(_action)] {
-            if (action) {
-                action();
-            }
-            if (SoundPlayer* sound = SoundPlayer::Instance()) {
-                sound->PlayBGM(GetSceneBGM(type), false);
-            }
-        },
-        false);
+    StartGame(type,
+              eng::BindToLife(*this,
+                              [this, type, action = std::move(_action)] {
+                                  if (action) {
+                                      action();
+                                  }
+                                  if (SoundPlayer* sound = SoundPlayer::Instance()) {
+                                      sound->PlayBGM(GetSceneBGM(type), false);
+                                  }
+                              }),
+              false);
 }
 
 void InGameSystem::StartGame(GameType type, std::function<void()> loadCallback, bool /*nextStage*/) {
@@ -89,12 +90,12 @@ std::string InGameSystem::GetSceneBGM(GameType type) const {
 
 void InGameSystem::InitPopups() {
     inInitPopups_ = true;
-    NextActionClear = [this] { inInitPopups_ = false; };
+    NextActionClear = eng::BindToLife(*this, [this] { inInitPopups_ = false; });
     // The queue is empty until its popups and tutorials exist: its end comes once the cover is down.
-    auto next = [this] {
+    auto next = eng::BindToLife(*this, [this] {
         inInitPopups_ = false;
         NextActionClear = nullptr;
-    };
+    });
     GameRoot* root = GameRoot::Instance();
     ::Loading* loading = root != nullptr ? root->Loading() : nullptr;
     if (loading != nullptr && loading->gameObject()->activeSelf()) {

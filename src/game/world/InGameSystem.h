@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/root/GameSystem.h"
 #include "game/root/GameType.h"
 #include "game/world/InGameMode.h"
 
@@ -11,7 +12,7 @@
 // component), leaves it and loads the next type's scene, picks each mode's music and runs the idle
 // world's start-up queue. The queue's popups and tutorials come with the screens that own them; for now
 // the queue only takes the loading cover down.
-class InGameSystem {
+class InGameSystem : public GameSystem {
 public:
     // The running mode when it is a T (or derives from T), else null.
     template <class T>

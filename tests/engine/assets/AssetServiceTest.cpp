@@ -343,6 +343,29 @@ TEST_F(AssetServiceTest, SingleSceneLoadReplacesTheOldSceneAndKeepsPersistentObj
     EXPECT_TRUE(keeperRef);
 }
 
+// A load hands back its own scene and nothing else. Once that scene is gone, by a single load or an unload,
+// the operation reads null, even when a newer scene was built at the very address the old one had (an
+// optimised build's allocator hands the freed block straight back).
+TEST_F(AssetServiceTest, AStaleSceneLoadNeverHandsBackANewerScene) {
+    for (const bool unload : {false, true}) {
+        SCOPED_TRACE(unload ? "unloaded, then other scenes loaded" : "replaced by single loads");
+        auto stale = assets.LoadSceneAsync("Scenes/SceneA", true);
+        Scene* old = stale.WaitForCompletion();
+        ASSERT_NE(old, nullptr);
+        const void* oldAddress = old;
+        if (unload) {
+            assets.UnloadScene(old);
+            EXPECT_EQ(stale.Result(), nullptr);
+        }
+        for (int i = 0; i < 8; ++i) {
+            Scene* newer = assets.LoadScene(i % 2 == 0 ? "Scenes/SceneB" : "Scenes/SceneA", true);
+            ASSERT_NE(newer, nullptr);
+            EXPECT_EQ(stale.Result(), nullptr) << "load " << i << (newer == oldAddress ? ", at the old address" : "");
+            EXPECT_FALSE(stale.Succeeded());
+        }
+    }
+}
+
 TEST_F(AssetServiceTest, MissingSceneLeavesTheCurrentSceneInPlace) {
     Ref<GameObject> old(GameObject::Create("OldRoot"));
     ScopedLogCapture log;

@@ -1,11 +1,11 @@
 #include "game/framework/TableChecker.h"
 #include "engine/assets/AssetService.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/DataChecker.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "game/framework/FrameworkComponents.h"
 #include "game/root/GameComponents.h"
+
+#include "engine/assets/AssetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,13 @@ namespace {
 
 std::string ShippedAssets() {
     const char* env = std::getenv("PELLORIN_ASSETS");
-    return env != nullptr ? env : (std::filesystem::path(__FILE__).parent_path() / "../../../assets").string();
+    return env != nullptr ? env : eng::test::SourcePath("assets");
 }
 
 TEST(TableChecker, TheShippedDataIsSound) {
-    eng::ComponentRegistry::Instance().RegisterEngineComponents();
-    RegisterFrameworkComponents();
-    // The shipped templates and scenes also use the game's components.
-    RegisterGameComponents();
     eng::DataChecker checker;
+    // The shipped templates and scenes also use the game's components.
+    checker.SetComponentRegistration(RegisterGameComponents);
     TableChecker::AddTo(checker);
     for (const auto& finding : checker.Run(ShippedAssets())) {
         ADD_FAILURE() << finding.ToString();

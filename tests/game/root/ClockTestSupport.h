@@ -60,19 +60,14 @@ inline void StartClockAt(FakeWallClock& wall, eng::Behaviour& host, eng::DateTim
     ASSERT_TRUE(TimeSystem::IsReady());
 }
 
-// An engine whose real time moves only by hand, the game clock reset around each test, and a device clock
+// An engine whose real time moves only by hand (with a game clock of its own, unfetched), and a device clock
 // the fallback reads.
 class ClockFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.SetRealtimeClock(&realtime);
         engine.Service<sdk::PlatformServices>().SetWallClock(&wall);
-        TimeSystem::ResetClock();
         host = eng::GameObject::Create("Host")->AddComponent<RoutineHost>();
-    }
-    void TearDown() override {
-        TimeSystem::ResetClock();
-        TimeSystem::OverrideSettings(std::nullopt);
     }
 
     void StartClockAt(eng::DateTime local) { clocktest::StartClockAt(wall, *host, local); }

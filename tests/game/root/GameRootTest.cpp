@@ -217,17 +217,18 @@ TEST(GameRootTest, ATypeWithoutASceneChangesNothingAndNeverCallsBack) {
     EXPECT_EQ(scenes.CurLoadInstance(), before);
 }
 
-TEST(GameRootTest, AReloadSwapsThePlayerDataAndCanPutTheOldBack) {
+// The reload's way to new player data: the old object comes back to the caller, which may put it back.
+TEST(GameRootTest, ReplacingASystemHandsBackTheOldOneAndRefusesNothing) {
     GameHarness game;
     ASSERT_TRUE(game.Boot());
     GameRoot& root = game.Root();
     root.UserData().Cash.SetValue(40);
-    std::unique_ptr<UserDataSystem> kept = root.ReplaceUserData(std::make_unique<UserDataSystem>());
+    std::unique_ptr<UserDataSystem> kept = root.ReplaceSystem(std::make_unique<UserDataSystem>());
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->Cash.Value(), 40);
     EXPECT_EQ(root.UserData().Cash.Value(), 0);
-    EXPECT_EQ(root.ReplaceUserData(nullptr), nullptr) << "nothing to put in place: the data stays";
-    root.ReplaceUserData(std::move(kept));
+    EXPECT_EQ(root.ReplaceSystem<UserDataSystem>(nullptr), nullptr) << "nothing to put in place: the data stays";
+    root.ReplaceSystem(std::move(kept));
     EXPECT_EQ(root.UserData().Cash.Value(), 40);
 }
 

@@ -12,6 +12,8 @@
 #include "game/root/TimeSystem.h"
 #include "game/world/CharacterSystem.h"
 #include "game/world/FacilitySystem.h"
+#include "sdk/PlatformServices.h"
+#include "support/game/RecordingAnalyticsSink.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +22,13 @@
 namespace worldtest {
 
 // A private data folder, an engine on a hand-moved clock, the shipped design tables, a game root whose
-// player data is a loaded fresh game with every system initialised, and the game clock at a fixed date.
+// player data is a loaded fresh game with every system initialised, and the game clock at a fixed date; the
+// analytics events it sends land in analytics.
 class WorldFixture : public ::testing::Test {
 public:
     void SetUp() override {
         engine.SetRealtimeClock(&clock);
+        engine.Service<sdk::PlatformServices>().AddAnalyticsSink(&analytics);
         Tables::Release();
         Tables::CreateNow();
         ASSERT_NE(Tables::Instance(), nullptr);
@@ -64,6 +68,7 @@ public:
 
     eng::ScopedDataFolder folder;
     eng::ManualClock clock;
+    gametest::RecordingAnalyticsSink analytics; // outlives the engine that sends to it
     eng::Engine engine;
     GameRoot* root = nullptr;
 };

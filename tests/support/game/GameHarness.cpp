@@ -16,8 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/data/UserDataSystem.h"
-#include "game/platform/VsAnalyticsProp.h"
-#include "game/root/GameComponents.h"
+#include "game/root/GameEngine.h"
 #include "game/root/GameStart.h"
 #include "sdk/PlatformServices.h"
 
@@ -76,13 +75,9 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     locale_ = std::make_unique<FakeDeviceLocale>(options_.locale);
     analytics_ = std::make_unique<RecordingAnalyticsSink>();
 
-    // The settings assets are process-wide; a harness leaves none behind for the next one.
-    GameStart::ReleaseSettingsAssets();
-    TimeSystem::ResetClock();
+    // The engine the app runs in, built by the same function.
+    engine_ = MakeGameEngine();
     TimeSystem::OverrideSettings(options_.referenceClock);
-
-    engine_ = std::make_unique<eng::Engine>();
-    RegisterGameComponents();
     engine_->Service<eng::AssetService>().SetRoot(eng::test::ShippedAssets());
     sdk::PlatformServices& platform = engine_->Service<sdk::PlatformServices>();
     platform.SetWallClock(clock_.get());
@@ -92,9 +87,6 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
 
 GameHarness::~GameHarness() {
     engine_.reset();
-    TimeSystem::OverrideSettings(std::nullopt);
-    TimeSystem::ResetClock();
-    GameStart::ReleaseSettingsAssets();
     eng::DeviceInfo::SetAppVersion(previousAppVersion_);
     SetTimeZone(previousTz_);
     eng::DataFolder::SetOverride({});
@@ -243,10 +235,6 @@ GameRoot& GameHarness::Root() {
 
 UserDataSystem& GameHarness::Data() {
     return Root().UserData();
-}
-
-VsAnalyticsProp& GameHarness::Analytics() {
-    return *VsAnalyticsProp::Current();
 }
 
 } // namespace gametest

@@ -17,7 +17,6 @@
 #include <vector>
 
 class UserDataSystem;
-class VsAnalyticsProp;
 
 namespace eng {
 class GameObject;
@@ -92,10 +91,8 @@ public:
     GameRoot& Root();
     bool HasRoot() const { return GameRoot::Instance() != nullptr; }
     UserDataSystem& Data();
-    // Every analytics event of this run, as the game sent them.
-    VsAnalyticsProp& Analytics();
-    // What the analytics back end received.
-    RecordingAnalyticsSink& AnalyticsSink() { return *analytics_; }
+    // What the analytics back end received: every event of this run, as the game sent them.
+    RecordingAnalyticsSink& Analytics() { return *analytics_; }
     FakeWallClock& Clock() { return *clock_; }
     FakeDeviceLocale& Locale() { return *locale_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
