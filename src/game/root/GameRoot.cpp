@@ -60,6 +60,7 @@
 #include "game/world/FollowerCampSystem.h"
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/HUDTotal.h"
 #include "game/world_ui/MissionSystem.h"
 #include "game/world_ui/OfflineSystem.h"
 #include "game/world_ui/TaskMissionSystem.h"
@@ -645,6 +646,10 @@ std::unique_ptr<::UserDataSystem> GameRoot::ReplaceUserData(std::unique_ptr<::Us
 
 void GameRoot::SetLoading(::Loading* loading) {
     loading_ = loading;
+}
+
+::HUDTotal* GameRoot::HudTotal() {
+    return uiSystem_->GetUI<::HUDTotal>();
 }
 
 // ---- helpers ----
