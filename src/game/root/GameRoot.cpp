@@ -39,6 +39,7 @@
 #include "game/ui_common/SnapshotCamera.h"
 #include "game/world/FollowerCampSystem.h"
 #include "game/world/InGameSystem.h"
+#include "game/world_ui/HUDTotal.h"
 #include "game/world_ui/OfflineSystem.h"
 
 #include <charconv>
@@ -181,6 +182,10 @@ void GameRoot::OnDestroy() {
     if (RootRunState* state = RootRunState::Current(); state != nullptr && state->slot.Get() == this) {
         state->slot = nullptr;
     }
+}
+
+::HUDTotal* GameRoot::HudTotal() {
+    return UISystem().GetUI<::HUDTotal>();
 }
 
 // ---- helpers ----

@@ -6,7 +6,6 @@
 #include "game/ui_common/BecameVisible.h"
 #include "game/ui_common/BendingManager.h"
 #include "game/ui_common/BoxCollider2DGizmos.h"
-#include "game/ui_common/BuildingOpenEffect.h"
 #include "game/ui_common/ClickCallback.h"
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/Disable2DRaycast.h"
@@ -60,7 +59,6 @@ void RegisterUICommonComponents() {
     registry.Register<AutoParticleDisable>("AutoParticleDisable");
     registry.Register<BecameVisible>("BecameVisible");
     registry.Register<BendingManager>("BendingManager");
-    registry.Register<BuildingOpenEffect>("BuildingOpenEffect");
     registry.Register<Fx_GoodsHit>("Fx_GoodsHit");
     registry.Register<GestureDetector>("GestureDetector");
     registry.Register<MoneyDirectionalEffect>("MoneyDirectionalEffect");

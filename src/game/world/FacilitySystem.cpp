@@ -19,7 +19,13 @@
 #include "game/root/TimeSystem.h"
 #include "game/sniper/SniperSystem.h"
 #include "game/world/CharacterSystem.h"
+#include "game/world/Facility_Base.h"
+#include "game/world/InGameBaseStage.h"
+#include "game/world_ui/BuildUI.h"
 #include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/FacilityUI.h"
+#include "game/world_ui/HUDTotal.h"
+#include "game/world_ui/HudChapterMission.h"
 #include "game/world_ui/MissionSystem.h"
 #include "game/world_ui/OfflineSystem.h"
 #include "game/world_ui/TaskMissionSystem.h"
@@ -610,23 +616,81 @@ void FacilitySystem::SetRankUpFacility(int idx) {
 
 // ---- redraws ----
 
-// The facility objects and their panels live in the idle world's stage, which does not exist yet.
+void FacilitySystem::RedrawAllFacilityUIReddot() {
+    if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
+        for (Facility_Base* facility : stage->GetFacilityList()) {
+            if (FacilityUI* ui = facility->FacilityUI()) {
+                ui->RedrawReddot();
+            }
+        }
+    }
+}
 
-void FacilitySystem::RedrawAllFacilityUIReddot() {}
+void FacilitySystem::RedrawAllFacilityUIArrow() {
+    if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
+        for (Facility_Base* facility : stage->GetFacilityList()) {
+            if (FacilityUI* ui = facility->FacilityUI()) {
+                ui->RedrawValueArrow();
+            }
+        }
+    }
+}
 
-void FacilitySystem::RedrawAllFacilityUIArrow() {}
+void FacilitySystem::SetActiveInitiationUI(bool isActive) {
+    InGameBaseStage* stage = ProjectUtility::GetIngameStage();
+    if (stage == nullptr) {
+        return;
+    }
+    for (int idx : {kGate, kAltar}) {
+        if (Facility_Base* facility = stage->GetFacility(idx)) {
+            if (isActive) {
+                facility->Redraw_FacilityUI();
+            } else {
+                facility->SetActive_FacilityUI(false);
+            }
+        }
+    }
+}
 
-void FacilitySystem::SetActiveInitiationUI(bool /*isActive*/) {}
-
-bool FacilitySystem::OpenFacilityObject(int /*idx*/) {
-    return false;
+bool FacilitySystem::OpenFacilityObject(int idx) {
+    InGameBaseStage* stage = ProjectUtility::GetIngameStage();
+    Facility_Base* facility = stage != nullptr ? stage->GetFacility(idx) : nullptr;
+    if (facility == nullptr) {
+        return false;
+    }
+    facility->OpenFacility();
+    return true;
 }
 
 bool FacilitySystem::ShowChapterMissions() {
-    return false;
+    GameRoot* root = GameRoot::Instance();
+    HUDTotal* hud = root != nullptr ? root->HudTotal() : nullptr;
+    if (hud == nullptr) {
+        return false;
+    }
+    if (HudChapterMission* missions = hud->hud_ChapterMission.Get()) {
+        missions->SetActilveMission(true);
+    }
+    if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
+        stage->RedrawChapterUI();
+    }
+    return true;
 }
 
-void FacilitySystem::RedrawLevelUp(int /*idx*/, bool /*rankUpStarted*/) {}
+void FacilitySystem::RedrawLevelUp(int idx, bool rankUpStarted) {
+    InGameBaseStage* stage = ProjectUtility::GetIngameStage();
+    Facility_Base* facility = stage != nullptr ? stage->GetFacility(idx) : nullptr;
+    if (facility == nullptr) {
+        return;
+    }
+    facility->Redraw_FacilityUI();
+    if (rankUpStarted) {
+        facility->Show_BuildUI(true);
+        if (BuildUI* build = facility->BuildUI()) {
+            build->RedrawInfo();
+        }
+    }
+}
 
 // ---- analytics and notifications ----
 
