@@ -90,6 +90,11 @@ std::function<void(const eng::BigInteger&)> Recompute(GameRoot& root, std::initi
 
 } // namespace
 
+GameNotificationSystem* GameNotificationSystem::Find() {
+    GameRoot* root = GameRoot::Instance();
+    return root != nullptr ? &root->GameNotification() : nullptr;
+}
+
 void GameNotificationSystem::Clear() {
     notifications.Clear();
     disposables.Clear();

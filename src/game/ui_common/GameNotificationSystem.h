@@ -63,6 +63,8 @@ public:
 
     GameNotificationSystem() = default;
     GameNotificationSystem(const GameNotificationSystem&) = delete;
+    // The running game's badges, or null without a game root.
+    static GameNotificationSystem* Find();
     GameNotificationSystem& operator=(const GameNotificationSystem&) = delete;
 
     // Rebuilds every entry and currency subscription and computes every category but HavePost.

@@ -7,6 +7,9 @@
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/Disable2DRaycast.h"
 #include "game/ui_common/FloatingUIStateMachine.h"
+#include "game/ui_common/GameNotificationIgnoreRegister.h"
+#include "game/ui_common/GameNotificationMultiRegister.h"
+#include "game/ui_common/GameNotificationRegister.h"
 #include "game/ui_common/IconTextEffect.h"
 #include "game/ui_common/ObjectActiveFollowComponent.h"
 #include "game/ui_common/PanAndZoom.h"
@@ -40,4 +43,7 @@ void RegisterUICommonComponents() {
     registry.Register<TooltipClose>("TooltipClose");
     registry.Register<TouchArea>("TouchArea");
     registry.Register<UIClickRaycastFilter>("UIClickRaycastFilter");
+    registry.Register<GameNotificationIgnoreRegister>("GameNotificationIgnoreRegister");
+    registry.Register<GameNotificationMultiRegister>("GameNotificationMultiRegister");
+    registry.Register<GameNotificationRegister>("GameNotificationRegister");
 }
