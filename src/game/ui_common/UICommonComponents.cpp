@@ -3,6 +3,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/ui_common/AnimatorListener.h"
 #include "game/ui_common/BoxCollider2DGizmos.h"
+#include "game/ui_common/ButtonPressed.h"
+#include "game/ui_common/ButtonScale.h"
+#include "game/ui_common/ButtonTextColor.h"
 #include "game/ui_common/ClickCallback.h"
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/Disable2DRaycast.h"
@@ -11,13 +14,32 @@
 #include "game/ui_common/GameNotificationMultiRegister.h"
 #include "game/ui_common/GameNotificationRegister.h"
 #include "game/ui_common/IconTextEffect.h"
+#include "game/ui_common/IconTextInfo.h"
+#include "game/ui_common/ImageColorSetting.h"
+#include "game/ui_common/LocalizeString.h"
 #include "game/ui_common/ObjectActiveFollowComponent.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/ui_common/PlayAnimationOnEnable.h"
+#include "game/ui_common/PlaySound.h"
+#include "game/ui_common/PlaySoundAnimationKey.h"
+#include "game/ui_common/PlaySoundButtonClick.h"
+#include "game/ui_common/PlaySoundDelay.h"
+#include "game/ui_common/PlaySoundEnable.h"
+#include "game/ui_common/PlaySoundTmpToggleClick.h"
+#include "game/ui_common/PopupMessage.h"
+#include "game/ui_common/PopupSimple.h"
 #include "game/ui_common/PopupToastmessage.h"
+#include "game/ui_common/PopupToastmessageCapo.h"
+#include "game/ui_common/PopupUpdate.h"
+#include "game/ui_common/PopupUpdateReward.h"
+#include "game/ui_common/SwitchController.h"
+#include "game/ui_common/TapButton.h"
+#include "game/ui_common/TextColorSetting.h"
 #include "game/ui_common/TextEffectUI_Battle.h"
 #include "game/ui_common/TextEffectUI_Battle_Skill.h"
 #include "game/ui_common/TextEffectUI_Currency.h"
+#include "game/ui_common/ToggleAnimController.h"
+#include "game/ui_common/ToggleController.h"
 #include "game/ui_common/TooltipClose.h"
 #include "game/ui_common/TouchArea.h"
 #include "game/ui_common/TweenScriptComponent.h"
@@ -32,6 +54,11 @@ void RegisterUICommonComponents() {
     registry.Register<TextEffectUI_Battle>("TextEffectUI_Battle");
     registry.Register<TextEffectUI_Battle_Skill>("TextEffectUI_Battle_Skill");
     registry.Register<PopupToastmessage>("PopupToastmessage");
+    registry.Register<PopupSimple>("PopupSimple");
+    registry.Register<PopupMessage>("PopupMessage");
+    registry.Register<PopupToastmessageCapo>("PopupToastmessageCapo");
+    registry.Register<PopupUpdate>("PopupUpdate");
+    registry.Register<PopupUpdateReward>("PopupUpdateReward");
     registry.Register<TweenScriptComponent>("TweenScriptComponent");
     registry.Register<ClickCallback>("ClickCallback");
     registry.Register<AnimatorListener>("AnimatorListener");
@@ -46,4 +73,21 @@ void RegisterUICommonComponents() {
     registry.Register<GameNotificationIgnoreRegister>("GameNotificationIgnoreRegister");
     registry.Register<GameNotificationMultiRegister>("GameNotificationMultiRegister");
     registry.Register<GameNotificationRegister>("GameNotificationRegister");
+    registry.Register<LocalizeString>("LocalizeString");
+    registry.Register<TextColorSetting>("TextColorSetting");
+    registry.Register<ImageColorSetting>("ImageColorSetting");
+    registry.Register<IconTextInfo>("IconTextInfo");
+    registry.Register<PlaySound>("PlaySound");
+    registry.Register<PlaySoundAnimationKey>("PlaySoundAnimationKey");
+    registry.Register<PlaySoundButtonClick>("PlaySoundButtonClick");
+    registry.Register<PlaySoundDelay>("PlaySoundDelay");
+    registry.Register<PlaySoundEnable>("PlaySoundEnable");
+    registry.Register<PlaySoundTmpToggleClick>("PlaySoundTmpToggleClick");
+    registry.Register<ButtonPressed>("ButtonPressed");
+    registry.Register<ButtonTextColor>("ButtonTextColor");
+    registry.Register<ButtonScale>("ButtonScale");
+    registry.Register<ToggleAnimController>("ToggleAnimController");
+    registry.Register<ToggleController>("ToggleController");
+    registry.Register<SwitchController>("SwitchController");
+    registry.Register<TapButton>("TapButton");
 }
