@@ -8,17 +8,22 @@
 #include <optional>
 #include <utility>
 
-// Checks a value once per frame and reports it at the first check and on every change after, as widgets
-// watch flags that have no change event of their own (a button's interactable flag).
+// Checks a value once per frame and reports it on every change, as widgets watch flags that have no change
+// event of their own (a button's interactable flag, a child's active flag). With reportFirst the value of
+// the first check is reported too.
 template <class T>
-eng::Disposable ObserveEveryValueChanged(std::function<T()> read, std::function<void(const T&)> report) {
+eng::Disposable ObserveEveryValueChanged(std::function<T()> read, std::function<void(const T&)> report,
+                                         bool reportFirst = true) {
     auto last = std::make_shared<std::optional<T>>();
     return eng::Observable<>::EveryUpdate().Subscribe(
-        [read = std::move(read), report = std::move(report), last](const int64_t&) {
+        [read = std::move(read), report = std::move(report), last, reportFirst](const int64_t&) {
             const T now = read();
-            if (!last->has_value() || **last != now) {
+            const bool first = !last->has_value();
+            if (first || **last != now) {
                 *last = now;
-                report(now);
+                if (!first || reportFirst) {
+                    report(now);
+                }
             }
         });
 }

@@ -6,6 +6,7 @@
 #include "game/ui_common/ButtonPressed.h"
 #include "game/ui_common/ButtonScale.h"
 #include "game/ui_common/ButtonTextColor.h"
+#include "game/ui_common/CenterGridLayoutGroup.h"
 #include "game/ui_common/ClickCallback.h"
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/Disable2DRaycast.h"
@@ -16,6 +17,7 @@
 #include "game/ui_common/IconTextEffect.h"
 #include "game/ui_common/IconTextInfo.h"
 #include "game/ui_common/ImageColorSetting.h"
+#include "game/ui_common/LayoutArrange.h"
 #include "game/ui_common/LocalizeString.h"
 #include "game/ui_common/ObjectActiveFollowComponent.h"
 #include "game/ui_common/PanAndZoom.h"
@@ -32,8 +34,11 @@
 #include "game/ui_common/PopupToastmessageCapo.h"
 #include "game/ui_common/PopupUpdate.h"
 #include "game/ui_common/PopupUpdateReward.h"
+#include "game/ui_common/RecycleScrollRect.h"
 #include "game/ui_common/SwitchController.h"
 #include "game/ui_common/TapButton.h"
+#include "game/ui_common/TestRect.h"
+#include "game/ui_common/TestSlot.h"
 #include "game/ui_common/TextColorSetting.h"
 #include "game/ui_common/TextEffectUI_Battle.h"
 #include "game/ui_common/TextEffectUI_Battle_Skill.h"
@@ -44,6 +49,9 @@
 #include "game/ui_common/TouchArea.h"
 #include "game/ui_common/TweenScriptComponent.h"
 #include "game/ui_common/UIClickRaycastFilter.h"
+#include "game/ui_common/UILimitSize.h"
+#include "game/ui_common/UIRePositionX.h"
+#include "game/ui_common/UIRePositionY.h"
 
 void RegisterUICommonComponents() {
     auto& registry = eng::ComponentRegistry::Instance();
@@ -90,4 +98,12 @@ void RegisterUICommonComponents() {
     registry.Register<ToggleController>("ToggleController");
     registry.Register<SwitchController>("SwitchController");
     registry.Register<TapButton>("TapButton");
+    registry.Register<UIRePositionX>("UIRePositionX");
+    registry.Register<UIRePositionY>("UIRePositionY");
+    registry.Register<UILimitSize>("UILimitSize");
+    registry.Register<LayoutArrange>("LayoutArrange");
+    registry.Register<CenterGridLayoutGroup>("CenterGridLayoutGroup");
+    registry.Register<RecycleScrollRect>("RecycleScrollRect");
+    registry.Register<TestRect>("TestRect");
+    registry.Register<TestSlot>("TestSlot");
 }
