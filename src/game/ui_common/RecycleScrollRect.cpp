@@ -276,6 +276,17 @@ void RecycleScrollRect::Bind(int item, eng::GameObject* slot) {
     }
 }
 
+void RecycleScrollRect::ShowOrHide(int item, eng::GameObject* slot) {
+    // Coming back from past the end (an elastic overshoot), a line may still lie beyond the data: its slots
+    // stay hidden instead of being bound to items that do not exist.
+    if (item >= dataSize_) {
+        SetSlotActive(slot, false);
+        return;
+    }
+    SetSlotActive(slot, true);
+    Bind(item, slot);
+}
+
 // ---- rebinding and placing ----
 
 void RecycleScrollRect::SlotAllEvent() {
@@ -423,9 +434,7 @@ void RecycleScrollRect::RecycleVertical() {
     while (dataIndex > target) {
         for (int j = 0; j < d; ++j) {
             Prev(SlotCurIndex);
-            eng::GameObject* slot = SlotCurIndex->Get();
-            SetSlotActive(slot, true);
-            Bind(d * dataIndex - 1 - j, slot);
+            ShowOrHide(d * dataIndex - 1 - j, SlotCurIndex->Get());
         }
         --dataIndex;
         SetPosition();
@@ -465,9 +474,7 @@ void RecycleScrollRect::RecycleHorizontal() {
     while (dataIndex < cur) {
         for (int j = 0; j < d; ++j) {
             Prev(SlotCurIndex);
-            eng::GameObject* slot = SlotCurIndex->Get();
-            SetSlotActive(slot, true);
-            Bind(-d * dataIndex - 1 - j, slot);
+            ShowOrHide(-d * dataIndex - 1 - j, SlotCurIndex->Get());
         }
         ++dataIndex;
         SetPosition();

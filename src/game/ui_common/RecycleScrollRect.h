@@ -91,6 +91,8 @@ private:
     eng::GameObject* NewSlot();
     void WireClick(eng::GameObject* slot);
     void Bind(int item, eng::GameObject* slot);
+    // A slot rotated back to the front: shown and bound, or hidden when its item does not exist.
+    void ShowOrHide(int item, eng::GameObject* slot);
     void ResetScroll();
     void Next(Pool::iterator& it);
     void Prev(Pool::iterator& it);
