@@ -20,8 +20,8 @@ public:
     }
     int GetMergeLevel() const { return 0; }
     int GetMergeExp() const { return 0; }
-    int GetMergeQuestIdx() const { return 0; }
-    bool IsMergeQuestRewardable() const { return false; }
+    int GetMergeQuestIdx() const { return mergeQuestIdxStandIn; }
+    bool IsMergeQuestRewardable() const { return mergeQuestRewardableStandIn; }
     int GetMissionIdx(int /*type*/) const { return 0; }
     // The first item waiting in the reward box, -1 when empty.
     int GetRewardIdx() const { return -1; }
@@ -37,9 +37,15 @@ public:
     int CurTileCount = 0;
 
     // An action item (table type 500) goes to the item reward box; without the item table nothing is one.
-    virtual bool IsRewardMergeItem(int /*itemIdx*/) { return false; }
+    virtual bool IsRewardMergeItem(int /*itemIdx*/) { return rewardMergeItemStandIn; }
     // The reward box and the item reward box.
     virtual void AddRewardIdx(int /*rewardIdx*/) {}
     virtual void AddRewardItemIdx(int /*rewardIdx*/) {}
     virtual void RedrawRewardUI() {}
+
+    // Stand-in answer of IsRewardMergeItem until the item table is read (tests set it).
+    bool rewardMergeItemStandIn = false;
+    // Stand-ins of the merge quest until the quest rules land (tests set them).
+    int mergeQuestIdxStandIn = 0;
+    bool mergeQuestRewardableStandIn = false;
 };
