@@ -15,3 +15,10 @@ bool ShopSystem::IsSubscribePackageActiveCheck(int idx) const {
     return std::find(activeSubscriptionsStandIn.begin(), activeSubscriptionsStandIn.end(), idx) !=
            activeSubscriptionsStandIn.end();
 }
+
+void ShopSystem::InappPurchase(const std::string& /*productId*/, int /*shopIdx*/, InAppPurchaseLocation /*location*/,
+                               std::function<void()> /*onSuccess*/, std::function<void()> onFailed) {
+    if (onFailed) {
+        onFailed();
+    }
+}

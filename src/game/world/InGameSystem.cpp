@@ -21,11 +21,20 @@
 #include "game/world/CharacterSystem.h"
 #include "game/world/FacilitySystem.h"
 #include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/HUDTotal.h"
+#include "game/world_ui/OfflineSystem.h"
+#include "game/world_ui/PopupOfflineRewards.h"
 
 #include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
+
+namespace {
+
+constexpr int kTutorialSeasonalOpen = 8;
+
+} // namespace
 
 void InGameSystem::ChangeMode(GameType type, std::function<void()> _action) {
     GameRoot* root = GameRoot::Instance();
@@ -174,6 +183,49 @@ void InGameSystem::InitPopups() {
         popupQueue_.push_back([owner, next] {
             if (GameRoot* r = owner.Get()) {
                 r->UISystem().OpenUI<PopupUpdateReward>({}, next);
+            }
+        });
+    }
+    // Step 4: the income earned while away. The queue goes on once that popup has closed.
+    if (root != nullptr && root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::OFFLINE)) {
+        popupQueue_.push_back([owner, next] {
+            GameRoot* r = owner.Get();
+            if (r == nullptr) {
+                return;
+            }
+            if (!r->OfflineSystem().CheckOfflinePopup()) {
+                next();
+                return;
+            }
+            const auto chain = [next](PopupOfflineRewards* popup) {
+                std::function<void()> before = std::move(popup->OnCloseAction);
+                popup->OnCloseAction = [before, next] {
+                    if (before) {
+                        before();
+                    }
+                    next();
+                };
+            };
+            if (PopupOfflineRewards* popup = r->UISystem().GetUI<PopupOfflineRewards>()) {
+                chain(popup);
+            } else {
+                r->UISystem().GetUI<PopupOfflineRewards>(chain);
+            }
+        });
+    }
+    // Step 6: the seasonal mode's announcement, or its opening tutorial once announced.
+    if (root != nullptr && root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SEASONAL) &&
+        !root->TutorialSystem().IsClearTuto(kTutorialSeasonalOpen)) {
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                if (r->ContentsOpenSystem().IsUnlockNotified(ConfigEnums::E_CONTENTS_OPEN::SEASONAL)) {
+                    if (HUDTotal* hud = r->HudTotal()) {
+                        hud->CheckSeasonalOpenTutorial();
+                    }
+                } else {
+                    r->ContentsOpenSystem().CheckSeasonalUnlockNotify(false);
+                }
+                next();
             }
         });
     }
