@@ -14,7 +14,8 @@ struct SubscribePackageData;
 // offers are not built yet; until then every flag is off and every count is 0.
 class ShopSystem : public GameSystem {
 public:
-    void Init() override {}
+    // Lets the player data answer purchases by shop row (through the row's store product).
+    void Init() override;
     // Free-gem recycle, subscriptions and the shop badges.
     void UpdateOneSeconds() override {}
 
