@@ -120,6 +120,11 @@ void InGameBeliever::InitBeliever() {
         if (believer->curState == State::Work && facility != nullptr) {
             ui->SetIcon(ProjectUtility::GetFacilityValueIcon(facility->idx, false));
         }
+        // Sent to the Gate before the gauge arrived: it takes the waiting look now.
+        if (facility != nullptr && facility->idx == kGate) {
+            ui->SetSleep(true);
+            believer->ShowGauge();
+        }
         believer->IsInit = true;
     });
 }
