@@ -10,6 +10,10 @@
 #include <utility>
 
 bool TutorialSystem::IsClearTuto(int key) const {
+    return started_.count(key) != 0 || IsSavedClear(key);
+}
+
+bool TutorialSystem::IsSavedClear(int key) const {
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr) {
         return false;
@@ -20,7 +24,7 @@ bool TutorialSystem::IsClearTuto(int key) const {
 
 void TutorialSystem::TutoClear(int key) {
     GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || IsClearTuto(key)) {
+    if (root == nullptr || IsSavedClear(key)) {
         return;
     }
     root->UserData().Tutorial.push_back(std::to_string(key));

@@ -389,24 +389,12 @@ void Facility_Base::InitCharacter() {
     if (data == nullptr || facilities == nullptr || root == nullptr) {
         return;
     }
-    // Saved counts make objects, so they are held to what the facility takes: its cap at a facility (the
-    // surplus goes back to the Gate's count), the stage's cap at the Gate.
+    // Saved counts make objects: the Gate makes at most the stage's cap.
+    ReturnSurplusBelievers();
+    data = GetFacilityData();
     int count = std::max(0, data->Believercount.Value());
     if (idx == kGate) {
         count = std::min(count, std::max(0, root->CharacterSystem().BelieverMaxCount.Value()));
-    } else {
-        const int cap = std::max(0, facilities->GetFacilityGainValue(idx).ToInt32());
-        if (count > cap) {
-            const int surplus = count - cap;
-            eng::Log::Warning("[Facility_Base] facility " + std::to_string(idx) + " had " + std::to_string(count) +
-                              " believers saved for a cap of " + std::to_string(cap) + "; " + std::to_string(surplus) +
-                              " go back to the Gate");
-            data->Believercount.SetValue(cap);
-            if (FacilityData* gate = facilities->GetFacilityData(kGate)) {
-                gate->Believercount.SetValue(gate->Believercount.Value() + surplus);
-            }
-            count = cap;
-        }
     }
     if (world != nullptr) {
         eng::Ref<Facility_Base> self(this);
@@ -428,6 +416,27 @@ void Facility_Base::InitCharacter() {
     }
     if (const FacilityData* again = GetFacilityData(); again != nullptr && again->Manageridx.Value() > 0) {
         SetManager(again->Manageridx.Value(), false);
+    }
+}
+
+void Facility_Base::ReturnSurplusBelievers() {
+    FacilitySystem* facilities = Facilities();
+    FacilityData* data = GetFacilityData();
+    if (idx == kGate || data == nullptr || facilities == nullptr) {
+        return;
+    }
+    const int count = data->Believercount.Value();
+    const int cap = std::max(0, facilities->GetFacilityGainValue(idx).ToInt32());
+    if (count <= cap) {
+        return;
+    }
+    const int surplus = count - cap;
+    eng::Log::Warning("[Facility_Base] facility " + std::to_string(idx) + " had " + std::to_string(count) +
+                      " believers saved for a cap of " + std::to_string(cap) + "; " + std::to_string(surplus) +
+                      " go back to the Gate");
+    data->Believercount.SetValue(cap);
+    if (FacilityData* gate = facilities->GetFacilityData(kGate)) {
+        gate->Believercount.SetValue(gate->Believercount.Value() + surplus);
     }
 }
 

@@ -71,6 +71,9 @@ public:
     bool IsOpen() const;
 
     // ---- life and view
+    // Saved counts make objects: a facility keeps at most its cap and the rest go back to the Gate's count.
+    // The stage runs it for every facility before any sets up.
+    void ReturnSurplusBelievers();
     virtual void Init();
     virtual void RedrawInfo();
     virtual void OpenFacility();

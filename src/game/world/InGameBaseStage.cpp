@@ -83,6 +83,11 @@ void InGameBaseStage::Set() {
     LoadPanels();
     for (const eng::Ref<Facility_Base>& ref : list_Facility) {
         if (Facility_Base* facility = ref.Get()) {
+            facility->ReturnSurplusBelievers();
+        }
+    }
+    for (const eng::Ref<Facility_Base>& ref : list_Facility) {
+        if (Facility_Base* facility = ref.Get()) {
             facility->Init();
         }
     }

@@ -120,6 +120,11 @@ void InGameBeliever::InitBeliever() {
         if (believer->curState == State::Work && facility != nullptr) {
             ui->SetIcon(ProjectUtility::GetFacilityValueIcon(facility->idx, false));
         }
+        // Sent to the Gate before the gauge arrived: it takes the waiting look now.
+        if (facility != nullptr && facility->idx == kGate) {
+            ui->SetSleep(true);
+            believer->ShowGauge();
+        }
         believer->IsInit = true;
     });
 }
@@ -174,6 +179,7 @@ void InGameBeliever::StartTargetFacility(Facility_Base* facility, int slotID) {
         // Taken up again when the pause ends.
         return;
     }
+    // Arrival actions are kept by this believer's own move, so they never outlive it.
     MoveToAction(
         facility->GetWorkPos(slotID),
         [this] {

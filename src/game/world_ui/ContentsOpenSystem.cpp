@@ -209,6 +209,11 @@ void ContentsOpenSystem::SubscribeContentsOpen(Content content, const std::strin
     cb_ContentsOpen[static_cast<int>(content)][strKey] = std::move(callback);
 }
 
+bool ContentsOpenSystem::HasSubscription(Content content, const std::string& strKey) const {
+    auto it = cb_ContentsOpen.find(static_cast<int>(content));
+    return it != cb_ContentsOpen.end() && it->second.Contains(strKey);
+}
+
 void ContentsOpenSystem::ClearContentsOpenSubscribe() {
     cb_ContentsOpen.clear();
     // The scene that showed the icon is going: nothing will land.

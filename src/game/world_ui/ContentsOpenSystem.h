@@ -49,6 +49,7 @@ public:
     // place.
     void SubscribeContentsOpen(E_CONTENTS_OPEN content, const std::string& strKey, std::function<void()> callback);
     void ClearContentsOpenSubscribe();
+    bool HasSubscription(E_CONTENTS_OPEN content, const std::string& strKey) const;
     // The row's threshold; 0 without a row.
     int GetContentsOpenValue(E_CONTENTS_OPEN content) const;
     bool IsUnlockNotified(E_CONTENTS_OPEN content) const;
