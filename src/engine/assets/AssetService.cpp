@@ -5,7 +5,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/base/Color.h"
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -15,8 +17,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -27,25 +27,17 @@ namespace {
 // No data file of ours comes near this; a bigger one is a mistake, not something to read into memory.
 constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
 
-bool ReadFile(const std::string& path, std::string& text, std::string& error) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec) {
-        error = "can't read '" + path + "': " + ec.message();
+bool ReadFile(const std::string& path, std::string& text, std::string& error, std::uintmax_t maxBytes = kMaxFileBytes) {
+    // The catalogue holds regular files only, but one may have been swapped for a pipe since the scan.
+    const RegularFile::Result read = RegularFile::Read(path, maxBytes, text);
+    if (read.status == RegularFile::Status::Missing) {
+        error = "'" + path + "' is gone";
         return false;
     }
-    if (size > kMaxFileBytes) {
-        error = "'" + path + "' is too large to load";
+    if (!read.Ok()) {
+        error = read.error;
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "can't open '" + path + "'";
-        return false;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
     return true;
 }
 
@@ -280,14 +272,11 @@ AssetService::CachedAsset* AssetService::LoadJson(const CatalogueEntry& entry, s
         return &it->second;
     }
     std::string text;
-    if (!ReadFile(entry.path, text, error)) {
+    if (!ReadFile(entry.path, text, error, JsonReader::kMaxBytes)) {
         return nullptr;
     }
     nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        error = entry.relativePath + " is not valid JSON (" + e.what() + ")";
+    if (!JsonReader::Parse(text, entry.relativePath, json, error)) {
         return nullptr;
     }
     auto asset = std::make_unique<JsonAsset>(entry.address, std::move(json));
@@ -844,6 +833,27 @@ nlohmann::json AssetService::LoadSettings(std::string_view typeName) {
     }
     c->pinned = true;
     return static_cast<JsonAsset*>(c->object.Get())->json();
+}
+
+const std::string* AssetService::LoadText(std::string_view address, std::string& error) {
+    error.clear();
+    Located where;
+    if (!Locate(LoadType::Text, address, where, error)) {
+        // Say why a file that is there was left out of the catalogue.
+        for (const char* ext : {"", ".csv", ".json", ".txt"}) {
+            if (const SkippedFile* skipped = catalogue_.FindSkipped(std::string(address) + ext)) {
+                error = skipped->relativePath + " " + skipped->reason;
+                break;
+            }
+        }
+        return nullptr;
+    }
+    CachedAsset* c = Load(LoadType::Text, where, error);
+    if (c == nullptr) {
+        return nullptr;
+    }
+    ++c->loads;
+    return static_cast<const std::string*>(c->exposed);
 }
 
 bool AssetService::HasSettings(std::string_view typeName) {

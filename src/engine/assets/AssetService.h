@@ -128,6 +128,9 @@ public:
     // when there is none.
     nlohmann::json LoadSettings(std::string_view typeName);
     bool HasSettings(std::string_view typeName);
+    // Loads a text file now and counts like LoadAsset<std::string>, but logs nothing: a null answer comes with
+    // what is wrong in error (not in the catalogue, left out of it and why, too large, unreadable).
+    const std::string* LoadText(std::string_view address, std::string& error);
     // Names of the catalogued design tables (assets/tables/<Table>.csv); load one as text with
     // LoadAsset<std::string>("tables/<Table>").
     std::vector<std::string> TableNames();

@@ -1,14 +1,14 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/render/ImageFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 namespace {
@@ -185,22 +185,23 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view atlasName, const
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::string& jsonPath) {
     const std::filesystem::path path(jsonPath);
-    std::ifstream in(jsonPath, std::ios::binary);
-    if (!in) {
-        Log::Error("SpriteAtlas: can't read '" + jsonPath + "'; the atlas is empty");
+    std::string text;
+    const RegularFile::Result read = RegularFile::Read(path, JsonReader::kMaxBytes, text);
+    if (!read.Ok()) {
+        Log::Error("SpriteAtlas: " + (read.error.empty() ? "no file '" + jsonPath + "'" : read.error) +
+                   "; the atlas is empty");
         return std::make_unique<SpriteAtlas>(path.stem().string());
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(path.stem().string(), text.str(), path.parent_path().string());
+    return Parse(path.stem().string(), text, path.parent_path().string());
 }
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string name, std::string_view jsonText,
                                                 const std::string& imageDir) {
     auto atlas = std::make_unique<SpriteAtlas>(std::move(name));
-    const Json root = Json::parse(jsonText, nullptr, false);
-    if (root.is_discarded()) {
-        Log::Error("SpriteAtlas '" + atlas->Name() + "': malformed JSON; the atlas is empty");
+    Json root;
+    std::string error;
+    if (!JsonReader::Parse(jsonText, "atlas '" + atlas->Name() + "'", root, error)) {
+        Log::Error("SpriteAtlas: " + error + "; the atlas is empty");
         return atlas;
     }
     AtlasReader(*atlas, imageDir).Read(root);

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AlertService.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Prefs.h"
 #include "engine/tween/DOTween.h"
@@ -369,6 +370,12 @@ eng::Routine GameRoot::LoadGameData() {
     Trace("VsRemoteProp.FetchRemote");
 
     userData_->Load();
+    if (!userData_->UnreadableSave().empty()) {
+        // Going on would save a fresh game over a file that may hold the player's progress.
+        Trace("UserDataSystem.Load: the save can't be opened; start-up stops");
+        AlertAboutSave("The saved game can't be opened", userData_->UnreadableSave());
+        co_return;
+    }
     Trace("UserDataSystem.Load: " + std::string(SaveStore::Describe(userData_->LastLoadSource())));
     // The desktop loop already runs at 60 frames a second.
     AtlasManager::Instance()->LoadAllAtlas();
@@ -912,14 +919,31 @@ void GameRoot::OnApplicationPause(bool pause) {
         seasonalSystem_->EndPlaySession();
         seasonalSystem_->SetLastPlayTime();
     }
-    eng::Log::Info("[GameRoot] paused; the game is saved");
+    eng::Log::Info(userData_->LastSaveFailed() ? "[GameRoot] paused; the save failed"
+                                               : "[GameRoot] paused; the game is saved");
 }
 
-void GameRoot::OnApplicationQuit() {
+bool GameRoot::OnApplicationQuit() {
     if (!paused_) {
         OnApplicationPause(true);
     }
-    eng::Log::Info("[GameRoot] quitting");
+    bool kept = userData_->UnreadableSave().empty();
+    if (kept && LoadComplete() && !userData_->SaveBeforeQuit()) {
+        kept = false;
+        AlertAboutSave("The game could not be saved", userData_->LastSaveError());
+    }
+    eng::Log::Info(kept ? "[GameRoot] quitting" : "[GameRoot] quitting; the player's progress is not saved");
+    return kept;
+}
+
+void GameRoot::AlertAboutSave(const std::string& title, const std::string& reason) const {
+    const std::filesystem::path folder = userData_->GetSaveFilePath().parent_path();
+    const std::string where =
+        folder.empty() ? std::string("no data folder could be used") : "the data folder is " + folder.string();
+    eng::Engine::Get().Service<eng::AlertService>().Show(
+        title, (reason.empty() ? std::string("the save could not be written") : reason) + "; " + where +
+                   ". Make the folder and its files readable and writable, with space to spare, then start the "
+                   "game again.");
 }
 
 void GameRoot::ApplicationPause(bool pause) {
@@ -928,8 +952,7 @@ void GameRoot::ApplicationPause(bool pause) {
     }
 }
 
-void GameRoot::ApplicationQuit() {
-    if (GameRoot* root = Instance()) {
-        root->OnApplicationQuit();
-    }
+bool GameRoot::ApplicationQuit() {
+    GameRoot* root = Instance();
+    return root == nullptr || root->OnApplicationQuit();
 }

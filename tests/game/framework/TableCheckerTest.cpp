@@ -16,7 +16,7 @@ namespace {
 
 std::string ShippedAssets() {
     const char* env = std::getenv("PELLORIN_ASSETS");
-    return env != nullptr ? env : (std::filesystem::path(__FILE__).parent_path() / "../../../assets").string();
+    return env != nullptr ? env : (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").string();
 }
 
 TEST(TableChecker, TheShippedDataIsSound) {

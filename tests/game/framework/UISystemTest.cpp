@@ -73,7 +73,7 @@ public:
 namespace {
 
 std::string FixtureRoot() {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "tests" / "game" / "framework" / "fixtures").string();
 }
 
 class UISystemTest : public ::testing::Test {
