@@ -186,12 +186,12 @@ AssetService::LoadType AssetService::TypeOf(std::type_index type) {
 bool AssetService::Locate(LoadType type, std::string_view address, Located& out, std::string& error) {
     std::string reason;
     if (!AssetAddress::IsAcceptable(address, &reason)) {
-        error = "address '" + std::string(address) + "' refused: " + reason;
+        error = "address " + Log::Quote(address) + " refused: " + reason;
         return false;
     }
     EnsureScanned();
     const auto missing = [&](const char* what) {
-        error = std::string("no ") + what + " at address '" + std::string(address) + "'";
+        error = std::string("no ") + what + " at address " + Log::Quote(address);
         return false;
     };
     switch (type) {
@@ -212,12 +212,11 @@ bool AssetService::Locate(LoadType type, std::string_view address, Located& out,
             sprite = address.substr(slash + 1);
         }
         if (atlas.empty() || sprite.empty()) {
-            error =
-                "sprite address '" + std::string(address) + "' must be \"<Atlas>/<sprite>\" or \"<Atlas>[<sprite>]\"";
+            error = "sprite address " + Log::Quote(address) + " must be \"<Atlas>/<sprite>\" or \"<Atlas>[<sprite>]\"";
             return false;
         }
         if (!Locate(LoadType::Atlas, atlas, out, error)) {
-            error = "sprite '" + std::string(address) + "': no atlas '" + std::string(atlas) + "'";
+            error = "sprite " + Log::Quote(address) + ": no atlas " + Log::Quote(atlas);
             return false;
         }
         out.sub = std::string(sprite);
@@ -324,7 +323,7 @@ AssetService::CachedAsset* AssetService::Load(LoadType type, const Located& wher
         }
         auto* atlas = static_cast<SpriteAtlas*>(atlasEntry->object.Get());
         if (!atlas->HasSprite(where.sub)) {
-            error = "atlas '" + entry.key + "' has no sprite '" + where.sub + "'";
+            error = "atlas '" + entry.key + "' has no sprite " + Log::Quote(where.sub);
             FreeIfUnused(atlasEntry->key);
             return nullptr;
         }
@@ -539,7 +538,7 @@ AssetService::StartLoad(std::type_index type, std::string address,
             std::string why;
             CachedAsset* c = Load(t, where, why);
             if (c == nullptr) {
-                Warn("can't load '" + address + "': " + why);
+                Warn("can't load " + Log::Quote(address) + ": " + why);
                 return;
             }
             ++c->loads;
@@ -628,13 +627,13 @@ bool AssetService::IsInstance(const GameObject* object) const {
 const CatalogueEntry* AssetService::FindDocument(std::string_view address, const char* what) {
     std::string reason;
     if (!AssetAddress::IsAcceptable(address, &reason)) {
-        Warn("address '" + std::string(address) + "' refused: " + reason);
+        Warn("address " + Log::Quote(address) + " refused: " + reason);
         return nullptr;
     }
     EnsureScanned();
     const CatalogueEntry* entry = catalogue_.Find(AssetKind::Template, address);
     if (entry == nullptr) {
-        Warn(std::string("no ") + what + " at address '" + std::string(address) + "'");
+        Warn(std::string("no ") + what + " at address " + Log::Quote(address));
     }
     return entry;
 }
@@ -812,27 +811,39 @@ void AssetService::CallReleasedHooks(Scene& scene) {
 
 // ---- settings, tables, sounds ----
 
-nlohmann::json AssetService::LoadSettings(std::string_view typeName) {
+bool AssetService::TryLoadSettings(std::string_view typeName, nlohmann::json& out, std::string& error) {
+    out = nullptr;
     std::string reason;
     if (!AssetAddress::IsAcceptable(typeName, &reason)) {
-        Warn("settings '" + std::string(typeName) + "' refused: " + reason);
-        return nullptr;
+        error = "settings " + Log::Quote(typeName) + " refused: " + reason;
+        return false;
     }
     EnsureScanned();
-    const CatalogueEntry* entry =
-        catalogue_.Find(AssetKind::Settings, AssetAddress::StripPrefix(typeName, "settings/"));
+    const std::string_view key = AssetAddress::StripPrefix(typeName, "settings/");
+    const CatalogueEntry* entry = catalogue_.Find(AssetKind::Settings, key);
     if (entry == nullptr) {
-        Warn("no settings asset '" + std::string(typeName) + "'");
-        return nullptr;
+        const SkippedFile* skipped = catalogue_.FindSkipped("settings/" + std::string(key) + ".json");
+        error = skipped != nullptr ? skipped->relativePath + " " + skipped->reason
+                                   : "no settings asset " + Log::Quote(typeName);
+        return false;
     }
-    std::string error;
     CachedAsset* c = LoadJson(*entry, error);
     if (c == nullptr) {
+        return false;
+    }
+    c->pinned = true;
+    out = static_cast<JsonAsset*>(c->object.Get())->json();
+    return true;
+}
+
+nlohmann::json AssetService::LoadSettings(std::string_view typeName) {
+    nlohmann::json out;
+    std::string error;
+    if (!TryLoadSettings(typeName, out, error)) {
         Warn(error);
         return nullptr;
     }
-    c->pinned = true;
-    return static_cast<JsonAsset*>(c->object.Get())->json();
+    return out;
 }
 
 const std::string* AssetService::LoadText(std::string_view address, std::string& error) {
@@ -873,13 +884,13 @@ std::vector<std::string> AssetService::TableNames() {
 std::string AssetService::SoundPath(std::string_view address) {
     std::string reason;
     if (!AssetAddress::IsAcceptable(address, &reason)) {
-        Warn("sound '" + std::string(address) + "' refused: " + reason);
+        Warn("sound " + Log::Quote(address) + " refused: " + reason);
         return {};
     }
     EnsureScanned();
     const CatalogueEntry* entry = catalogue_.Find(AssetKind::Sound, AssetAddress::StripPrefix(address, "sounds/"));
     if (entry == nullptr) {
-        Warn("no sound at address '" + std::string(address) + "'");
+        Warn("no sound at address " + Log::Quote(address));
         return {};
     }
     return entry->path;

@@ -127,6 +127,9 @@ public:
     // The settings asset of that type (assets/settings/<typeName>.json), parsed; null JSON and one log line
     // when there is none.
     nlohmann::json LoadSettings(std::string_view typeName);
+    // The same without the log line: false with what is wrong in error (absent, left out of the catalogue,
+    // too large, nested too deep, not JSON).
+    bool TryLoadSettings(std::string_view typeName, nlohmann::json& out, std::string& error);
     bool HasSettings(std::string_view typeName);
     // Loads a text file now and counts like LoadAsset<std::string>, but logs nothing: a null answer comes with
     // what is wrong in error (not in the catalogue, left out of it and why, too large, unreadable).

@@ -39,9 +39,11 @@ private:
 };
 
 // Loads the data under an assets folder and reports everything that does not hold together. Built in:
-// every template and scene is built (never activated) and each unknown key or component type, value of
-// the wrong type, reference path that does not resolve, missing asset address, and unbound reference
-// whose name carries a widget prefix ("btn_", "text_", ...) is reported with file and JSON pointer.
+// every file the catalogue had to leave out (a link out of the folder, a pipe, ...) is reported; every
+// template and scene is built (never activated) and each unknown key or component type, value of the
+// wrong type, reference path that does not resolve, missing asset address, and unbound reference whose
+// name carries a widget prefix ("btn_", "text_", ...) is reported with file and JSON pointer; and every
+// settings file must read as a JSON object.
 // More checks (the game's tables) are added with AddCheck.
 class DataChecker {
 public:
@@ -66,7 +68,9 @@ public:
     int Main(int argc, char** argv) const;
 
 private:
+    static void CheckFiles(DataCheckContext& context);
     void CheckDocuments(DataCheckContext& context) const;
+    static void CheckSettings(DataCheckContext& context);
 
     struct Check {
         std::string name;
