@@ -42,6 +42,9 @@ struct HarnessOptions {
     TimeSystem::ReferenceClockSettings referenceClock{};
     // Frame length of Step.
     double frameSeconds = 1.0 / 60.0;
+    // Each frame first waits for the web requests in flight, so a test never races the network thread. Off,
+    // frames go as fast as the headless app's and an answer arrives when the server sends it.
+    bool waitForWeb = true;
 };
 
 // The real game root on the shipped assets, in a temporary data folder, with a fake device clock and locale
