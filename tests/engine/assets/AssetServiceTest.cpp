@@ -365,12 +365,9 @@ struct HostileAsset {
     const char* logged; // nullptr: the reader's own "not there" line
 };
 constexpr HostileAsset kHostileAssets[] = {
-    {test::Hostile::DeepNesting, "nested deeper than 128 levels"},
-    {test::Hostile::HugeSize, "bytes, more than"},
-    {test::Hostile::Fifo, "is a named pipe, not a regular file"},
-    {test::Hostile::Directory, nullptr},
-    {test::Hostile::SymlinkOut, "links outside the assets folder"},
-    {test::Hostile::NoPermission, "Permission denied"},
+    {test::Hostile::DeepNesting, "nested deeper than 128 levels"},  {test::Hostile::HugeSize, "bytes, more than"},
+    {test::Hostile::Fifo, "is a named pipe, not a regular file"},   {test::Hostile::Directory, nullptr},
+    {test::Hostile::SymlinkOut, "links outside the assets folder"}, {test::Hostile::NoPermission, "Permission denied"},
 };
 
 // Puts each hostile file at relative in a fresh assets folder and runs read on it under a watchdog; read

@@ -151,7 +151,8 @@ TEST_F(PrefsTest, HostileFilesGiveEmptyPreferencesAndOneLineWithoutCrashOrHang) 
             EXPECT_EQ(ReadAll(outside / "prefs.json"), sound);
         }
         if (c.kind == Hostile::NoPermission) {
-            std::filesystem::permissions(file_, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            std::filesystem::permissions(file_,
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
             EXPECT_EQ(ReadAll(file_), sound);
         }
         std::error_code ec;

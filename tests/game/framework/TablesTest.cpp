@@ -317,12 +317,9 @@ TEST(TablesHostileFiles, AHostileManifestGivesNoTablesAndALogLine) {
         const char* logged;
     };
     const Case cases[] = {
-        {Hostile::DeepNesting, "nested deeper than 128 levels"},
-        {Hostile::HugeSize, "bytes, more than"},
-        {Hostile::Fifo, "is a named pipe, not a regular file"},
-        {Hostile::Directory, "no settings asset 'Tables'"},
-        {Hostile::SymlinkOut, "links outside the assets folder"},
-        {Hostile::NoPermission, "Permission denied"},
+        {Hostile::DeepNesting, "nested deeper than 128 levels"},  {Hostile::HugeSize, "bytes, more than"},
+        {Hostile::Fifo, "is a named pipe, not a regular file"},   {Hostile::Directory, "no settings asset 'Tables'"},
+        {Hostile::SymlinkOut, "links outside the assets folder"}, {Hostile::NoPermission, "Permission denied"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(eng::test::ToString(c.kind));
@@ -355,10 +352,8 @@ TEST(TablesHostileFiles, AHostileTableFileIsReportedForWhatItIs) {
         const char* reported;
     };
     const Case cases[] = {
-        {Hostile::HugeSize, "bytes, more than"},
-        {Hostile::Fifo, "is a named pipe, not a regular file"},
-        {Hostile::Directory, "the table file is missing"},
-        {Hostile::SymlinkOut, "links outside the assets folder"},
+        {Hostile::HugeSize, "bytes, more than"},           {Hostile::Fifo, "is a named pipe, not a regular file"},
+        {Hostile::Directory, "the table file is missing"}, {Hostile::SymlinkOut, "links outside the assets folder"},
         {Hostile::NoPermission, "Permission denied"},
     };
     for (const Case& c : cases) {

@@ -24,8 +24,8 @@ const char* ToString(Hostile kind) {
 }
 
 std::string DeepJson(int depth) {
-    return "{\"a\":" + std::string(static_cast<std::size_t>(depth), '[') + std::string(static_cast<std::size_t>(depth), ']') +
-           "}";
+    return "{\"a\":" + std::string(static_cast<std::size_t>(depth), '[') +
+           std::string(static_cast<std::size_t>(depth), ']') + "}";
 }
 
 namespace {

@@ -226,11 +226,11 @@ void GameHarness::Resume() {
     GameRoot::ApplicationPause(false);
 }
 
-void GameHarness::CloseWindow() {
+bool GameHarness::CloseWindow() {
     // What the desktop platform reports when the window closes: the pause, then the quit.
     GameRoot::ApplicationPause(true);
     quit_ = true;
-    GameRoot::ApplicationQuit();
+    return GameRoot::ApplicationQuit();
 }
 
 GameRoot& GameHarness::Root() {

@@ -88,8 +88,9 @@ public:
     // The application goes to the background and back, as the window's minimise and restore do.
     void Pause();
     void Resume();
-    // Closing the window: the pause path, then the quit, as the desktop platform reports them.
-    void CloseWindow();
+    // Closing the window: the pause path, then the quit, as the desktop platform reports them. Answers what the
+    // quit did: false when the player's progress is not safe on disk (the app then exits with a failure).
+    bool CloseWindow();
     bool QuitRequested() const { return quit_; }
 
     GameRoot& Root();
