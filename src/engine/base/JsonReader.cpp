@@ -1,6 +1,5 @@
 #include "engine/base/JsonReader.h"
 
-#include "engine/base/Log.h"
 #include "engine/base/RegularFile.h"
 
 namespace eng {
@@ -26,7 +25,16 @@ public:
     bool start_array(std::size_t) { return Enter(); }
     bool end_array() { return Leave(); }
     bool parse_error(std::size_t, const std::string&, const typename Json::exception& e) {
-        syntax_ = e.what();
+        // "[json.exception.parse_error.101] parse error at line 1, column 4: syntax error while parsing value -
+        // invalid literal; last read: '<the text>'": keep where and what, never the text.
+        std::string_view what = e.what();
+        if (const auto bracket = what.find("] "); what.starts_with("[json.exception") && bracket != what.npos) {
+            what.remove_prefix(bracket + 2);
+        }
+        if (const auto read = what.find("; last read"); read != what.npos) {
+            what = what.substr(0, read);
+        }
+        syntax_ = std::string(what.substr(0, 200));
         return false;
     }
 
@@ -71,7 +79,7 @@ bool ParseAs(std::string_view text, std::string_view source, Json& out, std::str
     }
     if (!sound) {
         // The parser's message ends with the token it stopped at, which may be the whole rest of the file.
-        error = std::string(source) + " is not valid JSON (" + Log::Quote(check.Syntax(), 160) + ")";
+        error = std::string(source) + " is not valid JSON (" + check.Syntax() + ")";
         return false;
     }
     out = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false, options.allowComments);
