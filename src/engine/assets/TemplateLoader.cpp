@@ -499,12 +499,12 @@ void JsonFields::Reference(std::string_view name, RefSlot& slot) {
     GameObject* target = build_.FindPath(path);
     if (target == nullptr) {
         build_.Issue(AssetIssueKind::BrokenReference, PathOf(name),
-                     "reference '" + field + "': no object at path '" + path + "'; it stays empty", field);
+                     "reference '" + field + "': no object at path " + Log::Quote(path) + "; it stays empty", field);
         return;
     }
     if (!slot.Set(target)) {
         build_.Issue(AssetIssueKind::BrokenReference, PathOf(name),
-                     "reference '" + field + "': '" + path + "' has no " + build_.TypeLabel(slot.Type()) +
+                     "reference '" + field + "': " + Log::Quote(path) + " has no " + build_.TypeLabel(slot.Type()) +
                          "; it stays empty",
                      field);
     }
@@ -566,7 +566,8 @@ void JsonFields::Asset(std::string_view name, AssetSlot& slot) {
     }
     if (!slot.Set(asset)) {
         build_.Issue(AssetIssueKind::MissingAsset, PathOf(name),
-                     "asset '" + field + "': '" + address + "' is not a " + build_.TypeLabel(slot.Type()), field);
+                     "asset '" + field + "': " + Log::Quote(address) + " is not a " + build_.TypeLabel(slot.Type()),
+                     field);
     }
 }
 
