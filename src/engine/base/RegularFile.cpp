@@ -113,14 +113,17 @@ RegularFile::Result RegularFile::Read(const std::filesystem::path& path, std::si
     return result;
 }
 
-int RegularFile::OpenForWriting(const std::filesystem::path& path, std::string& error) {
-    if (const std::string kind = KindOfSpecialFile(path, false); !kind.empty()) {
+namespace {
+
+int OpenToWrite(const std::filesystem::path& path, bool append, std::string& error) {
+    if (const std::string kind = RegularFile::KindOfSpecialFile(path, false); !kind.empty()) {
         error = Quoted(path) + " is " + kind + ", not a regular file; it is left as it is";
         return -1;
     }
     // O_NONBLOCK: a pipe that appeared since the look fails at once (no reader) instead of waiting for one.
-    // O_TRUNC only after the check below, so nothing but a regular file is ever emptied.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0600);
+    // Emptied only after the check below, so nothing but a regular file is ever truncated.
+    const int flags = O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | (append ? O_APPEND : 0);
+    const int fd = ::open(path.c_str(), flags, 0600);
     if (fd < 0) {
         error = "can't write " + Quoted(path) + ": " + std::strerror(errno);
         return -1;
@@ -131,7 +134,7 @@ int RegularFile::OpenForWriting(const std::filesystem::path& path, std::string& 
         error = Quoted(path) + " is " + Kind(info.st_mode) + ", not a regular file; it is left as it is";
         return -1;
     }
-    if (::ftruncate(fd, 0) != 0) {
+    if (!append && ::ftruncate(fd, 0) != 0) {
         error = "can't empty " + Quoted(path) + ": " + std::strerror(errno);
         ::close(fd);
         return -1;
@@ -142,6 +145,16 @@ int RegularFile::OpenForWriting(const std::filesystem::path& path, std::string& 
         ::fcntl(fd, F_SETFL, current & ~O_NONBLOCK);
     }
     return fd;
+}
+
+} // namespace
+
+int RegularFile::OpenForWriting(const std::filesystem::path& path, std::string& error) {
+    return OpenToWrite(path, false, error);
+}
+
+int RegularFile::OpenForAppending(const std::filesystem::path& path, std::string& error) {
+    return OpenToWrite(path, true, error);
 }
 
 } // namespace eng

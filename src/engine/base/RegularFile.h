@@ -35,6 +35,8 @@ public:
     // Opens path to write it from the start (created with mode 0600, emptied). -1 with error when it can't
     // be opened or is not a regular file; the file is then left as it was. Links are never followed.
     static int OpenForWriting(const std::filesystem::path& path, std::string& error);
+    // The same, keeping what the file holds and writing at its end.
+    static int OpenForAppending(const std::filesystem::path& path, std::string& error);
 
     // "a named pipe", "a folder", ... for a path that exists; empty when it is a regular file or missing.
     static std::string KindOfSpecialFile(const std::filesystem::path& path, bool followLinks = true);

@@ -105,13 +105,13 @@ private:
         }
         ImageRef ref;
         if (!SafeRelative(name)) {
-            Warn("image '" + name + "' must be a name inside the atlas folder; drawn as placeholders");
+            Warn("image " + Log::Quote(name) + " must be a name inside the atlas folder; drawn as placeholders");
         } else {
             const std::string path = (std::filesystem::path(imageDir_) / name).string();
             if (ReadImageSize(path, ref.size)) {
                 ref.path = path;
             } else {
-                Warn("image '" + name + "' not found; its sprites are drawn as placeholders");
+                Warn("image " + Log::Quote(name) + " not found; its sprites are drawn as placeholders");
             }
         }
         images_[name] = ref;
