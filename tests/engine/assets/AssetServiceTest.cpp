@@ -394,6 +394,21 @@ void ForEachHostileAsset(AssetService& assets, const std::string& relative, cons
     }
 }
 
+// Links are judged by where they lead: one to a file inside the folder is an ordinary entry.
+TEST_F(AssetServiceTest, ALinkToAFileInsideTheFolderIsCatalogued) {
+    test::TempAssetFolder folder;
+    folder.Write("UI/Real.json", R"({"name": "Real"})");
+    std::filesystem::create_directories(std::filesystem::path(folder.Root()) / "Other");
+    std::filesystem::create_symlink(std::filesystem::path(folder.Root()) / "UI/Real.json",
+                                    std::filesystem::path(folder.Root()) / "Other/Alias.json");
+    assets.SetRoot(folder.Root());
+    EXPECT_NE(assets.Catalogue().Find(AssetKind::Template, "Other/Alias"), nullptr);
+    EXPECT_TRUE(assets.Catalogue().Skipped().empty());
+    GameObject* alias = assets.Instantiate("Other/Alias");
+    ASSERT_NE(alias, nullptr);
+    EXPECT_EQ(alias->Name(), "Real");
+}
+
 TEST_F(AssetServiceTest, AHostileTemplateGivesNoInstanceAndALogLine) {
     ForEachHostileAsset(assets, "UI/Hostile.json", R"({"name": "Hostile", "children": [{"name": "Child"}]})",
                         "no template at address 'UI/Hostile'", [&] {
