@@ -170,11 +170,11 @@ int RunHeadless(eng::Engine& engine, const Options& o, eng::SdlRenderer* rendere
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("pellorin: %d frames in %.3f ms; start-up %s\n", engine.FrameCount(), ms,
                 GameRoot::LoadComplete() ? "complete" : "not complete");
-    // Leaving plays like closing the window: the pause path saves.
-    GameRoot::ApplicationQuit();
+    // Leaving plays like closing the window: the pause path saves. A session that is not on disk fails the run.
+    const bool saved = GameRoot::ApplicationQuit();
     const bool shot = WriteScreenshot(renderer, o.screenshot);
     engine.Service<eng::RenderService>().SetRenderer(nullptr);
-    return shot ? 0 : 1;
+    return shot && saved ? 0 : 1;
 }
 
 // The art's contact sheet, drawn offscreen at the size it needs and written as the screenshot.
@@ -210,7 +210,8 @@ int RunWindow(eng::Engine& engine, const Options& o) {
     // Minimising pauses (the game saves), restoring resumes; closing pauses first, then quits.
     platform.SetPauseCallback([] { GameRoot::ApplicationPause(true); });
     platform.SetResumeCallback([] { GameRoot::ApplicationPause(false); });
-    platform.SetQuitCallback([] { GameRoot::ApplicationQuit(); });
+    bool saved = true;
+    platform.SetQuitCallback([&saved] { saved = GameRoot::ApplicationQuit(); });
 
     if (!GameStart::LoadFirstScene()) {
         engine.Service<eng::RenderService>().SetRenderer(nullptr);
@@ -247,13 +248,13 @@ int RunWindow(eng::Engine& engine, const Options& o) {
     }
     if (!platform.QuitRequested()) {
         // Stopped by --frames or --seconds: leave as a closed window would.
-        GameRoot::ApplicationQuit();
+        saved = GameRoot::ApplicationQuit();
     }
     const bool shot = WriteScreenshot(&renderer, o.screenshot);
     engine.Service<eng::RenderService>().SetRenderer(nullptr);
     engine.Service<eng::AudioService>().SetDevice(nullptr);
     engine.SetRealtimeClock(nullptr);
-    return shot ? 0 : 1;
+    return shot && saved ? 0 : 1;
 }
 
 } // namespace

@@ -10,8 +10,10 @@
 namespace eng {
 
 DataChecker::DataChecker() : bindingPrefixes_{"btn_", "text_", "img_", "obj_", "slider_", "list_", "dic_", "tr_"} {
+    AddCheck("files", [](DataCheckContext& context) { CheckFiles(context); });
     AddCheck("templates", [this](DataCheckContext& context) { CheckDocuments(context); });
     AddCheck("art", [](DataCheckContext& context) { CheckArt(context); });
+    AddCheck("settings", [](DataCheckContext& context) { CheckSettings(context); });
 }
 
 void DataChecker::CheckArt(DataCheckContext& context) {
@@ -31,6 +33,25 @@ void DataChecker::CheckArt(DataCheckContext& context) {
             line += " " + n;
         }
         context.Note(line);
+    }
+}
+
+void DataChecker::CheckFiles(DataCheckContext& context) {
+    for (const SkippedFile& skipped : context.Assets().Catalogue().Skipped()) {
+        context.Report(skipped.relativePath, "", skipped.reason + "; the game can't load it");
+    }
+}
+
+void DataChecker::CheckSettings(DataCheckContext& context) {
+    AssetService& assets = context.Assets();
+    for (const CatalogueEntry* entry : assets.Catalogue().Entries(AssetKind::Settings)) {
+        nlohmann::json document;
+        std::string error;
+        if (!assets.TryLoadSettings(entry->key, document, error)) {
+            context.Report(entry->relativePath, "", error);
+        } else if (!document.is_object()) {
+            context.Report(entry->relativePath, "", "a settings file must be a JSON object");
+        }
     }
 }
 

@@ -131,7 +131,8 @@ void GameHarness::Step(int frames) {
 void GameHarness::StepFrame(double seconds) {
     // A web request in flight is answered (or fails) before the frame that delivers it, however fast the
     // frames go, so a test never races the network thread.
-    if (eng::WebClient* web = engine_->FindService<eng::WebClient>(); web != nullptr && web->PendingCount() > 0) {
+    if (eng::WebClient* web = engine_->FindService<eng::WebClient>();
+        options_.waitForWeb && web != nullptr && web->PendingCount() > 0) {
         web->WaitIdle(kWebWaitSeconds);
     }
     clock_->Advance(seconds);
@@ -217,11 +218,11 @@ void GameHarness::Resume() {
     GameRoot::ApplicationPause(false);
 }
 
-void GameHarness::CloseWindow() {
+bool GameHarness::CloseWindow() {
     // What the desktop platform reports when the window closes: the pause, then the quit.
     GameRoot::ApplicationPause(true);
     quit_ = true;
-    GameRoot::ApplicationQuit();
+    return GameRoot::ApplicationQuit();
 }
 
 GameRoot& GameHarness::Root() {

@@ -41,6 +41,9 @@ struct HarnessOptions {
     TimeSystem::ReferenceClockSettings referenceClock{};
     // Frame length of Step.
     double frameSeconds = 1.0 / 60.0;
+    // Each frame first waits for the web requests in flight, so a test never races the network thread. Off,
+    // frames go as fast as the headless app's and an answer arrives when the server sends it.
+    bool waitForWeb = true;
 };
 
 // The real game root on the shipped assets, in a temporary data folder, with a fake device clock and locale
@@ -84,8 +87,9 @@ public:
     // The application goes to the background and back, as the window's minimise and restore do.
     void Pause();
     void Resume();
-    // Closing the window: the pause path, then the quit, as the desktop platform reports them.
-    void CloseWindow();
+    // Closing the window: the pause path, then the quit, as the desktop platform reports them. Answers what the
+    // quit did: false when the player's progress is not safe on disk (the app then exits with a failure).
+    bool CloseWindow();
     bool QuitRequested() const { return quit_; }
 
     GameRoot& Root();
