@@ -20,10 +20,15 @@ public:
     void EquipManager(int /*facilityIdx*/, int /*managerIdx*/) {}
     void RedrawMatchingFacilityManagerInfo() {}
     bool IsManagerContentsOpen() const { return false; }
-    bool IsManagerUpgrade() const { return false; }
-    bool IsNewManager(int /*idx*/) const { return false; }
-    bool IsLegendManagerExchangeReddot() const { return false; }
+    bool IsManagerUpgrade() const { return managerUpgradeStandIn; }
+    bool IsNewManager(int /*idx*/) const { return newManagerStandIn; }
+    bool IsLegendManagerExchangeReddot() const { return legendExchangeStandIn; }
 
     // Adds exp cards to the manager (a negative exp spends them).
     virtual void AddExp(int /*managerIdx*/, int /*exp*/) {}
+
+    // Stand-in answers of the badge questions until the manager rules land (tests set them).
+    bool managerUpgradeStandIn = false;
+    bool newManagerStandIn = false;
+    bool legendExchangeStandIn = false;
 };

@@ -9,12 +9,14 @@
 #include "game/seasonal/InGameSeasonal.h"
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/sniper/InGameSniper.h"
+#include "game/ui_common/UICommonComponents.h"
 #include "game/world/InGameBase.h"
 
 void RegisterGameComponents() {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.RegisterEngineComponents();
     RegisterFrameworkComponents();
+    RegisterUICommonComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");

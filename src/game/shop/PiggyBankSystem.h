@@ -7,7 +7,9 @@ class PiggyBankSystem : public GameSystem {
 public:
     void Init() override {}
     // Level rewards claimable now.
-    int GetLevelRewardableCount() const { return 0; }
+    int GetLevelRewardableCount() const { return levelRewardableCountStandIn; }
     // Gems the player spent, which fill the bank.
     virtual void AddPiggyBankGemUsed(int /*value*/) {}
+    // Stand-in until the piggy-bank rules land (tests set it).
+    int levelRewardableCountStandIn = 0;
 };
