@@ -12,10 +12,10 @@ public:
     void InitBattleSweepCount() {}
 
     // The current battle stage of the active mode.
-    int GetStage() const { return 0; }
+    int GetStage() const { return stageStandIn; }
     // Enters or leaves the battle view inside the idle world.
     void SetBattleScene(bool isBattle) { IsBattleScene = isBattle; }
-    bool IsBattleSweepAds() const { return false; }
+    bool IsBattleSweepAds() const { return sweepAdsStandIn; }
     bool IsPendingSeasonalTrial() const { return false; }
     void StartPendingSeasonalTrial() {}
 
@@ -24,4 +24,8 @@ public:
     // Where and how far the camera looks when the battle entry opens.
     eng::Vector2 Pos_BattleEntry{};
     float BattleEntryCameraSize = 0.f;
+
+    // Stand-ins of the sweep badge questions until the battle rules land (tests set them).
+    int stageStandIn = 0;
+    bool sweepAdsStandIn = false;
 };

@@ -19,13 +19,18 @@ public:
     void EquipManager(int /*facilityIdx*/, int /*managerIdx*/) {}
     void RedrawMatchingFacilityManagerInfo() {}
     bool IsManagerContentsOpen() const { return false; }
-    bool IsManagerUpgrade() const { return false; }
-    bool IsNewManager(int /*idx*/) const { return false; }
-    bool IsLegendManagerExchangeReddot() const { return false; }
+    bool IsManagerUpgrade() const { return managerUpgradeStandIn; }
+    bool IsNewManager(int /*idx*/) const { return newManagerStandIn; }
+    bool IsLegendManagerExchangeReddot() const { return legendExchangeStandIn; }
 
     void AddExp(int managerIdx, int exp) {
         Calls.push_back("AddExp(" + std::to_string(managerIdx) + "," + std::to_string(exp) + ")");
     }
 
     std::vector<std::string> Calls;
+
+    // Stand-in answers of the badge questions until the manager rules land (tests set them).
+    bool managerUpgradeStandIn = false;
+    bool newManagerStandIn = false;
+    bool legendExchangeStandIn = false;
 };

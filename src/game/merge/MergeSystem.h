@@ -23,8 +23,8 @@ public:
     }
     int GetMergeLevel() const { return 0; }
     int GetMergeExp() const { return 0; }
-    int GetMergeQuestIdx() const { return 0; }
-    bool IsMergeQuestRewardable() const { return false; }
+    int GetMergeQuestIdx() const { return mergeQuestIdxStandIn; }
+    bool IsMergeQuestRewardable() const { return mergeQuestRewardableStandIn; }
     int GetMissionIdx(int /*type*/) const { return 0; }
     // The first item waiting in the reward box, -1 when empty.
     int GetRewardIdx() const { return -1; }
@@ -51,4 +51,7 @@ public:
     std::vector<std::string> Calls;
     // Stand-in answer of IsRewardMergeItem until the item table is read (tests set it).
     bool rewardMergeItemStandIn = false;
+    // Stand-ins of the merge quest until the quest rules land (tests set them).
+    int mergeQuestIdxStandIn = 0;
+    bool mergeQuestRewardableStandIn = false;
 };

@@ -28,3 +28,11 @@ std::vector<SeasonalSystem::BoxRewardInfo> SeasonalSystem::OpenBox(int boxIdx, i
     Calls.push_back("OpenBox(" + std::to_string(boxIdx) + "," + std::to_string(count) + ")");
     return {};
 }
+
+void SeasonalSystem::SubscribeCurrency(ConfigEnums::CurrencyID /*type*/,
+                                       std::function<void(const eng::BigInteger&)> callback,
+                                       eng::CompositeDisposable& /*compositeDisposable*/, bool isSkipLatestValue) {
+    if (callback && !isSkipLatestValue) {
+        callback(eng::BigInteger(0));
+    }
+}

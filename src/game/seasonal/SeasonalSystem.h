@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
+#include "engine/reactive/CompositeDisposable.h"
 #include "game/framework/ConfigEnums.h"
 
 #include <functional>
@@ -35,8 +36,12 @@ public:
     const Seasonal_Manager_InfoData* GetManagerInfo(int /*managerIdx*/) const { return nullptr; }
     // WAIT while no season is open.
     E_SEASONAL_ENTRY_STATE GetEntryState() const { return E_SEASONAL_ENTRY_STATE::WAIT; }
-    bool IsManagerUpgradeReddot() const { return false; }
-    bool IsFacilityEnforceReddot() const { return false; }
+    bool IsManagerUpgradeReddot() const { return managerUpgradeReddotStandIn; }
+    bool IsFacilityEnforceReddot() const { return facilityEnforceReddotStandIn; }
+    // A seasonal currency's amount: always 0 while no season runs, so only the present value is delivered
+    // (unless skipped) and no change ever comes.
+    void SubscribeCurrency(ConfigEnums::CurrencyID type, std::function<void(const eng::BigInteger&)> callback,
+                           eng::CompositeDisposable& compositeDisposable, bool isSkipLatestValue);
 
     struct BoxRewardInfo {
         ConfigEnums::RewardType type = ConfigEnums::RewardType::None;
@@ -57,6 +62,9 @@ public:
     std::vector<std::string> Calls;
     // Stand-in for the random pick until the seasonal tables exist (tests set it).
     std::function<void(ConfigEnums::RewardType&, int&)> pickRandomRewardStandIn;
+    // Stand-ins of the seasonal badges (tests set them).
+    bool managerUpgradeReddotStandIn = false;
+    bool facilityEnforceReddotStandIn = false;
 
 private:
     bool inPlaySession_ = false;

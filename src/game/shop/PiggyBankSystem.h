@@ -9,8 +9,10 @@ class PiggyBankSystem {
 public:
     void Init() {}
     // Level rewards claimable now.
-    int GetLevelRewardableCount() const { return 0; }
+    int GetLevelRewardableCount() const { return levelRewardableCountStandIn; }
     void AddPiggyBankGemUsed(int value) { Calls.push_back("AddPiggyBankGemUsed(" + std::to_string(value) + ")"); }
 
     std::vector<std::string> Calls;
+    // Stand-in until the piggy-bank rules land (tests set it).
+    int levelRewardableCountStandIn = 0;
 };

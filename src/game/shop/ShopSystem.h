@@ -2,6 +2,8 @@
 
 #include "engine/reactive/ReactiveProperty.h"
 
+#include <vector>
+
 struct SubscribePackageData;
 
 // The shop's rules: free gems, ad rewards, subscriptions, package flags. The shop pages and their
@@ -19,16 +21,23 @@ public:
     // Recomputes each subscription's active flag from its window.
     void CheckSubscribePackageActive() {}
 
-    SubscribePackageData* GetSubscribePackageData(int /*idx*/) { return nullptr; }
-    bool IsSubscribePackageActiveCheck(int /*idx*/) const { return false; }
+    // The saved record of a subscription package, or null.
+    SubscribePackageData* GetSubscribePackageData(int idx);
+    bool IsSubscribePackageActiveCheck(int idx) const;
     bool IsSubscribePackageShow(int /*packageIdx*/) const { return false; }
     bool IsAdFreeActive() const { return false; }
-    int GetAds2mRewardCount() const { return 0; }
-    int GetAdsGemCount() const { return 0; }
-    bool IsFree1mRewardRecycleTime() const { return false; }
+    int GetAds2mRewardCount() const { return ads2mRewardCountStandIn; }
+    int GetAdsGemCount() const { return adsGemCountStandIn; }
+    bool IsFree1mRewardRecycleTime() const { return free1mRewardStandIn; }
 
     // The double-currency, chapel-speed and extra-follower packages.
     eng::ReactiveProperty<bool> IsPackageCurrency2x{false};
     eng::ReactiveProperty<bool> IsPackageChapelSpeed2x{false};
     eng::ReactiveProperty<bool> IsPackageFollowerAdd{false};
+
+    // Stand-in answers until the shop rules land (tests set them).
+    int ads2mRewardCountStandIn = 0;
+    int adsGemCountStandIn = 0;
+    bool free1mRewardStandIn = false;
+    std::vector<int> activeSubscriptionsStandIn;
 };

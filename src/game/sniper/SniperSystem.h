@@ -24,8 +24,8 @@ public:
     void ResetRewardGemCount() {}
 
     int GetNodeNextIdx() const { return 0; }
-    E_NODE_STATE GetNodeState(int /*idx*/) const { return E_NODE_STATE::LOCK; }
-    bool IsWeaponUpgradable() const { return false; }
+    E_NODE_STATE GetNodeState(int /*idx*/) const { return nodeStateStandIn; }
+    bool IsWeaponUpgradable() const { return weaponUpgradableStandIn; }
     // The weapon's icon; null for a weapon without a row.
     eng::Sprite* GetWeaponIcon(int /*idx*/) const { return nullptr; }
     // The summed percentage of the bought nodes of a stat; 0 when none.
@@ -34,4 +34,7 @@ public:
     void OpenWeapon(int idx) { Calls.push_back("OpenWeapon(" + std::to_string(idx) + ")"); }
 
     std::vector<std::string> Calls;
+    // Stand-ins of the badge questions until the sniper rules land (tests set them).
+    E_NODE_STATE nodeStateStandIn = E_NODE_STATE::LOCK;
+    bool weaponUpgradableStandIn = false;
 };

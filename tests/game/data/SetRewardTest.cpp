@@ -74,7 +74,6 @@ protected:
         add("Piggy", root->PiggyBankSystem().Calls);
         add("Merge", root->MergeSystem().Calls);
         add("Manager", root->ManagerSystem().Calls);
-        add("Badge", root->GameNotification().Calls);
         add("Offline", root->OfflineSystem().Calls);
         add("Sniper", root->SniperSystem().Calls);
         for (int i = 0; i < seasonalMode->stage->redrawManagersCalls; ++i) {
@@ -234,8 +233,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          5,
          true,
          noSetup,
-         {"Seasonal.PickRandomReward(4,3)", "Manager.AddExp(3,5)", "Badge.UpdateNotification(3,-1)",
-          "Badge.UpdateNotification(7,-1)", "Badge.UpdateNotification(18,-1)"},
+         {"Seasonal.PickRandomReward(4,3)", "Manager.AddExp(3,5)"},
          0,
          {CID::Meat, 0},
          false},
@@ -379,6 +377,24 @@ TEST_F(SetRewardTest, DispatchTable) {
         EXPECT_EQ(Data().Cash.Value(), c.cash);
         EXPECT_EQ(Stage(c.stage.first), c.stage.second);
         EXPECT_EQ(Data().IsSavePending(), c.savePending);
+    }
+}
+
+// Manager cards may make a manager new, upgradable or craftable: those badges are asked again.
+TEST_F(SetRewardTest, AManagerRewardRecountsTheManagerBadges) {
+    using Category = GameNotificationSystem::NotificationCategory;
+    GameNotificationSystem& badges = root->GameNotification();
+    badges.Create();
+    const Category recounted[] = {Category::ManagerNew, Category::ManagerUpgrade, Category::ManagerLegendExchange};
+    for (Category c : recounted) {
+        ASSERT_NE(badges.GetData(c), nullptr);
+        EXPECT_FALSE(badges.GetData(c)->on.Value());
+    }
+    ManagerSystem& managers = root->ManagerSystem();
+    managers.newManagerStandIn = managers.managerUpgradeStandIn = managers.legendExchangeStandIn = true;
+    Data().SetReward(RT::Manager, 3, 5, true);
+    for (Category c : recounted) {
+        EXPECT_TRUE(badges.GetData(c)->on.Value()) << static_cast<int>(c);
     }
 }
 
