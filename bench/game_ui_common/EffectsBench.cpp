@@ -109,6 +109,34 @@ void BM_MultiPlayFromAWarmPool(benchmark::State& state) {
 }
 BENCHMARK(BM_MultiPlayFromAWarmPool)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
+// The pool's own part: instances without a template's animation to restart, made in code and filed free.
+class BareEffect : public Effect {};
+
+void BM_MultiPlayBareFromAWarmPool(benchmark::State& state) {
+    const int requests = static_cast<int>(state.range(0));
+    World world;
+    for (int i = 0; i < requests; ++i) {
+        auto* effect = eng::GameObject::Create("Bare", world.mainUI)->AddComponent<BareEffect>();
+        world.Effects().ReturnMultiEffect<BareEffect>(effect);
+    }
+    std::vector<BareEffect*> played;
+    played.reserve(requests);
+    for (auto _ : state) {
+        for (int i = 0; i < requests; ++i) {
+            world.Effects().MultiPlay<BareEffect>({1.f, 2.f, 0.f}, 1.f, [&](BareEffect* e) { played.push_back(e); });
+        }
+        state.PauseTiming();
+        for (BareEffect* e : played) {
+            world.Effects().ReturnMultiEffect<BareEffect>(e);
+        }
+        played.clear();
+        state.ResumeTiming();
+    }
+    state.counters["per_request"] = benchmark::Counter(static_cast<double>(requests) * state.iterations(),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_MultiPlayBareFromAWarmPool)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 // A late-game frame: pooled effects in use (a third following targets), sprite animations, flipbooks and
 // two icon flights; the same frame without them is BM_EmptyWorldFrame.
 void LateGame(World& world, int scale) {
@@ -122,8 +150,14 @@ void LateGame(World& world, int scale) {
     }
     for (int i = 0; i < 300 * scale; ++i) {
         eng::Transform* follow = i < 100 * scale ? targets[i]->transform() : nullptr;
+        // Kept in use for the whole run: they count their life and never end.
         world.Effects().MultiPlay<IconTextEffect>(
-            {0.f, 0.f, 0.f}, 1.f, [](IconTextEffect* e) { e->SetAutoRemove(true, 1e6f); }, follow);
+            {0.f, 0.f, 0.f}, 1.f,
+            [](IconTextEffect* e) {
+                e->SetAutoRemove(true, 1e6f);
+                e->action_endCB = [] {};
+            },
+            follow);
     }
     for (int i = 0; i < 200 * scale; ++i) {
         eng::GameObject* go = eng::GameObject::Create("Character");
@@ -199,6 +233,8 @@ void BM_ProjectileFlightTweens(benchmark::State& state) {
         world.Effects().ShowBattleProjectileEffect(BattleEffectKey::Rifle, {0.f, 0.f, 0.f}, {8.f, 8.f, 0.f}, 1000.f,
                                                    2.f, 0.1f, {}, 0.5f);
     }
+    // Tweens first update in the frame after the one that made them.
+    world.engine.Step(kFrame);
     world.engine.Step(kFrame);
     eng::TweenManager* tweens = eng::TweenManager::Current();
     for (auto _ : state) {
