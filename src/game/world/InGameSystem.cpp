@@ -2,9 +2,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/DeviceInfo.h"
 #include "game/data/UserDataSystem.h"
+#include "game/framework/Config.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/TableRowsSeasonal.h"
+#include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
 #include "game/root/SceneSystem.h"
@@ -13,9 +16,15 @@
 #include "game/shop/ShopPackageSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
+#include "game/ui_common/PopupUpdateReward.h"
 #include "game/world/CharacterSystem.h"
 #include "game/world/FacilitySystem.h"
 #include "game/world_ui/ContentsOpenSystem.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 void InGameSystem::ChangeMode(GameType type, std::function<void()> _action) {
     GameRoot* root = GameRoot::Instance();
@@ -87,15 +96,86 @@ std::string InGameSystem::GetSceneBGM(GameType type) const {
     return "bgm";
 }
 
-void InGameSystem::InitPopups() {
-    inInitPopups_ = true;
-    NextActionClear = [this] { inInitPopups_ = false; };
-    // The queue is empty until its popups and tutorials exist: its end comes once the cover is down.
-    auto next = [this] {
-        inInitPopups_ = false;
-        NextActionClear = nullptr;
-    };
+namespace {
+
+// A version string as four numbers: a missing fourth part, or a part that is no number, counts as 0.
+std::array<long long, 4> VersionParts(const std::string& version) {
+    std::array<long long, 4> parts{};
+    size_t begin = 0;
+    for (size_t i = 0; i < parts.size() && begin <= version.size(); ++i) {
+        const size_t end = std::min(version.find('.', begin), version.size());
+        const std::string_view piece(version.data() + begin, end - begin);
+        long long value = 0;
+        const auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        parts[i] = ec == std::errc() && ptr == piece.data() + piece.size() ? value : 0;
+        begin = end + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+bool InGameSystem::CheckVersion() {
     GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return false;
+    }
+    UserDataSystem& data = root->UserData();
+    const std::string app = eng::DeviceInfo::AppVersion();
+    const int sessions = data.GetRecordCount(Config::RecordCountKeys::GameSessionCount);
+    if (sessions <= 1) {
+        // The first session stores a new version silently.
+        if (data.Version != app) {
+            data.Version = app;
+            data.Save(false);
+        }
+        return false;
+    }
+    const auto now = VersionParts(app);
+    const auto saved = VersionParts(data.Version);
+    if (now <= saved) {
+        return false;
+    }
+    data.Version = app;
+    data.Save(false);
+    return true;
+}
+
+void InGameSystem::RunNextPopup() {
+    if (popupQueue_.empty()) {
+        inInitPopups_ = false;
+        return;
+    }
+    std::function<void()> step = std::move(popupQueue_.front());
+    popupQueue_.pop_front();
+    step();
+}
+
+void InGameSystem::InitPopups() {
+    GameRoot* root = GameRoot::Instance();
+    popupQueue_.clear();
+    inInitPopups_ = true;
+    // Through the root, so a step that runs after the game is gone does nothing.
+    const eng::Ref<GameRoot> owner(root);
+    NextActionClear = [owner] {
+        if (GameRoot* r = owner.Get()) {
+            r->InGameSystem().inInitPopups_ = false;
+            r->InGameSystem().popupQueue_.clear();
+        }
+    };
+    auto next = [owner] {
+        if (GameRoot* r = owner.Get()) {
+            r->InGameSystem().RunNextPopup();
+        }
+    };
+    // Step 2: the reward for installing a new version.
+    if (CheckVersion()) {
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                r->UISystem().OpenUI<PopupUpdateReward>({}, next);
+            }
+        });
+    }
     ::Loading* loading = root != nullptr ? root->Loading() : nullptr;
     if (loading != nullptr && loading->gameObject()->activeSelf()) {
         loading->Hide(false, next);
