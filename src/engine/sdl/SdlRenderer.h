@@ -60,9 +60,6 @@ public:
     // The colour a placeholder labelled so is filled with (before its tint).
     static Color PlaceholderColor(std::string_view label);
 
-    // Rasterises a recorded list into a new texture of its size (render-to-texture snapshots).
-    TextureInfo RenderToTexture(const DrawList& list);
-
     size_t TextCacheSize() const { return textCache_.Size(); }
     SdlText& Text() { return text_; }
 
@@ -79,6 +76,8 @@ public:
     void PopClip() override;
     bool SaveScreenshot(const std::string& pngPath) override;
     bool ReadPixel(int x, int y, Color& out) override;
+    TextureInfo RenderToTexture(const DrawList& list) override;
+    void ReleaseTexture(TextureId id) override;
 
 private:
     struct TextureDeleter {

@@ -37,6 +37,10 @@
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/EffectSystem.h"
+#include "game/ui_common/GameNotificationSystem.h"
+#include "game/ui_common/SnapshotCamera.h"
+#include "game/world/CharacterSystem.h"
+#include "game/world/FacilitySystem.h"
 #include "game/world/FollowerCampSystem.h"
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/OfflineSystem.h"
@@ -78,7 +82,7 @@ GameRoot::GameRoot(const GameRoot& other)
     : eng::Behaviour(other), MainUITrans(other.MainUITrans), HUDUITrans(other.HUDUITrans), MainCanvas(other.MainCanvas),
       WorldCanvas(other.WorldCanvas), CheatWindow(other.CheatWindow), DebugObj(other.DebugObj),
       MainThreadDispatcher(other.MainThreadDispatcher), BasicDim(other.BasicDim), UILock(other.UILock),
-      IsIOS_IAP_Review(other.IsIOS_IAP_Review) {
+      SnapshotCam(other.SnapshotCam), IsIOS_IAP_Review(other.IsIOS_IAP_Review) {
     CreateSystems();
 }
 
@@ -95,6 +99,7 @@ void GameRoot::Serialize(eng::Fields& f) {
     f.Field("MainThreadDispatcher", MainThreadDispatcher);
     f.Field("BasicDim", BasicDim);
     f.Field("UILock", UILock);
+    f.Field("SnapshotCam", SnapshotCam);
     f.Field("IsIOS_IAP_Review", IsIOS_IAP_Review);
 }
 
@@ -360,16 +365,8 @@ void GameRoot::PlayClickEffect() {
                                                                   canvas->worldCamera.Get(), local);
     const eng::Vector3 world = canvas->transform()->TransformPoint({local.x, local.y, 0.f});
     // The effect goes back to its pool after a second and a half.
-    EffectSystem().MultiPlay<ClickEffect>(world, 1.f, eng::BindToLife(*this, [this](ClickEffect* effect) {
-                                              eng::Ref<ClickEffect> played(effect);
-                                              WaitTimeAndCallback(
-                                                  kClickEffectSeconds, eng::BindToLife(*this, [this, played] {
-                                                      ClickEffect* e = played.Get();
-                                                      if (e != nullptr && e->gameObject()->activeSelf()) {
-                                                          EffectSystem().ReturnMultiEffect(e);
-                                                      }
-                                                  }));
-                                          }));
+    EffectSystem().MultiPlay<ClickEffect>(
+        world, 1.f, [](ClickEffect* effect) { effect->SetAutoRemove(true, kClickEffectSeconds); });
 }
 
 void GameRoot::HandleBackKey() {

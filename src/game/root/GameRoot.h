@@ -60,6 +60,7 @@ class SeasonalMissionSystem;
 class InAppPurchaseManager;
 class Loading;
 class MainThreadDispatcher;
+class SnapshotCamera;
 
 // The one scene object that lives for the whole run. It creates every system once, keeps it, and is how
 // systems reach each other (GameRoot::Instance()->UserData()). It brings the game up (Load, then its start
@@ -199,6 +200,8 @@ public:
     eng::Ref<::MainThreadDispatcher> MainThreadDispatcher;
     eng::Ref<eng::GameObject> BasicDim;
     eng::Ref<eng::GameObject> UILock;
+    // Takes pictures of single objects (the outline effect's grey stand-ins).
+    eng::Ref<::SnapshotCamera> SnapshotCam;
     // Read by other subsystems; the game never sets it.
     bool IsIOS_IAP_Review = false;
 

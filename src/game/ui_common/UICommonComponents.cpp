@@ -2,7 +2,11 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/ui_common/AnimatorListener.h"
+#include "game/ui_common/AutoParticleDisable.h"
+#include "game/ui_common/BecameVisible.h"
+#include "game/ui_common/BendingManager.h"
 #include "game/ui_common/BoxCollider2DGizmos.h"
+#include "game/ui_common/BuildingOpenEffect.h"
 #include "game/ui_common/ButtonPressed.h"
 #include "game/ui_common/ButtonScale.h"
 #include "game/ui_common/ButtonTextColor.h"
@@ -11,17 +15,24 @@
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/Disable2DRaycast.h"
 #include "game/ui_common/FloatingUIStateMachine.h"
+#include "game/ui_common/Fx_GoodsHit.h"
 #include "game/ui_common/GameNotificationIgnoreRegister.h"
 #include "game/ui_common/GameNotificationMultiRegister.h"
 #include "game/ui_common/GameNotificationRegister.h"
+#include "game/ui_common/GestureDetector.h"
 #include "game/ui_common/IconTextEffect.h"
 #include "game/ui_common/IconTextInfo.h"
 #include "game/ui_common/ImageColorSetting.h"
 #include "game/ui_common/LayoutArrange.h"
 #include "game/ui_common/LocalizeString.h"
+#include "game/ui_common/MoneyDirectionalEffect.h"
+#include "game/ui_common/MoneyRainEffect.h"
 #include "game/ui_common/ObjectActiveFollowComponent.h"
+#include "game/ui_common/OutlineObject.h"
 #include "game/ui_common/PanAndZoom.h"
+#include "game/ui_common/ParticleCallback.h"
 #include "game/ui_common/PlayAnimationOnEnable.h"
+#include "game/ui_common/PlayParticles.h"
 #include "game/ui_common/PlaySound.h"
 #include "game/ui_common/PlaySoundAnimationKey.h"
 #include "game/ui_common/PlaySoundButtonClick.h"
@@ -35,6 +46,10 @@
 #include "game/ui_common/PopupUpdate.h"
 #include "game/ui_common/PopupUpdateReward.h"
 #include "game/ui_common/RecycleScrollRect.h"
+#include "game/ui_common/SnapshotCamera.h"
+#include "game/ui_common/SpaceAudioListner.h"
+#include "game/ui_common/SpriteAnimation.h"
+#include "game/ui_common/SpriteFlipbook.h"
 #include "game/ui_common/SwitchController.h"
 #include "game/ui_common/TapButton.h"
 #include "game/ui_common/TestRect.h"
@@ -43,6 +58,7 @@
 #include "game/ui_common/TextEffectUI_Battle.h"
 #include "game/ui_common/TextEffectUI_Battle_Skill.h"
 #include "game/ui_common/TextEffectUI_Currency.h"
+#include "game/ui_common/TextEffect_RankUp.h"
 #include "game/ui_common/ToggleAnimController.h"
 #include "game/ui_common/ToggleController.h"
 #include "game/ui_common/TooltipClose.h"
@@ -78,6 +94,23 @@ void RegisterUICommonComponents() {
     registry.Register<TooltipClose>("TooltipClose");
     registry.Register<TouchArea>("TouchArea");
     registry.Register<UIClickRaycastFilter>("UIClickRaycastFilter");
+    // Effects, their parts, and the world's camera pieces.
+    registry.Register<AutoParticleDisable>("AutoParticleDisable");
+    registry.Register<BecameVisible>("BecameVisible");
+    registry.Register<BendingManager>("BendingManager");
+    registry.Register<BuildingOpenEffect>("BuildingOpenEffect");
+    registry.Register<Fx_GoodsHit>("Fx_GoodsHit");
+    registry.Register<GestureDetector>("GestureDetector");
+    registry.Register<MoneyDirectionalEffect>("MoneyDirectionalEffect");
+    registry.Register<MoneyRainEffect>("MoneyRainEffect");
+    registry.Register<OutlineObject>("OutlineObject");
+    registry.Register<ParticleCallback>("ParticleCallback");
+    registry.Register<PlayParticles>("PlayParticles");
+    registry.Register<SnapshotCamera>("SnapshotCamera");
+    registry.Register<SpaceAudioListner>("SpaceAudioListner");
+    registry.Register<SpriteAnimation>("SpriteAnimation");
+    registry.Register<SpriteFlipbook>("SpriteFlipbook");
+    registry.Register<TextEffect_RankUp>("TextEffect_RankUp");
     registry.Register<GameNotificationIgnoreRegister>("GameNotificationIgnoreRegister");
     registry.Register<GameNotificationMultiRegister>("GameNotificationMultiRegister");
     registry.Register<GameNotificationRegister>("GameNotificationRegister");

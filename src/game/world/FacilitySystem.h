@@ -2,6 +2,8 @@
 
 #include "engine/base/BigInteger.h"
 #include "game/root/GameSystem.h"
+#include "game/data/UserDataSystem.h"
+#include "game/root/GameRoot.h"
 
 #include <cstdint>
 #include <vector>
@@ -24,6 +26,14 @@ public:
     // Facilities that earn while the game is closed, and what one earns over seconds.
     std::vector<int> GetOfflineFacilityList() const { return {}; }
     eng::BigInteger GetValuePerSec(int /*idx*/, int64_t /*seconds*/, bool /*isOffline*/) const { return {}; }
+
+    // Whether the facility is open in the running mode's saved stage: false without a root, a mode or a record.
+    bool IsOpenFacility(int idx) const {
+        GameRoot* root = GameRoot::Instance();
+        const IUserDataMode* mode = root != nullptr ? root->UserData().CurMode : nullptr;
+        const FacilityData* record = mode != nullptr ? mode->StageData.Facilitydata.Find(idx) : nullptr;
+        return record != nullptr && record->Isopen.Value();
+    }
 
     // Set by the tutorial while it waits for a facility's gun currency.
     bool IsTutorial_Gun_Work_Time = false;

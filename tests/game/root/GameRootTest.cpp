@@ -189,6 +189,10 @@ TEST(GameRootTest, EffectsAreClearedHalfASecondAfterEverySceneLoad) {
     ASSERT_TRUE(game.Boot());
     GameRoot& root = game.Root();
     game.StepSeconds(1);
+    eng::Ref<ClickEffect> played;
+    root.EffectSystem().MultiPlay<ClickEffect>({0.f, 0.f, 0.f}, 1.f, [&](ClickEffect* e) { played = e; });
+    game.Step(2);
+    ASSERT_NE(played.Get(), nullptr);
     bool loaded = false;
     root.ChangeGameType(
         GameType::Main, false, [&] { loaded = true; }, true);
@@ -196,9 +200,10 @@ TEST(GameRootTest, EffectsAreClearedHalfASecondAfterEverySceneLoad) {
     // An effect played in the new scene lives until the clear.
     root.EffectSystem().MultiPlay<ClickEffect>({0.f, 0.f, 0.f});
     game.StepSeconds(0.4);
-    EXPECT_EQ(root.EffectSystem().InstanceCount(), 1u);
+    EXPECT_EQ(root.EffectSystem().InUse().size(), 1u);
     game.StepSeconds(0.2);
-    EXPECT_EQ(root.EffectSystem().InstanceCount(), 0u);
+    EXPECT_TRUE(root.EffectSystem().InUse().empty());
+    EXPECT_EQ(played.Get(), nullptr) << "cleared effects are released, not kept";
 }
 
 TEST(GameRootTest, ATypeWithoutASceneChangesNothingAndNeverCallsBack) {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class UserDataSystem;
@@ -84,6 +85,21 @@ public:
     // Presses and releases the back key (Escape) over the next frames.
     void PressBack();
 
+    // ---- gestures at screen points (pixels from the bottom-left), through the real input. finger -1 is the
+    // mouse's left button.
+    // Presses at a point and runs the press frame.
+    void PointerDown(eng::Vector2 at, int finger = -1);
+    // Moves a pressed pointer to a point in `frames` even steps, a frame each.
+    void PointerMove(eng::Vector2 to, int frames = 1, int finger = -1);
+    // Lifts the pointer where it is and runs the release frame.
+    void PointerUp(int finger = -1);
+    // Down, moves, up.
+    void Drag(eng::Vector2 from, eng::Vector2 to, int frames = 10, int finger = -1);
+    // Two fingers level about centre, from startDistance to endDistance apart over `frames` frames, lifted.
+    void Pinch(eng::Vector2 centre, float startDistance, float endDistance, int frames = 10);
+    // The mouse at a point turns its wheel (up is positive) for one frame.
+    void Wheel(eng::Vector2 at, float delta);
+
     // The application goes to the background and back, as the window's minimise and restore do.
     void Pause();
     void Resume();
@@ -118,6 +134,9 @@ private:
     // Last: goes first, while everything it was handed still exists.
     std::unique_ptr<eng::Engine> engine_;
     bool quit_ = false;
+    // Where each pointer of PointerDown/PointerMove is, by finger.
+    std::vector<std::pair<int, eng::Vector2>> pointers_;
+    eng::Vector2& PointerAt(int finger);
 };
 
 } // namespace gametest
