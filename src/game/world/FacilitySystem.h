@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
-#include "game/root/GameSystem.h"
 #include "game/data/UserDataSystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/GameSystem.h"
 
 #include <cstdint>
 #include <vector>
