@@ -1,12 +1,10 @@
 # Precompiled headers. The standard library, the JSON library and GoogleTest cost seconds to parse in every
 # file; each set is compiled once, in a small owner target, and every target of that kind reuses it. Reuse
 # needs the same compile flags and definitions on both sides, which pellorin_options gives every target;
-# a target with definitions of its own (engine_sdl, from the SDL packages) precompiles its own copy.
+# a target with definitions of its own (engine_sdl, from the SDL packages) precompiles its own copy. CMake
+# compiles with -Winvalid-pch, so under -Werror a header that no longer fits fails the build rather than
+# being parsed again, unnoticed, in every file.
 option(PELLORIN_PCH "Precompile the standard library, JSON and GoogleTest headers" ON)
-if(PELLORIN_PCH)
-    # A header whose flags no longer match is silently parsed again in every file; say so instead.
-    target_compile_options(pellorin_options INTERFACE -Winvalid-pch)
-endif()
 
 set(PELLORIN_PCH_STD
     <algorithm> <array> <atomic> <cctype> <charconv> <chrono> <climits> <cmath> <compare> <coroutine>
