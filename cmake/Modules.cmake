@@ -39,8 +39,10 @@ function(pellorin_test name)
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
     target_link_libraries(${name} PRIVATE ${T_DEPS} pellorin_test_support GTest::gtest GTest::gmock GTest::gtest_main)
     pellorin_use_pch(${name} test)
+    # Run from the build folder with no assets folder named: the tests find the shipped data the way the
+    # game does, wherever they are started from.
     gtest_discover_tests(${name}
-        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-        PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "PELLORIN_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+        WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+        PROPERTIES LABELS ${T_LABEL}
         DISCOVERY_TIMEOUT 60)
 endfunction()

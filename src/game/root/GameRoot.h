@@ -216,6 +216,8 @@ public:
     // isn't one.
     static bool ParseBuildNumber(std::string_view version, int& build);
     static constexpr const char* kLastVersionPref = "MurlLastVersion";
+    // The version check has stopped this start-up: it will not complete until a newer build is installed.
+    bool VersionGateHolds() const { return versionHoldReported_; }
 
     // Told the name of every system as the one-second tick calls it (tests watch the order).
     std::function<void(std::string_view system)> OnSystemTick;

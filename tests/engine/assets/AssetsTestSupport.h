@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Sprite.h"
+#include "support/engine/SourceTree.h"
 
 #include <atomic>
 #include <filesystem>
@@ -17,9 +18,7 @@ namespace eng::test {
 
 // tests/fixtures/assets: the engine's own sample templates and assets.
 inline std::string FixtureAssets() {
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "fixtures" / "assets")
-        .lexically_normal()
-        .string();
+    return (SourceTree() / "tests" / "fixtures" / "assets").string();
 }
 
 // The shipped assets folder: $PELLORIN_ASSETS (ctest sets it), else the repository's assets/.
@@ -27,7 +26,7 @@ inline std::string ShippedAssets() {
     if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
         return env;
     }
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "assets").lexically_normal().string();
+    return (SourceTree() / "assets").string();
 }
 
 // An assets folder made for one test and removed after it.

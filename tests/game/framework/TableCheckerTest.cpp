@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/root/GameComponents.h"
+#include "support/engine/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ namespace {
 
 std::string ShippedAssets() {
     const char* env = std::getenv("PELLORIN_ASSETS");
-    return env != nullptr ? env : (std::filesystem::path(__FILE__).parent_path() / "../../../assets").string();
+    return env != nullptr ? env : (eng::test::SourceTree() / "assets").string();
 }
 
 TEST(TableChecker, TheShippedDataIsSound) {

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/UIBase.h"
+#include "support/engine/SourceTree.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ public:
 namespace {
 
 std::string FixtureRoot() {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+    return (eng::test::SourceTree() / "tests" / "game" / "framework" / "fixtures").string();
 }
 
 class UISystemTest : public ::testing::Test {
