@@ -1,3 +1,6 @@
+#include "app/HeadlessClock.h"
+#include "app/ProblemLog.h"
+#include "app/StartUpWatch.h"
 #include "engine/assets/AssetRoot.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -19,7 +22,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -30,10 +32,6 @@ constexpr double kStep = 1.0 / 60.0;
 // A long stall (a debugger, a dragged window) must not become one giant step.
 constexpr double kMaxStep = 0.1;
 constexpr int kDefaultHeadlessFrames = 600;
-// Start-up waits on servers that have time-outs of their own (the reference clock's is 5 s as shipped); one
-// still going after this long is stuck, and a run with a frame or time limit gives up on it.
-constexpr double kStartUpLimitSeconds = 120.0;
-
 struct Options {
     bool headless = false;
     int frames = -1;     // not given
@@ -47,106 +45,8 @@ struct Options {
     bool Limited() const { return headless || frames >= 0 || seconds >= 0; }
 };
 
-// Lines still go to stderr as before; the last warning or error is kept to say why a start-up stopped.
-class ProblemLog {
-public:
-    ProblemLog() {
-        previous_ = eng::Log::SetSink([this](eng::LogLevel level, std::string_view message) {
-            if (level != eng::LogLevel::Info) {
-                std::lock_guard lock(mutex_);
-                last_.assign(message);
-            }
-            if (previous_) {
-                previous_(level, message);
-            } else {
-                std::fprintf(stderr, "[%s] %.*s\n", eng::ToString(level), static_cast<int>(message.size()),
-                             message.data());
-            }
-        });
-    }
-    ~ProblemLog() { eng::Log::SetSink(std::move(previous_)); }
-    ProblemLog(const ProblemLog&) = delete;
-    ProblemLog& operator=(const ProblemLog&) = delete;
-
-    std::string Last() const {
-        std::lock_guard lock(mutex_);
-        return last_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::string last_;
-    eng::Log::Sink previous_;
-};
-
-// Real seconds while start-up waits on the world (servers and their time-outs); once it is done, the fixed
-// steps of the headless run, so play runs as fast as it goes and its real-time waits keep pace with game time.
-class HeadlessClock final : public eng::Clock {
-public:
-    explicit HeadlessClock(eng::Engine& engine) : engine_(engine) {}
-    double Seconds() override {
-        return followFrames_ ? handOver_ + (engine_.UnscaledTime() - unscaledAtHandOver_) : steady_.Seconds();
-    }
-    void FollowFrames() {
-        handOver_ = steady_.Seconds();
-        unscaledAtHandOver_ = engine_.UnscaledTime();
-        followFrames_ = true;
-    }
-
-private:
-    eng::Engine& engine_;
-    eng::SteadyClock steady_;
-    bool followFrames_ = false;
-    double handOver_ = 0;
-    double unscaledAtHandOver_ = 0;
-};
-
-// Start-up, watched frame by frame: still going, complete, or stopped with a reason.
-class StartUpWatch {
-public:
-    enum class State { Running, Complete, Stopped };
-
-    StartUpWatch(const ProblemLog& problems, double now) : problems_(problems), start_(now) {}
-
-    State Check(double now) {
-        if (state_ != State::Running) {
-            return state_;
-        }
-        if (GameRoot::LoadComplete()) {
-            state_ = State::Complete;
-            seconds_ = now - start_;
-        } else if (const GameRoot* root = GameRoot::Instance(); root != nullptr && root->VersionGateHolds()) {
-            // The hold is logged in the frame that finds it, which is this one.
-            Stop("the version check holds it: " + problems_.Last());
-        } else if (now - start_ > kStartUpLimitSeconds) {
-            const std::vector<std::string>& trace = GameRoot::BootTrace();
-            const std::string problem = problems_.Last();
-            Stop("still not done after " + std::to_string(static_cast<int>(kStartUpLimitSeconds)) + " s, at \"" +
-                 (trace.empty() ? std::string("before the game root") : trace.back()) + "\"" +
-                 (problem.empty() ? std::string() : "; last problem: " + problem));
-        }
-        return state_;
-    }
-    double Seconds() const { return seconds_; }
-    const std::string& Reason() const { return reason_; }
-
-private:
-    void Stop(std::string reason) {
-        state_ = State::Stopped;
-        reason_ = std::move(reason);
-    }
-
-    const ProblemLog& problems_;
-    double start_;
-    State state_ = State::Running;
-    double seconds_ = 0;
-    std::string reason_;
-};
-
 void ReportStartUpFailure(const std::string& reason) {
-    std::string line = reason;
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    std::fprintf(stderr, "pellorin: start-up did not complete: %s\n", line.c_str());
+    std::fprintf(stderr, "pellorin: start-up did not complete: %s\n", reason.c_str());
 }
 
 void PrintUsage(std::FILE* out) {
@@ -274,6 +174,7 @@ int RunHeadless(eng::Engine& engine, const Options& o, eng::SdlRenderer* rendere
         return status;
     };
     if (!GameStart::LoadFirstScene()) {
+        // The scene loader says why in its last line.
         ReportStartUpFailure("the first scene could not be opened: " + problems.Last());
         return leave(1);
     }
@@ -334,6 +235,7 @@ int RunWindow(eng::Engine& engine, const Options& o, const ProblemLog& problems)
         return status;
     };
     if (!GameStart::LoadFirstScene()) {
+        // The scene loader says why in its last line.
         ReportStartUpFailure("the first scene could not be opened: " + problems.Last());
         return leave(1);
     }
