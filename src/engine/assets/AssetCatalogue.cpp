@@ -79,6 +79,10 @@ void AssetCatalogue::Scan(const std::string& root) {
     root_ = root;
     scanned_ = true;
     std::error_code ec;
+    if (root.empty()) {
+        Log::Error("Assets: no assets folder was found; nothing can be loaded");
+        return;
+    }
     if (!fs::is_directory(root, ec)) {
         Log::Error("Assets: the assets folder '" + root + "' does not exist; nothing can be loaded");
         return;

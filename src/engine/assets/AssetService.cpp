@@ -2,6 +2,7 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/AssetAddress.h"
+#include "engine/assets/AssetRoot.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/base/Color.h"
@@ -15,7 +16,6 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 
@@ -39,12 +39,6 @@ bool ReadFile(const std::string& path, std::string& text, std::string& error, st
         return false;
     }
     return true;
-}
-
-std::string ExeDirectory() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.parent_path().string();
 }
 
 void Warn(const std::string& message) {
@@ -121,18 +115,8 @@ AssetService::~AssetService() {
 }
 
 std::string AssetService::DefaultRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    const std::string exeDir = ExeDirectory();
-    if (!exeDir.empty()) {
-        std::error_code ec;
-        const fs::path beside = fs::path(exeDir) / ".." / ".." / "assets";
-        if (fs::is_directory(beside, ec)) {
-            return beside.lexically_normal().string();
-        }
-    }
-    return "assets";
+    // Empty when there is none; the scan then says so.
+    return AssetRoot::Locate().path;
 }
 
 std::string AssetService::DefaultPackedRoot() {

@@ -60,7 +60,7 @@ public:
     AssetService(const AssetService&) = delete;
     AssetService& operator=(const AssetService&) = delete;
 
-    // $PELLORIN_ASSETS, else <exe dir>/../../assets when it exists, else ./assets.
+    // The folder AssetRoot::Locate finds; empty when there is none.
     static std::string DefaultRoot();
     // Uses another assets folder: everything loaded is dropped and the folder is scanned.
     void SetRoot(std::string root);

@@ -1,11 +1,14 @@
 #include "engine/assets/DataChecker.h"
 
 #include "engine/assets/ArtReport.h"
+#include "engine/assets/AssetRoot.h"
 #include "engine/assets/AssetService.h"
 #include "engine/core/Engine.h"
 
+#include <filesystem>
 #include <iostream>
 #include <map>
+#include <system_error>
 
 namespace eng {
 
@@ -100,10 +103,24 @@ std::vector<DataFinding> DataChecker::Run(const std::string& assetsRoot, std::ve
 
 int DataChecker::Main(int argc, char** argv) const {
     if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
-        std::cerr << "usage: check_data [assets folder]   (default: $PELLORIN_ASSETS or ./assets)\n";
+        std::cerr << "usage: check_data [assets folder]   (default: $PELLORIN_ASSETS, else the game's own)\n";
         return 2;
     }
-    const std::string root = argc == 2 ? std::string(argv[1]) : AssetService::DefaultRoot();
+    std::string root;
+    if (argc == 2) {
+        root = argv[1];
+    } else {
+        const AssetRoot::Located located = AssetRoot::Locate();
+        if (!located.found) {
+            std::cerr << "check_data: " << AssetRoot::Describe(located) << "\n";
+            return 1;
+        }
+        root = located.path;
+    }
+    if (std::error_code ec; !std::filesystem::is_directory(root, ec)) {
+        std::cerr << "check_data: the assets folder " << root << " is not a folder\n";
+        return 1;
+    }
     std::vector<std::string> notes;
     const std::vector<DataFinding> findings = Run(root, notes);
     for (const std::string& n : notes) {

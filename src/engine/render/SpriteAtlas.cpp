@@ -7,7 +7,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
 
 namespace eng {
@@ -174,11 +173,6 @@ private:
 };
 
 } // namespace
-
-std::string SpriteAtlas::DefaultAssetsRoot() {
-    const char* env = std::getenv("PELLORIN_ASSETS");
-    return env != nullptr && *env != '\0' ? std::string(env) : std::string("assets");
-}
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view atlasName, const std::string& assetsRoot) {
     const std::string name(atlasName);

@@ -287,6 +287,8 @@ public:
     // isn't one.
     static bool ParseBuildNumber(std::string_view version, int& build);
     static constexpr const char* kLastVersionPref = "MurlLastVersion";
+    // The version check has stopped this start-up: it will not complete until a newer build is installed.
+    bool VersionGateHolds() const { return versionHoldReported_; }
 
     void Serialize(eng::Fields& f) override;
 

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "game/root/GameComponents.h"
+#include "support/engine/SourceTree.h"
 
 #include "engine/assets/AssetsTestSupport.h"
 
