@@ -32,9 +32,7 @@ protected:
         facts.country = "DE";
         eng::DeviceInfo::SetOverride(facts);
     }
-    void TearDown() override {
-        eng::DeviceInfo::ClearOverride();
-    }
+    void TearDown() override { eng::DeviceInfo::ClearOverride(); }
 
     // Runs the start-up lookup against a server answering reply, until the answer has been read.
     void Lookup(const LoopbackHttpServer::Reply& reply, double timeout = 2.0) {
