@@ -30,6 +30,9 @@ function(pellorin_test name)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
     target_link_libraries(${name} PRIVATE ${T_DEPS} pellorin_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    # Fixtures are found from here, not from __FILE__: ccache's base_dir turns that into a path relative to
+    # the build folder, which the tests (run from the source folder) can't resolve.
+    target_compile_definitions(${name} PRIVATE PELLORIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
     gtest_discover_tests(${name}
         WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
         PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "PELLORIN_ASSETS=${PROJECT_SOURCE_DIR}/assets"

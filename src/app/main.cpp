@@ -7,7 +7,8 @@
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "game/root/GameComponents.h"
+#include "game/devtools/ContactSheet.h"
+#include "game/root/GameEngine.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
 
@@ -21,6 +22,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -36,6 +38,8 @@ struct Options {
     std::string dataDir;
     std::string screenshot;
     std::string logFile;
+    bool contactSheet = false;
+    std::vector<std::string> sheetAtlases;
 };
 
 void PrintUsage(std::FILE* out) {
@@ -48,6 +52,8 @@ void PrintUsage(std::FILE* out) {
                  "  --data-dir DIR      keep saves and settings in DIR\n"
                  "  --screenshot FILE   write the last frame as a PNG\n"
                  "  --log FILE          also write the log to FILE\n"
+                 "  --contact-sheet [ATLAS]  draw every sprite (of every atlas, or of ATLAS) with its name\n"
+                 "                      instead of playing; use with --headless --screenshot\n"
                  "  --help              show this\n",
                  kDefaultHeadlessFrames);
 }
@@ -84,6 +90,11 @@ int ParseArgs(int argc, char** argv, Options& o) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--headless") {
             o.headless = true;
+        } else if (arg == "--contact-sheet") {
+            o.contactSheet = true;
+            while (i + 1 < argc && argv[i + 1][0] != '-') {
+                o.sheetAtlases.emplace_back(argv[++i]);
+            }
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
             return 1;
@@ -159,10 +170,27 @@ int RunHeadless(eng::Engine& engine, const Options& o, eng::SdlRenderer* rendere
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("pellorin: %d frames in %.3f ms; start-up %s\n", engine.FrameCount(), ms,
                 GameRoot::LoadComplete() ? "complete" : "not complete");
-    // Leaving plays like closing the window: the pause path saves.
-    GameRoot::ApplicationQuit();
+    // Leaving plays like closing the window: the pause path saves. A session that is not on disk fails the run.
+    const bool saved = GameRoot::ApplicationQuit();
     const bool shot = WriteScreenshot(renderer, o.screenshot);
     engine.Service<eng::RenderService>().SetRenderer(nullptr);
+    return shot && saved ? 0 : 1;
+}
+
+// The art's contact sheet, drawn offscreen at the size it needs and written as the screenshot.
+int RunContactSheet(const Options& o) {
+    const std::vector<std::string> atlases = ContactSheet::Atlases(o.sheetAtlases);
+    eng::SdlRenderer::Options ro;
+    ro.mode = eng::SdlRenderer::Mode::Offscreen;
+    ro.size = ContactSheet::ScreenSize(atlases);
+    eng::SdlRenderer renderer(ro);
+    eng::Engine::Current()->Service<eng::RenderService>().SetRenderer(&renderer);
+    ContactSheet::Build(atlases);
+    for (int i = 0; i < 2; ++i) {
+        eng::Engine::Current()->Step(kStep);
+    }
+    const bool shot = WriteScreenshot(&renderer, o.screenshot.empty() ? "contact-sheet.png" : o.screenshot);
+    eng::Engine::Current()->Service<eng::RenderService>().SetRenderer(nullptr);
     return shot ? 0 : 1;
 }
 
@@ -182,7 +210,8 @@ int RunWindow(eng::Engine& engine, const Options& o) {
     // Minimising pauses (the game saves), restoring resumes; closing pauses first, then quits.
     platform.SetPauseCallback([] { GameRoot::ApplicationPause(true); });
     platform.SetResumeCallback([] { GameRoot::ApplicationPause(false); });
-    platform.SetQuitCallback([] { GameRoot::ApplicationQuit(); });
+    bool saved = true;
+    platform.SetQuitCallback([&saved] { saved = GameRoot::ApplicationQuit(); });
 
     if (!GameStart::LoadFirstScene()) {
         engine.Service<eng::RenderService>().SetRenderer(nullptr);
@@ -219,13 +248,13 @@ int RunWindow(eng::Engine& engine, const Options& o) {
     }
     if (!platform.QuitRequested()) {
         // Stopped by --frames or --seconds: leave as a closed window would.
-        GameRoot::ApplicationQuit();
+        saved = GameRoot::ApplicationQuit();
     }
     const bool shot = WriteScreenshot(&renderer, o.screenshot);
     engine.Service<eng::RenderService>().SetRenderer(nullptr);
     engine.Service<eng::AudioService>().SetDevice(nullptr);
     engine.SetRealtimeClock(nullptr);
-    return shot ? 0 : 1;
+    return shot && saved ? 0 : 1;
 }
 
 } // namespace
@@ -244,10 +273,12 @@ int main(int argc, char** argv) {
     eng::DeviceInfo::SetAppVersion(GameStart::kAppVersion);
     int status = 0;
     {
-        eng::Engine engine;
-        RegisterGameComponents();
-        status = options.headless ? RunHeadless(engine, options, nullptr) : RunWindow(engine, options);
+        const std::unique_ptr<eng::Engine> engine = MakeGameEngine();
+        if (options.contactSheet) {
+            status = RunContactSheet(options);
+        } else {
+            status = options.headless ? RunHeadless(*engine, options, nullptr) : RunWindow(*engine, options);
+        }
     }
-    GameStart::ReleaseSettingsAssets();
     return status;
 }

@@ -80,7 +80,7 @@ TEST(CommonUITest, AfterAnUpdateTheRewardPopupGivesItsGemsOnce) {
         game.StepSeconds(1);
         EXPECT_FALSE(UpdateRewardOpen(game));
         EXPECT_EQ(game.Data().Cash.Value(), gems + 50);
-        const auto logged = game.AnalyticsSink().Named("m_get_gem");
+        const auto logged = game.Analytics().Named("m_get_gem");
         ASSERT_EQ(logged.size(), 1u);
         EXPECT_EQ(AmountOf(logged[0], "gem_place"), 2009);
         EXPECT_EQ(AmountOf(logged[0], "amt"), 50);

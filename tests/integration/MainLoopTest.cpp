@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
@@ -9,6 +10,7 @@
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/EffectSystem.h"
 #include "support/game/GameHarness.h"
+#include "support/game/TickWatcher.h"
 
 #include <gtest/gtest.h>
 
@@ -20,34 +22,26 @@ namespace {
 
 using gametest::GameHarness;
 
+// The one-second tick as the game documents it. A system that joins the tick adds its name here.
 const std::vector<std::string> kTickOrder = {"TimerSystem",   "GameNotificationSystem", "MergeSystem",  "AdsSystem",
                                              "ManagerSystem", "BattleSystem",           "SniperSystem", "ShopSystem"};
 
-// A booted game whose one-second tick is watched frame by frame.
+// A booted game whose documented tick systems note every tick that reaches them.
 class MainLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.Boot());
-        game.Root().OnSystemTick = [this](std::string_view system) { ticks.emplace_back(frame, std::string(system)); };
+        gametest::WatchTicks(game.Root(), kTickOrder, ticks);
     }
-    void Frame(double seconds) {
-        ++frame;
+    // One frame of that length; answers the systems it ticked, in call order.
+    std::vector<std::string> Frame(double seconds) {
+        ticks.clear();
         game.StepFrame(seconds);
-    }
-    // The systems ticked in one frame, in call order.
-    std::vector<std::string> TickedIn(int f) const {
-        std::vector<std::string> out;
-        for (const auto& [at, system] : ticks) {
-            if (at == f) {
-                out.push_back(system);
-            }
-        }
-        return out;
+        return ticks;
     }
 
     GameHarness game;
-    int frame = 0;
-    std::vector<std::pair<int, std::string>> ticks;
+    std::vector<std::string> ticks;
 };
 
 TEST_F(MainLoopTest, ALongFrameIsCaughtUpOneTickPerFrameInTheDocumentedOrder) {
@@ -55,14 +49,11 @@ TEST_F(MainLoopTest, ALongFrameIsCaughtUpOneTickPerFrameInTheDocumentedOrder) {
     root.deltaTime = 0.f;
     const int64_t played = game.Data().Gameplaytime;
 
-    Frame(3.5);
-    EXPECT_TRUE(TickedIn(1).empty()) << "the tick is tested before the frame's time is added";
+    EXPECT_TRUE(Frame(3.5).empty()) << "the tick is tested before the frame's time is added";
     for (int f = 2; f <= 4; ++f) {
-        Frame(1.0 / 60.0);
-        EXPECT_EQ(TickedIn(f), kTickOrder) << "frame " << f;
+        EXPECT_EQ(Frame(1.0 / 60.0), kTickOrder) << "frame " << f;
     }
-    Frame(1.0 / 60.0);
-    EXPECT_TRUE(TickedIn(5).empty());
+    EXPECT_TRUE(Frame(1.0 / 60.0).empty());
     // The daily timer really counted each tick, and the half second left over waits in the accumulator.
     EXPECT_EQ(game.Data().Gameplaytime, played + 3);
     EXPECT_NEAR(root.deltaTime, 0.5 + 4.0 / 60.0, 1e-4);
@@ -73,18 +64,23 @@ TEST_F(MainLoopTest, NoTickRunsWhileTheTimeScaleIsZero) {
     root.deltaTime = 0.9f;
     const int64_t played = game.Data().Gameplaytime;
     eng::Time::SetTimeScale(0.f);
+    std::vector<std::string> ticked;
     for (int i = 0; i < 600; ++i) {
-        Frame(1.0 / 60.0);
+        for (std::string& system : Frame(1.0 / 60.0)) {
+            ticked.push_back(std::move(system));
+        }
     }
-    EXPECT_TRUE(ticks.empty());
+    EXPECT_TRUE(ticked.empty());
     EXPECT_EQ(game.Data().Gameplaytime, played);
     EXPECT_FLOAT_EQ(root.deltaTime, 0.9f);
 
     eng::Time::SetTimeScale(1.f);
     for (int i = 0; i < 10; ++i) {
-        Frame(1.0 / 60.0);
+        for (std::string& system : Frame(1.0 / 60.0)) {
+            ticked.push_back(std::move(system));
+        }
     }
-    EXPECT_EQ(ticks.size(), kTickOrder.size());
+    EXPECT_EQ(ticked, kTickOrder);
 }
 
 TEST_F(MainLoopTest, ATapOnAWidgetPlaysTheClickEffectWhereTheFingerLifted) {

@@ -5,10 +5,12 @@
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
+#include "support/engine/Watchdog.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +32,7 @@ std::optional<UserDataState> SavedState(const GameHarness& game) {
     return state;
 }
 
-std::string TextParam(const VsAnalyticsEvent& e, const std::string& key) {
+std::string TextParam(const gametest::SentEvent& e, const std::string& key) {
     for (const VsParameter& p : e.parameters) {
         if (p.key == key) {
             return std::holds_alternative<std::string>(p.value) ? std::get<std::string>(p.value) : "(not text)";
@@ -39,7 +41,7 @@ std::string TextParam(const VsAnalyticsEvent& e, const std::string& key) {
     return "(absent)";
 }
 
-int64_t NumberParam(const VsAnalyticsEvent& e, const std::string& key) {
+int64_t NumberParam(const gametest::SentEvent& e, const std::string& key) {
     for (const VsParameter& p : e.parameters) {
         if (p.key == key && std::holds_alternative<int64_t>(p.value)) {
             return std::get<int64_t>(p.value);
@@ -92,7 +94,7 @@ TEST(PauseAndQuitTest, HeartBeatAfterTenSecondsOfMainPlayCountingFromOneEveryRun
         const eng::DateTime before = game.Data().CurMode->LastLoginTime;
         game.Pause();
         std::vector<std::string> counts;
-        for (const VsAnalyticsEvent& e : game.Analytics().EventsNamed("heart_beat")) {
+        for (const gametest::SentEvent& e : game.Analytics().EventsNamed("heart_beat")) {
             counts.push_back(TextParam(e, "count"));
         }
         EXPECT_EQ(counts, row.counts);
@@ -102,7 +104,7 @@ TEST(PauseAndQuitTest, HeartBeatAfterTenSecondsOfMainPlayCountingFromOneEveryRun
         game.Resume();
     }
     EXPECT_EQ(game.Data().HeartBeatCount, eng::BigInteger(3));
-    const std::vector<VsAnalyticsEvent> beats = game.Analytics().EventsNamed("heart_beat");
+    const std::vector<gametest::SentEvent> beats = game.Analytics().EventsNamed("heart_beat");
     ASSERT_EQ(beats.size(), 2u);
     EXPECT_EQ(NumberParam(beats[0], "time"), 10);
     EXPECT_EQ(NumberParam(beats[1], "time"), 12);
@@ -159,6 +161,55 @@ TEST(PauseAndQuitTest, QuittingWithoutAPauseStillSaves) {
     GameRoot::ApplicationQuit();
     ASSERT_TRUE(SavedState(game).has_value());
     EXPECT_EQ(SavedState(game)->Cash.Value(), 9);
+}
+
+// A save that fails on the way out is tried once more at once; only when that fails too is the quit a
+// failure, and the player is told why and where their data folder is. The last good save stays untouched.
+TEST(PauseAndQuitTest, AFailedSaveOnQuitIsRetriedOnceThenTheQuitFailsNamingTheFolder) {
+    namespace fs = std::filesystem;
+    struct Row {
+        const char* label;
+        bool writableForTheRetry; // the player freed the disk between the window's pause and its quit
+    };
+    const Row rows[] = {
+        {"the retry succeeds", true},
+        {"the folder stays read-only", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        GameHarness game;
+        ASSERT_TRUE(game.Boot());
+        game.Data().Cash.SetValue(40);
+        game.Data().Save(true);
+        game.Data().Cash.SetValue(41);
+        const fs::path folder = game.DataFolder();
+        bool kept = false;
+        eng::ScopedLogCapture log;
+        eng::test::RunBounded(row.label, 30, [&] {
+            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+            GameRoot::ApplicationPause(true);
+            if (row.writableForTheRetry) {
+                fs::permissions(folder, fs::perms::owner_all);
+            }
+            kept = GameRoot::ApplicationQuit();
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(kept, row.writableForTheRetry);
+        EXPECT_EQ(log.Count("paused; the save failed"), 1);
+        EXPECT_EQ(log.Count("paused; the game is saved"), 0);
+        EXPECT_EQ(log.Count("trying once more before quitting"), 1);
+        ASSERT_TRUE(SavedState(game).has_value());
+        if (kept) {
+            EXPECT_EQ(SavedState(game)->Cash.Value(), 41);
+            EXPECT_EQ(log.Count("could not be saved"), 0);
+        } else {
+            // The last good save is still there, and the player was told what is wrong and where to look.
+            EXPECT_EQ(SavedState(game)->Cash.Value(), 40);
+            EXPECT_EQ(log.Count("The game could not be saved: can't write '" + (folder / "Master.dat.temp").string() +
+                                "': Permission denied; the data folder is " + folder.string()),
+                      1);
+        }
+    }
 }
 
 } // namespace

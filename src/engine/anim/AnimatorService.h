@@ -25,6 +25,10 @@ public:
     void Remove(Client* client);
     size_t Count() const;
 
+    // Animators have their phase to themselves.
+
+    static constexpr int kFrameOrder = 700;
+
     void OnPhase(FramePhase phase) override;
 
 private:

@@ -67,6 +67,14 @@ public:
     const std::string& Root();
     // Scanned on first use.
     const AssetCatalogue& Catalogue();
+    // Atlases packed from the art by the build (<build>/packed): <root>/atlases/<Atlas>.json and its
+    // texture. They stand in for the assets folder's own atlas files, but only while <root>/packed.json
+    // names that assets folder, so another folder (a test's) never gets this build's art.
+    // $PELLORIN_PACKED_ASSETS, else the build's own folder.
+    static std::string DefaultPackedRoot();
+    void SetPackedRoot(std::string root);
+    // The file an atlas is read from: the packed one when there is one, else the assets folder's.
+    std::string AtlasFile(const CatalogueEntry& atlas);
 
     // ---- templates ----
     AsyncOperation<GameObject> InstantiateAsync(std::string address, Transform* parent = nullptr,
@@ -127,7 +135,13 @@ public:
     // The settings asset of that type (assets/settings/<typeName>.json), parsed; null JSON and one log line
     // when there is none.
     nlohmann::json LoadSettings(std::string_view typeName);
+    // The same without the log line: false with what is wrong in error (absent, left out of the catalogue,
+    // too large, nested too deep, not JSON).
+    bool TryLoadSettings(std::string_view typeName, nlohmann::json& out, std::string& error);
     bool HasSettings(std::string_view typeName);
+    // Loads a text file now and counts like LoadAsset<std::string>, but logs nothing: a null answer comes with
+    // what is wrong in error (not in the catalogue, left out of it and why, too large, unreadable).
+    const std::string* LoadText(std::string_view address, std::string& error);
     // Names of the catalogued design tables (assets/tables/<Table>.csv); load one as text with
     // LoadAsset<std::string>("tables/<Table>").
     std::vector<std::string> TableNames();
@@ -149,6 +163,10 @@ public:
     // Builds the template or scene at address without activating it and gives every fault found, unbound
     // references included; the objects are destroyed again. Logs nothing for the faults.
     std::vector<AssetIssue> CheckDocument(std::string_view address);
+
+    // Finished loads are handed over first in the input phase, so what they build sees this frame's input.
+
+    static constexpr int kFrameOrder = 100;
 
     void OnPhase(FramePhase phase) override;
     void OnShutdown() override;
@@ -181,6 +199,7 @@ private:
     };
 
     void EnsureScanned();
+    void Scan();
     static LoadType TypeOf(std::type_index type);
     // Where an address points for a type, without touching the file system; null with the reason.
     bool Locate(LoadType type, std::string_view address, Located& out, std::string& error);
@@ -217,7 +236,9 @@ private:
     Engine* engine_ = nullptr;
     ComponentRegistry& registry_;
     std::string root_;
+    std::string packedRoot_;
     AssetCatalogue catalogue_;
+    std::unordered_map<std::string, std::string> packedAtlases_;
     std::unordered_map<std::string, CachedAsset> cache_;
     std::unordered_map<const void*, std::string> exposed_;
     std::unordered_map<int, Ref<GameObject>> instances_;

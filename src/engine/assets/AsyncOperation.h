@@ -2,20 +2,17 @@
 
 #include "engine/assets/JsonAsset.h"
 #include "engine/assets/TextAsset.h"
-#include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
 
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
 namespace eng {
-
-class Scene;
 
 namespace detail {
 
@@ -33,14 +30,15 @@ struct OperationState {
     uint64_t id = 0;
     OperationRunner* runner = nullptr; // null once done, or when the service has gone
     bool done = false;
+    // A scene load keeps its scene here too: the handle reads null once the scene is unloaded.
     Ref<Object> result;
-    Scene* scene = nullptr;
 };
 
 } // namespace detail
 
-// What a load of T hands back: a T* for engine objects, the parsed document for raw JSON and the text for
-// std::string. The service owns what the pointer points at until it is released.
+// What a load of T hands back: a T* for engine objects and scenes, the parsed document for raw JSON and the
+// text for std::string. The service owns what the pointer points at until it is released (the engine owns
+// scenes until they are unloaded).
 template <class T>
 struct AssetTraits {
     using Stored = T;
@@ -65,21 +63,6 @@ struct AssetTraits<std::string> {
     static Pointer From(const detail::OperationState& s) {
         auto* a = dynamic_cast<TextAsset*>(s.result.Get());
         return a != nullptr ? &a->text() : nullptr;
-    }
-};
-
-template <>
-struct AssetTraits<Scene> {
-    using Stored = Scene;
-    using Pointer = Scene*;
-    // Null once the scene has been unloaded.
-    static Pointer From(const detail::OperationState& s) {
-        Engine* engine = Engine::Current();
-        if (s.scene == nullptr || engine == nullptr) {
-            return nullptr;
-        }
-        const auto scenes = engine->LoadedScenes();
-        return std::find(scenes.begin(), scenes.end(), s.scene) != scenes.end() ? s.scene : nullptr;
     }
 };
 

@@ -46,9 +46,12 @@
 
 namespace eng {
 
+ComponentRegistry::ComponentRegistry() {
+    RegisterEngineComponents();
+}
+
 ComponentRegistry& ComponentRegistry::Instance() {
-    static ComponentRegistry registry;
-    return registry;
+    return Engine::Get().Service<ComponentRegistry>();
 }
 
 void ComponentRegistry::RegisterEngineComponents() {

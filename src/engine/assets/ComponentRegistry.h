@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 
 #include <functional>
 #include <memory>
@@ -13,15 +14,17 @@
 
 namespace eng {
 
-// Component types by the name templates use for them ("Button", "Image", "PopupSimple"). Each type is
-// registered once, at start-up: the engine's own with RegisterEngineComponents(), the game's with
-// Register<T>("Name"). Factories go through Component::Make so that Instantiate can clone what a
-// template built.
-class ComponentRegistry {
+// Component types by the name templates use for them ("Button", "Image", "PopupSimple"), per engine: the
+// engine's own types are there from the start, the game registers its own with Register<T>("Name") when it
+// builds its engine, and a second engine (a test's) knows none of what the first one was given.
+// Factories go through Component::Make so that Instantiate can clone what a template built.
+class ComponentRegistry final : public EngineService {
 public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
-    // The registry templates are built with.
+    ComponentRegistry();
+
+    // The current engine's registry, which its templates are built with. Needs a running engine.
     static ComponentRegistry& Instance();
 
     template <class T>
@@ -32,8 +35,8 @@ public:
         return Add(std::move(name), std::type_index(typeid(T)), [] { return Component::Make<T>(); });
     }
 
-    // Registers every component type of the engine's own modules (render, anim, ui, physics2d). Safe to
-    // call more than once.
+    // Registers every component type of the engine's own modules (render, anim, ui, physics2d); a new
+    // registry has them already. Safe to call more than once.
     void RegisterEngineComponents();
 
     bool Has(std::string_view name) const;

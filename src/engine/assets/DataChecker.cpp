@@ -1,14 +1,58 @@
 #include "engine/assets/DataChecker.h"
 
+#include "engine/assets/ArtReport.h"
 #include "engine/assets/AssetService.h"
 #include "engine/core/Engine.h"
 
 #include <iostream>
+#include <map>
 
 namespace eng {
 
 DataChecker::DataChecker() : bindingPrefixes_{"btn_", "text_", "img_", "obj_", "slider_", "list_", "dic_", "tr_"} {
+    AddCheck("files", [](DataCheckContext& context) { CheckFiles(context); });
     AddCheck("templates", [this](DataCheckContext& context) { CheckDocuments(context); });
+    AddCheck("art", [](DataCheckContext& context) { CheckArt(context); });
+    AddCheck("settings", [](DataCheckContext& context) { CheckSettings(context); });
+}
+
+void DataChecker::CheckArt(DataCheckContext& context) {
+    std::map<std::string, std::vector<std::string>> pending;
+    for (const ArtGap& gap : ArtReport::Find(context.Assets())) {
+        if (gap.required) {
+            context.Report(gap.file, gap.where,
+                           "no art for sprite '" + gap.sprite + "' (assets/art/" + gap.atlas + "/" + gap.sprite +
+                               ".svg)");
+        } else {
+            pending[gap.atlas.empty() ? "(any atlas, named by " + gap.file + ")" : gap.atlas].push_back(gap.sprite);
+        }
+    }
+    for (const auto& [atlas, names] : pending) {
+        std::string line = atlas + ": " + std::to_string(names.size()) + " without art:";
+        for (const std::string& n : names) {
+            line += " " + n;
+        }
+        context.Note(line);
+    }
+}
+
+void DataChecker::CheckFiles(DataCheckContext& context) {
+    for (const SkippedFile& skipped : context.Assets().Catalogue().Skipped()) {
+        context.Report(skipped.relativePath, "", skipped.reason + "; the game can't load it");
+    }
+}
+
+void DataChecker::CheckSettings(DataCheckContext& context) {
+    AssetService& assets = context.Assets();
+    for (const CatalogueEntry* entry : assets.Catalogue().Entries(AssetKind::Settings)) {
+        nlohmann::json document;
+        std::string error;
+        if (!assets.TryLoadSettings(entry->key, document, error)) {
+            context.Report(entry->relativePath, "", error);
+        } else if (!document.is_object()) {
+            context.Report(entry->relativePath, "", "a settings file must be a JSON object");
+        }
+    }
 }
 
 void DataChecker::AddCheck(std::string name, CheckFunction check) {
@@ -34,13 +78,21 @@ void DataChecker::CheckDocuments(DataCheckContext& context) const {
 }
 
 std::vector<DataFinding> DataChecker::Run(const std::string& assetsRoot) const {
+    std::vector<std::string> notes;
+    return Run(assetsRoot, notes);
+}
+
+std::vector<DataFinding> DataChecker::Run(const std::string& assetsRoot, std::vector<std::string>& notes) const {
     std::vector<DataFinding> findings;
     // An engine of our own: the check builds objects, and must not leave any in someone else's scene.
     Engine engine;
+    if (registerTypes_) {
+        registerTypes_();
+    }
     AssetService& assets = engine.Service<AssetService>();
     assets.SetRoot(assetsRoot);
     for (const Check& check : checks_) {
-        DataCheckContext context(assets, check.name, findings);
+        DataCheckContext context(assets, check.name, findings, &notes);
         check.function(context);
     }
     return findings;
@@ -52,7 +104,11 @@ int DataChecker::Main(int argc, char** argv) const {
         return 2;
     }
     const std::string root = argc == 2 ? std::string(argv[1]) : AssetService::DefaultRoot();
-    const std::vector<DataFinding> findings = Run(root);
+    std::vector<std::string> notes;
+    const std::vector<DataFinding> findings = Run(root, notes);
+    for (const std::string& n : notes) {
+        std::cout << n << "\n";
+    }
     for (const DataFinding& f : findings) {
         std::cout << "[" << f.check << "] " << f.ToString() << "\n";
     }

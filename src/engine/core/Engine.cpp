@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 namespace eng {
 namespace {
@@ -129,10 +130,30 @@ void Engine::StepSeconds(double seconds, double dt) {
 }
 
 void Engine::RunPhase(FramePhase phase) {
-    // Index loop: a service may create another service while handling its phase.
-    for (size_t i = 0; i < serviceOrder_.size(); ++i) {
-        serviceOrder_[i]->OnPhase(phase);
+    // A copy: a service created while a phase runs takes its place from the next phase on, so no
+    // service runs twice or is skipped when one is inserted ahead of it.
+    const std::vector<FrameEntry> order = frameOrder_;
+    for (const FrameEntry& entry : order) {
+        entry.service->OnPhase(phase);
     }
+}
+
+void Engine::AddToFrame(EngineService& service, int order, std::type_index type) {
+    const FrameEntry entry{order, type, &service};
+    auto before = [](const FrameEntry& a, const FrameEntry& b) {
+        return a.order != b.order ? a.order < b.order
+                                  : std::string_view(a.type.name()) < std::string_view(b.type.name());
+    };
+    frameOrder_.insert(std::upper_bound(frameOrder_.begin(), frameOrder_.end(), entry, before), entry);
+}
+
+std::vector<std::type_index> Engine::FrameOrder() const {
+    std::vector<std::type_index> out;
+    out.reserve(frameOrder_.size());
+    for (const FrameEntry& entry : frameOrder_) {
+        out.push_back(entry.type);
+    }
+    return out;
 }
 
 void Engine::RunStarts() {

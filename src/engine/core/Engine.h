@@ -3,9 +3,11 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -30,6 +32,10 @@ enum class FramePhase {
 
 // A per-engine service created on first use (tween manager, event system, asset service, ...).
 // Services outlive the scenes: on shutdown every scene is destroyed first.
+//
+// A service that overrides OnPhase states where it runs among the services of each phase, so that a
+// frame runs the same whichever service happened to be created first (lower runs first):
+//   static constexpr int kFrameOrder = 600;
 class EngineService {
 public:
     virtual ~EngineService() = default;
@@ -37,6 +43,23 @@ public:
     // Called before the scenes are torn down, while every object still exists.
     virtual void OnShutdown() {}
 };
+
+namespace detail {
+template <class T>
+concept HasFrameOrder = requires {
+    { T::kFrameOrder } -> std::convertible_to<int>;
+};
+
+// A service takes part in the frame when it states its place; one that overrides OnPhase without stating it
+// does not compile (a private override fails on the access, so it can't slip through either).
+template <class T>
+constexpr void CheckFramePlace() {
+    if constexpr (!HasFrameOrder<T>) {
+        static_assert(std::is_same_v<decltype(&T::OnPhase), void (EngineService::*)(FramePhase)>,
+                      "a service that handles frame phases states its place in them: static constexpr int kFrameOrder");
+    }
+}
+} // namespace detail
 
 // Runs frames: time, input, Start, Update, routines, tweens, animators, LateUpdate, layout and drawing,
 // end-of-frame waits, deferred destroys. One engine is current at a time (tests make one per case).
@@ -89,6 +112,10 @@ public:
         T& ref = *service;
         services_.emplace(std::type_index(typeid(T)), std::move(service));
         serviceOrder_.push_back(&ref);
+        detail::CheckFramePlace<T>();
+        if constexpr (detail::HasFrameOrder<T>) {
+            AddToFrame(ref, T::kFrameOrder, std::type_index(typeid(T)));
+        }
         return ref;
     }
     // The service of the current engine (created on first use), or null when no engine runs.
@@ -108,6 +135,8 @@ public:
     }
 
     RoutineScheduler& Routines() { return *routines_; }
+    // The services that take part in the frame phases, in the order each phase runs them.
+    std::vector<std::type_index> FrameOrder() const;
 
     // Work queued to run once at the end of the current frame (before deferred destroys).
     void RunAtEndOfFrame(std::function<void()> action) { endOfFrameActions_.push_back(std::move(action)); }
@@ -123,6 +152,13 @@ private:
     void RunPhase(FramePhase phase);
     void RunDestroys();
     void DestroyScene(Scene* scene);
+    void AddToFrame(EngineService& service, int order, std::type_index type);
+
+    struct FrameEntry {
+        int order;
+        std::type_index type;
+        EngineService* service;
+    };
 
     std::vector<std::unique_ptr<Scene>> scenes_;
     std::unique_ptr<Scene> persistentScene_;
@@ -135,7 +171,10 @@ private:
     std::vector<std::function<void()>> endOfFrameActions_;
 
     std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
+    // Creation order: shutdown runs along it and destruction against it.
     std::vector<EngineService*> serviceOrder_;
+    // Frame order: by each service's kFrameOrder, then by type for a tie.
+    std::vector<FrameEntry> frameOrder_;
     std::unique_ptr<RoutineScheduler> routines_;
 
     Clock* realtimeClock_ = nullptr;

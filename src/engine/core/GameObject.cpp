@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace eng {
 namespace {
@@ -14,22 +15,23 @@ namespace {
 // Points references that target the original subtree at the matching copies.
 class RefRemapper final : public FieldsVisitor {
 public:
-    explicit RefRemapper(const std::vector<std::pair<const Object*, Object*>>& map) : map_(map) {}
+    explicit RefRemapper(const std::vector<std::pair<const Object*, Object*>>& pairs) {
+        copies_.reserve(pairs.size());
+        copies_.insert(pairs.begin(), pairs.end());
+    }
     void Reference(std::string_view, RefSlot& slot) override {
         const Object* target = slot.Get();
         if (target == nullptr) {
             return;
         }
-        for (const auto& [from, to] : map_) {
-            if (from == target) {
-                slot.Set(to);
-                return;
-            }
+        if (auto it = copies_.find(target); it != copies_.end()) {
+            slot.Set(it->second);
         }
     }
 
 private:
-    const std::vector<std::pair<const Object*, Object*>>& map_;
+    // Original to copy; a clone looks up every reference of every copied component.
+    std::unordered_map<const Object*, Object*> copies_;
 };
 
 } // namespace
@@ -141,10 +143,11 @@ std::unique_ptr<GameObject> GameObject::Detach() {
     auto* list = OwnerList(parent_, scene_);
     std::unique_ptr<GameObject> self;
     if (list != nullptr) {
-        auto it = std::find_if(list->begin(), list->end(), [&](const auto& g) { return g.get() == this; });
-        if (it != list->end()) {
+        // From the back: teardown goes last to first, so each removal finds its object at once.
+        auto it = std::find_if(list->rbegin(), list->rend(), [&](const auto& g) { return g.get() == this; });
+        if (it != list->rend()) {
             self = std::move(*it);
-            list->erase(it);
+            list->erase(std::next(it).base());
         }
     }
     parent_ = nullptr;

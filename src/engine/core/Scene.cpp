@@ -4,6 +4,8 @@
 
 namespace eng {
 
+Scene::Scene(std::string name) : Object(std::move(name)) {}
+
 Scene::~Scene() = default;
 
 std::vector<GameObject*> Scene::GetRootGameObjects() const {

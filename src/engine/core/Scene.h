@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Object.h"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,14 +11,15 @@ namespace eng {
 class GameObject;
 
 // A set of root objects loaded together. The engine owns its scenes; a scene owns its roots.
-class Scene {
+// Whatever keeps a scene across frames holds a Ref<Scene>: it reads null once the scene is unloaded,
+// even when a newer scene has since been built at the same address.
+class Scene : public Object {
 public:
-    explicit Scene(std::string name) : name_(std::move(name)) {}
-    ~Scene();
+    explicit Scene(std::string name);
+    ~Scene() override;
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
-    const std::string& Name() const { return name_; }
     int RootCount() const { return static_cast<int>(roots_.size()); }
     std::vector<GameObject*> GetRootGameObjects() const;
     bool IsLoaded() const { return loaded_; }
@@ -24,7 +27,6 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
-    std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;
     bool loaded_ = true;
 };

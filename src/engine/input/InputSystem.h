@@ -81,6 +81,10 @@ public:
     int AddFrameListener(std::function<void()> listener);
     void RemoveFrameListener(int id);
 
+    // Input is routed once the loads due this frame have been handed over.
+
+    static constexpr int kFrameOrder = 200;
+
     void OnPhase(FramePhase phase) override;
     void OnShutdown() override;
 

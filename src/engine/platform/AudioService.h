@@ -54,6 +54,10 @@ public:
     // Runs on the main thread when the output device changes.
     void SetDeviceChangedCallback(std::function<void()> callback) { deviceChanged_ = std::move(callback); }
 
+    // Polls the device after input and replies; fades before tweens advance.
+
+    static constexpr int kFrameOrder = 400;
+
     void OnPhase(FramePhase phase) override;
     void OnShutdown() override;
 

@@ -19,6 +19,10 @@ public:
     ReactiveScheduler();
     ~ReactiveScheduler() override;
 
+    // Posted work runs last in the input phase; timers tick before tweens advance.
+
+    static constexpr int kFrameOrder = 500;
+
     void OnPhase(FramePhase phase) override;
 
     const std::shared_ptr<detail::SchedulerState>& State() const { return state_; }

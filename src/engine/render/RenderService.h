@@ -109,6 +109,10 @@ public:
     void Register(SortingGroup* group);
     void Unregister(SortingGroup* group);
 
+    // Drawing has its phase to itself.
+
+    static constexpr int kFrameOrder = 900;
+
     void OnPhase(FramePhase phase) override;
 
 private:

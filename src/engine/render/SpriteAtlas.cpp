@@ -1,14 +1,14 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/render/ImageFile.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 namespace {
@@ -105,13 +105,13 @@ private:
         }
         ImageRef ref;
         if (!SafeRelative(name)) {
-            Warn("image '" + name + "' must be a name inside the atlas folder; drawn as placeholders");
+            Warn("image " + Log::Quote(name) + " must be a name inside the atlas folder; drawn as placeholders");
         } else {
             const std::string path = (std::filesystem::path(imageDir_) / name).string();
             if (ReadImageSize(path, ref.size)) {
                 ref.path = path;
             } else {
-                Warn("image '" + name + "' not found; its sprites are drawn as placeholders");
+                Warn("image " + Log::Quote(name) + " not found; its sprites are drawn as placeholders");
             }
         }
         images_[name] = ref;
@@ -138,6 +138,14 @@ private:
             const bool sized = !image.path.empty() && image.size.x > 0 && image.size.y > 0;
             rect = sized ? Rect(0.f, 0.f, static_cast<float>(image.size.x), static_cast<float>(image.size.y))
                          : Rect(Vector2::Zero(), placeholder_);
+        }
+        if (!image.path.empty() && image.size.x > 0 && image.size.y > 0 &&
+            (rect.x < 0.f || rect.y < 0.f || rect.x + rect.width > static_cast<float>(image.size.x) ||
+             rect.y + rect.height > static_cast<float>(image.size.y))) {
+            // Drawing it would sample past the picture: a placeholder of the same size says so instead.
+            Warn("sprite '" + name + "': rect lies outside " + image.path + " (" + std::to_string(image.size.x) + "x" +
+                 std::to_string(image.size.y) + "); drawn as a placeholder");
+            image.path.clear();
         }
         float p[2] = {0.5f, 0.5f};
         if (e.contains("pivot") && !ReadNumbers(e["pivot"], p, 2)) {
@@ -185,22 +193,23 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view atlasName, const
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::string& jsonPath) {
     const std::filesystem::path path(jsonPath);
-    std::ifstream in(jsonPath, std::ios::binary);
-    if (!in) {
-        Log::Error("SpriteAtlas: can't read '" + jsonPath + "'; the atlas is empty");
+    std::string text;
+    const RegularFile::Result read = RegularFile::Read(path, JsonReader::kMaxBytes, text);
+    if (!read.Ok()) {
+        Log::Error("SpriteAtlas: " + (read.error.empty() ? "no file '" + jsonPath + "'" : read.error) +
+                   "; the atlas is empty");
         return std::make_unique<SpriteAtlas>(path.stem().string());
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(path.stem().string(), text.str(), path.parent_path().string());
+    return Parse(path.stem().string(), text, path.parent_path().string());
 }
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string name, std::string_view jsonText,
                                                 const std::string& imageDir) {
     auto atlas = std::make_unique<SpriteAtlas>(std::move(name));
-    const Json root = Json::parse(jsonText, nullptr, false);
-    if (root.is_discarded()) {
-        Log::Error("SpriteAtlas '" + atlas->Name() + "': malformed JSON; the atlas is empty");
+    Json root;
+    std::string error;
+    if (!JsonReader::Parse(jsonText, "atlas '" + atlas->Name() + "'", root, error)) {
+        Log::Error("SpriteAtlas: " + error + "; the atlas is empty");
         return atlas;
     }
     AtlasReader(*atlas, imageDir).Read(root);

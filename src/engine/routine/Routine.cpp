@@ -22,6 +22,9 @@ struct RoutineState {
     double target = 0;
     std::shared_ptr<bool> callbackFired;
     bool stopped = false;
+    bool finishing = false; // queued to be freed
+    int ownerId = 0;
+    size_t index = 0; // in the scheduler's start-ordered list
 
     ~RoutineState() {
         if (root) {
@@ -145,10 +148,16 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
     s.id = nextId_++;
     s.owner = owner;
     s.hasOwner = owner != nullptr;
+    s.ownerId = owner != nullptr ? owner->GetInstanceID() : 0;
     s.root = routine.Release();
     s.root.promise().state = &s;
     s.leaf = s.root;
+    s.index = states_.size();
     states_.push_back(std::move(state));
+    byId_.emplace(s.id, &s);
+    if (s.hasOwner) {
+        byOwner_[s.ownerId].push_back(&s);
+    }
     RoutineHandle handle{s.id};
     Resume(s);
     Collect();
@@ -156,18 +165,20 @@ RoutineHandle RoutineScheduler::Start(Behaviour* owner, Routine routine) {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& s : states_) {
-        if (s->id == handle.id) {
-            s->stopped = true;
-        }
+    if (auto it = byId_.find(handle.id); it != byId_.end()) {
+        it->second->stopped = true;
+        Finish(*it->second);
     }
     Collect();
 }
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
-    for (auto& s : states_) {
-        if (s->hasOwner && s->owner.Get() == owner) {
-            s->stopped = true;
+    if (owner != nullptr) {
+        if (auto it = byOwner_.find(owner->GetInstanceID()); it != byOwner_.end()) {
+            for (RoutineState* s : it->second) {
+                s->stopped = true;
+                Finish(*s);
+            }
         }
     }
     Collect();
@@ -175,27 +186,31 @@ void RoutineScheduler::StopAll(const Behaviour* owner) {
 
 void RoutineScheduler::StopEverything() {
     for (auto& s : states_) {
-        s->stopped = true;
+        if (s != nullptr) {
+            s->stopped = true;
+            Finish(*s);
+        }
     }
     Collect();
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    return std::any_of(states_.begin(), states_.end(),
-                       [&](const auto& s) { return s->id == handle.id && !s->Finished(); });
+    auto it = byId_.find(handle.id);
+    return it != byId_.end() && !it->second->Finished();
 }
 
 int RoutineScheduler::RunningCount() const {
     return static_cast<int>(
-        std::count_if(states_.begin(), states_.end(), [](const auto& s) { return !s->Finished(); }));
+        std::count_if(states_.begin(), states_.end(), [](const auto& s) { return s != nullptr && !s->Finished(); }));
 }
 
 void RoutineScheduler::DropOrphans() {
     for (auto& s : states_) {
-        if (s->hasOwner && !s->stopped) {
+        if (s != nullptr && s->hasOwner && !s->stopped) {
             Behaviour* b = s->owner.Get();
             if (b == nullptr || b->gameObject() == nullptr || !b->gameObject()->activeInHierarchy()) {
                 s->stopped = true;
+                Finish(*s);
             }
         }
     }
@@ -229,47 +244,98 @@ void RoutineScheduler::Resume(RoutineState& s) {
     ++depth_;
     s.leaf.resume();
     --depth_;
+    if (s.Finished()) {
+        Finish(s);
+    }
 }
 
 void RoutineScheduler::ResumeWaiting() {
     DropOrphans();
-    // Routines started while this pass runs are appended and wait for the next frame.
+    // Routines started while this pass runs are appended and wait for the next frame. Nothing is freed
+    // until the pass is over: a predicate may stop routines, its own included.
+    ++passes_;
     const size_t count = states_.size();
     for (size_t i = 0; i < count; ++i) {
-        RoutineState& s = *states_[i];
-        if (!s.Finished() && s.wait.kind != WaitKind::EndOfFrame && Ready(s)) {
-            Resume(s);
+        RoutineState* s = states_[i].get();
+        if (s != nullptr && !s->Finished() && s->wait.kind != WaitKind::EndOfFrame && Ready(*s)) {
+            Resume(*s);
         }
     }
+    --passes_;
     Collect();
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
     DropOrphans();
     Engine& engine = Engine::Get();
+    ++passes_;
     const size_t count = states_.size();
     for (size_t i = 0; i < count; ++i) {
-        RoutineState& s = *states_[i];
-        if (s.Finished() || s.wait.kind != WaitKind::EndOfFrame) {
+        RoutineState* s = states_[i].get();
+        if (s == nullptr || s->Finished() || s->wait.kind != WaitKind::EndOfFrame) {
             continue;
         }
-        if (engine.FrameCount() > s.suspendFrame || !s.suspendedInEndOfFrame) {
-            Resume(s);
+        if (engine.FrameCount() > s->suspendFrame || !s->suspendedInEndOfFrame) {
+            Resume(*s);
         }
     }
+    --passes_;
     Collect();
 }
 
-void RoutineScheduler::Collect() {
-    if (depth_ > 0) {
-        return; // a routine is running: frames are destroyed once it has suspended
+void RoutineScheduler::Finish(RoutineState& s) {
+    if (!s.finishing) {
+        s.finishing = true;
+        finished_.push_back(&s);
     }
-    std::vector<std::unique_ptr<RoutineState>> finished;
-    auto it = std::stable_partition(states_.begin(), states_.end(), [](const auto& s) { return !s->Finished(); });
-    std::move(it, states_.end(), std::back_inserter(finished));
-    states_.erase(it, states_.end());
-    // Destroying a frame may run destructors that start or stop routines; states_ is consistent by now.
-    finished.clear();
+}
+
+void RoutineScheduler::Collect() {
+    if (depth_ > 0 || passes_ > 0) {
+        return; // a routine or a pass is running: frames are freed once it is over
+    }
+    while (!finished_.empty()) {
+        std::vector<std::unique_ptr<RoutineState>> freed;
+        freed.reserve(finished_.size());
+        for (RoutineState* s : std::exchange(finished_, {})) {
+            byId_.erase(s->id);
+            if (s->hasOwner) {
+                if (auto it = byOwner_.find(s->ownerId); it != byOwner_.end()) {
+                    auto& owned = it->second;
+                    if (auto pos = std::find(owned.begin(), owned.end(), s); pos != owned.end()) {
+                        *pos = owned.back();
+                        owned.pop_back();
+                    }
+                    if (owned.empty()) {
+                        byOwner_.erase(it);
+                    }
+                }
+            }
+            freed.push_back(std::move(states_[s->index]));
+            ++holes_;
+        }
+        // Freeing a frame may run destructors that start or stop routines; the tables are consistent by now.
+        freed.clear();
+    }
+    Compact();
+}
+
+void RoutineScheduler::Compact() {
+    if (holes_ == 0 || holes_ * 4 < states_.size()) {
+        return;
+    }
+    size_t w = 0;
+    for (size_t r = 0; r < states_.size(); ++r) {
+        if (states_[r] != nullptr) {
+            states_[r]->index = w;
+            if (r != w) {
+                states_[w] = std::move(states_[r]);
+            }
+            ++w;
+        }
+    }
+    states_.resize(w);
+    holes_ = 0;
 }
 
 } // namespace eng

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
+#include <vector>
 
 namespace eng {
 
@@ -157,11 +159,24 @@ private:
     friend void detail::SuspendOn(Routine::Handle h, WaitRequest request);
     bool Ready(RoutineState& s);
     void Resume(RoutineState& s);
+    // Marks a routine for freeing at the next Collect.
+    void Finish(RoutineState& s);
+    // Frees the routines that ended or were stopped (never while a routine runs).
     void Collect();
+    void Compact();
 
+    // In start order, which is the order they resume in; null where a routine was freed (compacted
+    // when enough have gone, outside the resume passes).
     std::vector<std::unique_ptr<RoutineState>> states_;
+    size_t holes_ = 0;
+    std::unordered_map<uint64_t, RoutineState*> byId_;
+    // By the owner's instance id, which is never reused, so a new behaviour at a freed address owns
+    // nothing of the old one's.
+    std::unordered_map<int, std::vector<RoutineState*>> byOwner_;
+    std::vector<RoutineState*> finished_;
     uint64_t nextId_ = 1;
     int depth_ = 0;
+    int passes_ = 0;
 };
 
 } // namespace eng

@@ -70,6 +70,10 @@ public:
     // One step of every tween; the Tweens phase calls it with the frame's deltas.
     void Update(double scaledDt, double unscaledDt);
 
+    // Tweens advance after the timers of the same phase.
+
+    static constexpr int kFrameOrder = 600;
+
     void OnPhase(FramePhase phase) override;
     void OnShutdown() override;
 

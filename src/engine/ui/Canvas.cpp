@@ -21,7 +21,12 @@
 
 namespace eng {
 namespace {
-uint64_t gNextCanvasSequence = 1;
+
+// 0 without an engine: the canvas then takes its sequence when it is enabled.
+uint64_t NextCanvasSequence() {
+    UIService* ui = UIService::Current();
+    return ui != nullptr ? ui->NextCanvasSequence() : 0;
+}
 
 const Canvas* EnabledCanvasOn(const GameObject* go) {
     for (const auto& comp : go->Components()) {
@@ -90,7 +95,7 @@ Canvas::Canvas(const Canvas& other)
     : Behaviour(other), OverlayDrawer(other), renderMode(other.renderMode), worldCamera(other.worldCamera),
       planeDistance(other.planeDistance), sortingOrder(other.sortingOrder), overrideSorting(other.overrideSorting),
       sortingLayerName(other.sortingLayerName), pixelPerfect(other.pixelPerfect),
-      referencePixelsPerUnit(other.referencePixelsPerUnit), sequence_(gNextCanvasSequence++),
+      referencePixelsPerUnit(other.referencePixelsPerUnit), sequence_(NextCanvasSequence()),
       scaleFactor_(other.scaleFactor_) {}
 
 Canvas::~Canvas() {
@@ -360,7 +365,7 @@ void Canvas::DrawNode(const GameObject* go, UIDrawContext& context) const {
 
 void Canvas::OnEnable() {
     if (sequence_ == 0) {
-        sequence_ = gNextCanvasSequence++;
+        sequence_ = NextCanvasSequence();
     }
     if (UIService* ui = UIService::Current()) {
         ui->AddCanvas(this);

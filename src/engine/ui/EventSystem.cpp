@@ -8,6 +8,7 @@
 #include "engine/input/PointerSample.h"
 #include "engine/ui/BaseRaycaster.h"
 #include "engine/ui/ExecuteEvents.h"
+#include "engine/ui/UIService.h"
 
 #include <algorithm>
 
@@ -17,11 +18,16 @@ namespace {
 // Presses on the same object closer together than this count as one multi-click.
 constexpr double kMultiClickSeconds = 0.3;
 
-// Enabled event systems, in the order they were enabled; the first is the current one.
-std::vector<Ref<EventSystem>>& Systems() {
-    static std::vector<Ref<EventSystem>> all;
+// The current engine's enabled event systems, in the order they were enabled; the first is the current
+// one. Null when the engine has no UI bookkeeping yet (and so no event system).
+std::vector<Ref<EventSystem>>* Systems(bool create) {
+    UIService* ui = create ? UIService::Current() : UIService::Find();
+    if (ui == nullptr) {
+        return nullptr;
+    }
+    auto& all = ui->EventSystems();
     std::erase_if(all, [](const Ref<EventSystem>& e) { return e == nullptr; });
-    return all;
+    return &all;
 }
 
 bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* go) {
@@ -106,8 +112,8 @@ EventSystem::~EventSystem() {
 }
 
 EventSystem* EventSystem::current() {
-    auto& all = Systems();
-    return all.empty() ? nullptr : all.front().Get();
+    const auto* all = Systems(false);
+    return all == nullptr || all->empty() ? nullptr : all->front().Get();
 }
 
 void EventSystem::SetCurrent(EventSystem* eventSystem) {
@@ -115,15 +121,18 @@ void EventSystem::SetCurrent(EventSystem* eventSystem) {
         Log::Warning("EventSystem::SetCurrent: only an enabled event system can be current; unchanged");
         return;
     }
-    auto& all = Systems();
-    std::erase_if(all, [eventSystem](const Ref<EventSystem>& e) { return e.Get() == eventSystem; });
-    all.insert(all.begin(), Ref<EventSystem>(eventSystem));
+    auto* all = Systems(true);
+    if (all == nullptr) {
+        return;
+    }
+    std::erase_if(*all, [eventSystem](const Ref<EventSystem>& e) { return e.Get() == eventSystem; });
+    all->insert(all->begin(), Ref<EventSystem>(eventSystem));
 }
 
 void EventSystem::OnEnable() {
-    auto& all = Systems();
-    if (std::find(all.begin(), all.end(), Ref<EventSystem>(this)) == all.end()) {
-        all.emplace_back(this);
+    if (auto* all = Systems(true);
+        all != nullptr && std::find(all->begin(), all->end(), Ref<EventSystem>(this)) == all->end()) {
+        all->emplace_back(this);
     }
     if (Engine* e = Engine::Current(); e != nullptr && listenerId_ == 0) {
         Ref<EventSystem> self(this);
@@ -151,8 +160,9 @@ void EventSystem::OnDisable() {
         }
         listenerId_ = 0;
     }
-    auto& all = Systems();
-    std::erase_if(all, [this](const Ref<EventSystem>& e) { return e.Get() == this; });
+    if (auto* all = Systems(false)) {
+        std::erase_if(*all, [this](const Ref<EventSystem>& e) { return e.Get() == this; });
+    }
     // Presses and hovers end with the routing. A handler that turned routing off mid-frame still holds
     // its pointer, so that pointer goes once the frame's routing is over.
     if (processing_) {

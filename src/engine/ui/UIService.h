@@ -9,7 +9,9 @@
 
 namespace eng {
 
+class BaseRaycaster;
 class Canvas;
+class EventSystem;
 class Graphic;
 class LayoutGroup;
 class RectTransform;
@@ -17,7 +19,8 @@ class Renderer;
 class Transform;
 
 // The UI's per-engine bookkeeping: the enabled canvases and their drawing order, the layout roots
-// waiting for a rebuild, and the screen size root canvases follow. In the layout phase it fits the
+// waiting for a rebuild, the screen size root canvases follow, and the event systems and raycasters
+// that route pointers (so a second engine starts with none of the first one's). In the layout phase it fits the
 // screen canvases to the screen and rebuilds dirty layouts; the render service then draws the
 // canvases as overlays.
 class UIService : public EngineService {
@@ -48,6 +51,16 @@ public:
     // A rect moved to another parent or sibling index.
     void OnHierarchyChanged(RectTransform* rect);
 
+    // Canvases take their creation sequence from here: later canvases draw over equal ones.
+    uint64_t NextCanvasSequence() { return nextCanvasSequence_++; }
+
+    // ---- event routing
+    // The enabled event systems, in the order they were enabled; the first is the current one.
+    std::vector<Ref<EventSystem>>& EventSystems() { return eventSystems_; }
+    // The enabled raycasters, in the order they were enabled.
+    std::vector<Ref<BaseRaycaster>>& Raycasters() { return raycasters_; }
+    uint64_t NextRaycasterSequence() { return nextRaycasterSequence_++; }
+
     // ---- screen
     // The render service's screen (its renderer's, else the default portrait reference size).
     Vector2Int ScreenSize() const;
@@ -68,6 +81,10 @@ public:
     void BeginRebuild() { ++rebuildingLayout_; }
     void EndRebuild() { --rebuildingLayout_; }
 
+    // Layout has its phase to itself.
+
+    static constexpr int kFrameOrder = 800;
+
     void OnPhase(FramePhase phase) override;
     void OnShutdown() override;
 
@@ -82,6 +99,10 @@ private:
     std::vector<Ref<RectTransform>> dirtyRoots_;
     // Graphics given an order last time, to clear those no longer drawn.
     std::vector<Ref<Graphic>> ordered_;
+    std::vector<Ref<EventSystem>> eventSystems_;
+    std::vector<Ref<BaseRaycaster>> raycasters_;
+    uint64_t nextCanvasSequence_ = 1;
+    uint64_t nextRaycasterSequence_ = 1;
     uint32_t hierarchyVersion_ = 1;
     uint32_t orderedVersion_ = 0;
     uint64_t orderedSignature_ = 0;

@@ -2,14 +2,15 @@
 
 #include "engine/reactive/ReactiveProperty.h"
 #include "game/framework/ConfigEnums.h"
+#include "game/root/GameSystem.h"
 
 // Ad rewards and ad buffs. No ad network exists yet: no buff ever runs and the ad supply is empty.
-class AdsSystem {
+class AdsSystem : public GameSystem {
 public:
     // Reads the build-skip keys of Define.
-    void Init();
+    void Init() override;
     // Ad-supply cooldown and buff expiry.
-    void UpdateOneSeconds() {}
+    void UpdateOneSeconds() override {}
     // The daily reset of the ad-supply counters.
     void ResetAdSupplyAdCount() {}
 

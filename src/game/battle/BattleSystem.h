@@ -1,13 +1,14 @@
 #pragma once
 
 #include "engine/base/Vector.h"
+#include "game/root/GameSystem.h"
 
 // Stage battles. Not built yet: no battle runs, no sweep is due and no seasonal trial waits.
-class BattleSystem {
+class BattleSystem : public GameSystem {
 public:
-    void Init() {}
+    void Init() override {}
     // Recomputes the sweep badge.
-    void UpdateOneSeconds() {}
+    void UpdateOneSeconds() override {}
     // The daily reset of free and gem sweeps.
     void InitBattleSweepCount() {}
 

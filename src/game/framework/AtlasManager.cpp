@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetService.h"
 #include "engine/base/Log.h"
+#include "engine/core/BindToLife.h"
 #include "engine/core/Engine.h"
 
 namespace {
@@ -53,13 +54,9 @@ void AtlasManager::LoadAtlas(Atlas atlas) {
         slot.arrived = true;
         return;
     }
-    eng::Ref<AtlasManager> self(this);
-    engine->Service<eng::AssetService>().LoadAssetAsync<eng::SpriteAtlas>("Atlas/" + std::string(kNames[index]),
-                                                                          [self, index](eng::SpriteAtlas* loaded) {
-                                                                              if (AtlasManager* manager = self.Get()) {
-                                                                                  manager->Arrived(index, loaded);
-                                                                              }
-                                                                          });
+    engine->Service<eng::AssetService>().LoadAssetAsync<eng::SpriteAtlas>(
+        "Atlas/" + std::string(kNames[index]),
+        eng::BindToLife(*this, [this, index](eng::SpriteAtlas* loaded) { Arrived(index, loaded); }));
 }
 
 void AtlasManager::Arrived(int index, eng::SpriteAtlas* atlas) {

@@ -1,10 +1,12 @@
 #include "game/framework/Config.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "game/framework/Materials.h"
 
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <unordered_map>
 
 const SharedWait Config::WaitForEndOfFrame{eng::WaitKind::EndOfFrame, 0};
@@ -25,7 +27,8 @@ bool Config::ReadColors(const nlohmann::json& document, const char* field,
     for (const auto& [key, value] : list->items()) {
         eng::Color color;
         if (!value.is_string() || !eng::Color::TryParseHtml(value.get<std::string>(), color)) {
-            eng::Log::Warning("[Config] colour " + key + " = " + value.dump() + " is not #RRGGBB[AA]; skipped");
+            eng::Log::Warning("[Config] colour " + eng::Log::Quote(key) + " = " + eng::Log::Quote(value.dump()) +
+                              " is not #RRGGBB[AA]; skipped");
             ok = false;
             continue;
         }
@@ -102,13 +105,27 @@ void Config::UpdateFallbackOrder(Language language) {
     }
 }
 
-const SharedWait& Config::WaitForSeconds(float seconds) {
+namespace {
+
+// The shared waits of one engine; the routines that hold them go with it.
+struct SharedWaits final : eng::EngineService {
     // Boxed so the references handed out stay put as the cache grows.
-    static std::unordered_map<uint32_t, std::unique_ptr<SharedWait>> cache;
+    std::unordered_map<uint32_t, std::unique_ptr<SharedWait>> cache;
+};
+
+} // namespace
+
+const SharedWait& Config::WaitForSeconds(float seconds) {
     if (!std::isfinite(seconds) || seconds < 0.f) {
         seconds = 0.f;
     }
-    auto& slot = cache[std::bit_cast<uint32_t>(seconds == 0.f ? 0.f : seconds)];
+    SharedWaits* waits = eng::Engine::CurrentService<SharedWaits>();
+    if (waits == nullptr) {
+        // Nothing can wait without an engine.
+        eng::Log::Error("Config: a wait asked for without an engine");
+        return WaitForEndOfFrame;
+    }
+    auto& slot = waits->cache[std::bit_cast<uint32_t>(seconds == 0.f ? 0.f : seconds)];
     if (slot == nullptr) {
         slot = std::make_unique<SharedWait>(SharedWait{eng::WaitKind::Seconds, seconds});
     }

@@ -13,16 +13,20 @@
 #include <type_traits>
 
 // A settings asset loaded once by its type name (assets/settings/<T::SettingsName>.json) and reached
-// through a static instance: Tables, Config, SoundPlayer, Materials. T reads its document in
+// through Instance(): Tables, Config, SoundPlayer, Materials. Each engine holds its own (a new engine starts
+// without any, and an engine's assets go with it). T reads its document in
 //   bool ReadSettings(const nlohmann::json& document);
 // and, when it derives from ILoader, finishes in Load(). A missing or unreadable document gives T's
 // defaults and one log line, so start-up goes on.
 template <class T>
 class SingletonScriptableObject {
 public:
-    // The loaded asset, null before Create.
-    static T* Instance() { return instance_.get(); }
-    static bool IsCreate() { return instance_ != nullptr; }
+    // The running engine's asset, null before Create (and without an engine).
+    static T* Instance() {
+        const Holder* holder = eng::Engine::FindCurrentService<Holder>();
+        return holder != nullptr ? holder->asset.get() : nullptr;
+    }
+    static bool IsCreate() { return Instance() != nullptr; }
 
     // Start-up runs it as a routine and waits for it, one settings asset after the other.
     static eng::Routine Create() {
@@ -49,24 +53,36 @@ public:
         return read;
     }
 
-    // Installs an asset built elsewhere (tests, tools) and runs its Load.
+    // Installs an asset built elsewhere (tests, tools) in the running engine and runs its Load.
     static T* SetInstance(std::unique_ptr<T> asset) {
-        instance_ = std::move(asset);
+        eng::Engine* engine = eng::Engine::Current();
+        if (engine == nullptr) {
+            eng::Log::Error(std::string("[Settings] no engine to keep ") + T::SettingsName + " in");
+            return nullptr;
+        }
+        std::unique_ptr<T>& slot = engine->Service<Holder>().asset;
+        slot = std::move(asset);
         if constexpr (std::is_base_of_v<ILoader, T>) {
-            if (instance_ != nullptr) {
-                static_cast<ILoader&>(*instance_).Load();
+            if (slot != nullptr) {
+                static_cast<ILoader&>(*slot).Load();
             }
         }
-        return instance_.get();
+        return slot.get();
     }
 
     // Forgets the asset (tests; a reload of the game data).
-    static void Release() { instance_.reset(); }
+    static void Release() {
+        if (Holder* holder = eng::Engine::FindCurrentService<Holder>()) {
+            holder->asset.reset();
+        }
+    }
 
 protected:
     SingletonScriptableObject() = default;
     ~SingletonScriptableObject() = default;
 
 private:
-    static inline std::unique_ptr<T> instance_;
+    struct Holder final : eng::EngineService {
+        std::unique_ptr<T> asset;
+    };
 };

@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
-namespace {
-int NextId() {
-    static int next = 0;
-    return ++next;
-}
-} // namespace
-
 int UIAction::Add(std::function<void()> callback) {
     if (!callback) {
         return 0;
     }
-    const int id = NextId();
+    const int id = ++lastId_;
     entries_.push_back({id, std::move(callback)});
     return id;
 }

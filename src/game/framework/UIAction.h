@@ -37,4 +37,6 @@ private:
         std::function<void()> callback;
     };
     std::vector<Entry> entries_;
+    // Ids count per action: an id only ever names a callback of the action that gave it out.
+    int lastId_ = 0;
 };

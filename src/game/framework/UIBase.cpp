@@ -1,5 +1,6 @@
 #include "game/framework/UIBase.h"
 
+#include "engine/core/BindToLife.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/UIBaseStateMachine.h"
 #include "game/framework/UISystem.h"
@@ -47,12 +48,7 @@ eng::Animator* UIBase::ScreenAnimator() {
 void UIBase::OnCreate() {
     ScreenAnimator();
     if (eng::Button* close = btn_Close.Get()) {
-        eng::Ref<UIBase> self(this);
-        close->onClick.AddListener([self] {
-            if (UIBase* screen = self.Get()) {
-                screen->Hide();
-            }
-        });
+        close->onClick.AddListener(eng::BindToLife(*this, [this] { Hide(); }));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/assets/AssetService.h"
 #include "engine/base/Log.h"
+#include "engine/core/BindToLife.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/SoundPlayer.h"
@@ -145,15 +146,12 @@ void UISystem::Open(const ScreenType& type, std::function<void(UIBase*)> onLoad,
     loading_[type.type] = LoadRequest{std::move(onLoads), std::move(onCloses)};
     const uint64_t generation = generation_;
     const ScreenType* typePtr = &type;
-    std::weak_ptr<int> alive = alive_;
-    assets->InstantiateAsync(std::string(type.path.name), parent,
-                             [this, alive, typePtr, generation](eng::GameObject* instance) {
-                                 if (alive.expired()) {
-                                     Release(instance);
-                                     return;
-                                 }
-                                 Arrived(*typePtr, generation, instance);
-                             });
+    // A screen that arrives after this manager is gone has nobody to open it: it goes back at once.
+    assets->InstantiateAsync(
+        std::string(type.path.name), parent,
+        eng::BindToLife(
+            *this, [this, typePtr, generation](eng::GameObject* instance) { Arrived(*typePtr, generation, instance); },
+            [](eng::GameObject* instance) { Release(instance); }));
 }
 
 void UISystem::Arrived(const ScreenType& type, uint64_t generation, eng::GameObject* instance) {
@@ -565,48 +563,51 @@ void UISystem::LoadFloating(std::type_index type, std::string name, int depth, s
         return;
     }
     const uint64_t generation = worldGeneration_;
-    std::weak_ptr<int> alive = alive_;
     assets->InstantiateAsync(
         path, nullptr,
-        [this, alive, type, name, depth, world, find, onSuccess = std::move(onSuccess), scale,
-         generation](eng::GameObject* instance) {
-            if (instance == nullptr) {
-                eng::Log::Error("[UISystem] world widget " + name + " could not be loaded");
-                return;
-            }
-            if (alive.expired() || generation != worldGeneration_) {
-                // The world widgets were unloaded (or the manager went) while this was on its way.
-                Release(instance);
-                return;
-            }
-            FloatingHolderEntry* entry = FindHolder(type);
-            eng::GameObject* holder = entry != nullptr ? entry->holder.Get() : nullptr;
-            if (holder == nullptr) {
-                eng::Transform* parent =
-                    world ? (WorldCanvas() != nullptr ? WorldCanvas()->transform() : nullptr) : UIRootT();
-                if (parent == nullptr) {
-                    eng::Log::Warning("[UISystem] no parent for the holder of " + name + "; it sits at the scene root");
+        eng::BindToLife(
+            *this,
+            [this, type, name, depth, world, find, onSuccess = std::move(onSuccess), scale,
+             generation](eng::GameObject* instance) {
+                if (instance == nullptr) {
+                    eng::Log::Error("[UISystem] world widget " + name + " could not be loaded");
+                    return;
                 }
-                holder = eng::GameObject::Create(name, parent, std::make_unique<eng::RectTransform>());
-                holder->transform()->SetLocalPosition({0.f, 0.f, 0.f});
-                holder->transform()->SetLocalScale({scale, scale, scale});
-                if (entry != nullptr) {
-                    entry->holder = holder;
-                    entry->ours = true;
-                } else {
-                    holders_.push_back({type, name, depth, eng::Ref<eng::GameObject>(holder), true});
+                if (generation != worldGeneration_) {
+                    // The world widgets were unloaded while this was on its way.
+                    Release(instance);
+                    return;
                 }
-                UpdateFloatingUIDepth();
-            }
-            instance->transform()->SetParent(holder->transform(), false);
-            void* widget = find(instance);
-            if (widget == nullptr) {
-                eng::Log::Error("[UISystem] world widget template for " + name + " has no " + name + " component");
-            }
-            if (onSuccess) {
-                onSuccess(widget);
-            }
-        });
+                FloatingHolderEntry* entry = FindHolder(type);
+                eng::GameObject* holder = entry != nullptr ? entry->holder.Get() : nullptr;
+                if (holder == nullptr) {
+                    eng::Transform* parent =
+                        world ? (WorldCanvas() != nullptr ? WorldCanvas()->transform() : nullptr) : UIRootT();
+                    if (parent == nullptr) {
+                        eng::Log::Warning("[UISystem] no parent for the holder of " + name +
+                                          "; it sits at the scene root");
+                    }
+                    holder = eng::GameObject::Create(name, parent, std::make_unique<eng::RectTransform>());
+                    holder->transform()->SetLocalPosition({0.f, 0.f, 0.f});
+                    holder->transform()->SetLocalScale({scale, scale, scale});
+                    if (entry != nullptr) {
+                        entry->holder = holder;
+                        entry->ours = true;
+                    } else {
+                        holders_.push_back({type, name, depth, eng::Ref<eng::GameObject>(holder), true});
+                    }
+                    UpdateFloatingUIDepth();
+                }
+                instance->transform()->SetParent(holder->transform(), false);
+                void* widget = find(instance);
+                if (widget == nullptr) {
+                    eng::Log::Error("[UISystem] world widget template for " + name + " has no " + name + " component");
+                }
+                if (onSuccess) {
+                    onSuccess(widget);
+                }
+            },
+            [](eng::GameObject* instance) { Release(instance); }));
 }
 
 void UISystem::SetFloatingActive(std::type_index type, bool value) {

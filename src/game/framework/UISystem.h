@@ -10,6 +10,7 @@
 #include "game/framework/TypeName.h"
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
+#include "game/root/GameSystem.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,7 +31,7 @@
 // A screen comes from the template address of its type's UIPath (see UIAttributes.h). A closed screen
 // is kept for the next open when its type has UICache, its template sets isCache, or cacheMode is on;
 // otherwise its instance is released and the next open builds a new one.
-class UISystem {
+class UISystem : public GameSystem {
 public:
     static constexpr int kIngameOrder = 10;
     static constexpr int kPageOrder = 100;
@@ -272,6 +273,4 @@ private:
     std::vector<ScreenActionEntry> screenActions_;
     std::vector<FloatingHolderEntry> holders_;
     uint64_t worldGeneration_ = 1;
-    // Completions of loads hold a weak copy: a load that finishes after this manager is gone does nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

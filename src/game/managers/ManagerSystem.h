@@ -1,15 +1,17 @@
 #pragma once
 
+#include "game/root/GameSystem.h"
+
 #include <map>
 #include <string>
 #include <vector>
 
-// Managers. Not built yet: no manager is owned; the card entry the reward entry calls is recorded in Calls.
-class ManagerSystem {
+// Managers. Not built yet: no manager is owned and cards go nowhere.
+class ManagerSystem : public GameSystem {
 public:
-    void Init() {}
+    void Init() override {}
     // The one-second tick does nothing for managers.
-    void UpdateOneSeconds() {}
+    void UpdateOneSeconds() override {}
 
     // The manager's saved level, 0 when not owned.
     int GetLevel(int managerIdx) const { return Lookup(levelStandIn, managerIdx); }
@@ -29,11 +31,8 @@ public:
     bool IsNewManager(int /*idx*/) const { return newManagerStandIn; }
     bool IsLegendManagerExchangeReddot() const { return legendExchangeStandIn; }
 
-    void AddExp(int managerIdx, int exp) {
-        Calls.push_back("AddExp(" + std::to_string(managerIdx) + "," + std::to_string(exp) + ")");
-    }
-
-    std::vector<std::string> Calls;
+    // Adds exp cards to the manager (a negative exp spends them).
+    virtual void AddExp(int /*managerIdx*/, int /*exp*/) {}
 
     // Stand-in answers of the badge questions until the manager rules land (tests set them).
     bool managerUpgradeStandIn = false;

@@ -1,17 +1,14 @@
 #pragma once
 
 #include "engine/reactive/ReactiveProperty.h"
+#include "game/root/GameSystem.h"
 
-#include <string>
-#include <vector>
-
-// The merge board's rules. Not built yet: the board never opens; the reward boxes the reward entry reaches
-// are recorded in Calls.
-class MergeSystem {
+// The merge board's rules. Not built yet: the board never opens and its reward boxes stay empty.
+class MergeSystem : public GameSystem {
 public:
-    void Init() {}
+    void Init() override {}
     // Cooldowns and timed spawners.
-    void UpdateOneSeconds() {}
+    void UpdateOneSeconds() override {}
     // Daily resets, and the weekly item-shop reset when its saved time has passed.
     void ResetMergeRewardAdCount() {}
     void ResetItemShopDaily() {}
@@ -40,17 +37,11 @@ public:
     int CurTileCount = 0;
 
     // An action item (table type 500) goes to the item reward box; without the item table nothing is one.
-    bool IsRewardMergeItem(int itemIdx) {
-        Calls.push_back("IsRewardMergeItem(" + std::to_string(itemIdx) + ")");
-        return rewardMergeItemStandIn;
-    }
-    void AddRewardIdx(int rewardIdx) { Calls.push_back("AddRewardIdx(" + std::to_string(rewardIdx) + ")"); }
-    void AddRewardItemIdx(int rewardIdx) { Calls.push_back("AddRewardItemIdx(" + std::to_string(rewardIdx) + ")"); }
-    void RedrawRewardUI() { Calls.push_back("RedrawRewardUI()"); }
-
-    std::vector<std::string> Calls;
-    // Stand-in answer of IsRewardMergeItem until the item table is read (tests set it).
-    bool rewardMergeItemStandIn = false;
+    virtual bool IsRewardMergeItem(int /*itemIdx*/) { return false; }
+    // The reward box and the item reward box.
+    virtual void AddRewardIdx(int /*rewardIdx*/) {}
+    virtual void AddRewardItemIdx(int /*rewardIdx*/) {}
+    virtual void RedrawRewardUI() {}
     // Stand-ins of the merge quest until the quest rules land (tests set them).
     int mergeQuestIdxStandIn = 0;
     bool mergeQuestRewardableStandIn = false;

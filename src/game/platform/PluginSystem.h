@@ -1,16 +1,18 @@
 #pragma once
 
 #include "game/platform/VsPlatformLoginProp.h"
+#include "game/root/GameSystem.h"
 
 #include <functional>
 
 class VsAnalyticsProp;
 
 // Starts and forwards to the platform services (analytics, sign-in, ads, notifications, cloud save).
-class PluginSystem {
+class PluginSystem : public GameSystem {
 public:
-    // Start-up: starts the platform services. On the desktop only analytics and sign-in exist.
-    void Init();
+    // Start-up: starts the platform services, from the root's start routine (it is not one of InitGameSystem's).
+    // On the desktop only analytics and sign-in exist.
+    void Init() override;
     // Starts the ad SDK and runs InitAction once it is ready; the desktop has no ad network, so it is ready
     // at once.
     void InitAdx(std::function<void()> InitAction = {});
@@ -18,7 +20,7 @@ public:
     // Per frame, from the root.
     void Update() { LoginProp.Update(); }
     // Both directions, from the root's pause handler; on pause the local notifications would be scheduled.
-    void OnApplicationPause(bool value);
+    void OnApplicationPause(bool value) override;
 
     bool IsInit() const { return init_; }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "game/platform/SegmentContext.h"
+#include "game/root/GameSystem.h"
 
 // Server-side user segments. No segment service is reachable yet, so the player stays in no segment.
-class UserSegmentSystem {
+class UserSegmentSystem : public GameSystem {
 public:
-    // Start-up, after the systems have initialised.
+    // Not one of InitGameSystem's: start-up calls the Init below once the systems have initialised.
+    using GameSystem::Init;
     void Init(const SegmentContext& context) {
         context_ = context;
         initialised_ = true;

@@ -33,12 +33,10 @@ void VsAnalyticsProp::Send(IngameEventType eventType, std::string_view eventName
         eng::Log::Warning("[Analytics] an event without a name was refused");
         return;
     }
-    VsAnalyticsEvent event{eventType, std::string(eventName), args, sdk::PlatformServices::Clock().UtcNow()};
-
     sdk::AnalyticsEvent out;
-    out.name = event.name;
-    out.type = static_cast<int>(event.type);
-    out.utc = event.utc;
+    out.name = std::string(eventName);
+    out.type = static_cast<int>(eventType);
+    out.utc = sdk::PlatformServices::Clock().UtcNow();
     out.parameters.reserve(args.size());
     for (const VsParameter& p : args) {
         sdk::AnalyticsParameter param;
@@ -47,23 +45,9 @@ void VsAnalyticsProp::Send(IngameEventType eventType, std::string_view eventName
         out.parameters.push_back(std::move(param));
     }
 
-    if (events_.size() >= kMaxKeptEvents) {
-        events_.erase(events_.begin(), events_.begin() + static_cast<std::ptrdiff_t>(kMaxKeptEvents / 10));
-    }
-    events_.push_back(std::move(event));
     for (sdk::AnalyticsSink* sink : sdk::PlatformServices::AnalyticsSinks()) {
         sink->Send(out);
     }
-}
-
-std::vector<VsAnalyticsEvent> VsAnalyticsProp::EventsNamed(std::string_view name) const {
-    std::vector<VsAnalyticsEvent> out;
-    for (const VsAnalyticsEvent& e : events_) {
-        if (e.name == name) {
-            out.push_back(e);
-        }
-    }
-    return out;
 }
 
 std::vector<VsParameter> VsAnalyticsProp::GetBaseParam(bool isEmptyParam) {

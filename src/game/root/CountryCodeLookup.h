@@ -31,7 +31,7 @@ public:
     static Settings ReadSettings(const nlohmann::json& document);
     // The shipped settings (or the override).
     static Settings LoadSettings();
-    // Tests point the lookup at a local server; nullopt goes back to the shipped settings.
+    // Tests point the running engine's lookup at a local server; nullopt goes back to the shipped settings.
     static void OverrideSettings(std::optional<Settings> settings);
 
     // The country of an answer, or nullopt (with one log line) for a failed, cut-off or malformed answer or

@@ -1,5 +1,5 @@
 #pragma once
 
-// Registers every component type the game's templates and scenes use (the engine's and the framework's
-// included) with the template loader. Call once before the first template is built; again is harmless.
+// Registers every component type the game's templates and scenes use (the framework's included) with the
+// current engine's template loader. MakeGameEngine calls it for every engine it builds; again is harmless.
 void RegisterGameComponents();

@@ -6,12 +6,17 @@
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
 #include "game/platform/VsParameter.h"
+#include "game/root/GameSystem.h"
 #include "game/root/GameType.h"
 
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace eng {
@@ -87,38 +92,99 @@ public:
     // The start-up steps of this run so far, oldest first (each is also a log line).
     static const std::vector<std::string>& BootTrace();
 
-    // ---- systems, created in this order and never replaced ----
-    ::UISystem& UISystem() { return *uiSystem_; }
-    ::UserDataSystem& UserData() { return *userData_; }
-    ::InGameSystem& InGameSystem() { return *inGameSystem_; }
-    ::EffectSystem& EffectSystem() { return *effectSystem_; }
-    ::TimeSystem& TimeSystem() { return *timeSystem_; }
-    ::TimerSystem& TimerSystem() { return *timerSystem_; }
-    ::GameNotificationSystem& GameNotification() { return *gameNotification_; }
-    ::PluginSystem& PluginSystem() { return *pluginSystem_; }
-    ::TutorialSystem& TutorialSystem() { return *tutorialSystem_; }
-    ::SceneSystem& SceneSystem() { return *sceneSystem_; }
-    ::ShopSystem& ShopSystem() { return *shopSystem_; }
-    ::ShopPackageSystem& ShopPackageSystem() { return *shopPackageSystem_; }
-    ::AdsSystem& AdsSystem() { return *adsSystem_; }
-    ::HudSystem& HudSystem() { return *hudSystem_; }
-    ::ContentsOpenSystem& ContentsOpenSystem() { return *contentsOpenSystem_; }
-    ::OfflineSystem& OfflineSystem() { return *offlineSystem_; }
-    ::PiggyBankSystem& PiggyBankSystem() { return *piggyBankSystem_; }
-    ::ABTestSystem& ABTestSystem() { return *abTestSystem_; }
-    ::UserSegmentSystem& UserSegmentSystem() { return *userSegmentSystem_; }
-    ::FacilitySystem& FacilitySystem() { return *facilitySystem_; }
-    ::MissionSystem& MissionSystem() { return *missionSystem_; }
-    ::CharacterSystem& CharacterSystem() { return *characterSystem_; }
-    ::FollowerCampSystem& FollowerCampSystem() { return *followerCampSystem_; }
-    ::MergeSystem& MergeSystem() { return *mergeSystem_; }
-    ::TaskMissionSystem& TaskMissionSystem() { return *taskMissionSystem_; }
-    ::ManagerSystem& ManagerSystem() { return *managerSystem_; }
-    ::BattleSystem& BattleSystem() { return *battleSystem_; }
-    ::SniperSystem& SniperSystem() { return *sniperSystem_; }
-    ::SniperPassSystem& SniperPassSystem() { return *sniperPassSystem_; }
-    ::SeasonalSystem& SeasonalSystem() { return *seasonalSystem_; }
-    ::SeasonalMissionSystem& SeasonalMissionSystem() { return *seasonalMissionSystem_; }
+    // ---- systems: one accessor each, named as the game names the property (rows of kSystems below) ----
+    ::UISystem& UISystem() { return System<::UISystem>(); }
+    ::UserDataSystem& UserData() { return System<::UserDataSystem>(); }
+    ::InGameSystem& InGameSystem() { return System<::InGameSystem>(); }
+    ::EffectSystem& EffectSystem() { return System<::EffectSystem>(); }
+    ::TimeSystem& TimeSystem() { return System<::TimeSystem>(); }
+    ::TimerSystem& TimerSystem() { return System<::TimerSystem>(); }
+    ::GameNotificationSystem& GameNotification() { return System<::GameNotificationSystem>(); }
+    ::PluginSystem& PluginSystem() { return System<::PluginSystem>(); }
+    ::TutorialSystem& TutorialSystem() { return System<::TutorialSystem>(); }
+    ::SceneSystem& SceneSystem() { return System<::SceneSystem>(); }
+    ::ShopSystem& ShopSystem() { return System<::ShopSystem>(); }
+    ::ShopPackageSystem& ShopPackageSystem() { return System<::ShopPackageSystem>(); }
+    ::AdsSystem& AdsSystem() { return System<::AdsSystem>(); }
+    ::HudSystem& HudSystem() { return System<::HudSystem>(); }
+    ::ContentsOpenSystem& ContentsOpenSystem() { return System<::ContentsOpenSystem>(); }
+    ::OfflineSystem& OfflineSystem() { return System<::OfflineSystem>(); }
+    ::PiggyBankSystem& PiggyBankSystem() { return System<::PiggyBankSystem>(); }
+    ::ABTestSystem& ABTestSystem() { return System<::ABTestSystem>(); }
+    ::UserSegmentSystem& UserSegmentSystem() { return System<::UserSegmentSystem>(); }
+    ::FacilitySystem& FacilitySystem() { return System<::FacilitySystem>(); }
+    ::MissionSystem& MissionSystem() { return System<::MissionSystem>(); }
+    ::CharacterSystem& CharacterSystem() { return System<::CharacterSystem>(); }
+    ::FollowerCampSystem& FollowerCampSystem() { return System<::FollowerCampSystem>(); }
+    ::MergeSystem& MergeSystem() { return System<::MergeSystem>(); }
+    ::TaskMissionSystem& TaskMissionSystem() { return System<::TaskMissionSystem>(); }
+    ::ManagerSystem& ManagerSystem() { return System<::ManagerSystem>(); }
+    ::BattleSystem& BattleSystem() { return System<::BattleSystem>(); }
+    ::SniperSystem& SniperSystem() { return System<::SniperSystem>(); }
+    ::SniperPassSystem& SniperPassSystem() { return System<::SniperPassSystem>(); }
+    ::SeasonalSystem& SeasonalSystem() { return System<::SeasonalSystem>(); }
+    ::SeasonalMissionSystem& SeasonalMissionSystem() { return System<::SeasonalMissionSystem>(); }
+
+    // Every system the root owns, one row each, in the order the root creates them. InitGameSystem calls
+    // Init in the order of `init`, the one-second tick calls UpdateOneSeconds in the order of `tick` (rows
+    // without one are left out), and the pause reaches every system in creation order. A new system is a row
+    // here, its accessor above, its forward declaration at the top and its header in GameSystemTypes.h.
+    static constexpr std::tuple kSystems{
+        SystemRow<::UISystem>{.name = "UISystem"},
+        SystemRow<::UserDataSystem>{.name = "UserDataSystem"},
+        SystemRow<::InGameSystem>{.name = "InGameSystem"},
+        SystemRow<::EffectSystem>{.name = "EffectSystem"},
+        SystemRow<::TimeSystem>{.name = "TimeSystem"},
+        SystemRow<::TimerSystem>{.name = "TimerSystem", .init = 50, .tick = 10},
+        SystemRow<::GameNotificationSystem>{.name = "GameNotificationSystem", .tick = 20},
+        SystemRow<::PluginSystem>{.name = "PluginSystem"},
+        SystemRow<::TutorialSystem>{.name = "TutorialSystem"},
+        SystemRow<::SceneSystem>{.name = "SceneSystem"},
+        SystemRow<::ShopSystem>{.name = "ShopSystem", .init = 20, .tick = 80},
+        SystemRow<::ShopPackageSystem>{.name = "ShopPackageSystem", .init = 30},
+        SystemRow<::AdsSystem>{.name = "AdsSystem", .init = 40, .tick = 40},
+        SystemRow<::HudSystem>{.name = "HudSystem", .init = 90},
+        SystemRow<::ContentsOpenSystem>{.name = "ContentsOpenSystem", .init = 70},
+        SystemRow<::OfflineSystem>{.name = "OfflineSystem", .init = 60},
+        SystemRow<::PiggyBankSystem>{.name = "PiggyBankSystem", .init = 80},
+        // First to Init: its groups may swap the tables every other Init reads.
+        SystemRow<::ABTestSystem>{.name = "ABTestSystem", .init = 10},
+        SystemRow<::UserSegmentSystem>{.name = "UserSegmentSystem"},
+        SystemRow<::FacilitySystem>{.name = "FacilitySystem", .init = 110},
+        SystemRow<::MissionSystem>{.name = "MissionSystem", .init = 120},
+        SystemRow<::CharacterSystem>{.name = "CharacterSystem", .init = 100},
+        SystemRow<::FollowerCampSystem>{.name = "FollowerCampSystem", .init = 130},
+        SystemRow<::MergeSystem>{.name = "MergeSystem", .init = 140, .tick = 30},
+        SystemRow<::TaskMissionSystem>{.name = "TaskMissionSystem", .init = 150},
+        SystemRow<::ManagerSystem>{.name = "ManagerSystem", .init = 160, .tick = 50},
+        SystemRow<::BattleSystem>{.name = "BattleSystem", .init = 170, .tick = 60},
+        SystemRow<::SniperSystem>{.name = "SniperSystem", .init = 180, .tick = 70},
+        SystemRow<::SniperPassSystem>{.name = "SniperPassSystem", .init = 190},
+        SystemRow<::SeasonalSystem>{.name = "SeasonalSystem", .init = 200},
+        SystemRow<::SeasonalMissionSystem>{.name = "SeasonalMissionSystem", .init = 210},
+    };
+    static constexpr std::size_t kSystemCount = std::tuple_size_v<std::remove_cvref_t<decltype(kSystems)>>;
+
+    // Puts another object in a system's place and hands back the one it replaces: the reload of a downloaded
+    // save gets fresh player data this way, and tests put fakes in. A null one is refused: the system stays
+    // and null comes back.
+    template <class T>
+    std::unique_ptr<T> ReplaceSystem(std::unique_ptr<T> next) {
+        constexpr std::size_t index = SystemIndex<T>();
+        static_assert(index < kSystemCount, "a system needs its row in GameRoot::kSystems");
+        if (next == nullptr) {
+            RefuseEmptySystem(std::get<index>(kSystems).name);
+            return nullptr;
+        }
+        SystemSlot& slot = systems_[index];
+        // The same object as slot.system, now owned through its own type.
+        std::unique_ptr<T> previous(static_cast<T*>(slot.typed));
+        static_cast<void>(slot.system.release());
+        next->SetName(std::string(std::get<index>(kSystems).name));
+        slot.typed = next.get();
+        slot.system = std::move(next);
+        return previous;
+    }
 
     // The store component on the root's object, when it has one (found at start-up).
     ::InAppPurchaseManager* InAppPurchaseManager() const { return inAppPurchaseManager_.Get(); }
@@ -169,10 +235,9 @@ public:
     void SetFirstGameData();
     // Back to no game type and unloaded data, before a reload of the save.
     void InitGameType();
-    // The reload of a downloaded save: puts another player-data object in place and hands back the one it
-    // replaces (kept to be put back when the new one can't load). A null one is refused: the current data
-    // stays and null comes back.
-    std::unique_ptr<::UserDataSystem> ReplaceUserData(std::unique_ptr<::UserDataSystem> next);
+    // The reload of a downloaded save: keeps the current player-data object, puts a new one in its place and
+    // loads the save file into it. True when that worked; otherwise the kept object is back in place.
+    bool ReloadUserData();
     // A reload that rebuilds the loading screen hands the new one over here.
     void SetLoading(::Loading* loading);
 
@@ -206,11 +271,14 @@ public:
     // The application went to the background (true) or came back (false). Does nothing before start-up
     // has finished.
     void OnApplicationPause(bool pause);
-    // The window closes: the pause path (which saves) runs first unless the game is paused already.
-    void OnApplicationQuit();
-    // The same for the current root, from the platform's callbacks; nothing without a root.
+    // The window closes: the pause path (which saves) runs first unless the game is paused already, and a
+    // save that failed is tried once more at once. False when the player's progress is not safe on disk (that
+    // last try failed too, or the save could not be opened at start-up); the player has been told why and
+    // where their data folder is, and the process should end with a failure status.
+    bool OnApplicationQuit();
+    // The same for the current root, from the platform's callbacks; nothing (and true) without a root.
     static void ApplicationPause(bool pause);
-    static void ApplicationQuit();
+    static bool ApplicationQuit();
 
     // ---- start-up steps ----
     void InitUILoading();
@@ -223,9 +291,6 @@ public:
     static bool ParseBuildNumber(std::string_view version, int& build);
     static constexpr const char* kLastVersionPref = "MurlLastVersion";
 
-    // Told the name of every system as the one-second tick calls it (tests watch the order).
-    std::function<void(std::string_view system)> OnSystemTick;
-
     void Serialize(eng::Fields& f) override;
 
 protected:
@@ -235,6 +300,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    static constexpr const char* kTemplateAddress = "GameRoot";
+
     void CreateSystems();
     eng::Routine StartRoutine();
     eng::Routine LoadGameData();
@@ -246,39 +313,40 @@ private:
     eng::Routine EndFrameRoutine(std::function<void()> callback);
     eng::Routine NoPopupRoutine(std::function<void()> callback);
     static void Trace(std::string step);
+    // Tells the player (blocking in the window, one line headless) what stops their data being kept.
+    void AlertAboutSave(const std::string& title, const std::string& reason);
 
-    // In the order the root creates them.
-    std::unique_ptr<::UISystem> uiSystem_;
-    std::unique_ptr<::UserDataSystem> userData_;
-    std::unique_ptr<::InGameSystem> inGameSystem_;
-    std::unique_ptr<::EffectSystem> effectSystem_;
-    std::unique_ptr<::TimeSystem> timeSystem_;
-    std::unique_ptr<::TimerSystem> timerSystem_;
-    std::unique_ptr<::GameNotificationSystem> gameNotification_;
-    std::unique_ptr<::PluginSystem> pluginSystem_;
-    std::unique_ptr<::TutorialSystem> tutorialSystem_;
-    std::unique_ptr<::SceneSystem> sceneSystem_;
-    std::unique_ptr<::ShopSystem> shopSystem_;
-    std::unique_ptr<::ShopPackageSystem> shopPackageSystem_;
-    std::unique_ptr<::AdsSystem> adsSystem_;
-    std::unique_ptr<::HudSystem> hudSystem_;
-    std::unique_ptr<::ContentsOpenSystem> contentsOpenSystem_;
-    std::unique_ptr<::OfflineSystem> offlineSystem_;
-    std::unique_ptr<::PiggyBankSystem> piggyBankSystem_;
-    std::unique_ptr<::ABTestSystem> abTestSystem_;
-    std::unique_ptr<::UserSegmentSystem> userSegmentSystem_;
-    std::unique_ptr<::FacilitySystem> facilitySystem_;
-    std::unique_ptr<::MissionSystem> missionSystem_;
-    std::unique_ptr<::CharacterSystem> characterSystem_;
-    std::unique_ptr<::FollowerCampSystem> followerCampSystem_;
-    std::unique_ptr<::MergeSystem> mergeSystem_;
-    std::unique_ptr<::TaskMissionSystem> taskMissionSystem_;
-    std::unique_ptr<::ManagerSystem> managerSystem_;
-    std::unique_ptr<::BattleSystem> battleSystem_;
-    std::unique_ptr<::SniperSystem> sniperSystem_;
-    std::unique_ptr<::SniperPassSystem> sniperPassSystem_;
-    std::unique_ptr<::SeasonalSystem> seasonalSystem_;
-    std::unique_ptr<::SeasonalMissionSystem> seasonalMissionSystem_;
+    // A system and the address of its own type (its GameSystem part may sit elsewhere inside it).
+    struct SystemSlot {
+        std::unique_ptr<GameSystem> system;
+        void* typed = nullptr;
+    };
+
+    // Where T stands in kSystems; a type without a row doesn't compile.
+    template <class T>
+    static constexpr std::size_t SystemIndex() {
+        return []<class... Rows>(const std::tuple<Rows...>&) {
+            constexpr bool match[] = {std::is_same_v<typename Rows::Type, T>...};
+            std::size_t at = 0;
+            while (at < sizeof...(Rows) && !match[at]) {
+                ++at;
+            }
+            return at;
+        }(kSystems);
+    }
+    template <class T>
+    T& System() {
+        constexpr std::size_t index = SystemIndex<T>();
+        static_assert(index < kSystemCount, "a system needs its row in GameRoot::kSystems");
+        return *static_cast<T*>(systems_[index].typed);
+    }
+    template <class Row>
+    static void CreateSystem(SystemSlot& slot, const Row& row);
+    static void RefuseEmptySystem(std::string_view name);
+    // Tells every system, in creation order.
+    void PauseSystems(bool pause);
+
+    std::array<SystemSlot, kSystemCount> systems_;
 
     eng::Ref<::InAppPurchaseManager> inAppPurchaseManager_;
     eng::Ref<::Loading> loading_;

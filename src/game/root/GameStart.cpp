@@ -3,10 +3,6 @@
 #include "engine/assets/AssetService.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "game/framework/Config.h"
-#include "game/framework/Materials.h"
-#include "game/framework/SoundPlayer.h"
-#include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
 
 bool GameStart::LoadFirstScene() {
@@ -20,13 +16,6 @@ bool GameStart::LoadFirstScene() {
         return false;
     }
     return true;
-}
-
-void GameStart::ReleaseSettingsAssets() {
-    Tables::Release();
-    Config::Release();
-    SoundPlayer::Release();
-    Materials::Release();
 }
 
 void GameStart::Start() {

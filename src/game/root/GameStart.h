@@ -13,10 +13,6 @@ public:
     // Opens the first scene in the current engine (the app and the test harness boot the same way).
     // False when it can't be loaded.
     static bool LoadFirstScene();
-    // Forgets the settings assets start-up loaded (Materials, SoundPlayer, Config, Tables). They are
-    // process-wide and hold engine objects, so they go before the process ends and between runs in one
-    // process.
-    static void ReleaseSettingsAssets();
 
 protected:
     void Start() override;

@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
 #include "game/framework/ConfigEnums.h"
+#include "game/root/GameSystem.h"
 #include "game/root/IHud.h"
 
 #include <concepts>
@@ -12,12 +13,12 @@
 // The registry of the HUD currency counters on screen, in registration order (a counter may be registered
 // twice). Every counter registers itself when it is created and unregisters when it is destroyed; one that
 // is destroyed without unregistering is skipped, never called. Main thread only.
-class HudSystem {
+class HudSystem : public GameSystem {
 public:
     using CurrencyID = ConfigEnums::CurrencyID;
 
     // Empties the registry (start-up and a reload of the save).
-    void Init();
+    void Init() override;
 
     // T is the counter's component: the registry holds it by a handle that reads null once it is destroyed.
     template <class T>

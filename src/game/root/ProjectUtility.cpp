@@ -1,6 +1,7 @@
 #include "game/root/ProjectUtility.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/BindToLife.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
@@ -986,20 +987,20 @@ void ReloadStep() {
     if (root == nullptr) {
         return;
     }
-    // A reload never falls back to a fresh game: when no file can be read the player's data stays as it is.
-    if (!root->UserData().Load(false)) {
+    // The save loads into new player data (nothing of this run carries over); a reload never falls back to a
+    // fresh game: when no file can be read the player's data stays as it is.
+    if (!root->ReloadUserData()) {
         eng::Log::Error("UserData Load Fail - restore previous UserData");
     }
     root->InitGameSystem();
-    eng::Ref<GameRoot> self(root);
-    root->ChangeGameType(
-        root->UserData().LastMode, false,
-        [self] {
-            if (GameRoot* r = self.Get(); r != nullptr && r->Loading() != nullptr) {
-                r->Loading()->Hide(true, {});
-            }
-        },
-        true);
+    root->ChangeGameType(root->UserData().LastMode, false,
+                         eng::BindToLife(*root,
+                                         [root] {
+                                             if (root->Loading() != nullptr) {
+                                                 root->Loading()->Hide(true, {});
+                                             }
+                                         }),
+                         true);
 }
 
 } // namespace

@@ -2,13 +2,11 @@
 
 #include "engine/assets/AssetService.h"
 #include "engine/base/Log.h"
+#include "engine/core/BindToLife.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Scene.h"
 #include "game/root/GameRoot.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/LocalizeString.h"
-
-#include <algorithm>
 
 SceneSystem::SceneSystem()
     : dicScenePath{{GameType::Main, "InGameBase"},
@@ -22,13 +20,8 @@ std::string SceneSystem::ScenePath(GameType type) const {
 }
 
 eng::Scene* SceneSystem::CurLoadInstance() const {
-    eng::Engine* engine = eng::Engine::Current();
-    if (curLoadInstance_ == nullptr || engine == nullptr) {
-        return nullptr;
-    }
-    // The scene may have been replaced since: never hand out one the engine no longer has.
-    const auto scenes = engine->LoadedScenes();
-    return std::find(scenes.begin(), scenes.end(), curLoadInstance_) != scenes.end() ? curLoadInstance_ : nullptr;
+    // Null once the scene has been replaced, whatever was built in its place since.
+    return curLoadInstance_.Get();
 }
 
 void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
@@ -43,11 +36,7 @@ void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
         return;
     }
     engine->Service<eng::AssetService>().LoadSceneAsync(
-        address, true,
-        [this, alive = std::weak_ptr<int>(alive_), address, callback = std::move(callback)](eng::Scene* scene) {
-            if (alive.expired()) {
-                return;
-            }
+        address, true, eng::BindToLife(*this, [this, address, callback = std::move(callback)](eng::Scene* scene) {
             if (scene == nullptr) {
                 eng::Log::Error("[SceneSystem] the scene '" + address +
                                 "' could not be loaded; the game stays where it is");
@@ -69,7 +58,7 @@ void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
                     }
                 });
             }
-        });
+        }));
 }
 
 void SceneSystem::UnLoadScene(std::function<void()> callback) {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "game/root/GameSystem.h"
 #include "game/root/GameType.h"
 
 #include <functional>
@@ -7,13 +10,9 @@
 #include <memory>
 #include <string>
 
-namespace eng {
-class Scene;
-}
-
 // Each game type plays in a scene of its own; this loads the scene of a type by address in place of the
 // loaded ones (the root survives: it is kept across scene loads) and tidies up after the switch.
-class SceneSystem {
+class SceneSystem : public GameSystem {
 public:
     SceneSystem();
 
@@ -32,7 +31,5 @@ public:
     std::map<GameType, std::string> dicScenePath;
 
 private:
-    eng::Scene* curLoadInstance_ = nullptr;
-    // Loads hold a weak copy: one that completes after this system is gone does nothing.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    eng::Ref<eng::Scene> curLoadInstance_;
 };

@@ -21,8 +21,9 @@ using Settings = TimeSystem::ReferenceClockSettings;
 // The body is never read; a page larger than this is cut off, which still leaves the headers.
 constexpr std::size_t kMaxBodyBytes = 64 * 1024;
 
-struct ClockState {
-    // The reference time at which the process started: the fetched time minus the time since start-up.
+// The clock of one engine: a new engine (a test, a second run in one process) starts unfetched.
+struct ClockState final : eng::EngineService {
+    // The reference time at which the engine started: the fetched time minus the real time since start-up.
     eng::DateTime standardTime;
     bool isCheatTime = false;
     eng::TimeSpan cheatOffset;
@@ -31,8 +32,19 @@ struct ClockState {
     std::optional<Settings> overrideSettings;
 };
 
-ClockState& State() {
-    static ClockState state;
+// The running engine's clock to read; without an engine, an unfetched one.
+const ClockState& State() {
+    static const ClockState unfetched;
+    const ClockState* state = eng::Engine::FindCurrentService<ClockState>();
+    return state != nullptr ? *state : unfetched;
+}
+
+// The running engine's clock to set; null (with one line) without an engine.
+ClockState* MutableState(const char* forWhat) {
+    ClockState* state = eng::Engine::CurrentService<ClockState>();
+    if (state == nullptr) {
+        eng::Log::Error(std::string("TimeSystem: no engine; ") + forWhat + " skipped");
+    }
     return state;
 }
 
@@ -46,7 +58,11 @@ eng::DateTime DeviceUtcNow() {
 
 // The clock runs from here: a UTC instant taken now, turned into local time once.
 void SetReference(eng::DateTime utcNow, TimeSystem::ReferenceSource source) {
-    ClockState& s = State();
+    ClockState* state = MutableState("setting the clock");
+    if (state == nullptr) {
+        return;
+    }
+    ClockState& s = *state;
     const eng::DateTime local = eng::DateTime::SpecifyKind(utcNow, eng::DateTimeKind::Utc).ToLocalTime();
     s.standardTime = local - eng::TimeSpan::FromSeconds(SinceStartup());
     s.source = source;
@@ -87,8 +103,8 @@ bool ReadServerTime(const eng::WebResponse& reply, const std::string& url, eng::
     }
     const std::string date = reply.headers.Get("date");
     if (!eng::DateTime::TryParseRfc1123(date, out)) {
-        eng::Log::Warning("TimeSystem: the reference server's date header '" + date +
-                          "' is not a date; using the device's time");
+        eng::Log::Warning("TimeSystem: the reference server's date header " + eng::Log::Quote(date) +
+                          " is not a date; using the device's time");
         return false;
     }
     return true;
@@ -132,11 +148,17 @@ Settings TimeSystem::LoadSettings() {
 }
 
 void TimeSystem::OverrideSettings(std::optional<ReferenceClockSettings> settings) {
-    State().overrideSettings = std::move(settings);
+    if (ClockState* s = MutableState("the reference clock settings")) {
+        s->overrideSettings = std::move(settings);
+    }
 }
 
 void TimeSystem::ResetClock() {
-    ClockState& s = State();
+    ClockState* state = MutableState("the clock reset");
+    if (state == nullptr) {
+        return;
+    }
+    ClockState& s = *state;
     s.standardTime = eng::DateTime();
     s.isCheatTime = false;
     s.cheatOffset = eng::TimeSpan::Zero();
@@ -172,10 +194,14 @@ eng::Routine TimeSystem::FetchReferenceTime(ReferenceClockSettings settings, std
         const eng::WebRequestId id =
             web.Get(settings.url, {}, options, [reply](const eng::WebResponse& response) { *reply = response; });
         if (id != 0) {
-            // The web client keeps its own time-outs; this one holds even if its answer never comes.
-            const double deadline = SinceStartup() + settings.totalTimeoutSeconds;
-            auto answered =
-                eng::WaitUntil([reply, deadline] { return reply->has_value() || SinceStartup() >= deadline; });
+            // The web client keeps its own time-outs; this one holds even if its answer never comes. Real time,
+            // never frames: a headless run steps far faster than 60 frames a second.
+            const double deadline = web.Seconds() + settings.totalTimeoutSeconds;
+            auto answered = eng::WaitUntil([reply, deadline] {
+                eng::Engine* current = eng::Engine::Current();
+                return reply->has_value() || current == nullptr ||
+                       current->Service<eng::WebClient>().Seconds() >= deadline;
+            });
             co_await answered;
             if (reply->has_value()) {
                 fromServer = ReadServerTime(**reply, settings.url, serverUtc);
@@ -237,15 +263,18 @@ bool TimeSystem::IsCheatTime() {
 }
 
 void TimeSystem::SetCheatTime(eng::DateTime time) {
-    ClockState& s = State();
-    s.isCheatTime = true;
-    s.cheatOffset = time - GetRealTime();
+    const eng::DateTime real = GetRealTime();
+    if (ClockState* s = MutableState("the cheat time")) {
+        s->isCheatTime = true;
+        s->cheatOffset = time - real;
+    }
 }
 
 void TimeSystem::ResetCheatTime() {
-    ClockState& s = State();
-    s.isCheatTime = false;
-    s.cheatOffset = eng::TimeSpan::Zero();
+    if (ClockState* s = MutableState("the cheat time reset")) {
+        s->isCheatTime = false;
+        s->cheatOffset = eng::TimeSpan::Zero();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "engine/base/TimeSpan.h"
 #include "engine/reactive/Observable.h"
 #include "engine/routine/Routine.h"
+#include "game/root/GameSystem.h"
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -16,8 +17,9 @@
 // never from the device: the clock is fixed once at start-up from the "date" header of a web server (the
 // device's time, sdk::PlatformServices::Clock(), when that fails) and then runs on with the real time since
 // start-up, so moving the device clock while the game runs changes nothing. Times are local date-times of the device's
-// zone at the fetch. The state is process-wide (static): the root holds an instance only so the systems read alike.
-class TimeSystem {
+// zone at the fetch. The clock belongs to the running engine (a new engine starts unfetched); the calls are
+// static, and the root holds an instance only so the systems read alike.
+class TimeSystem : public GameSystem {
 public:
     // Where the reference time comes from: assets/settings/ReferenceClock.json, read when the fetch starts
     // (before any other settings asset is loaded).
@@ -66,8 +68,10 @@ public:
     // The shipped settings, checked: a missing or bad value gives its default and one log line.
     static ReferenceClockSettings LoadSettings();
     static ReferenceClockSettings ReadSettings(const nlohmann::json& document);
-    // Tests and tools point the clock at another server; nullopt goes back to the shipped settings.
+    // Tests and tools point the running engine's clock at another server; nullopt goes back to the shipped
+    // settings.
     static void OverrideSettings(std::optional<ReferenceClockSettings> settings);
-    // Back to the unfetched clock: zero reference, no offset (a new boot in tests and tools).
+    // Back to the unfetched clock of the running engine: zero reference, no offset (a second fetch in tests and
+    // tools that keep their engine).
     static void ResetClock();
 };

@@ -4,6 +4,7 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
 #include "engine/reactive/Unit.h"
+#include "game/root/GameSystem.h"
 
 #include <cstdint>
 #include <vector>
@@ -12,7 +13,7 @@
 // event, tracks the player's first day and owns the daily reset: the game day changes at 09:00 local time
 // of the game clock (TimeSystem::GetCurTime), and each change resets every daily counter in a fixed order.
 // Several days missed while the game was closed bring one reset, not one per day.
-class TimerSystem {
+class TimerSystem : public GameSystem {
 public:
     // The hour the game day starts.
     static constexpr int kResetHour = 9;
@@ -20,11 +21,11 @@ public:
     TimerSystem();
 
     // Start-up: drops every OneSecondCall subscriber, then re-evaluates the first day.
-    void Init();
+    void Init() override;
     // IsFirstDay: within 24 hours of the first login (and the first-day allowance not yet played).
     void CheckFirstDay();
     // The one-second tick: play time, OneSecondCall, the day check, the first-day allowance.
-    void UpdateOneSeconds();
+    void UpdateOneSeconds() override;
     // The save was read (or a fresh game set up): the current game day is the main mode's last login.
     void InitLastGameTime();
     // The first game type has loaded: the day check runs from now on, starting at once.

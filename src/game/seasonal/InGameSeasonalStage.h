@@ -2,10 +2,9 @@
 
 #include "engine/core/Behaviour.h"
 
-// The root component of the loaded seasonal stage. For now only the redraw the reward entry calls.
+// The root component of the loaded seasonal stage. For now only the redraw the reward entry calls; the stage
+// has no managers to redraw yet.
 class InGameSeasonalStage : public eng::Behaviour {
 public:
-    void RedrawManagers() { ++redrawManagersCalls; }
-
-    int redrawManagersCalls = 0;
+    virtual void RedrawManagers() {}
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "game/root/GameSystem.h"
+
 // Seasonal missions. Not built yet.
-class SeasonalMissionSystem {
+class SeasonalMissionSystem : public GameSystem {
 public:
-    void Init() {}
+    void Init() override {}
 };

@@ -1,31 +1,18 @@
 #include "game/seasonal/SeasonalSystem.h"
 
-void SeasonalSystem::PickRandomReward(ConfigEnums::RewardType& type, int& index) {
-    Calls.push_back("PickRandomReward(" + std::to_string(static_cast<int>(type)) + "," + std::to_string(index) + ")");
-    if (pickRandomRewardStandIn) {
-        pickRandomRewardStandIn(type, index);
-    }
-}
+void SeasonalSystem::PickRandomReward(ConfigEnums::RewardType& /*type*/, int& /*index*/) {}
 
-eng::BigInteger SeasonalSystem::GetSkipTimeMoney(int sec) {
-    Calls.push_back("GetSkipTimeMoney(" + std::to_string(sec) + ")");
+eng::BigInteger SeasonalSystem::GetSkipTimeMoney(int /*sec*/) {
     return {};
 }
 
-void SeasonalSystem::AddCurrency(ConfigEnums::CurrencyID idx, const eng::BigInteger& value) {
-    Calls.push_back("AddCurrency(" + std::to_string(static_cast<int>(idx)) + "," + value.ToString() + ")");
-}
+void SeasonalSystem::AddCurrency(ConfigEnums::CurrencyID /*idx*/, const eng::BigInteger& /*value*/) {}
 
-void SeasonalSystem::AddManagerCard(int managerIdx, int count) {
-    Calls.push_back("AddManagerCard(" + std::to_string(managerIdx) + "," + std::to_string(count) + ")");
-}
+void SeasonalSystem::AddManagerCard(int /*managerIdx*/, int /*count*/) {}
 
-void SeasonalSystem::AddFacilityCard(int facilityIdx, int count) {
-    Calls.push_back("AddFacilityCard(" + std::to_string(facilityIdx) + "," + std::to_string(count) + ")");
-}
+void SeasonalSystem::AddFacilityCard(int /*facilityIdx*/, int /*count*/) {}
 
-std::vector<SeasonalSystem::BoxRewardInfo> SeasonalSystem::OpenBox(int boxIdx, int count) {
-    Calls.push_back("OpenBox(" + std::to_string(boxIdx) + "," + std::to_string(count) + ")");
+std::vector<SeasonalSystem::BoxRewardInfo> SeasonalSystem::OpenBox(int /*boxIdx*/, int /*count*/) {
     return {};
 }
 

@@ -3,9 +3,8 @@
 #include "engine/base/BigInteger.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "game/framework/ConfigEnums.h"
+#include "game/root/GameSystem.h"
 
-#include <functional>
-#include <string>
 #include <vector>
 
 struct Seasonal_Box_RatioData;
@@ -13,13 +12,13 @@ struct Seasonal_Box_TypeData;
 struct Seasonal_Manager_InfoData;
 struct Seasonal_ThemeData;
 
-// Seasonal events. Not built yet: no season is running. The reward sinks the player data calls do nothing
-// and record each call in Calls so the reward entry can be checked; the seasonal rules fill this in.
-class SeasonalSystem {
+// Seasonal events. Not built yet: no season is running, so the reward sinks the player data calls have no
+// season to add to; the seasonal rules fill this in.
+class SeasonalSystem : public GameSystem {
 public:
     enum class E_SEASONAL_ENTRY_STATE : int { REWARD = 0, CONTINUE = 1, ENTER = 2, WAIT = 3 };
 
-    void Init() {}
+    void Init() override {}
     // The seasonal play session: timed from the stage's entry or a resume to its exit or a pause.
     void StartPlaySession() { inPlaySession_ = true; }
     void EndPlaySession() { inPlaySession_ = false; }
@@ -50,18 +49,15 @@ public:
     };
 
     // Turns a random seasonal reward into a concrete one; leaves every other reward as it is.
-    void PickRandomReward(ConfigEnums::RewardType& type, int& index);
+    // Without the seasonal tables there is nothing to pick from: every reward stays as it is.
+    virtual void PickRandomReward(ConfigEnums::RewardType& type, int& index);
     // Seasonal money earned over sec seconds; 0 until the seasonal income exists.
-    eng::BigInteger GetSkipTimeMoney(int sec);
-    void AddCurrency(ConfigEnums::CurrencyID idx, const eng::BigInteger& value);
-    void AddManagerCard(int managerIdx, int count);
-    void AddFacilityCard(int facilityIdx, int count);
+    virtual eng::BigInteger GetSkipTimeMoney(int sec);
+    virtual void AddCurrency(ConfigEnums::CurrencyID idx, const eng::BigInteger& value);
+    virtual void AddManagerCard(int managerIdx, int count);
+    virtual void AddFacilityCard(int facilityIdx, int count);
     // Rolls and grants a box; no rewards until the box tables exist.
-    std::vector<BoxRewardInfo> OpenBox(int boxIdx, int count);
-
-    std::vector<std::string> Calls;
-    // Stand-in for the random pick until the seasonal tables exist (tests set it).
-    std::function<void(ConfigEnums::RewardType&, int&)> pickRandomRewardStandIn;
+    virtual std::vector<BoxRewardInfo> OpenBox(int boxIdx, int count);
     // Stand-ins of the seasonal badges (tests set them).
     bool managerUpgradeReddotStandIn = false;
     bool facilityEnforceReddotStandIn = false;

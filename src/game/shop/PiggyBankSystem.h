@@ -1,18 +1,15 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "game/root/GameSystem.h"
 
-// The piggy bank. For now the spent-gem entry records its calls until the shop rules land, and nothing is
-// ever claimable.
-class PiggyBankSystem {
+// The piggy bank. Not built yet: spent gems fill nothing and nothing is ever claimable.
+class PiggyBankSystem : public GameSystem {
 public:
-    void Init() {}
+    void Init() override {}
     // Level rewards claimable now.
     int GetLevelRewardableCount() const { return levelRewardableCountStandIn; }
-    void AddPiggyBankGemUsed(int value) { Calls.push_back("AddPiggyBankGemUsed(" + std::to_string(value) + ")"); }
-
-    std::vector<std::string> Calls;
+    // Gems the player spent, which fill the bank.
+    virtual void AddPiggyBankGemUsed(int /*value*/) {}
     // Stand-in until the piggy-bank rules land (tests set it).
     int levelRewardableCountStandIn = 0;
 };

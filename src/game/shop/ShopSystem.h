@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/ReactiveProperty.h"
+#include "game/root/GameSystem.h"
 
 #include <vector>
 
@@ -8,11 +9,11 @@ struct SubscribePackageData;
 
 // The shop's rules: free gems, ad rewards, subscriptions, package flags. The shop pages and their
 // offers are not built yet; until then every flag is off and every count is 0.
-class ShopSystem {
+class ShopSystem : public GameSystem {
 public:
-    void Init() {}
+    void Init() override {}
     // Free-gem recycle, subscriptions and the shop badges.
-    void UpdateOneSeconds() {}
+    void UpdateOneSeconds() override {}
 
     // Daily resets.
     void ResetAds2mRewardCount() {}

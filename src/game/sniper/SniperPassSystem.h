@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/root/GameSystem.h"
+
 // The sniper pass. Not built yet: nothing is claimable.
-class SniperPassSystem {
+class SniperPassSystem : public GameSystem {
 public:
-    void Init() {}
+    void Init() override {}
     // Claimable pass rewards over all rows and tracks.
     int GetRewardableCount() const { return rewardableCountStandIn; }
 

@@ -1,22 +1,20 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "game/root/GameSystem.h"
 
 namespace eng {
 class Sprite;
 }
 
-// Sniper progression. Not built yet: nothing recharges and no node or weapon can be bought; the weapon
-// opening the reward entry calls is recorded in Calls.
-class SniperSystem {
+// Sniper progression. Not built yet: nothing recharges, no node or weapon can be bought and no weapon opens.
+class SniperSystem : public GameSystem {
 public:
     enum class E_NODE_STATE : int { DONE = 0, ENABLE = 1, LACK = 2, STAGE_LOCK = 3, LOCK = 4 };
     enum class E_NODE_STAT : int { FACILITY = 6, FACILITY_COST = 7 };
 
-    void Init() {}
+    void Init() override {}
     // Ticket and reward-key recharges.
-    void UpdateOneSeconds() {}
+    void UpdateOneSeconds() override {}
     // Daily resets.
     void ResetTicketAdsCount() {}
     void ResetTicketGemCount() {}
@@ -33,9 +31,9 @@ public:
         return statType == E_NODE_STAT::FACILITY ? nodeStatFacilityStandIn : nodeStatFacilityCostStandIn;
     }
 
-    void OpenWeapon(int idx) { Calls.push_back("OpenWeapon(" + std::to_string(idx) + ")"); }
+    // Opens the weapon for good (a reward).
+    virtual void OpenWeapon(int /*idx*/) {}
 
-    std::vector<std::string> Calls;
     // Stand-in answers of GetNodeStat until the upgrade nodes exist (tests set them).
     float nodeStatFacilityStandIn = 0.f;
     float nodeStatFacilityCostStandIn = 0.f;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "game/root/GameSystem.h"
+
 #include <functional>
 #include <set>
 
 // Tutorial scenarios. None is written yet, so no tutorial ever runs: a tutorial that is asked for ends at
 // once (its callback runs), so nothing that waits for one is held up.
-class TutorialSystem {
+class TutorialSystem : public GameSystem {
 public:
     // True while a scenario runs: with -1 for any, else only for that key.
     bool IsActive(int compareKey) const { return activeKey_ >= 0 && (compareKey < 0 || compareKey == activeKey_); }

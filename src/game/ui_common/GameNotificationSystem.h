@@ -3,6 +3,7 @@
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/ReactiveDictionary.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "game/root/GameSystem.h"
 
 #include <memory>
 #include <vector>
@@ -13,7 +14,7 @@ class GameRoot;
 // The systems that own the state behind a badge ask it to recompute that category when the state changes;
 // badge views observe the entries. It holds no game rules of its own: each category is a question to its
 // owner.
-class GameNotificationSystem {
+class GameNotificationSystem : public GameSystem {
 public:
     enum class NotificationCategory : int {
         HavePost = 0,
@@ -72,7 +73,7 @@ public:
     // Empties the model (one reset) and ends the currency subscriptions.
     void Clear();
     // Recomputes a category from its owner; subIdx is not read. HavePost is set by the mailbox only.
-    void UpdateNotification(NotificationCategory category, int subIdx = -1);
+    virtual void UpdateNotification(NotificationCategory category, int subIdx = -1);
     // The entry of the category with both targets, or null.
     Entry GetData(NotificationCategory category, int targetIdx = -1, int targetSubIdx = -1) const;
     // Sets on of the category's first entry with that target index.
@@ -80,7 +81,7 @@ public:
     bool IsPassive(NotificationCategory /*category*/) const { return false; }
     const Notifications& GetNotifications() const { return notifications; }
     // Badges change only when asked; the tick does nothing.
-    void UpdateOneSeconds() {}
+    void UpdateOneSeconds() override {}
 
 private:
     void SubscribeCurrencies(GameRoot& root);

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "engine/reactive/ReactiveProperty.h"
+#include "game/root/GameSystem.h"
 
 // The idle world's believer numbers: how many the stage has and may have, how many work where, and the
 // timing constants of work, prayer and walking read from Define. The counts live in the save (the stage's
 // total and each facility record's count; the Gate's record holds the unassigned believers); this adds the
 // rules for moving one between the Gate and a facility and for the cap.
-class CharacterSystem {
+class CharacterSystem : public GameSystem {
 public:
     // Clears the initiation lock, reads the seven Define constants (checked) and refreshes the cap.
-    void Init();
+    void Init() override;
     // The cap from the Gate's rank and level.
     void RefreshBelieverMaxCount();
 

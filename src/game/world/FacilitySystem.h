@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
+#include "game/root/GameSystem.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,7 @@ struct Facility_UpgradeData;
 // callbacks of a facility opening and the redraws of the facility panels. Every facility's state is its
 // FacilityData record in the current mode's stage data; every number comes from Facility_Info and
 // Facility_Upgrade. Amounts are big integers: a product is taken in full before it is divided.
-class FacilitySystem {
+class FacilitySystem : public GameSystem {
 public:
     enum class FacilityType : int {
         None = -1,
@@ -45,7 +46,7 @@ public:
     };
 
     // Clears the tutorial flag and the open callbacks and reads the delivery multiplier.
-    void Init();
+    void Init() override;
 
     // ---- records ----
     // The record of idx in the current mode, created (closed, level 0) the first time a designed facility
@@ -120,7 +121,7 @@ public:
 
     // ---- redraws of the facility panels (nothing without the idle world's stage) ----
     void RedrawAllFacilityUIReddot();
-    void RedrawAllFacilityUIArrow();
+    virtual void RedrawAllFacilityUIArrow();
     void SetActiveInitiationUI(bool isActive);
 
     // ---- analytics and notifications ----

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "game/root/GameSystem.h"
+
 // The follower camp. Not built yet: nothing recharges.
-class FollowerCampSystem {
+class FollowerCampSystem : public GameSystem {
 public:
-    void Init() {}
+    void Init() override {}
     // Per frame, from the root's loop.
     void Update() {}
     // Daily resets.

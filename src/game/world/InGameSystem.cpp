@@ -1,6 +1,7 @@
 #include "game/world/InGameSystem.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/BindToLife.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DeviceInfo.h"
 #include "game/battle/BattleSystem.h"
@@ -56,17 +57,17 @@ void InGameSystem::ChangeMode(GameType type, std::function<void()> _action) {
 
     NextActionClear = nullptr;
     firstInit_ = false;
-    StartGame(
-        type,
-        [this, type, action = std::move(_action)] {
-            if (action) {
-                action();
-            }
-            if (SoundPlayer* sound = SoundPlayer::Instance()) {
-                sound->PlayBGM(GetSceneBGM(type), false);
-            }
-        },
-        false);
+    StartGame(type,
+              eng::BindToLife(*this,
+                              [this, type, action = std::move(_action)] {
+                                  if (action) {
+                                      action();
+                                  }
+                                  if (SoundPlayer* sound = SoundPlayer::Instance()) {
+                                      sound->PlayBGM(GetSceneBGM(type), false);
+                                  }
+                              }),
+              false);
 }
 
 void InGameSystem::StartGame(GameType type, std::function<void()> loadCallback, bool /*nextStage*/) {
@@ -164,23 +165,17 @@ void InGameSystem::InitPopups() {
     GameRoot* root = GameRoot::Instance();
     popupQueue_.clear();
     inInitPopups_ = true;
-    // Through the root, so a step that runs after the game is gone does nothing.
-    const eng::Ref<GameRoot> owner(root);
-    NextActionClear = [owner] {
-        if (GameRoot* r = owner.Get()) {
-            r->InGameSystem().inInitPopups_ = false;
-            r->InGameSystem().popupQueue_.clear();
-        }
-    };
-    auto next = [owner] {
-        if (GameRoot* r = owner.Get()) {
-            r->InGameSystem().RunNextPopup();
-        }
-    };
+    NextActionClear = eng::BindToLife(*this, [this] {
+        inInitPopups_ = false;
+        popupQueue_.clear();
+    });
+    const std::function<void()> next = eng::BindToLife(*this, [this] { RunNextPopup(); });
     if (root == nullptr) {
         inInitPopups_ = false;
         return;
     }
+    // Through the root, so a step that runs after the game is gone does nothing.
+    const eng::Ref<GameRoot> owner(root);
     using Open = ConfigEnums::E_CONTENTS_OPEN;
     ::ContentsOpenSystem& contents = root->ContentsOpenSystem();
     ::TutorialSystem& tutorials = root->TutorialSystem();
@@ -194,8 +189,8 @@ void InGameSystem::InitPopups() {
     }
     // 2: the reward for installing a new version.
     if (CheckVersion()) {
-        popupQueue_.push_back([owner, next] {
-            if (GameRoot* r = owner.Get()) {
+        popupQueue_.push_back([next] {
+            if (GameRoot* r = GameRoot::Instance()) {
                 r->UISystem().OpenUI<PopupUpdateReward>({}, next);
             }
         });

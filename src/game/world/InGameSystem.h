@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "game/root/GameSystem.h"
 #include "game/root/GameType.h"
 #include "game/world/InGameMode.h"
 
@@ -12,7 +13,7 @@
 // component), leaves it and loads the next type's scene, picks each mode's music and runs the idle
 // world's start-up queue. Of the queue's popups and tutorials, the update reward is in place; the others
 // come with the screens that own them.
-class InGameSystem {
+class InGameSystem : public GameSystem {
 public:
     // The running mode when it is a T (or derives from T), else null.
     template <class T>

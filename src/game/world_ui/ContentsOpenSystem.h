@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/framework/ConfigEnums.h"
+#include "game/root/GameSystem.h"
 
 #include <functional>
 #include <map>
@@ -10,12 +11,12 @@
 
 // Content unlocking. The unlock table is not read yet, so every content stays locked; callbacks are kept
 // under their keys (a second registration under a key replaces the first) until a mode change clears them.
-class ContentsOpenSystem {
+class ContentsOpenSystem : public GameSystem {
 public:
     using E_CONTENTS_OPEN = ConfigEnums::E_CONTENTS_OPEN;
     using E_CONTENTS_OPEN_TYPE = ConfigEnums::E_CONTENTS_OPEN_TYPE;
 
-    void Init() {}
+    void Init() override {}
     bool IsContentsOpen(E_CONTENTS_OPEN type) const { return openStandIn.count(static_cast<int>(type)) != 0; }
     void SubscribeContentsOpen(E_CONTENTS_OPEN type, const std::string& key, std::function<void()> callback) {
         subscriptions_[{static_cast<int>(type), key}] = std::move(callback);

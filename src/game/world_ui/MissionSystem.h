@@ -1,11 +1,12 @@
 #pragma once
 
 #include "engine/reactive/ReactiveProperty.h"
+#include "game/root/GameSystem.h"
 
 // Chapter missions. Not built yet beyond the chapter number, which the save already holds.
-class MissionSystem {
+class MissionSystem : public GameSystem {
 public:
-    void Init() {}
+    void Init() override {}
     // The current mode's chapter (1 before the save is loaded).
     int GetChapter() const;
 

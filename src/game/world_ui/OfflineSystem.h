@@ -1,27 +1,22 @@
 #pragma once
 
-#include <string>
-#include <vector>
+#include "game/root/GameSystem.h"
 
 namespace eng {
 class Transform;
 }
 
-// Offline income. Not built yet: no offline popup opens; the skip-time grant the reward entry calls is
-// recorded in Calls.
-class OfflineSystem {
+// Offline income. Not built yet: no offline popup opens and a skip-time grant gives nothing, since no facility
+// earns yet.
+class OfflineSystem : public GameSystem {
 public:
     // Reads the offline correction from Define.
-    void Init();
+    void Init() override;
     // Opens or extends the offline-reward popup when it is due and answers true; never due yet.
     bool CheckOfflinePopup() { return false; }
     // Grants time seconds of every offline facility's income, flying it from tr_aniTarget when given.
-    void SetSkipTimeReward(int time, eng::Transform* tr_aniTarget) {
-        Calls.push_back("SetSkipTimeReward(" + std::to_string(time) +
-                        (tr_aniTarget != nullptr ? ",target)" : ",none)"));
-    }
+    virtual void SetSkipTimeReward(int /*time*/, eng::Transform* /*tr_aniTarget*/) {}
 
-    std::vector<std::string> Calls;
     // The divisor of offline income.
     float offline_reward_correction_value = 1.f;
 };

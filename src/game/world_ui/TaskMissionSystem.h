@@ -2,11 +2,12 @@
 
 #include "engine/base/BigInteger.h"
 #include "game/framework/ConfigEnums.h"
+#include "game/root/GameSystem.h"
 
 // Task missions. Not built yet: progress reported here goes nowhere.
-class TaskMissionSystem {
+class TaskMissionSystem : public GameSystem {
 public:
-    void Init() {}
+    void Init() override {}
     // Adds to every running task mission of the type and target (-1: any).
     void AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE /*type*/, int /*target*/,
                              const eng::BigInteger& /*amount*/) {}

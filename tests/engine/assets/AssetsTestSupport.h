@@ -15,11 +15,15 @@
 
 namespace eng::test {
 
+// A path in the source tree. The build names the tree: __FILE__ may be relative to wherever the compiler ran
+// (a shared compiler cache rewrites it), and the tests run elsewhere.
+inline std::string SourcePath(const std::string& relative) {
+    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / relative).lexically_normal().string();
+}
+
 // tests/fixtures/assets: the engine's own sample templates and assets.
 inline std::string FixtureAssets() {
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "fixtures" / "assets")
-        .lexically_normal()
-        .string();
+    return SourcePath("tests/fixtures/assets");
 }
 
 // The shipped assets folder: $PELLORIN_ASSETS (ctest sets it), else the repository's assets/.
@@ -27,7 +31,7 @@ inline std::string ShippedAssets() {
     if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
         return env;
     }
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / ".." / "assets").lexically_normal().string();
+    return SourcePath("assets");
 }
 
 // An assets folder made for one test and removed after it.

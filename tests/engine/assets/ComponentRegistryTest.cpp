@@ -16,13 +16,12 @@ namespace eng {
 namespace {
 
 TEST(ComponentRegistryTest, EngineComponentsAreMadeByNameAndClone) {
+    Engine engine;
     ComponentRegistry& registry = ComponentRegistry::Instance();
-    registry.RegisterEngineComponents();
     const std::vector<std::string> names = registry.Names();
     for (const char* expected : {"Image", "Text", "Canvas", "SpriteRenderer", "Camera", "Animator", "BoxCollider2D"}) {
         EXPECT_TRUE(registry.Has(expected)) << expected;
     }
-    Engine engine;
     nlohmann::json doc = {{"name", "All"}, {"children", nlohmann::json::array()}};
     for (const std::string& name : names) {
         SCOPED_TRACE(name);
@@ -48,6 +47,7 @@ TEST(ComponentRegistryTest, EngineComponentsAreMadeByNameAndClone) {
 }
 
 TEST(ComponentRegistryTest, NamesBelongToOneType) {
+    Engine engine;
     ComponentRegistry& registry = ComponentRegistry::Instance();
     test::RegisterTestComponents();
     ScopedLogCapture log;
@@ -58,6 +58,29 @@ TEST(ComponentRegistryTest, NamesBelongToOneType) {
     auto screen = registry.Create("TestScreen");
     EXPECT_NE(dynamic_cast<test::TestScreen*>(screen.get()), nullptr);
     EXPECT_EQ(registry.Create("NoSuchType"), nullptr);
+}
+
+// What one engine was given stays with it: the next engine knows the engine's own types and nothing else,
+// and a name taken in the first is free in the second.
+TEST(ComponentRegistryTest, EachEngineStartsWithOnlyTheEnginesOwnTypes) {
+    {
+        Engine first;
+        test::RegisterTestComponents();
+        EXPECT_TRUE(ComponentRegistry::Instance().Has("TestScreen"));
+        {
+            Engine nested;
+            EXPECT_FALSE(ComponentRegistry::Instance().Has("TestScreen"));
+            EXPECT_TRUE(ComponentRegistry::Instance().Has("Image"));
+        }
+        EXPECT_TRUE(ComponentRegistry::Instance().Has("TestScreen")) << "the first engine's types are back";
+    }
+    Engine second;
+    ComponentRegistry& registry = ComponentRegistry::Instance();
+    EXPECT_FALSE(registry.Has("TestScreen"));
+    EXPECT_EQ(registry.Create("TestButton"), nullptr);
+    ScopedLogCapture log;
+    EXPECT_TRUE(registry.Register<test::TestScreen>("TestButton"));
+    EXPECT_EQ(log.Entries().size(), 0u);
 }
 
 } // namespace

@@ -152,11 +152,11 @@ class TemplateFaultTest : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(TemplateFaultTest, GivesOneLogLineWithFileAndPath) {
     const FaultCase& c = GetParam();
-    test::RegisterTestComponents();
     test::TempAssetFolder folder;
     folder.Write("atlases/Atlas_Test.json", R"({"sprites": ["icon_gem"]})");
     folder.Write("UI/Case.json", c.document);
     Engine engine;
+    test::RegisterTestComponents();
     AssetService& assets = engine.Service<AssetService>();
     assets.SetRoot(folder.Root());
 
@@ -221,8 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<FaultCase>& p) { return std::string(p.param.name); });
 
 TEST(TemplateLoaderTest, BadShapesNeverStopTheBuild) {
-    test::RegisterTestComponents();
     Engine engine;
+    test::RegisterTestComponents();
     std::vector<AssetIssue> issues;
     TemplateLoader loader(ComponentRegistry::Instance(), nullptr, &issues);
     // A child that is not an object, components that are not a list, a deep chain beyond the limit.

@@ -227,8 +227,7 @@ TEST_F(InputSystemTest, TextAndScrollAreThisFramesOnly) {
     EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
 }
 
-// A service made before the input system runs its Input phase first and sees last frame's state;
-// a frame listener always sees this frame's.
+// A frame listener sees this frame's input, whatever other services the engine made first.
 struct EarlyService : EngineService {};
 
 TEST(InputSystemListenerTest, FrameListenersRunRightAfterInputIsApplied) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,34 @@ protected:
     }
     void LateUpdate() override { log.push_back("late"); }
 };
+
+// Runs its action when the routine frame that holds it is freed.
+struct OnFree {
+    std::function<void()> action;
+    ~OnFree() {
+        if (action) {
+            action();
+        }
+    }
+};
+
+Routine HoldForever(std::function<void()> onFree) {
+    OnFree guard{std::move(onFree)};
+    while (true) {
+        co_await eng::NextFrame();
+    }
+}
+
+// Stops the victim from inside its wait's predicate, while the scheduler's pass is running.
+Routine StopFromPredicate(const bool* go, Host* host, const eng::RoutineHandle* victim) {
+    auto stop = eng::WaitUntil([go, host, victim] {
+        if (*go) {
+            host->StopCoroutine(*victim);
+        }
+        return *go;
+    });
+    co_await stop;
+}
 
 class Routines : public ::testing::Test {
 protected:
@@ -166,6 +195,64 @@ TEST_F(Routines, StopWhenTheOwnerIsDestroyedDeactivatedOrStopped) {
         }
         EXPECT_EQ(local.Routines().RunningCount(), 0);
     }
+}
+
+TEST_F(Routines, DestroyingOwnersStopsOnlyTheirRoutines) {
+    std::vector<Host*> hosts;
+    for (int i = 0; i < 6; ++i) {
+        hosts.push_back(GameObject::Create("H" + std::to_string(i))->AddComponent<Host>());
+        hosts.back()->StartCoroutine(hosts.back()->Ticker());
+        hosts.back()->StartCoroutine(hosts.back()->Ticker());
+    }
+    engine.Step(kStep);
+    // Every other one goes, in the middle of the start order and at its ends.
+    std::vector<eng::Ref<Host>> kept;
+    for (size_t i = 0; i < hosts.size(); ++i) {
+        if (i % 2 == 0) {
+            eng::Object::DestroyImmediate(hosts[i]->gameObject());
+        } else {
+            kept.emplace_back(hosts[i]);
+        }
+    }
+    EXPECT_EQ(engine.Routines().RunningCount(), 6);
+    // A new owner starts with nothing of the ones that went.
+    Host* fresh = GameObject::Create("Fresh")->AddComponent<Host>();
+    fresh->StopAllCoroutines();
+    EXPECT_EQ(engine.Routines().RunningCount(), 6);
+    engine.Step(kStep);
+    for (const auto& h : kept) {
+        ASSERT_TRUE(h);
+        EXPECT_EQ(h->ticks, 6) << "two routines, three frames each";
+    }
+}
+
+TEST_F(Routines, StopsAndStartsMadeWhileTheSchedulerWorksAreSafe) {
+    // A predicate stops a routine further on in the same pass: it never resumes again.
+    bool go = false;
+    eng::RoutineHandle victim;
+    host->StartCoroutine(StopFromPredicate(&go, host, &victim));
+    victim = host->StartCoroutine(host->Ticker());
+    engine.Step(kStep);
+    EXPECT_EQ(host->ticks, 2);
+    go = true;
+    engine.Step(kStep);
+    engine.Step(kStep);
+    EXPECT_EQ(host->ticks, 2);
+    EXPECT_FALSE(engine.Routines().IsRunning(victim));
+
+    // Freeing a stopped routine's frame starts another one: it runs as any other does.
+    Host* other = GameObject::Create("Other")->AddComponent<Host>();
+    auto held = host->StartCoroutine(HoldForever([other] { other->StartCoroutine(other->Ticker()); }));
+    host->StopCoroutine(held);
+    EXPECT_EQ(other->ticks, 1);
+    engine.Step(kStep);
+    EXPECT_EQ(other->ticks, 2);
+    // The same when the frame goes with its owner.
+    host->StartCoroutine(HoldForever([other] { other->StartCoroutine(other->Ticker()); }));
+    eng::Object::DestroyImmediate(host->gameObject());
+    engine.Step(kStep);
+    EXPECT_EQ(other->ticks, 2 + 1 + 2) << "a second ticker started, then both ran this frame";
+    EXPECT_EQ(engine.Routines().RunningCount(), 2);
 }
 
 TEST_F(Routines, PredicateAndCallbackWaits) {

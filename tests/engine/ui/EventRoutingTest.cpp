@@ -234,6 +234,28 @@ TEST_F(EventRoutingTest, RaycastAllAndPointerOverAnswerPerPointer) {
     EXPECT_FALSE(eventSystem->IsPointerOverGameObject(3));
 }
 
+// Event systems and raycasters belong to their engine: one made while another runs starts with none of
+// them, and once it has gone the first routes as before.
+TEST_F(EventRoutingTest, AnotherEngineRoutesWithNothingOfThisOne) {
+    MakeButton("button", MakeCanvas("Canvas")->transform(), kCenter);
+    Step();
+    ASSERT_EQ(EventSystem::current(), eventSystem);
+    ASSERT_EQ(BaseRaycaster::All().size(), 1u);
+    {
+        Engine other;
+        EXPECT_EQ(EventSystem::current(), nullptr);
+        EXPECT_TRUE(BaseRaycaster::All().empty());
+        auto* second = GameObject::Create("EventSystem")->AddComponent<EventSystem>();
+        EXPECT_EQ(EventSystem::current(), second);
+        std::vector<RaycastResult> hits;
+        second->RaycastAll(kCenter, hits);
+        EXPECT_TRUE(hits.empty()) << "the other engine's button is not under this one's pointer";
+    }
+    EXPECT_EQ(EventSystem::current(), eventSystem);
+    Tap(kCenter);
+    EXPECT_EQ(clicks, (std::vector<std::string>{"button"}));
+}
+
 TEST_F(EventRoutingTest, PressSelectsAndPressingNothingDeselects) {
     Button* button = MakeButton("button", MakeCanvas("Canvas")->transform(), kCenter);
     Tap(kCenter);

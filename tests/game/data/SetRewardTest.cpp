@@ -12,8 +12,11 @@
 #include "game/world/FacilitySystem.h"
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/OfflineSystem.h"
+#include "support/game/RecordingSystems.h"
 
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -24,7 +27,7 @@ using CID = ConfigEnums::CurrencyID;
 // A goods counter on the common HUD that writes down what the registry asks of it.
 class RecordingHud : public eng::Component, public IHud {
 public:
-    RecordingHud(CID currency, std::vector<std::string>* log) : currency_(currency), log_(log) {}
+    RecordingHud(CID currency, gametest::CallLog* log) : currency_(currency), log_(log) {}
     CID GetCurrencyID() const override { return currency_; }
     eng::Vector3 GetIconPos() const override { return {}; }
     void Refresh() override { Note("Refresh"); }
@@ -34,57 +37,51 @@ public:
 
 private:
     void Note(const std::string& what) {
-        log_->push_back(what + "(" + std::to_string(static_cast<int>(currency_)) + ")");
+        log_->push_back("Hud." + what + "(" + std::to_string(static_cast<int>(currency_)) + ")");
     }
     CID currency_;
-    std::vector<std::string>* log_;
+    gametest::CallLog* log_;
 };
 
+// The real reward entry of the player data, with recording stand-ins for the systems it hands rewards to
+// that are not built yet, a counter for every currency on the HUD and a loaded seasonal stage.
 class SetRewardTest : public datatest::RootFixture {
-protected:
+public:
     void SetUp() override {
         RootFixture::SetUp();
-        ASSERT_TRUE(Data().Load());
         seasonalMode = eng::GameObject::Create("SeasonalScene")->AddComponent<InGameSeasonal>();
-        seasonalMode->stage = eng::GameObject::Create("Stage")->AddComponent<InGameSeasonalStage>();
+        auto* stage = eng::GameObject::Create("Stage")->AddComponent<gametest::RecordingSeasonalStage>();
+        stage->log = &calls;
+        seasonalMode->stage = stage;
         for (int id = static_cast<int>(CID::Cash); id <= static_cast<int>(CID::Legend_Manager_Piece); ++id) {
-            huds.push_back(eng::GameObject::Create("Hud")->AddComponent<RecordingHud>(static_cast<CID>(id), &hudLog));
+            huds.push_back(eng::GameObject::Create("Hud")->AddComponent<RecordingHud>(static_cast<CID>(id), &calls));
         }
-        RegisterHuds();
+        PrepareRoot();
     }
 
-    // A counter for every currency on the HUD, so each grant's HUD calls show in hudLog.
-    void RegisterHuds() {
+    // Loaded player data, the recording systems and the HUD counters on the current root.
+    void PrepareRoot() {
+        ASSERT_TRUE(Data().Load());
+        sinks = gametest::InstallRecordingRewardSinks(*root, calls);
         for (RecordingHud* hud : huds) {
             root->HudSystem().AddHud(hud);
         }
+        root->InGameSystem().RegisteInGame(seasonalMode);
     }
-
-    // Every call the reward reached, system by system.
-    std::vector<std::string> Calls() const {
+    std::vector<std::string> HudCalls() const {
         std::vector<std::string> out;
-        auto add = [&](const char* system, const std::vector<std::string>& calls) {
-            for (const std::string& call : calls) {
-                out.push_back(std::string(system) + "." + call);
-            }
-        };
-        add("Seasonal", root->SeasonalSystem().Calls);
-        add("Hud", hudLog);
-        add("Piggy", root->PiggyBankSystem().Calls);
-        add("Merge", root->MergeSystem().Calls);
-        add("Manager", root->ManagerSystem().Calls);
-        add("Offline", root->OfflineSystem().Calls);
-        add("Sniper", root->SniperSystem().Calls);
-        for (int i = 0; i < seasonalMode->stage->redrawManagersCalls; ++i) {
-            out.push_back("Stage.RedrawManagers()");
-        }
+        std::copy_if(calls.begin(), calls.end(), std::back_inserter(out),
+                     [](const std::string& call) { return call.rfind("Hud.", 0) == 0; });
         return out;
     }
     eng::BigInteger Stage(CID id) { return Data().CurMode->StageData.GetCurrency(id); }
 
+    // Public, so the cases of a table can reach the fixture through a reference.
     InGameSeasonal* seasonalMode = nullptr;
     std::vector<RecordingHud*> huds;
-    std::vector<std::string> hudLog;
+    // Every call the rewards reached, in call order.
+    gametest::CallLog calls;
+    gametest::RecordingRewardSinks sinks;
 };
 
 TEST_F(SetRewardTest, DispatchTable) {
@@ -130,7 +127,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          -500,
          true,
          hold100Gems,
-         {"Seasonal.PickRandomReward(1,1)", "Hud.Refresh(1)", "Piggy.AddPiggyBankGemUsed(100)"},
+         {"Seasonal.PickRandomReward(1,1)", "Piggy.AddPiggyBankGemUsed(100)", "Hud.Refresh(1)"},
          0,
          {CID::Meat, 0},
          true},
@@ -150,7 +147,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          50,
          true,
          noSetup,
-         {"Seasonal.PickRandomReward(1,6)", "Hud.Refresh(6)"},
+         {"Seasonal.PickRandomReward(1,6)", "Facility.RedrawAllFacilityUIArrow()", "Hud.Refresh(6)"},
          0,
          {CID::Meat, 50},
          true},
@@ -160,7 +157,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          150,
          true,
          noSetup,
-         {"Seasonal.PickRandomReward(1,2)", "Hud.Refresh(2)"},
+         {"Seasonal.PickRandomReward(1,2)", "Facility.RedrawAllFacilityUIArrow()", "Hud.Refresh(2)"},
          0,
          {CID::Cohesion, 100},
          true},
@@ -170,7 +167,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          -5,
          true,
          noSetup,
-         {"Seasonal.PickRandomReward(1,6)", "Hud.Refresh(6)"},
+         {"Seasonal.PickRandomReward(1,6)", "Facility.RedrawAllFacilityUIArrow()", "Hud.Refresh(6)"},
          0,
          {CID::Meat, 0},
          true},
@@ -190,7 +187,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          3,
          false,
          noSetup,
-         {"Seasonal.PickRandomReward(1,30)", "Seasonal.AddCurrency(30,3)", "Hud.Unsubscribe(30)"},
+         {"Seasonal.PickRandomReward(1,30)", "Hud.Unsubscribe(30)", "Seasonal.AddCurrency(30,3)"},
          0,
          {CID::Meat, 0},
          true},
@@ -220,7 +217,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          501,
          1,
          true,
-         [](SetRewardTest& t) { t.root->MergeSystem().rewardMergeItemStandIn = true; },
+         [](SetRewardTest& t) { t.sinks.merge->rewardMergeItem = true; },
          {"Seasonal.PickRandomReward(2,501)", "Merge.IsRewardMergeItem(501)", "Merge.AddRewardItemIdx(501)",
           "Merge.RedrawRewardUI()"},
          0,
@@ -232,7 +229,8 @@ TEST_F(SetRewardTest, DispatchTable) {
          5,
          true,
          noSetup,
-         {"Seasonal.PickRandomReward(4,3)", "Manager.AddExp(3,5)"},
+         {"Seasonal.PickRandomReward(4,3)", "Manager.AddExp(3,5)", "Badge.UpdateNotification(3,-1)",
+          "Badge.UpdateNotification(7,-1)", "Badge.UpdateNotification(18,-1)"},
          0,
          {CID::Meat, 0},
          false},
@@ -303,7 +301,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          1,
          true,
          [](SetRewardTest& t) {
-             t.root->SeasonalSystem().pickRandomRewardStandIn = [](RT& type, int& idx) {
+             t.sinks.seasonal->pick = [](RT& type, int& idx) {
                  type = RT::SeasonalManager;
                  idx = 0;
              };
@@ -318,7 +316,7 @@ TEST_F(SetRewardTest, DispatchTable) {
          1,
          true,
          [](SetRewardTest& t) {
-             t.root->SeasonalSystem().pickRandomRewardStandIn = [](RT& type, int& idx) {
+             t.sinks.seasonal->pick = [](RT& type, int& idx) {
                  type = RT::SeasonalFacility;
                  idx = 8;
              };
@@ -363,16 +361,13 @@ TEST_F(SetRewardTest, DispatchTable) {
         // A clean root per case: fresh skeletons and fresh player data.
         eng::Object::DestroyImmediate(root->gameObject());
         root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
-        ASSERT_TRUE(Data().Load());
-        RegisterHuds();
-        hudLog.clear();
-        seasonalMode->stage->redrawManagersCalls = 0;
-        root->InGameSystem().RegisteInGame(seasonalMode);
+        PrepareRoot();
+        calls.clear();
         c.before(*this);
 
         eng::ScopedLogCapture log;
         Data().SetReward(c.type, c.idx, c.amount, c.hudRefresh);
-        EXPECT_EQ(Calls(), c.calls);
+        EXPECT_EQ(calls, c.calls);
         EXPECT_EQ(Data().Cash.Value(), c.cash);
         EXPECT_EQ(Stage(c.stage.first), c.stage.second);
         EXPECT_EQ(Data().IsSavePending(), c.savePending);
@@ -400,23 +395,24 @@ TEST_F(SetRewardTest, AManagerRewardRecountsTheManagerBadges) {
 TEST_F(SetRewardTest, TheCurrencyFormIsTheCurrencyReward) {
     Data().SetReward(CID::Key, 4, false);
     EXPECT_EQ(Stage(CID::Key), 4);
-    EXPECT_EQ(Calls(), (std::vector<std::string>{"Seasonal.PickRandomReward(1,16)", "Hud.Unsubscribe(16)"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"Seasonal.PickRandomReward(1,16)", "Hud.Unsubscribe(16)",
+                                               "Facility.RedrawAllFacilityUIArrow()"}));
 }
 
 // Unsubscribe before the amount changes (the label keeps the old number); refresh after it.
 TEST_F(SetRewardTest, HudCallsBracketTheChange) {
     for (bool hudRefresh : {false, true}) {
         SCOPED_TRACE(hudRefresh);
-        hudLog.clear();
+        calls.clear();
         std::vector<std::string> hudAtChange;
         eng::CompositeDisposable group;
         Data().CurMode->StageData.SubscribeCurrency(
-            CID::Meat, [&](const eng::BigInteger&) { hudAtChange = hudLog; }, group, true);
+            CID::Meat, [&](const eng::BigInteger&) { hudAtChange = HudCalls(); }, group, true);
         Data().SetReward(CID::Meat, 5, hudRefresh);
         const std::vector<std::string> expectedAtChange =
-            hudRefresh ? std::vector<std::string>{} : std::vector<std::string>{"Unsubscribe(6)"};
+            hudRefresh ? std::vector<std::string>{} : std::vector<std::string>{"Hud.Unsubscribe(6)"};
         EXPECT_EQ(hudAtChange, expectedAtChange);
-        EXPECT_EQ(hudLog.size(), 1u);
+        EXPECT_EQ(HudCalls().size(), 1u);
     }
 }
 
@@ -426,7 +422,7 @@ TEST_F(SetRewardTest, NothingIsGrantedBeforeTheDataIsLoaded) {
     unloaded.SetReward(CID::Cash, 100, true);
     unloaded.SetReward(RT::Manager, 1, 1, true);
     EXPECT_EQ(unloaded.Cash.Value(), 0);
-    EXPECT_TRUE(Calls().empty());
+    EXPECT_TRUE(calls.empty());
     EXPECT_EQ(log.Count(eng::LogLevel::Warning), 2);
 }
 

@@ -75,9 +75,9 @@ public:
 };
 
 TEST(ConfigWaits, OneSharedWaitPerDurationOfScaledTime) {
+    eng::Engine engine;
     EXPECT_EQ(&Config::WaitForSeconds(0.5f), &Config::WaitForSeconds(0.5f));
     EXPECT_NE(&Config::WaitForSeconds(0.5f), &Config::WaitForSeconds(0.25f));
-    eng::Engine engine;
     auto* waiter = eng::GameObject::Create("waiter")->AddComponent<Waiter>();
     waiter->StartCoroutine(Waiter::Twice(waiter));
     engine.StepSeconds(0.45);

@@ -1,11 +1,11 @@
 #include "game/framework/TableChecker.h"
 #include "engine/assets/AssetService.h"
-#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/DataChecker.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "game/framework/FrameworkComponents.h"
 #include "game/root/GameComponents.h"
+
+#include "engine/assets/AssetsTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,15 +16,13 @@ namespace {
 
 std::string ShippedAssets() {
     const char* env = std::getenv("PELLORIN_ASSETS");
-    return env != nullptr ? env : (std::filesystem::path(__FILE__).parent_path() / "../../../assets").string();
+    return env != nullptr ? env : eng::test::SourcePath("assets");
 }
 
 TEST(TableChecker, TheShippedDataIsSound) {
-    eng::ComponentRegistry::Instance().RegisterEngineComponents();
-    RegisterFrameworkComponents();
-    // The shipped templates and scenes also use the game's components.
-    RegisterGameComponents();
     eng::DataChecker checker;
+    // The shipped templates and scenes also use the game's components.
+    checker.SetComponentRegistration(RegisterGameComponents);
     TableChecker::AddTo(checker);
     for (const auto& finding : checker.Run(ShippedAssets())) {
         ADD_FAILURE() << finding.ToString();
@@ -62,7 +60,7 @@ TEST(TableChecker, FindsEveryKindOfTableFault) {
         const char* message;
     };
     const Expected expected[] = {
-        {"tables/Bogus.csv", "table", "no row type for table Bogus"},
+        {"tables/Bogus.csv", "table", "no row type for table 'Bogus'"},
         {"tables/Facility_Info.csv", "table", "the table file is missing"},
         {"settings/Tables.json", "/abTables/exp", "the Define table can not be swapped"},
         {"tables/Currency_Gone.csv", "/", "AB table file is missing"},

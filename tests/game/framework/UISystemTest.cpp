@@ -10,6 +10,8 @@
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/UIBase.h"
 
+#include "engine/assets/AssetsTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -73,7 +75,7 @@ public:
 namespace {
 
 std::string FixtureRoot() {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+    return eng::test::SourcePath("tests/game/framework/fixtures");
 }
 
 class UISystemTest : public ::testing::Test {

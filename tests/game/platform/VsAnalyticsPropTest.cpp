@@ -23,7 +23,7 @@ std::vector<std::string> Lines(const std::filesystem::path& path) {
     return out;
 }
 
-TEST(VsAnalyticsPropTest, EventsAreKeptInOrderAndAppendedAsJsonLinesToTheDataFolder) {
+TEST(VsAnalyticsPropTest, EventsReachTheBackEndsInOrderAndAreAppendedAsJsonLinesToTheDataFolder) {
     eng::ScopedDataFolder folder;
     gametest::FakeWallClock clock(eng::DateTime(2026, 12, 26, 10, 42, 38));
     gametest::RecordingAnalyticsSink sink;
@@ -39,10 +39,10 @@ TEST(VsAnalyticsPropTest, EventsAreKeptInOrderAndAppendedAsJsonLinesToTheDataFol
         VsAnalyticsProp::AllEvent("", {});
         EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
 
-        const std::vector<VsAnalyticsEvent>& events = VsAnalyticsProp::Current()->Events();
+        const std::vector<gametest::SentEvent> events = sink.Events();
         ASSERT_EQ(events.size(), 2u);
-        EXPECT_EQ(events[1].parameters, (std::vector<VsParameter>{{"count", "1"}, {"count", 2}}));
         EXPECT_EQ(sink.Names(), (std::vector<std::string>{"launch", "heart_beat"}));
+        EXPECT_EQ(events[1].parameters, (std::vector<VsParameter>{{"count", "1"}, {"count", 2}}));
     }
     EXPECT_EQ(
         Lines(folder.Path() / "analytics.jsonl"),

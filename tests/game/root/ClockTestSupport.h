@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/WebClient.h"
 #include "game/root/TimeSystem.h"
 #include "sdk/PlatformServices.h"
 #include "sdk/WallClock.h"
@@ -60,19 +61,16 @@ inline void StartClockAt(FakeWallClock& wall, eng::Behaviour& host, eng::DateTim
     ASSERT_TRUE(TimeSystem::IsReady());
 }
 
-// An engine whose real time moves only by hand, the game clock reset around each test, and a device clock
+// An engine whose real time moves only by hand (with a game clock of its own, unfetched), and a device clock
 // the fallback reads.
 class ClockFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.SetRealtimeClock(&realtime);
+        // Request deadlines are real time too; here they move with the hand-moved clock.
+        engine.Service<eng::WebClient>().SetDeadlineClock(&realtime);
         engine.Service<sdk::PlatformServices>().SetWallClock(&wall);
-        TimeSystem::ResetClock();
         host = eng::GameObject::Create("Host")->AddComponent<RoutineHost>();
-    }
-    void TearDown() override {
-        TimeSystem::ResetClock();
-        TimeSystem::OverrideSettings(std::nullopt);
     }
 
     void StartClockAt(eng::DateTime local) { clocktest::StartClockAt(wall, *host, local); }

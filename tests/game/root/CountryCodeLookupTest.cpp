@@ -32,7 +32,6 @@ protected:
         eng::DeviceInfo::SetOverride(facts);
     }
     void TearDown() override {
-        CountryCodeLookup::OverrideSettings(std::nullopt);
         eng::DeviceInfo::ClearOverride();
         ProjectUtility::ipCountryCode.clear();
     }

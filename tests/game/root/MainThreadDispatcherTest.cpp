@@ -16,11 +16,7 @@ namespace {
 
 class MainThreadDispatcherTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MainThreadDispatcher::Drain(); // the queue is process-wide: start from empty
-        eng::GameObject::Create("GameRoot")->AddComponent<MainThreadDispatcher>();
-    }
-    void TearDown() override { MainThreadDispatcher::Drain(); }
+    void SetUp() override { eng::GameObject::Create("GameRoot")->AddComponent<MainThreadDispatcher>(); }
     void Frame() { engine.Step(1.0 / 60); }
 
     eng::Engine engine;
@@ -140,6 +136,32 @@ TEST_F(MainThreadDispatcherTest, AnInactiveDispatcherKeepsTheQueueForTheNextOne)
     root->SetActive(true);
     Frame();
     EXPECT_EQ(ran, 1);
+}
+
+// The queue is the running engine's: what one engine left queued never runs in the next, a second engine
+// has its own while it runs, and the first gets its queue back when the second ends.
+TEST(MainThreadDispatcherEngines, EachEngineHasItsOwnQueue) {
+    std::vector<std::string> ran;
+    {
+        eng::Engine first;
+        eng::GameObject::Create("GameRoot")->AddComponent<MainThreadDispatcher>();
+        MainThreadDispatcher::Enqueue([&] { ran.push_back("left in the first"); });
+        {
+            eng::Engine second;
+            eng::GameObject::Create("GameRoot")->AddComponent<MainThreadDispatcher>();
+            EXPECT_EQ(MainThreadDispatcher::QueuedCount(), 0u);
+            std::thread([&] { MainThreadDispatcher::Enqueue([&] { ran.push_back("second"); }); }).join();
+            second.Step(1.0 / 60);
+            EXPECT_EQ(ran, std::vector<std::string>{"second"});
+        }
+        EXPECT_EQ(MainThreadDispatcher::QueuedCount(), 1u) << "the first engine's action still waits for it";
+        // It ends without a frame: the action goes with it.
+    }
+    eng::Engine next;
+    eng::GameObject::Create("GameRoot")->AddComponent<MainThreadDispatcher>();
+    next.Step(1.0 / 60);
+    EXPECT_EQ(ran, std::vector<std::string>{"second"});
+    EXPECT_EQ(MainThreadDispatcher::QueuedCount(), 0u);
 }
 
 } // namespace

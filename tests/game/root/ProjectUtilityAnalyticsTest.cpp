@@ -17,15 +17,15 @@ protected:
     // The names sent since the last call, oldest first.
     std::vector<std::string> Sent() {
         std::vector<std::string> names;
-        for (const VsAnalyticsEvent& e : VsAnalyticsProp::Current()->Events()) {
+        for (const gametest::SentEvent& e : analytics.Events()) {
             names.push_back(e.name);
         }
-        VsAnalyticsProp::Current()->ClearEvents();
+        analytics.ClearEvents();
         return names;
     }
     // The one event sent, with the parameters after the base ones.
     std::vector<VsParameter> OnlyEventAfterBase(const std::string& name) {
-        const auto& events = VsAnalyticsProp::Current()->Events();
+        const auto& events = analytics.Events();
         EXPECT_EQ(events.size(), 1u);
         if (events.empty()) {
             return {};
@@ -35,7 +35,7 @@ protected:
         EXPECT_GE(events[0].parameters.size(), base);
         std::vector<VsParameter> rest(events[0].parameters.begin() + static_cast<std::ptrdiff_t>(base),
                                       events[0].parameters.end());
-        VsAnalyticsProp::Current()->ClearEvents();
+        analytics.ClearEvents();
         return rest;
     }
     // A new run on the same save folder, without a save in between.
@@ -48,9 +48,9 @@ protected:
 
 TEST_F(ProjectUtilityAnalyticsTest, RevenueMilestonesOnceEachInOrderAcrossARestart) {
     using Names = std::vector<std::string>;
-    VsAnalyticsProp::Current()->ClearEvents();
+    analytics.ClearEvents();
     PU::RevLog(15000); // 1.5 US dollars
-    for (const VsAnalyticsEvent& e : VsAnalyticsProp::Current()->Events()) {
+    for (const gametest::SentEvent& e : analytics.Events()) {
         EXPECT_TRUE(e.parameters.empty()) << e.name; // milestones carry no parameters at all
     }
     EXPECT_EQ(Sent(), (Names{"m_rev_1", "m_rev_1_5", "m_ltv_30", "m_ltv_40", "m_ltv_50"}));
@@ -83,7 +83,7 @@ TEST_F(ProjectUtilityAnalyticsTest, RevenueMilestonesOnceEachInOrderAcrossAResta
 
 TEST_F(ProjectUtilityAnalyticsTest, GemEventsAndMergeEvents) {
     using P = std::vector<VsParameter>;
-    VsAnalyticsProp::Current()->ClearEvents();
+    analytics.ClearEvents();
     root->ABTestSystem().ABTestParameters = {VsParameter("ab_shop", "B")};
 
     PU::LogCash(LogCashPlaceType::Get_Task_Mission, 30);
@@ -92,11 +92,11 @@ TEST_F(ProjectUtilityAnalyticsTest, GemEventsAndMergeEvents) {
     EXPECT_EQ(OnlyEventAfterBase("m_use_gem"), (P{{"gem_place", 1036}, {"usegem", 12}, {"ab_shop", "B"}}));
     // 2000 and below spend; nothing goes out for no place or no gems.
     PU::LogCash(static_cast<LogCashPlaceType>(2000), 5);
-    EXPECT_EQ(VsAnalyticsProp::Current()->Events().at(0).name, "m_use_gem");
-    VsAnalyticsProp::Current()->ClearEvents();
+    EXPECT_EQ(analytics.Events().at(0).name, "m_use_gem");
+    analytics.ClearEvents();
     PU::LogCash(LogCashPlaceType::None, 5);
     PU::LogCash(LogCashPlaceType::Get_Merge_Gem, 0);
-    EXPECT_TRUE(VsAnalyticsProp::Current()->Events().empty());
+    EXPECT_TRUE(analytics.Events().empty());
 
     PU::LogMergeRecharge(901, "ads");
     EXPECT_EQ(OnlyEventAfterBase("m_merge_recharge"),

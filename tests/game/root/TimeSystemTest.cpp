@@ -249,6 +249,22 @@ TEST_F(TimeSystemTest, TheServerTimeIsReadInTheDevicesZone) {
     }
 }
 
+// The clock is the running engine's: a second engine starts unfetched and without a cheat offset, and the
+// first keeps its clock.
+TEST_F(TimeSystemTest, EachEngineHasItsOwnClock) {
+    StartClockAt(DateTime(2026, 5, 1, 12, 0, 0));
+    TimeSystem::SetCheatTime(DateTime(2026, 6, 1, 12, 0, 0));
+    {
+        eng::Engine second;
+        EXPECT_FALSE(TimeSystem::IsReady());
+        EXPECT_FALSE(TimeSystem::IsCheatTime());
+        EXPECT_EQ(TimeSystem::Source(), Source::None);
+    }
+    EXPECT_TRUE(TimeSystem::IsReady());
+    EXPECT_EQ(TimeSystem::Source(), Source::Device);
+    EXPECT_EQ(TimeSystem::GetCurTime(), DateTime(2026, 6, 1, 12, 0, 0));
+}
+
 TEST(TimeSystemSettings, BadSettingsFallBackToDefaults) {
     const TimeSystem::ReferenceClockSettings defaults;
     struct Case {

@@ -22,14 +22,10 @@ protected:
     void SetUp() override {
         RootFixture::SetUp();
         engine.Service<sdk::PlatformServices>().SetWallClock(&wall);
-        TimeSystem::ResetClock();
         host = eng::GameObject::Create("Host")->AddComponent<clocktest::RoutineHost>();
         ASSERT_TRUE(Data().Load());
     }
-    void TearDown() override {
-        engine.Service<sdk::PlatformServices>().SetWallClock(nullptr);
-        TimeSystem::ResetClock();
-    }
+    void TearDown() override { engine.Service<sdk::PlatformServices>().SetWallClock(nullptr); }
 
     TimerSystem& Timer() { return root->TimerSystem(); }
     void StartClockAt(DateTime local) { clocktest::StartClockAt(wall, *host, local); }
@@ -198,7 +194,6 @@ TEST_F(TimerSystemTest, TheTickCountsPlayTimeAndCallsItsSubscribersUntilInit) {
 
 TEST(TimerSystemAlone, WithoutPlayerDataTheTickIsHarmless) {
     eng::Engine engine;
-    TimeSystem::ResetClock();
     TimerSystem timer;
     eng::ScopedLogCapture log;
     int heard = 0;

@@ -8,6 +8,8 @@
 #include "game/framework/Tables.h"
 #include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
+#include "sdk/PlatformServices.h"
+#include "support/game/RecordingAnalyticsSink.h"
 
 #include <gtest/gtest.h>
 
@@ -18,21 +20,20 @@
 namespace utiltest {
 
 // A private data folder, an engine on a hand-moved clock, the shipped design tables and a live game root
-// whose player data is a loaded fresh game.
+// whose player data is a loaded fresh game; the analytics events it sends land in analytics.
 class UtilityFixture : public ::testing::Test {
 public:
     void SetUp() override {
         // The effects the helpers play come from the shipped templates.
         RegisterGameComponents();
         engine.SetRealtimeClock(&clock);
-        Tables::Release();
+        engine.Service<sdk::PlatformServices>().AddAnalyticsSink(&analytics);
         Tables::CreateNow();
         ASSERT_NE(Tables::Instance(), nullptr);
         root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
         ASSERT_EQ(GameRoot::Instance(), root);
         ASSERT_TRUE(Data().Load());
     }
-    void TearDown() override { Tables::Release(); }
 
     UserDataSystem& Data() { return root->UserData(); }
     // Replaces (or adds) one table of the registry with rows written as CSV.
@@ -42,6 +43,7 @@ public:
 
     eng::ScopedDataFolder folder;
     eng::ManualClock clock;
+    gametest::RecordingAnalyticsSink analytics; // outlives the engine that sends to it
     eng::Engine engine;
     GameRoot* root = nullptr;
 };

@@ -286,7 +286,7 @@ TEST_F(PopupsTest, TheUpdateRewardIsTakenOnceWhicheverWayThePlayerLeaves) {
     for (Leave way : {Leave::Ok, Leave::Close, Leave::Back, Leave::DoubleTap}) {
         SCOPED_TRACE(static_cast<int>(way));
         const int gems = game.Data().Cash.Value();
-        const size_t logged = game.AnalyticsSink().Named("m_get_gem").size();
+        const size_t logged = game.Analytics().Named("m_get_gem").size();
         auto reward = Open<PopupUpdateReward>();
         EXPECT_EQ(reward->text_Value->text(), "x50");
         switch (way) {
@@ -306,7 +306,7 @@ TEST_F(PopupsTest, TheUpdateRewardIsTakenOnceWhicheverWayThePlayerLeaves) {
         }
         StepUntilClosed(reward);
         EXPECT_EQ(game.Data().Cash.Value(), gems + 50);
-        EXPECT_EQ(game.AnalyticsSink().Named("m_get_gem").size(), logged + 1);
+        EXPECT_EQ(game.Analytics().Named("m_get_gem").size(), logged + 1);
     }
 }
 
@@ -317,13 +317,13 @@ TEST_F(PopupsTest, ABadUpdateGemValueGrantsNothing) {
         SCOPED_TRACE(define);
         ASSERT_NE(Tables::Instance()->LoadTableText("Define", define, "test"), nullptr);
         const int gems = game.Data().Cash.Value();
-        const size_t logged = game.AnalyticsSink().Named("m_get_gem").size();
+        const size_t logged = game.Analytics().Named("m_get_gem").size();
         auto reward = Open<PopupUpdateReward>();
         EXPECT_EQ(reward->text_Value->text(), "x0");
         reward->OnClick_OK();
         StepUntilClosed(reward);
         EXPECT_EQ(game.Data().Cash.Value(), gems);
-        EXPECT_EQ(game.AnalyticsSink().Named("m_get_gem").size(), logged);
+        EXPECT_EQ(game.Analytics().Named("m_get_gem").size(), logged);
     }
 }
 

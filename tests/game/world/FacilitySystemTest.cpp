@@ -279,7 +279,7 @@ TEST_F(FacilitySystemTest, AnAdSkipMayPassNowAndIsCounted) {
     Facilities().ApplyAdBuildSkip(kQuarry);
     EXPECT_EQ(FacilitySystem::GetBuildRemainSeconds(Record(kQuarry)), 20000);
 
-    const auto skips = VsAnalyticsProp::Current()->EventsNamed("m_facility_time_skip");
+    const auto skips = analytics.EventsNamed("m_facility_time_skip");
     ASSERT_EQ(skips.size(), 1u);
 }
 
@@ -311,9 +311,9 @@ TEST_F(FacilitySystemTest, TheLastLevelOfARankStartsTheRankUp) {
     EXPECT_EQ(Held(CID::Catnip), 30);
     EXPECT_EQ(Record(kQuarry)->Level, 2);
 
-    const auto levels = VsAnalyticsProp::Current()->EventsNamed("m_building_lv");
+    const auto levels = analytics.EventsNamed("m_building_lv");
     ASSERT_EQ(levels.size(), 3u);
-    auto param = [](const VsAnalyticsEvent& e, const std::string& key) {
+    auto param = [](const gametest::SentEvent& e, const std::string& key) {
         for (const VsParameter& p : e.parameters) {
             if (p.key == key) {
                 return p.value;

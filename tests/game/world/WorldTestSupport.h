@@ -12,6 +12,8 @@
 #include "game/root/TimeSystem.h"
 #include "game/world/CharacterSystem.h"
 #include "game/world/FacilitySystem.h"
+#include "sdk/PlatformServices.h"
+#include "support/game/RecordingAnalyticsSink.h"
 
 #include <gtest/gtest.h>
 
@@ -25,6 +27,7 @@ class WorldFixture : public ::testing::Test {
 public:
     void SetUp() override {
         engine.SetRealtimeClock(&clock);
+        engine.Service<sdk::PlatformServices>().AddAnalyticsSink(&analytics);
         Tables::Release();
         Tables::CreateNow();
         ASSERT_NE(Tables::Instance(), nullptr);
@@ -64,6 +67,8 @@ public:
 
     eng::ScopedDataFolder folder;
     eng::ManualClock clock;
+    // What the game reported, as the analytics back end received it.
+    gametest::RecordingAnalyticsSink analytics;
     eng::Engine engine;
     GameRoot* root = nullptr;
 };

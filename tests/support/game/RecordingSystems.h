@@ -1,0 +1,202 @@
+#pragma once
+
+#include "engine/base/BigInteger.h"
+#include "game/managers/ManagerSystem.h"
+#include "game/merge/MergeSystem.h"
+#include "game/root/GameRoot.h"
+#include "game/seasonal/InGameSeasonalStage.h"
+#include "game/seasonal/SeasonalSystem.h"
+#include "game/shop/PiggyBankSystem.h"
+#include "game/sniper/SniperSystem.h"
+#include "game/ui_common/GameNotificationSystem.h"
+#include "game/world/FacilitySystem.h"
+#include "game/world_ui/OfflineSystem.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace gametest {
+
+// What the fakes below were asked, each call as "System.Method(arguments)", in call order.
+using CallLog = std::vector<std::string>;
+
+namespace detail {
+inline std::string Args() {
+    return {};
+}
+template <class First, class... Rest>
+std::string Args(const First& first, const Rest&... rest) {
+    std::string out;
+    if constexpr (std::is_enum_v<First>) {
+        out = std::to_string(static_cast<int>(first));
+    } else if constexpr (std::is_same_v<First, eng::BigInteger>) {
+        out = first.ToString();
+    } else if constexpr (std::is_convertible_v<First, std::string>) {
+        out = first;
+    } else {
+        out = std::to_string(first);
+    }
+    return sizeof...(rest) == 0 ? out : out + "," + Args(rest...);
+}
+} // namespace detail
+
+// Stand-ins for the systems the reward entry hands rewards to while those systems are not built: each writes
+// its call into the shared log and otherwise behaves as the skeleton does.
+class RecordingSeasonalSystem final : public SeasonalSystem {
+public:
+    explicit RecordingSeasonalSystem(CallLog& log) : log_(log) {}
+    // What the random pick turns a reward into; unset leaves it as it is.
+    std::function<void(ConfigEnums::RewardType&, int&)> pick;
+
+    void PickRandomReward(ConfigEnums::RewardType& type, int& index) override {
+        Note("PickRandomReward", type, index);
+        if (pick) {
+            pick(type, index);
+        }
+    }
+    eng::BigInteger GetSkipTimeMoney(int sec) override {
+        Note("GetSkipTimeMoney", sec);
+        return {};
+    }
+    void AddCurrency(ConfigEnums::CurrencyID idx, const eng::BigInteger& value) override {
+        Note("AddCurrency", idx, value);
+    }
+    void AddManagerCard(int managerIdx, int count) override { Note("AddManagerCard", managerIdx, count); }
+    void AddFacilityCard(int facilityIdx, int count) override { Note("AddFacilityCard", facilityIdx, count); }
+    std::vector<BoxRewardInfo> OpenBox(int boxIdx, int count) override {
+        Note("OpenBox", boxIdx, count);
+        return {};
+    }
+
+private:
+    template <class... A>
+    void Note(const char* call, const A&... args) {
+        log_.push_back(std::string("Seasonal.") + call + "(" + detail::Args(args...) + ")");
+    }
+    CallLog& log_;
+};
+
+class RecordingFacilitySystem final : public FacilitySystem {
+public:
+    explicit RecordingFacilitySystem(CallLog& log) : log_(log) {}
+    void RedrawAllFacilityUIArrow() override { log_.push_back("Facility.RedrawAllFacilityUIArrow()"); }
+
+private:
+    CallLog& log_;
+};
+
+class RecordingPiggyBankSystem final : public PiggyBankSystem {
+public:
+    explicit RecordingPiggyBankSystem(CallLog& log) : log_(log) {}
+    void AddPiggyBankGemUsed(int value) override {
+        log_.push_back("Piggy.AddPiggyBankGemUsed(" + detail::Args(value) + ")");
+    }
+
+private:
+    CallLog& log_;
+};
+
+class RecordingMergeSystem final : public MergeSystem {
+public:
+    explicit RecordingMergeSystem(CallLog& log) : log_(log) {}
+    // The answer of IsRewardMergeItem.
+    bool rewardMergeItem = false;
+
+    bool IsRewardMergeItem(int itemIdx) override {
+        log_.push_back("Merge.IsRewardMergeItem(" + detail::Args(itemIdx) + ")");
+        return rewardMergeItem;
+    }
+    void AddRewardIdx(int rewardIdx) override { log_.push_back("Merge.AddRewardIdx(" + detail::Args(rewardIdx) + ")"); }
+    void AddRewardItemIdx(int rewardIdx) override {
+        log_.push_back("Merge.AddRewardItemIdx(" + detail::Args(rewardIdx) + ")");
+    }
+    void RedrawRewardUI() override { log_.push_back("Merge.RedrawRewardUI()"); }
+
+private:
+    CallLog& log_;
+};
+
+class RecordingManagerSystem final : public ManagerSystem {
+public:
+    explicit RecordingManagerSystem(CallLog& log) : log_(log) {}
+    void AddExp(int managerIdx, int exp) override {
+        log_.push_back("Manager.AddExp(" + detail::Args(managerIdx, exp) + ")");
+    }
+
+private:
+    CallLog& log_;
+};
+
+class RecordingNotificationSystem final : public GameNotificationSystem {
+public:
+    explicit RecordingNotificationSystem(CallLog& log) : log_(log) {}
+    void UpdateNotification(NotificationCategory category, int idx = -1) override {
+        log_.push_back("Badge.UpdateNotification(" + detail::Args(category, idx) + ")");
+        // The badges still follow, so tests can read the entries as well as the calls.
+        GameNotificationSystem::UpdateNotification(category, idx);
+    }
+
+private:
+    CallLog& log_;
+};
+
+class RecordingOfflineSystem final : public OfflineSystem {
+public:
+    explicit RecordingOfflineSystem(CallLog& log) : log_(log) {}
+    void SetSkipTimeReward(int time, eng::Transform* tr_aniTarget) override {
+        log_.push_back("Offline.SetSkipTimeReward(" + detail::Args(time) +
+                       (tr_aniTarget != nullptr ? ",target)" : ",none)"));
+    }
+
+private:
+    CallLog& log_;
+};
+
+class RecordingSniperSystem final : public SniperSystem {
+public:
+    explicit RecordingSniperSystem(CallLog& log) : log_(log) {}
+    void OpenWeapon(int idx) override { log_.push_back("Sniper.OpenWeapon(" + detail::Args(idx) + ")"); }
+
+private:
+    CallLog& log_;
+};
+
+// The loaded seasonal stage, writing down its redraws.
+class RecordingSeasonalStage final : public InGameSeasonalStage {
+public:
+    CallLog* log = nullptr;
+    void RedrawManagers() override {
+        if (log != nullptr) {
+            log->push_back("Stage.RedrawManagers()");
+        }
+    }
+};
+
+// The recording systems in place of every reward sink of root, all writing into log. The ones it puts in
+// place stay reachable through the root's accessors; the seasonal and merge ones are handed back so a test
+// can set their answers.
+struct RecordingRewardSinks {
+    RecordingSeasonalSystem* seasonal = nullptr;
+    RecordingMergeSystem* merge = nullptr;
+};
+inline RecordingRewardSinks InstallRecordingRewardSinks(GameRoot& root, CallLog& log) {
+    RecordingRewardSinks out;
+    auto seasonal = std::make_unique<RecordingSeasonalSystem>(log);
+    out.seasonal = seasonal.get();
+    root.ReplaceSystem<SeasonalSystem>(std::move(seasonal));
+    auto merge = std::make_unique<RecordingMergeSystem>(log);
+    out.merge = merge.get();
+    root.ReplaceSystem<MergeSystem>(std::move(merge));
+    root.ReplaceSystem<FacilitySystem>(std::make_unique<RecordingFacilitySystem>(log));
+    root.ReplaceSystem<PiggyBankSystem>(std::make_unique<RecordingPiggyBankSystem>(log));
+    root.ReplaceSystem<ManagerSystem>(std::make_unique<RecordingManagerSystem>(log));
+    root.ReplaceSystem<GameNotificationSystem>(std::make_unique<RecordingNotificationSystem>(log));
+    root.ReplaceSystem<OfflineSystem>(std::make_unique<RecordingOfflineSystem>(log));
+    root.ReplaceSystem<SniperSystem>(std::make_unique<RecordingSniperSystem>(log));
+    return out;
+}
+
+} // namespace gametest

@@ -1,0 +1,1425 @@
+#!/usr/bin/env python3
+"""Writes the game's repetitive art sets as SVGs under assets/art/<Atlas>/ (see assets/art/README.md).
+
+Every picture is composed from the style guide's parts: a flat shape with one dark outline, its shade on
+the lower-right and a cream highlight near the top-left. Run it again after changing a set here; sprites
+drawn by hand are simply left out of this script.
+
+    python3 tools/art/make_art.py [assets folder]
+"""
+import math
+import os
+import sys
+
+INK = "#2A2136"
+NIGHT = "#3B3350"
+PARCH = "#F4E6C8"
+CREAM = "#FFF8E8"
+PAL = {
+    "gold": ("#F2B632", "#C98A1B"),
+    "amber": ("#E07B39", "#B3562A"),
+    "crimson": ("#D2404F", "#9E2B3C"),
+    "rose": ("#EE8FA6", "#C2607B"),
+    "leaf": ("#6CBF4F", "#458A37"),
+    "moss": ("#3F7A4A", "#2C5A36"),
+    "sky": ("#58ADE8", "#2F76B8"),
+    "violet": ("#9464D4", "#6A3FA3"),
+    "stone": ("#A7ADB7", "#737A86"),
+    "wood": ("#A8693B", "#7A4826"),
+    "skin": ("#F3C49A", "#D49A6C"),
+    "parch": (PARCH, "#D9C39A"),
+    "cream": (CREAM, "#E6D9BD"),
+    "night": (NIGHT, "#26203A"),
+    "ink": (INK, "#1A1422"),
+    "white": ("#FFFFFF", "#D8DDE6"),
+    "teal": ("#3FBFB0", "#2A8A80"),
+}
+GRADE = {"Rare": "sky", "Epic": "violet", "Legend": "gold", "Mystic": "crimson"}
+
+
+class Pic:
+    """One SVG being drawn; ids of clip paths are unique inside it."""
+
+    def __init__(self, w, h, ow=4.0):
+        self.w, self.h, self.ow = w, h, ow
+        self.body = []
+        self.n = 0
+
+    def add(self, s):
+        self.body.append(s)
+        return self
+
+    def part(self, shape, color, off=5, ow=None, outline=True):
+        """A flat shape in a palette colour, shaded on its lower-right, outlined in ink."""
+        base, dark = PAL[color] if color in PAL else (color, color)
+        self.n += 1
+        k = f"k{self.n}"
+        ow = self.ow if ow is None else ow
+        s = (f'<clipPath id="{k}">{shape}</clipPath><g clip-path="url(#{k})"><g fill="{dark}">{shape}</g>'
+             f'<g fill="{base}" transform="translate({-off},{-off})">{shape}</g></g>')
+        if outline:
+            s += (f'<g fill="none" stroke="{INK}" stroke-width="{ow}" stroke-linejoin="round" '
+                  f'stroke-linecap="round">{shape}</g>')
+        return self.add(s)
+
+    def flat(self, shape, fill, opacity=1.0):
+        return self.add(f'<g fill="{fill}" opacity="{opacity}">{shape}</g>')
+
+    def line(self, d, color=INK, w=None, opacity=1.0):
+        w = self.ow if w is None else w
+        return self.add(f'<path d="{d}" fill="none" stroke="{color}" stroke-width="{w}" stroke-linecap="round" '
+                        f'stroke-linejoin="round" opacity="{opacity}"/>')
+
+    def hl(self, cx, cy, rx, ry, rot=-30):
+        return self.add(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{CREAM}" opacity="0.7" '
+                        f'transform="rotate({rot} {cx} {cy})"/>')
+
+    def group(self, transform, draw):
+        """Draws with another Pic's helpers into a transformed group of this one."""
+        sub = Pic(self.w, self.h, self.ow)
+        sub.n = self.n
+        draw(sub)
+        self.n = sub.n
+        return self.add(f'<g transform="{transform}">{"".join(sub.body)}</g>')
+
+    def svg(self, pivot=None, border=None, ppu=None, view=None):
+        attrs = f'width="{self.w}" height="{self.h}" viewBox="{view or f"0 0 {self.w} {self.h}"}"'
+        if pivot:
+            attrs += f' data-pivot="{pivot[0]} {pivot[1]}"'
+        if border:
+            attrs += ' data-border="' + " ".join(str(b) for b in border) + '"'
+        if ppu:
+            attrs += f' data-ppu="{ppu}"'
+        return f'<svg xmlns="http://www.w3.org/2000/svg" {attrs}>\n' + "\n".join(self.body) + "\n</svg>\n"
+
+
+def rr(x, y, w, h, r):
+    return f'<rect x="{x}" y="{y}" width="{w}" height="{h}" rx="{r}"/>'
+
+
+def circ(cx, cy, r):
+    return f'<circle cx="{cx}" cy="{cy}" r="{r}"/>'
+
+
+def ell(cx, cy, rx, ry):
+    return f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}"/>'
+
+
+def path(d):
+    return f'<path d="{d}"/>'
+
+
+def poly(points):
+    return '<polygon points="' + " ".join(f"{x},{y}" for x, y in points) + '"/>'
+
+
+def star(cx, cy, r1, r2, n=5, rot=-90):
+    pts = []
+    for i in range(2 * n):
+        r = r1 if i % 2 == 0 else r2
+        a = math.radians(rot + i * 180 / n)
+        pts.append((round(cx + r * math.cos(a), 2), round(cy + r * math.sin(a), 2)))
+    return poly(pts)
+
+
+# ---------------------------------------------------------------- goods and currencies (128 grid)
+
+def gem(p, color, cut="round"):
+    if cut == "round":
+        p.part(poly([(64, 112), (16, 52), (34, 24), (94, 24), (112, 52)]), color)
+        p.line("M16 52 H112 M34 24 L50 52 L64 112 L78 52 L94 24 M50 52 L64 24 L78 52", w=p.ow * 0.6)
+    elif cut == "hex":
+        p.part(poly([(64, 12), (108, 38), (108, 90), (64, 116), (20, 90), (20, 38)]), color)
+        p.line("M64 12 V40 M20 38 L44 52 M108 38 L84 52 M44 52 H84 V76 H44 Z M44 76 L20 90 M84 76 L108 90 "
+               "M64 116 V76", w=p.ow * 0.6)
+    else:  # shard
+        p.part(poly([(58, 10), (92, 44), (80, 118), (40, 112), (30, 48)]), color)
+        p.line("M58 10 L60 62 L80 118 M30 48 L60 62 L92 44", w=p.ow * 0.6)
+    p.hl(42, 38, 10, 5)
+
+
+def coin(p, color, emblem):
+    p.part(circ(64, 64, 50), color)
+    p.add(f'<circle cx="64" cy="64" r="36" fill="none" stroke="{PAL[color][1]}" stroke-width="{p.ow * 1.2}"/>')
+    emblem(p)
+    p.hl(40, 36, 12, 6)
+
+
+def clover(p):
+    for dx, dy in ((0, -14), (14, 0), (0, 14), (-14, 0)):
+        p.part(circ(64 + dx, 62 + dy, 11), "leaf", off=3, ow=p.ow * 0.7)
+    p.line("M64 64 L70 92", w=p.ow * 0.8)
+
+
+def crown_emblem(p):
+    p.part(poly([(38, 82), (34, 46), (50, 60), (64, 40), (78, 60), (94, 46), (90, 82)]), "crimson", off=3,
+           ow=p.ow * 0.7)
+
+
+def star_emblem(p):
+    p.part(star(64, 64, 26, 12), "cream", off=3, ow=p.ow * 0.7)
+
+
+def ticket(p, color, mark):
+    p.part(path("M14 36 H114 V54 A10 10 0 0 0 114 74 V92 H14 V74 A10 10 0 0 0 14 54 Z"), color)
+    p.line("M84 40 V88", color=CREAM, w=p.ow * 0.8, opacity=0.8)
+    mark(p)
+    p.hl(30, 46, 10, 4, rot=0)
+
+
+def bottle(p, color, neck="long"):
+    if neck == "long":
+        p.part(path("M52 10 H76 V40 C96 50 98 62 98 78 V112 H30 V78 C30 62 32 50 52 40 Z"), color)
+        p.part(rr(46, 68, 36, 28, 4), "parch", off=3)
+    else:
+        p.part(path("M40 44 H88 C102 44 106 58 106 70 V106 C106 114 100 118 92 118 H36 C28 118 22 114 22 106 V70"
+                    " C22 58 26 44 40 44 Z"), color)
+        p.part(rr(52, 20, 24, 24, 4), "gold")
+    p.hl(44, 56, 6, 12, rot=10)
+
+
+def draw_currency(p, cid):
+    """One silhouette per currency: the HUD, rewards and fly-ins tell them apart without colour."""
+    if cid == 1:  # gems
+        gem(p, "sky", "round")
+    elif cid == 2:  # cohesion: a heart held by a ring
+        p.part(path("M64 110 C28 84 12 64 12 44 C12 26 26 14 42 14 C52 14 60 20 64 28 C68 20 76 14 86 14 "
+                    "C102 14 116 26 116 44 C116 64 100 84 64 110 Z"), "rose")
+        p.hl(36, 36, 10, 6)
+    elif cid == 3:  # contract: a scroll with a wax seal
+        p.part(rr(24, 16, 80, 96, 8), "parch")
+        p.line("M38 38 H90 M38 54 H90 M38 70 H72", color=PAL["parch"][1], w=p.ow * 1.2)
+        p.part(circ(84, 92, 18), "crimson")
+        p.part(star(84, 92, 8, 4), "gold", off=2, ow=p.ow * 0.5)
+    elif cid == 4:  # gun
+        p.part(path("M14 40 H108 V62 H64 L58 70 H48 L40 112 H18 L26 62 H14 Z"), "stone")
+        p.part(rr(44, 60, 20, 14, 3), "wood", off=2)
+        p.line("M94 40 V32 H104 V40", w=p.ow * 0.8)
+    elif cid == 5:  # catnip: a sprig
+        p.line("M64 118 C62 90 64 60 66 22", w=p.ow * 1.6)
+        for y, side in ((30, 1), (50, -1), (70, 1), (90, -1)):
+            x2 = 64 + side * 34
+            p.part(path(f"M65 {y + 10} C{64 + side * 10} {y - 10} {x2} {y - 12} {x2} {y} "
+                        f"C{x2 - side * 6} {y + 14} {64 + side * 10} {y + 16} 65 {y + 10} Z"), "leaf", off=3)
+    elif cid == 6:  # meat: a drumstick
+        p.part(path("M22 98 L42 78 C30 50 48 18 78 16 C104 14 116 40 108 62 C100 86 70 94 52 86 L32 106 "
+                    "C36 118 22 122 18 112 C8 112 10 96 22 98 Z"), "amber")
+        p.part(circ(26, 108, 7), "cream", off=2, ow=p.ow * 0.6)
+        p.hl(72, 34, 12, 6)
+    elif cid == 7:  # emerald
+        gem(p, "leaf", "hex")
+    elif cid == 8:  # ruby
+        p.part(poly([(64, 116), (14, 58), (40, 20), (88, 20), (114, 58)]), "crimson")
+        p.line("M14 58 H114 M40 20 L64 58 L88 20 M64 58 V116", w=p.ow * 0.6)
+        p.hl(44, 36, 10, 5)
+    elif cid == 9:  # rum
+        bottle(p, "wood")
+    elif cid == 10:  # pill: a two-colour capsule
+        p.group("rotate(-40 64 64)", lambda q: (q.part(path("M64 40 H40 A24 24 0 0 0 40 88 H64 Z"), "crimson"),
+                                               q.part(path("M64 40 H88 A24 24 0 0 1 88 88 H64 Z"), "white")))
+        p.hl(44, 62, 8, 4)
+    elif cid == 11:  # crates
+        p.part(rr(16, 28, 96, 84, 6), "wood")
+        p.line("M16 54 H112 M16 86 H112 M28 28 L100 112 M100 28 L28 112", color=PAL["wood"][1], w=p.ow * 1.2)
+        p.add(f'<rect x="16" y="28" width="96" height="84" rx="6" fill="none" stroke="{INK}" stroke-width="{p.ow}"/>')
+    elif cid == 12:  # barrels
+        p.part(path("M30 16 H98 C112 40 112 88 98 112 H30 C16 88 16 40 30 16 Z"), "wood")
+        p.line("M22 40 H106 M22 88 H106", color=PAL["stone"][1], w=p.ow * 1.6)
+        p.line("M64 16 V112", color=PAL["wood"][1], w=p.ow * 0.8)
+        p.hl(38, 30, 8, 4)
+    elif cid == 13:  # cigars
+        p.group("rotate(-25 64 64)", lambda q: (q.part(rr(10, 50, 108, 28, 14), "wood"),
+                                               q.part(rr(72, 48, 14, 32, 3), "gold", off=2),
+                                               q.part(rr(10, 50, 14, 28, 7), "amber", off=2)))
+        p.line("M100 34 C106 24 96 18 104 8", color=PAL["stone"][0], w=p.ow)
+    elif cid == 14:  # perfume
+        p.part(rr(28, 48, 72, 68, 18), "violet")
+        p.part(rr(52, 30, 24, 20, 4), "gold")
+        p.part(circ(64, 20, 10), "rose", off=2)
+        p.hl(44, 66, 8, 12, rot=10)
+    elif cid == 15:  # lucky coin
+        coin(p, "gold", clover)
+    elif cid == 16:  # key
+        p.part(path("M40 16 A28 28 0 1 1 39.9 16 Z M40 32 A12 12 0 1 0 40.1 32 Z"), "gold")
+        p.part(path("M60 58 L112 110 L100 122 L92 114 L84 122 L76 114 L84 106 L50 72 Z"), "gold")
+        p.hl(28, 30, 8, 4)
+    elif cid == 17:  # boss coin: dark, crowned
+        coin(p, "night", crown_emblem)
+    elif cid == 18:  # jewels: a ring with a stone
+        p.add(f'<circle cx="64" cy="78" r="34" fill="none" stroke="{INK}" stroke-width="{p.ow * 4.5}"/>')
+        p.add(f'<circle cx="64" cy="78" r="34" fill="none" stroke="{PAL["gold"][0]}" stroke-width="{p.ow * 2.5}"/>')
+        p.part(poly([(64, 56), (42, 34), (50, 14), (78, 14), (86, 34)]), "sky")
+        p.hl(54, 24, 6, 3)
+    elif cid == 19:  # paintings
+        p.part(rr(14, 20, 100, 88, 6), "gold")
+        p.part(rr(28, 34, 72, 60, 2), "sky", off=3)
+        p.part(path("M28 94 L52 62 L68 80 L80 66 L100 94 Z"), "leaf", off=3, ow=p.ow * 0.6)
+        p.part(circ(84, 48, 7), "cream", off=1, ow=p.ow * 0.5)
+    elif cid == 20:  # watches
+        p.part(rr(46, 8, 36, 112, 10), "wood")
+        p.part(circ(64, 64, 32), "gold")
+        p.part(circ(64, 64, 22), "cream", off=3)
+        p.line("M64 64 V50 M64 64 L74 70", w=p.ow * 0.8)
+    elif cid == 21:  # cars
+        p.part(path("M10 86 V70 C10 62 16 58 24 56 L38 36 C42 30 48 28 56 28 H80 C88 28 94 32 98 38 L108 56 "
+                    "C114 58 118 62 118 70 V86 Z"), "crimson")
+        p.part(path("M42 56 L52 40 H64 V56 Z M72 56 V40 H86 L94 56 Z"), "sky", off=2, ow=p.ow * 0.6)
+        for x in (34, 94):
+            p.part(circ(x, 88, 14), "night", off=3)
+            p.part(circ(x, 88, 5), "stone", off=1, ow=p.ow * 0.5)
+    elif cid == 22:  # gold bars
+        for x, y in ((16, 72), (66, 72), (41, 36)):
+            p.part(poly([(x + 8, y), (x + 38, y), (x + 46, y + 34), (x, y + 34)]), "gold")
+            p.hl(x + 16, y + 9, 8, 3, rot=0)
+    elif cid == 23:  # ad ticket
+        ticket(p, "gold", lambda q: q.part(poly([(44, 48), (68, 64), (44, 80)]), "crimson", off=2))
+    elif cid == 24:  # steak
+        p.part(path("M20 64 C20 34 48 18 76 22 C104 26 116 50 108 74 C100 100 72 110 48 104 C30 100 20 84 20 64 Z"),
+               "crimson")
+        p.line("M44 60 C56 50 70 52 80 62", color=CREAM, w=p.ow * 1.6)
+        p.part(circ(70, 76, 8), "cream", off=2, ow=p.ow * 0.6)
+    elif cid == 25:  # sniper ticket: ticket with a crosshair
+        def mark(q):
+            q.add(f'<circle cx="54" cy="64" r="16" fill="none" stroke="{INK}" stroke-width="{q.ow}"/>')
+            q.line("M54 42 V86 M32 64 H76", w=q.ow * 0.8)
+        ticket(p, "sky", mark)
+    elif cid == 26:  # sniper point: a target
+        p.part(circ(64, 64, 52), "crimson")
+        p.part(circ(64, 64, 36), "white", off=3)
+        p.part(circ(64, 64, 18), "crimson", off=2)
+        p.line("M64 4 V30 M64 98 V124 M4 64 H30 M98 64 H124", w=p.ow * 1.2)
+    elif cid == 27:  # gun parts: a gear and a bolt
+        teeth = []
+        for i in range(16):
+            a = math.radians(i * 22.5)
+            r = 52 if i % 2 == 0 else 40
+            teeth.append((round(64 + r * math.cos(a), 1), round(64 + r * math.sin(a), 1)))
+        p.part(poly(teeth), "stone")
+        p.part(circ(64, 64, 16), "night", off=2)
+        p.hl(44, 40, 8, 4)
+    elif cid == 29:  # event cash: a banknote with a star
+        p.group("rotate(-12 64 64)", lambda q: (q.part(rr(8, 32, 112, 64, 8), "leaf"),
+                                               q.part(circ(64, 64, 18), "cream", off=2),
+                                               q.part(star(64, 64, 12, 5), "gold", off=1, ow=q.ow * 0.5)))
+    elif cid == 30:  # event coin: silver with a star
+        coin(p, "stone", star_emblem)
+    elif cid == 31:  # legend shard
+        gem(p, "amber", "shard")
+    else:
+        raise ValueError(cid)
+
+
+CURRENCIES = [c for c in range(1, 32) if c != 28]
+
+
+# ---------------------------------------------------------------- facilities (192 grid, pivot at the door)
+
+FACILITIES = {
+    # idx: (wall, roof colour, roof kind, width, height, goods, feature)
+    1: ("stone", "crimson", "gate", 150, 96, None, "banner"),
+    2: ("white", "sky", "spire", 96, 74, 2, "bell"),
+    3: ("wood", "amber", "gable", 132, 64, 4, "saw"),
+    4: ("moss", "moss", "mound", 140, 70, 3, "paw"),
+    5: ("stone", "gold", "altar", 120, 46, None, "fire"),
+    6: ("stone", "stone", "cliff", 146, 86, 5, "pick"),
+    7: ("white", "leaf", "dome", 110, 66, 10, "flask"),
+    8: ("parch", "violet", "columns", 136, 70, 9, "book"),
+    9: ("night", "stone", "fort", 144, 84, None, "doors"),
+    10: ("crimson", "gold", "casino", 140, 76, 15, "slot"),
+    11: ("crimson", "night", "gable", 124, 66, 11, "anvil"),
+    12: ("stone", "amber", "furnace", 110, 70, 12, "chimney"),
+    13: ("wood", "crimson", "saw_roof", 140, 62, 13, "chimney2"),
+    14: ("violet", "night", "flat", 112, 72, 14, "flame"),
+    15: ("teal", "teal", "awning", 128, 64, 18, "glass"),
+    16: ("cream", "crimson", "awning", 132, 64, 19, "cloche"),
+    17: ("stone", "wood", "shack", 104, 56, 20, "lock"),
+    18: ("cream", "gold", "gable", 120, 68, 21, "ring"),
+    19: ("wood", "stone", "flat", 136, 58, 22, "hazard"),
+    20: ("parch", "gold", "grand", 156, 78, 24, "dome_top"),
+}
+GROUND = 173  # 192 * 0.9: the door step
+
+
+def building(p, idx):
+    wall, roof, kind, w, h, goods, feature = FACILITIES[idx]
+    x0 = (192 - w) // 2 - 8
+    x1 = x0 + w
+    top = GROUND - h
+    depth = 16
+    p.flat(ell(96, GROUND + 2, w / 2 + 20, 11), INK, 0.18)
+    if kind == "gate":
+        for tx in (x0, x1 - 36):
+            p.part(rr(tx, top - 22, 36, h + 22, 4), wall)
+            p.part(poly([(tx - 4, top - 22), (tx + 18, top - 52), (tx + 40, top - 22)]), roof)
+        p.part(path(f"M{x0 + 36} {top + 8} H{x1 - 36} V{GROUND} H{x1 - 52} V{top + 48} "
+                    f"A22 22 0 0 0 {x0 + 52} {top + 48} V{GROUND} H{x0 + 36} Z"), wall)
+        p.part(rr(x0 + 30, top, w - 60, 14, 3), roof, off=3)
+        p.part(path(f"M{x0 + 8} {top - 12} h20 v36 l-10 -8 l-10 8 Z"), roof, off=3)
+        p.part(path(f"M{x1 - 28} {top - 12} h20 v36 l-10 -8 l-10 8 Z"), roof, off=3)
+        return
+    if kind == "altar":
+        p.part(rr(x0, GROUND - 20, w, 20, 4), wall)
+        p.part(rr(x0 + 16, GROUND - 44, w - 32, 26, 4), wall)
+        for cx in (x0 + 6, x1 - 22):
+            p.part(rr(cx, GROUND - 110, 16, 90, 3), "cream")
+            p.part(rr(cx - 4, GROUND - 116, 24, 10, 3), roof, off=2)
+        p.part(path(f"M{x0 + 40} {GROUND - 44} L{x0 + 48} {GROUND - 64} H{x1 - 48} L{x1 - 40} {GROUND - 44} Z"),
+               roof)
+        p.part(path(f"M96 {GROUND - 66} C78 {GROUND - 84} 88 {GROUND - 104} 96 {GROUND - 122} "
+                    f"C104 {GROUND - 104} 114 {GROUND - 84} 96 {GROUND - 66} Z"), "amber")
+        p.part(path(f"M96 {GROUND - 68} C88 {GROUND - 78} 92 {GROUND - 90} 96 {GROUND - 98} "
+                    f"C100 {GROUND - 90} 104 {GROUND - 78} 96 {GROUND - 68} Z"), "gold", off=2, ow=2)
+        return
+    if kind == "mound":
+        p.part(path(f"M{x0} {GROUND} C{x0} {top - 20} {x1} {top - 20} {x1} {GROUND} Z"), wall)
+        p.part(path(f"M{x0 + 40} {GROUND} C{x0 + 40} {top + 26} {x1 - 40} {top + 26} {x1 - 40} {GROUND} Z"),
+               "night", off=3)
+        p.part(ell(x0 + 24, top + 30, 14, 8), "leaf", off=3)
+        p.part(ell(x1 - 30, top + 20, 18, 9), "leaf", off=3)
+        sign(p, goods, x1 - 20, top + 56, 20)
+        paw(p, 96, GROUND - 34)
+        return
+    if kind == "cliff":
+        p.part(poly([(x0, GROUND), (x0 + 10, top + 10), (x0 + 40, top - 16), (x0 + 78, top + 4), (x1 - 30, top - 24),
+                     (x1, top + 20), (x1, GROUND)]), wall)
+        p.line(f"M{x0 + 30} {top + 30} L{x0 + 50} {top + 60} M{x1 - 50} {top + 10} L{x1 - 40} {top + 50}",
+               color=PAL["stone"][1], w=4)
+        p.part(rr(x0 + 46, GROUND - 40, 56, 40, 6), "night", off=3)
+        p.part(rr(x0 + 14, GROUND - 22, 26, 22, 3), "wood", off=2)
+        pick(p, x1 - 40, GROUND - 30)
+        sign(p, goods, x0 + 30, top + 34, 20)
+        return
+    # a house: front wall, side wall, then the roof of its kind
+    p.part(poly([(x1, top), (x1 + depth, top - 10), (x1 + depth, GROUND - 10), (x1, GROUND)]), PAL[wall][1], off=0)
+    p.part(rr(x0, top, w, h, 3), wall)
+    if kind in ("gable", "shack"):
+        p.part(poly([(x0 - 10, top + 4), (96 - 8 + (x1 - x0 - w) // 2, top - 44 + (10 if kind == "shack" else 0)),
+                     (x1 + 10, top + 4)]), roof)
+        p.part(poly([(x1 + 10, top + 4), (96 - 8, top - 44 + (10 if kind == "shack" else 0)),
+                     (96 + 8, top - 54 + (10 if kind == "shack" else 0)), (x1 + depth + 10, top - 6)]), PAL[roof][1],
+               off=0)
+    elif kind == "spire":
+        p.part(poly([(x0 - 8, top + 4), (96 - 8, top - 30), (x1 + 8, top + 4)]), roof)
+        p.part(rr(96 - 22, top - 66, 28, 44, 2), wall)
+        p.part(poly([(96 - 28, top - 64), (96 - 8, top - 112), (96 + 12, top - 64)]), roof)
+        p.line(f"M{96 - 8} {top - 112} V{top - 126} M{96 - 14} {top - 120} H{96 - 2}", w=4)
+    elif kind == "dome":
+        p.part(path(f"M{x0 + 6} {top + 2} A{w / 2 - 6} {w / 2 - 10} 0 0 1 {x1 - 6} {top + 2} Z"), roof)
+        p.hl(x0 + 32, top - 26, 10, 6)
+    elif kind in ("columns", "grand"):
+        p.part(poly([(x0 - 12, top + 2), (96 - 8, top - 40), (x1 + 12, top + 2)]), roof)
+        p.part(rr(x0 - 12, top - 2, w + 24, 12, 3), PAL[roof][1])
+        for i in range(5):
+            cx = x0 + 8 + i * (w - 24) / 4
+            p.part(rr(cx, top + 12, 12, h - 16, 2), "cream", off=2, ow=3)
+        if kind == "grand":
+            p.part(path(f"M{96 - 36} {top - 26} A28 30 0 0 1 {96 + 20} {top - 26} Z"), "gold")
+            p.line(f"M{96 - 8} {top - 56} V{top - 70}", w=4)
+    elif kind == "fort":
+        p.part(rr(x0 - 6, top - 18, w + 12, 22, 2), roof)
+        for i in range(6):
+            p.part(rr(x0 - 6 + i * (w + 12 - 16) / 5, top - 30, 16, 14, 1), roof, off=2, ow=3)
+    elif kind == "casino":
+        p.part(rr(x0 - 8, top - 30, w + 16, 34, 8), roof)
+        for i in range(7):
+            p.part(circ(x0 + 4 + i * (w - 8) / 6, top - 13, 5), "crimson" if i % 2 else "cream", off=1, ow=2)
+    elif kind == "furnace":
+        p.part(rr(x0, top - 16, w, 18, 2), roof)
+    elif kind == "saw_roof":
+        teeth = [(x0 - 6, top + 2)]
+        for i in range(4):
+            sx = x0 - 6 + i * (w + 12) / 4
+            teeth += [(sx, top - 34), (sx + (w + 12) / 4, top + 2)]
+        p.part(poly(teeth), roof)
+    elif kind == "flat":
+        p.part(rr(x0 - 6, top - 12, w + 12, 16, 3), roof)
+    elif kind == "awning":
+        p.part(rr(x0 - 4, top - 26, w + 8, 28, 4), "cream")
+        n = 6
+        for i in range(n):
+            sx = x0 - 4 + i * (w + 8) / n
+            p.part(path(f"M{sx} {top - 4} h{(w + 8) / n} v16 a{(w + 8) / n / 2} 10 0 0 1 {-(w + 8) / n} 0 Z"),
+                   roof if i % 2 == 0 else "cream", off=2, ow=3)
+    # door and windows
+    door_w = 30 if kind != "fort" else 56
+    p.part(path(f"M{96 - 8 - door_w / 2} {GROUND} V{GROUND - 34} A{door_w / 2} {door_w / 2} 0 0 1 "
+                f"{96 - 8 + door_w / 2} {GROUND - 34} V{GROUND} Z"), "night" if kind == "fort" else "wood", off=3)
+    if kind == "fort":
+        p.line(f"M{96 - 8} {GROUND} V{GROUND - 60}", w=4)
+    if kind not in ("columns", "grand", "fort"):
+        for wx in (x0 + 12, x1 - 36):
+            p.part(rr(wx, top + 12, 24, 22, 4), "sky", off=3)
+            p.line(f"M{wx + 12} {top + 12} V{top + 34}", w=2.5)
+    features(p, feature, x0, x1, top, w, h)
+    if goods:
+        sign(p, goods, 96 - 8, top + 22 if kind in ("columns", "grand") else top + 18, 20)
+
+
+def sign(p, goods, cx, cy, r):
+    if goods is None:
+        return
+    p.part(circ(cx, cy, r), "cream", off=3)
+    s = (2 * r - 6) / 128
+
+    def draw(q):
+        q.ow = 10
+        draw_currency(q, goods)
+
+    p.group(f"translate({cx - r + 3} {cy - r + 3}) scale({s:.4f})", draw)
+
+
+def paw(p, cx, cy):
+    p.part(ell(cx, cy + 6, 12, 10), "cream", off=2, ow=3)
+    for dx, dy in ((-14, -8), (-5, -16), (5, -16), (14, -8)):
+        p.part(circ(cx + dx, cy + dy, 5), "cream", off=1, ow=2.5)
+
+
+def pick(p, cx, cy):
+    p.line(f"M{cx - 16} {cy + 22} L{cx + 12} {cy - 18}", color=PAL["wood"][0], w=7)
+    p.part(path(f"M{cx - 6} {cy - 30} C{cx + 10} {cy - 30} {cx + 26} {cy - 20} {cx + 32} {cy - 4} "
+                f"C{cx + 20} {cy - 14} {cx + 10} {cy - 18} {cx - 6} {cy - 22} Z"), "stone", off=2, ow=3)
+
+
+def features(p, feature, x0, x1, top, w, h):
+    if feature == "bell":
+        p.part(path(f"M{96 - 18} {top - 36} C{96 - 18} {top - 56} {96 + 2} {top - 56} {96 + 2} {top - 36} Z"), "gold",
+               off=2, ow=3)
+    elif feature == "saw":
+        teeth = []
+        for i in range(24):
+            a = math.radians(i * 15)
+            r = 26 if i % 2 == 0 else 20
+            teeth.append((round(x1 + 6 + r * math.cos(a), 1), round(top + 20 + r * math.sin(a), 1)))
+        p.part(poly(teeth), "stone")
+        p.part(circ(x1 + 6, top + 20, 6), "night", off=1, ow=2)
+        for i in range(3):
+            p.part(rr(x0 - 20, GROUND - 14 - i * 12, 40, 12, 6), "wood", off=2, ow=3)
+    elif feature == "flask":
+        p.part(path(f"M{x1 - 26} {top - 40} h14 v14 l14 26 h-42 l14 -26 Z"), "leaf", off=2, ow=3)
+    elif feature == "book":
+        p.part(rr(x1 - 6, GROUND - 30, 26, 30, 3), "crimson", off=2, ow=3)
+        p.part(rr(x1 - 2, GROUND - 48, 22, 18, 3), "sky", off=2, ow=3)
+    elif feature == "doors":
+        pass
+    elif feature == "slot":
+        p.part(rr(x1 - 4, GROUND - 54, 30, 54, 5), "crimson", off=3)
+        p.part(rr(x1 + 1, GROUND - 46, 20, 14, 2), "cream", off=1, ow=2)
+        p.line(f"M{x1 + 26} {GROUND - 44} h6 v-14", w=3)
+    elif feature == "anvil":
+        p.part(path(f"M{x1 - 2} {GROUND - 30} h40 l-8 10 h-8 v14 h8 v6 h-32 v-6 h8 v-14 h-8 Z"), "night", off=2,
+               ow=3)
+    elif feature in ("chimney", "chimney2"):
+        xs = [x1 - 30] if feature == "chimney" else [x0 + 16, x1 - 34]
+        for cx in xs:
+            p.part(rr(cx, top - 66, 20, 60, 2), "crimson" if feature == "chimney2" else "stone", off=3)
+            for k, (dx, dy, r) in enumerate(((4, -78, 9), (14, -94, 11), (6, -112, 8))):
+                p.part(circ(cx + 10 + dx, top + dy, r), "cream", off=2, ow=2.5)
+        if feature == "chimney":
+            p.part(rr(x0 + 14, GROUND - 34, 30, 22, 4), "amber", off=3)
+    elif feature == "flame":
+        p.part(path(f"M{x1 + 14} {top + 4} C{x1 - 2} {top - 14} {x1 + 8} {top - 32} {x1 + 14} {top - 46} "
+                    f"C{x1 + 20} {top - 32} {x1 + 30} {top - 14} {x1 + 14} {top + 4} Z"), "amber", off=2, ow=3)
+    elif feature == "glass":
+        p.part(path(f"M{x1 - 4} {top - 40} h34 l-17 20 Z"), "rose", off=2, ow=3)
+        p.line(f"M{x1 + 13} {top - 20} v16 m-8 0 h16", w=3)
+    elif feature == "cloche":
+        p.part(path(f"M{x1 - 6} {GROUND - 24} a16 16 0 0 1 32 0 Z"), "stone", off=2, ow=3)
+        p.part(rr(x1 - 10, GROUND - 24, 40, 6, 2), "stone", off=1, ow=3)
+    elif feature == "lock":
+        p.add(f'<path d="M{x1 - 2} {top + 44} v-8 a8 8 0 0 1 16 0 v8" fill="none" stroke="{INK}" stroke-width="4"/>')
+        p.part(rr(x1 - 6, top + 42, 24, 20, 3), "gold", off=2, ow=3)
+    elif feature == "ring":
+        p.add(f'<circle cx="{x1 + 8}" cy="{top - 26}" r="14" fill="none" stroke="{INK}" stroke-width="10"/>')
+        p.add(f'<circle cx="{x1 + 8}" cy="{top - 26}" r="14" fill="none" stroke="{PAL["gold"][0]}" stroke-width="5"/>')
+        p.part(poly([(x1 + 8, top - 38), (x1, top - 48), (x1 + 8, top - 56), (x1 + 16, top - 48)]), "sky", off=1,
+               ow=2.5)
+    elif feature == "hazard":
+        for i in range(2):
+            bx = x1 - 10 + i * 22
+            p.part(rr(bx, GROUND - 30, 20, 30, 4), "crimson", off=2, ow=3)
+            p.line(f"M{bx} {GROUND - 18} h20", color=PAL["gold"][0], w=4)
+    elif feature == "dome_top":
+        for cx in (x0 + 4, x1 - 4):
+            p.part(circ(cx, GROUND - 10, 10), "leaf", off=2, ow=3)
+
+
+# ---------------------------------------------------------------- characters (64 x 80, feet at the pivot)
+
+WHO = {
+    # body colour, trim, headwear
+    "Believer": ("parch", "wood", "hood"),
+    "Follower": ("night", "crimson", "fedora"),
+    "Lord": ("violet", "gold", "crown"),
+    "ManagerFigure": ("sky", "gold", "none"),
+}
+FEET = 74
+
+
+def figure(p, who, state, facing, frame):
+    body, trim, hat = WHO[who]
+    side = {"Front": 0, "Back": 0, "Right": 1, "Left": 1}[facing]
+    bob = 0
+    legs = (0, 0)
+    if state == "Move":
+        swing = [5, 0, -5, 0][frame]
+        bob = [0, -2, 0, -2][frame]
+        legs = (swing, -swing)
+    elif state == "Work":
+        bob = [0, 1][frame]
+    p.flat(ell(32, FEET, 16, 4), INK, 0.2)
+    # legs
+    if side == 0:
+        for lx, dy in ((24, legs[0]), (36, legs[1])):
+            p.part(rr(lx, 58 + bob - max(0, -dy) * 0.5, 8, 16 - abs(dy) * 0.4, 3), "night", off=2, ow=2.5)
+    else:
+        for dx in legs:
+            p.part(rr(28 + dx, 58 + bob, 8, 16, 3), "night", off=2, ow=2.5)
+    # body
+    if body == "night":
+        p.part(path(f"M18 {62 + bob} C18 {44 + bob} 22 {36 + bob} 32 {36 + bob} C42 {36 + bob} 46 {44 + bob} "
+                    f"46 {62 + bob} Z"), body, off=3, ow=3)
+        if facing != "Back":
+            p.part(poly([(32, 38 + bob), (28, 46 + bob), (32, 56 + bob), (36, 46 + bob)]), trim, off=1, ow=2)
+    else:
+        p.part(path(f"M16 {64 + bob} L22 {40 + bob} C24 {36 + bob} 28 {34 + bob} 32 {34 + bob} "
+                    f"C36 {34 + bob} 40 {36 + bob} 42 {40 + bob} L48 {64 + bob} Z"), body, off=3, ow=3)
+        p.line(f"M20 {60 + bob} H44", color=PAL[trim][0], w=3)
+    # arms
+    if state == "Work":
+        up = frame == 0
+        hx = 44 if facing != "Left" else 20
+        hy = (28 if up else 46) + bob
+        p.line(f"M32 {42 + bob} L{hx} {hy}", color=PAL[body][1], w=6)
+        p.line(f"M{hx} {hy} l{6 if up else 10} {-10 if up else 2}", color=PAL["wood"][0], w=4)
+        p.part(rr(hx + (2 if up else 8), hy + (-18 if up else -4), 12, 8, 2), "stone", off=1, ow=2)
+    elif side == 0:
+        sw = legs[0] * 0.6
+        p.line(f"M19 {42 + bob} L{16 - sw} {56 + bob}", color=PAL[body][1], w=5)
+        p.line(f"M45 {42 + bob} L{48 + sw} {56 + bob}", color=PAL[body][1], w=5)
+    else:
+        p.line(f"M32 {42 + bob} L{32 + legs[0] * 0.8} {56 + bob}", color=PAL[body][1], w=5)
+    # head
+    hy = 24 + bob
+    p.part(circ(32, hy, 12), "skin", off=3, ow=3)
+    if facing == "Front":
+        p.flat(circ(27, hy + 1, 2) + circ(37, hy + 1, 2), INK)
+        p.flat(circ(24, hy + 6, 2.5) + circ(40, hy + 6, 2.5), PAL["rose"][0], 0.6)
+    elif side == 1:
+        p.flat(circ(38, hy + 1, 2), INK)
+        p.part(circ(44, hy + 4, 2.5), "skin", off=1, ow=1.5)
+    if hat == "hood":
+        shape = (f"M18 {hy + 6} C16 {hy - 14} 48 {hy - 14} 46 {hy + 6} L42 {hy + 2} C40 {hy - 8} 24 {hy - 8} "
+                 f"22 {hy + 2} Z") if facing != "Back" else f"M19 {hy + 8} C14 {hy - 16} 50 {hy - 16} 45 {hy + 8} Z"
+        p.part(path(shape), body, off=2, ow=3)
+    elif hat == "fedora":
+        p.part(rr(16, hy - 8, 32, 5, 2), "night", off=1, ow=2.5)
+        p.part(path(f"M22 {hy - 6} C22 {hy - 20} 42 {hy - 20} 42 {hy - 6} Z"), "night", off=2, ow=2.5)
+        p.line(f"M22 {hy - 8} H42", color=PAL["crimson"][0], w=2.5)
+    elif hat == "crown":
+        p.part(poly([(22, hy - 8), (21, hy - 20), (27, hy - 14), (32, hy - 22), (37, hy - 14), (43, hy - 20),
+                     (42, hy - 8)]), "gold", off=1, ow=2.5)
+    if facing == "Back" and hat in ("none", "crown", "fedora"):
+        p.part(path(f"M21 {hy - 2} C21 {hy - 12} 43 {hy - 12} 43 {hy - 2} C43 {hy + 6} 21 {hy + 6} 21 {hy - 2} Z"),
+               "wood", off=2, ow=2.5)
+
+
+def character_frames():
+    out = {}
+    for who in WHO:
+        facings = ["Front", "Right", "Back", "Left"]
+        states = [("Idle", 1), ("Move", 4), ("Work", 2)] if who != "ManagerFigure" else [("Idle", 1), ("Move", 4)]
+        for state, frames in states:
+            for facing in facings:
+                for f in range(frames):
+                    name = f"{who}_{state}_{facing}" + (f"_{f}" if frames > 1 else "")
+                    p = Pic(64, 80, 3)
+                    if facing == "Left":
+                        p.group("translate(64 0) scale(-1 1)", lambda q, s=state, f=f: figure(q, who, s, "Right", f))
+                    else:
+                        figure(p, who, state, facing, f)
+                    out[name] = p.svg(pivot=(0.5, 0.08))
+    return out
+
+
+# ---------------------------------------------------------------- portraits (192)
+
+MANAGERS = {
+    # suit, hair, extra
+    1: ("sky", "wood", "cap"),
+    2: ("rose", "crimson", "bun"),
+    3: ("leaf", "night", "glasses"),
+    4: ("violet", "gold", "long"),
+    5: ("amber", "stone", "beard"),
+    6: ("night", "stone", "fedora"),
+}
+
+
+def portrait(p, suit, hair, extra, skin="skin", boss=False):
+    p.part(path("M26 192 C26 146 54 128 96 128 C138 128 166 146 166 192 Z"), suit)
+    p.part(poly([(96, 132), (80, 150), (96, 192), (112, 150)]), "cream", off=2)
+    p.part(poly([(96, 146), (90, 156), (96, 186), (102, 156)]), "crimson" if suit != "crimson" else "gold", off=2,
+           ow=3)
+    if extra == "long":
+        p.part(path("M52 80 C50 40 142 40 140 80 L146 150 H46 Z"), hair)
+    p.part(rr(82, 106, 28, 28, 8), skin, off=3)
+    p.part(ell(96, 82, 38, 42), skin)
+    p.flat(circ(82, 86, 5) + circ(110, 86, 5), INK)
+    p.flat(circ(76, 98, 6) + circ(116, 98, 6), PAL["rose"][0], 0.5)
+    p.line("M86 106 C92 112 100 112 106 106", w=4)
+    if extra == "beard":
+        p.part(path("M60 90 C62 130 130 130 132 90 C120 104 72 104 60 90 Z"), hair)
+        p.line("M84 104 C90 100 102 100 108 104", w=4)
+    if extra in ("cap", "bun", "glasses", "beard", "long"):
+        p.part(path("M58 78 C54 36 138 36 134 78 C118 62 80 58 58 78 Z"), hair)
+    if extra == "bun":
+        p.part(circ(96, 34, 16), hair)
+    if extra == "cap":
+        p.part(path("M56 70 C56 34 136 34 136 70 Z"), "night")
+        p.part(rr(110, 62, 44, 10, 5), "night", off=2)
+    if extra == "glasses":
+        p.add(f'<g fill="none" stroke="{INK}" stroke-width="4"><circle cx="82" cy="86" r="11"/>'
+              f'<circle cx="110" cy="86" r="11"/><path d="M93 86 H99"/></g>')
+    if extra == "fedora":
+        p.part(rr(44, 52, 104, 14, 7), hair)
+        p.part(path("M62 56 C62 14 130 14 130 56 Z"), hair)
+        p.line("M62 50 H130", color=PAL["crimson"][0], w=6)
+        p.part(rr(118, 102, 34, 8, 3), "wood", off=1, ow=3)
+    if extra == "mask":
+        p.part(rr(60, 76, 72, 20, 8), "night", off=2)
+        p.flat(circ(82, 86, 4) + circ(110, 86, 4), CREAM)
+    if boss:
+        p.part(poly([(58, 52), (54, 14), (76, 34), (96, 6), (116, 34), (138, 14), (134, 52)]), "gold")
+        p.part(circ(96, 34, 6), "crimson", off=1, ow=3)
+    p.hl(70, 62, 10, 6)
+
+
+ENEMIES = {
+    101: ("stone", "night", "mask"), 102: ("wood", "wood", "cap"), 103: ("moss", "night", "mask"),
+    104: ("crimson", "wood", "beard"), 105: ("teal", "night", "glasses"), 106: ("amber", "stone", "mask"),
+    201: ("night", "night", "fedora"), 202: ("crimson", "gold", "beard"), 203: ("violet", "night", "mask"),
+}
+
+
+# ---------------------------------------------------------------- UI kit
+
+def panel(p, w, h, face, rim="night", r=16, header=None):
+    p.part(rr(4, 6, w - 8, h - 10, r), rim, off=0)
+    p.part(rr(4, 2, w - 8, h - 10, r), face, off=4)
+    if header:
+        p.part(path(f"M4 {2 + r} A{r} {r} 0 0 1 {4 + r} 2 H{w - 4 - r} A{r} {r} 0 0 1 {w - 4} {2 + r} V34 H4 Z"),
+               header, off=3)
+    p.hl(4 + r + 6, 2 + r - 4, 10, 4, rot=0)
+
+
+def button(w, h, color, pressed):
+    p = Pic(w, h)
+    drop = 0 if pressed else 8
+    if not pressed:
+        p.part(rr(4, 12, w - 8, h - 16, 18), "ink", off=0)
+    p.part(rr(4, 4 + (8 - drop), w - 8, h - 16, 18), color, off=6)
+    p.add(f'<rect x="16" y="{10 + (8 - drop)}" width="{w - 32}" height="8" rx="4" fill="{CREAM}" opacity="0.55"/>')
+    return p.svg(border=(40, 28, 40, 36))
+
+
+def icon_svg(draw, size=128, ow=4, **kw):
+    p = Pic(size, size, ow)
+    if size != 128:
+        sub = Pic(128, 128, ow * 128 / size)
+        draw(sub)
+        p.body = sub.body
+        return p.svg(view="0 0 128 128", **kw)
+    draw(p)
+    return p.svg(**kw)
+
+
+def arrow(p, rot):
+    p.group(f"rotate({rot} 64 64)", lambda q: q.part(poly([(40, 24), (88, 64), (40, 104), (40, 80), (24, 80),
+                                                            (24, 48), (40, 48)]), "gold"))
+
+
+def cross(p, color="crimson"):
+    p.group("rotate(45 64 64)", lambda q: q.part(path("M54 16 H74 V54 H112 V74 H74 V112 H54 V74 H16 V54 H54 Z"),
+                                                 color))
+
+
+def lock(p, color="gold"):
+    p.add(f'<path d="M42 60 V42 A22 22 0 0 1 86 42 V60" fill="none" stroke="{INK}" stroke-width="18"/>')
+    p.add(f'<path d="M42 60 V42 A22 22 0 0 1 86 42 V60" fill="none" stroke="{PAL["stone"][0]}" stroke-width="9"/>')
+    p.part(rr(26, 56, 76, 60, 10), color)
+    p.part(path("M64 74 A8 8 0 0 1 70 88 L72 102 H56 L58 88 A8 8 0 0 1 64 74 Z"), "night", off=1, ow=2)
+
+
+def ribbon(p, color):
+    p.part(path("M6 20 H122 L110 48 L122 76 H6 L18 48 Z"), color)
+    p.hl(30, 30, 12, 4, rot=0)
+
+
+def common_ui():
+    out = {}
+    P = lambda w, h, ow=4: Pic(w, h, ow)
+    # panels and popups
+    for name, face, header in (("Common_Frame_Panel", "parch", None), ("Common_Frame_Popup", "parch", "sky"),
+                               ("Common_Frame_Inner", "cream", None)):
+        p = P(96, 96)
+        panel(p, 96, 96, face, header=header)
+        out[name] = p.svg(border=(32, 32, 32, 40) if header else (32, 32, 32, 32))
+    p = P(96, 64)
+    p.add(f'<rect x="2" y="2" width="92" height="60" rx="30" fill="{NIGHT}" opacity="0.88" stroke="{INK}" '
+          f'stroke-width="4"/>')
+    out["Common_Frame_Toast"] = p.svg(border=(32, 28, 32, 28))
+    for color, nm in (("leaf", "Green"), ("sky", "Blue"), ("gold", "Yellow"), ("crimson", "Red"), ("stone", "Gray")):
+        out[f"Common_Btn_{nm}"] = button(160, 96, color, False)
+        if nm != "Gray":
+            out[f"Common_Btn_{nm}_Pressed"] = button(160, 96, color, True)
+    for on in (True, False):
+        p = P(160, 80)
+        p.part(path("M4 78 V22 A18 18 0 0 1 22 4 H138 A18 18 0 0 1 156 22 V78 Z"), "parch" if on else "stone")
+        if on:
+            p.add(f'<rect x="20" y="14" width="120" height="6" rx="3" fill="{CREAM}" opacity="0.7"/>')
+        out["Common_Tab_" + ("On" if on else "Off")] = p.svg(border=(30, 8, 30, 30))
+    for on in (True, False):
+        p = P(128, 64)
+        p.part(rr(4, 4, 120, 56, 28), "leaf" if on else "stone", off=4)
+        out["Common_Toggle_Bg_" + ("On" if on else "Off")] = p.svg()
+    p = P(64, 64)
+    p.part(circ(32, 32, 26), "white")
+    p.hl(24, 22, 7, 4)
+    out["Common_Toggle_Knob"] = p.svg()
+    p = P(64, 64)
+    p.part(rr(6, 6, 52, 52, 10), "cream")
+    out["Common_Check_Box"] = p.svg(border=(20, 20, 20, 20))
+    out["Common_Check_Mark"] = icon_svg(lambda q: q.part(path("M18 66 L34 50 L54 70 L96 22 L112 38 L54 102 Z"),
+                                                         "leaf"), 64)
+    for name, color, h in (("Common_Slider_Track", "night", 32), ("Common_Slider_Fill", "sky", 32),
+                           ("Common_Progress_Bg", "night", 40), ("Common_Progress_Fill_Green", "leaf", 40),
+                           ("Common_Progress_Fill_Yellow", "gold", 40)):
+        p = P(96, h)
+        p.part(rr(3, 3, 90, h - 6, (h - 6) / 2), color, off=3 if "Fill" in name else 0)
+        if "Fill" in name:
+            p.add(f'<rect x="12" y="8" width="72" height="{h / 6:.0f}" rx="2" fill="{CREAM}" opacity="0.5"/>')
+        out[name] = p.svg(border=(h // 2, h // 2, h // 2, h // 2))
+    p = P(64, 64)
+    p.part(circ(32, 32, 26), "gold")
+    p.part(circ(32, 32, 12), "cream", off=2, ow=3)
+    out["Common_Slider_Handle"] = p.svg()
+    # small icons
+    def red_dot(q):
+        q.part(circ(64, 64, 50), "crimson", off=8, ow=10)
+        q.hl(46, 44, 14, 8)
+    out["Common_Icon_RedDot"] = icon_svg(red_dot, 48)
+    out["Common_Icon_Lock"] = icon_svg(lock, 96)
+    for d, rot in (("Right", 0), ("Down", 90), ("Left", 180), ("Up", 270)):
+        out[f"Common_Icon_Arrow_{d}"] = icon_svg(lambda q, r=rot: arrow(q, r), 96)
+    out["Common_Icon_Close"] = icon_svg(lambda q: (q.part(circ(64, 64, 56), "crimson"), cross(q, "white")), 96)
+    out["Common_Icon_Back"] = icon_svg(lambda q: (q.part(circ(64, 64, 56), "sky"),
+                                                  q.part(path("M30 64 L62 32 V52 H98 V76 H62 V96 Z"), "white")), 96)
+    out["Common_Icon_Check"] = icon_svg(lambda q: (q.part(circ(64, 64, 56), "leaf"),
+                                                   q.part(path("M30 66 L44 52 L58 66 L88 34 L102 48 L58 94 Z"),
+                                                          "white")), 96)
+    out["Common_Icon_Plus"] = icon_svg(lambda q: (q.part(circ(64, 64, 56), "leaf"),
+                                                  q.part(path("M54 26 H74 V54 H102 V74 H74 V102 H54 V74 H26 V54 H54 Z"),
+                                                         "white")), 64)
+    # the loading screen's emblem: a crowned crest over coins; the name beside it is a Text
+    def emblem(q):
+        q.flat(circ(192, 200, 170), NIGHT, 0.0)
+        q.part(path("M192 356 C110 320 70 262 70 190 V96 L192 60 L314 96 V190 C314 262 274 320 192 356 Z"), "crimson",
+               off=10, ow=10)
+        q.part(path("M192 320 C128 292 104 248 104 190 V118 L192 92 L280 118 V190 C280 248 256 292 192 320 Z"),
+               "night", off=8, ow=8)
+        q.part(poly([(120, 120), (112, 40), (152, 78), (192, 20), (232, 78), (272, 40), (264, 120)]), "gold",
+               off=10, ow=10)
+        for cx in (152, 192, 232):
+            q.part(circ(cx, 70 if cx != 192 else 56, 9), "sky", off=2, ow=5)
+        for i, (cx, cy) in enumerate(((150, 250), (234, 250), (192, 214))):
+            q.part(circ(cx, cy, 34), "gold", off=6, ow=8)
+            q.part(star(cx, cy, 18, 8), "cream", off=2, ow=5)
+        q.hl(130, 150, 18, 8)
+    p = Pic(384, 384, 8)
+    emblem(p)
+    out["Common_Title_Emblem"] = p.svg()
+    # shipped names
+    out["Common_Icon_Goods_Gem"] = icon_svg(lambda q: draw_currency(q, 1))
+    out["Common_Icon_Goods_Ads"] = icon_svg(lambda q: (q.part(rr(10, 22, 108, 84, 16), "sky"),
+                                                       q.part(poly([(50, 40), (88, 64), (50, 88)]), "white")))
+    out["Common_Icon_Goods_NoAds"] = icon_svg(lambda q: (q.part(rr(10, 22, 108, 84, 16), "stone"),
+                                                         q.part(poly([(50, 40), (88, 64), (50, 88)]), "white"),
+                                                         q.line("M18 110 L110 18", color=PAL["crimson"][0], w=14),
+                                                         q.line("M18 110 L110 18", w=4)))
+    for name, color in (("Common_Icon_Level", "leaf"), ("Common_Icon_Level_Disable", "stone")):
+        out[name] = icon_svg(lambda q, c=color: (q.part(circ(64, 64, 54), c),
+                                                 q.part(path("M64 22 L100 62 H78 V102 H50 V62 H28 Z"), "white")))
+    out["Common_Icon_Alarm_Notice"] = icon_svg(lambda q: (q.part(circ(64, 64, 54), "gold"),
+                                                          q.part(rr(56, 28, 16, 48, 6), "white", off=2),
+                                                          q.part(circ(64, 94, 9), "white", off=2)))
+    out["Common_Icon_Alarm_Warning"] = icon_svg(lambda q: (q.part(path("M64 10 L120 112 H8 Z"), "crimson"),
+                                                           q.part(rr(56, 44, 16, 36, 6), "white", off=2),
+                                                           q.part(circ(64, 96, 8), "white", off=2)))
+    for name, color in (("Common_Icon_Card_Normal", "sky"), ("Common_Icon_Card_Premium", "violet"),
+                        ("Common_Icon_Card_Legend", "gold"), ("Common_Icon_Card_Job", "leaf")):
+        out[name] = icon_svg(lambda q, c=color: card_icon(q, c))
+    for i, (color, mark) in enumerate((("crimson", "target"), ("sky", "bullet"), ("stone", "scope"),
+                                       ("gold", "medal")), 1):
+        out[f"Common_Icon_SNiperInfo{i:02d}"] = icon_svg(lambda q, c=color, m=mark: sniper_icon(q, c, m))
+    for name, color in (("Common_Bg_Textx2", "sky"), ("Common_Bg_Text_X2", "sky"), ("Common_Bg_Text_X3", "leaf"),
+                        ("Common_Bg_Text_X5", "violet"), ("Common_Bg_Text_X10", "gold")):
+        p = P(128, 96)
+        ribbon(p, color)
+        out[name] = p.svg(border=(24, 20, 24, 20))
+    for name, color in (("Common_Frame_UpgradeBox01", "parch"), ("Common_Frame_UpgradeBox02", "leaf")):
+        p = P(96, 96)
+        panel(p, 96, 96, color, rim="wood", r=14)
+        out[name] = p.svg(border=(30, 30, 30, 30))
+    for name, color, mark in (("Common_Frame_Battle_Tile_Blank", "stone", None),
+                              ("Common_Frame_Battle_Tile_Enemy", "crimson", "skull"),
+                              ("Common_Frame_Battle_Tile_Equip", "sky", "plus")):
+        def tile(q, c=color, m=mark):
+            q.part(poly([(64, 10), (120, 40), (120, 96), (64, 120), (8, 96), (8, 40)]), c)
+            q.part(poly([(64, 26), (104, 48), (104, 88), (64, 104), (24, 88), (24, 48)]), "night", off=3, ow=3)
+            if m == "skull":
+                q.part(path("M44 60 A20 20 0 0 1 84 60 V76 H76 V86 H52 V76 H44 Z"), "cream", off=2, ow=3)
+                q.flat(circ(56, 64, 5) + circ(72, 64, 5), INK)
+            elif m == "plus":
+                q.part(path("M58 44 H70 V58 H84 V70 H70 V84 H58 V70 H44 V58 H58 Z"), "cream", off=2, ow=3)
+        out[name] = icon_svg(tile)
+    # effects
+    for f in range(4):
+        r = 20 + f * 12
+        op = 1.0 - f * 0.22
+        out[f"Fx_ClickRing_{f}"] = (f'<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" '
+                                    f'viewBox="0 0 128 128"><circle cx="64" cy="64" r="{r}" fill="none" '
+                                    f'stroke="{CREAM}" stroke-width="{10 - f * 2}" opacity="{op:.2f}"/>'
+                                    f'<circle cx="64" cy="64" r="{r}" fill="none" stroke="{PAL["gold"][0]}" '
+                                    f'stroke-width="{4 - f * 0.7:.1f}" opacity="{op:.2f}"/></svg>\n')
+    for f in range(3):
+        out[f"Fx_Spark_{f}"] = icon_svg(lambda q, f=f: q.part(star(64, 64, 24 + f * 14, 6 + f * 2, n=4, rot=f * 15),
+                                                              "gold", off=3))
+    out["Fx_Star"] = icon_svg(lambda q: (q.part(star(64, 66, 54, 24), "gold", off=6), q.hl(48, 44, 10, 5)))
+    for f in range(4):
+        def burst(q, f=f):
+            for k in range(6):
+                a = math.radians(k * 60 + f * 10)
+                d = 10 + f * 14
+                q.part(circ(64 + d * math.cos(a), 64 + d * math.sin(a), 14 - f * 2), "gold", off=3, ow=3)
+        out[f"Fx_CoinBurst_{f}"] = icon_svg(burst)
+    for f in range(3):
+        out[f"Fx_Hit_{f}"] = icon_svg(lambda q, f=f: (q.part(star(64, 64, 30 + f * 14, 12 + f * 4, n=7), "cream",
+                                                             off=3),
+                                                      q.part(star(64, 64, 14 + f * 6, 6 + f * 2, n=7), "gold",
+                                                             off=2, ow=3)))
+    for f in range(4):
+        def blast(q, f=f):
+            r = 24 + f * 10
+            q.part(star(64, 64, r + 14, r, n=10, rot=f * 9), "crimson" if f < 3 else "stone", off=5)
+            if f < 3:
+                q.part(circ(64, 64, r - 8), "amber", off=4)
+                q.part(circ(64, 64, max(6, r - 22)), "gold", off=3)
+        out[f"Fx_Blast_{f}"] = icon_svg(blast)
+    return out
+
+
+def card_icon(q, color):
+    q.part(rr(30, 14, 68, 96, 10), "night", off=0)
+    q.part(rr(24, 20, 68, 96, 10), color)
+    q.part(star(58, 68, 20, 9), "cream", off=3)
+    q.hl(40, 32, 8, 4)
+
+
+def sniper_icon(q, color, mark):
+    q.part(circ(64, 64, 54), color)
+    if mark == "target":
+        q.add(f'<g fill="none" stroke="{INK}" stroke-width="6"><circle cx="64" cy="64" r="28"/>'
+              f'<path d="M64 24 V104 M24 64 H104"/></g>')
+    elif mark == "bullet":
+        q.part(path("M52 100 V52 C52 36 64 24 64 24 C64 24 76 36 76 52 V100 Z"), "gold", off=3)
+    elif mark == "scope":
+        q.part(rr(22, 50, 84, 28, 10), "night", off=3)
+        q.part(circ(92, 64, 14), "sky", off=2, ow=3)
+    else:
+        q.part(star(64, 64, 34, 15), "cream", off=3)
+
+
+# ---------------------------------------------------------------- the sets
+
+def world_tiles():
+    out = {}
+    grass, dirt = PAL["leaf"], ("#C9A36B", "#A98650")
+
+    def tile(body):
+        return ('<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">'
+                + body + "</svg>\n")
+
+    tufts = (f'<g stroke="{grass[1]}" stroke-width="3" stroke-linecap="round" fill="none">'
+             '<path d="M14 22 l3 -6 l3 6"/><path d="M40 46 l3 -6 l3 6"/><path d="M44 14 l2 -4 l2 4"/></g>')
+    base = f'<rect width="64" height="64" fill="{grass[0]}"/>'
+    out["Tile_Grass"] = tile(base + tufts)
+    out["Tile_Grass_Flowers"] = tile(base + tufts + f'<g stroke="{INK}" stroke-width="2">'
+                                     f'<circle cx="24" cy="40" r="4" fill="{PAL["rose"][0]}"/>'
+                                     f'<circle cx="50" cy="30" r="4" fill="{CREAM}"/>'
+                                     f'<circle cx="12" cy="52" r="3.5" fill="{PAL["gold"][0]}"/></g>')
+    out["Tile_Dirt"] = tile(f'<rect width="64" height="64" fill="{dirt[0]}"/><g fill="{dirt[1]}">'
+                            '<ellipse cx="18" cy="20" rx="5" ry="3"/><ellipse cx="44" cy="42" rx="6" ry="3"/>'
+                            '<ellipse cx="48" cy="12" rx="3" ry="2"/></g>')
+    road = "#8E8A93"
+    edge = "#6D6874"
+
+    def road_tile(d_fill, d_edge, dashes=""):
+        return tile(base + f'<path d="{d_fill}" fill="{road}"/><path d="{d_edge}" fill="none" stroke="{edge}" '
+                    f'stroke-width="4"/>' + dashes)
+
+    dash_h = f'<path d="M4 32 H18 M28 32 H36 M46 32 H60" stroke="{CREAM}" stroke-width="3" opacity="0.7"/>'
+    dash_v = f'<path d="M32 4 V18 M32 28 V36 M32 46 V60" stroke="{CREAM}" stroke-width="3" opacity="0.7"/>'
+    out["Tile_Road_H"] = road_tile("M0 16 H64 V48 H0 Z", "M0 16 H64 M0 48 H64", dash_h)
+    out["Tile_Road_V"] = road_tile("M16 0 V64 H48 V0 Z", "M16 0 V64 M48 0 V64", dash_v)
+    out["Tile_Road_Cross"] = road_tile("M16 0 H48 V16 H64 V48 H48 V64 H16 V48 H0 V16 H16 Z",
+                                       "M16 0 V16 H0 M48 0 V16 H64 M16 64 V48 H0 M48 64 V48 H64")
+    corners = {"NE": ("M16 0 H48 V16 H64 V48 H40 A24 24 0 0 1 16 24 Z", "M16 0 V24 A24 24 0 0 0 40 48 H64 M48 0 V16 H64"),
+               "NW": ("M48 0 H16 V16 H0 V48 H24 A24 24 0 0 0 48 24 Z", "M48 0 V24 A24 24 0 0 1 24 48 H0 M16 0 V16 H0"),
+               "SE": ("M16 64 H48 V48 H64 V16 H40 A24 24 0 0 0 16 40 Z", "M16 64 V40 A24 24 0 0 1 40 16 H64 M48 64 V48 H64"),
+               "SW": ("M48 64 H16 V48 H0 V16 H24 A24 24 0 0 1 48 40 Z", "M48 64 V40 A24 24 0 0 0 24 16 H0 M16 64 V48 H0")}
+    for k, (fill, e) in corners.items():
+        out[f"Tile_Road_Corner_{k}"] = road_tile(fill, e)
+    water, wdark = PAL["sky"]
+    waves = (f'<path d="M8 20 q6 -5 12 0 M36 40 q6 -5 12 0 M14 52 q5 -4 10 0" fill="none" stroke="{CREAM}" '
+             'stroke-width="3" stroke-linecap="round" opacity="0.7"/>')
+    out["Tile_Water"] = tile(f'<rect width="64" height="64" fill="{water}"/>' + waves)
+    shores = {"N": "M0 0 H64 V14 Q48 20 32 14 Q16 8 0 14 Z", "S": "M0 64 H64 V50 Q48 44 32 50 Q16 56 0 50 Z",
+              "W": "M0 0 V64 H14 Q20 48 14 32 Q8 16 14 0 Z", "E": "M64 0 V64 H50 Q44 48 50 32 Q56 16 50 0 Z"}
+    for k, d in shores.items():
+        out[f"Tile_Water_Shore_{k}"] = tile(f'<rect width="64" height="64" fill="{water}"/>' + waves +
+                                            f'<path d="{d}" fill="{grass[0]}" stroke="{wdark}" stroke-width="3"/>')
+    return out
+
+
+def world_props():
+    out = {}
+
+    def prop(w, h, draw):
+        p = Pic(w, h, 4)
+        p.flat(ell(w / 2, h * 0.9, w * 0.36, 6), INK, 0.18)
+        draw(p)
+        return p.svg(pivot=(0.5, 0.1))
+
+    out["Deco_Tree_Round"] = prop(96, 128, lambda p: (p.part(rr(40, 70, 16, 46, 4), "wood"),
+                                                      p.part(circ(48, 50, 36), "leaf"), p.hl(34, 32, 10, 6)))
+    out["Deco_Tree_Pine"] = prop(96, 128, lambda p: (p.part(rr(40, 90, 16, 26, 4), "wood"),
+                                                     p.part(poly([(48, 8), (86, 96), (10, 96)]), "moss"),
+                                                     p.hl(38, 48, 6, 10, rot=20)))
+    out["Deco_Bush"] = prop(96, 64, lambda p: (p.part(ell(32, 38, 22, 18), "leaf"), p.part(ell(60, 36, 26, 22), "leaf"),
+                                               p.part(circ(56, 28, 4), "crimson", off=1, ow=2),
+                                               p.part(circ(36, 34, 4), "crimson", off=1, ow=2)))
+    out["Deco_Rock"] = prop(64, 64, lambda p: (p.part(path("M8 56 L14 30 L30 16 L48 20 L58 40 L56 56 Z"), "stone"),
+                                               p.hl(24, 28, 6, 3)))
+    out["Deco_Flowers"] = prop(64, 64, lambda p: [p.part(circ(x, y, 6), c, off=1, ow=2.5) for x, y, c in
+                                                  ((18, 40, "rose"), (32, 30, "gold"), (46, 42, "cream"),
+                                                   (28, 48, "violet"))])
+    out["Deco_Lamp"] = prop(48, 128, lambda p: (p.part(rr(20, 30, 8, 86, 3), "night"),
+                                                p.part(rr(12, 10, 24, 26, 6), "gold"), p.hl(18, 16, 4, 3)))
+    out["Deco_Fence"] = prop(128, 64, lambda p: (p.part(rr(4, 24, 120, 10, 3), "wood", off=2, ow=3),
+                                                 [p.part(path(f"M{x} 56 V16 L{x + 7} 8 L{x + 14} 16 V56 Z"), "wood",
+                                                         off=2, ow=3) for x in (10, 40, 70, 100)]))
+    out["Deco_Bench"] = prop(96, 64, lambda p: (p.part(rr(10, 20, 76, 12, 3), "wood", off=2, ow=3),
+                                                p.part(rr(10, 34, 76, 10, 3), "wood", off=2, ow=3),
+                                                p.part(rr(16, 44, 8, 14, 2), "night", off=1, ow=3),
+                                                p.part(rr(72, 44, 8, 14, 2), "night", off=1, ow=3)))
+    # the props the world's special places carry
+    out["Prop_Gate_Banner"] = prop(64, 128, lambda p: (p.part(rr(28, 8, 8, 108, 3), "wood"),
+                                                       p.part(path("M36 14 H60 V60 L48 52 L36 60 Z"), "crimson"),
+                                                       p.part(star(48, 32, 8, 4), "gold", off=1, ow=2)))
+    out["Prop_Altar_Fire"] = prop(64, 96, lambda p: (p.part(path("M32 84 C10 60 22 36 32 10 C42 36 54 60 32 84 Z"),
+                                                            "amber"),
+                                                     p.part(path("M32 82 C22 68 26 54 32 40 C38 54 42 68 32 82 Z"),
+                                                            "gold", off=2, ow=3)))
+    out["Prop_Chapel_Bell"] = prop(64, 64, lambda p: (p.part(path("M12 50 C12 18 52 18 52 50 Z"), "gold"),
+                                                      p.part(circ(32, 54, 6), "gold", off=1, ow=3),
+                                                      p.hl(24, 28, 5, 3)))
+    out["Prop_Casino_Slot"] = prop(64, 96, lambda p: (p.part(rr(8, 16, 48, 72, 8), "crimson"),
+                                                      p.part(rr(14, 28, 36, 20, 3), "cream", off=2, ow=3),
+                                                      p.line("M26 28 V48 M38 28 V48", w=2.5),
+                                                      p.part(circ(32, 66, 7), "gold", off=1, ow=3)))
+    out["BG_SlotAni_0"] = icon_svg(lambda q: slot_face(q, 0), 96)
+    out["BG_SlotAni_1"] = icon_svg(lambda q: slot_face(q, 1), 96)
+    for side in ("L", "R"):
+        p = Pic(48, 96, 4)
+        p.part(rr(4, 4, 40, 88, 4), "wood")
+        p.line("M4 30 H44 M4 66 H44", color=PAL["wood"][1], w=4)
+        p.part(circ(36 if side == "L" else 12, 50, 4), "gold", off=1, ow=2)
+        out[f"Facility_09_Door{side}"] = p.svg(pivot=(0.0 if side == "L" else 1.0, 0.0))
+    # construction and level-up
+    def construction(p):
+        p.flat(ell(96, GROUND + 2, 86, 11), INK, 0.18)
+        p.part(rr(30, GROUND - 20, 132, 20, 3), "wood")
+        for x in (36, 80, 124):
+            p.part(rr(x, GROUND - 96, 10, 80, 2), "wood", off=2, ow=3)
+        for y in (GROUND - 60, GROUND - 92):
+            p.part(rr(30, y, 132, 10, 2), "wood", off=2, ow=3)
+        p.line(f"M40 {GROUND - 24} L120 {GROUND - 90} M120 {GROUND - 24} L40 {GROUND - 90}", color=PAL["wood"][1],
+               w=4)
+        p.part(rr(150, 20, 10, GROUND - 20, 2), "gold", off=2, ow=3)
+        p.part(rr(86, 16, 84, 10, 2), "gold", off=2, ow=3)
+        p.line("M96 26 V60", w=3)
+        p.part(rr(88, 58, 16, 12, 2), "stone", off=1, ow=3)
+        for i in range(6):
+            p.part(poly([(30 + i * 22, GROUND - 20), (41 + i * 22, GROUND - 20), (30 + i * 22, GROUND - 9)]),
+                   "night", off=0, ow=0, outline=False)
+    p = Pic(192, 192, 4)
+    construction(p)
+    out["Facility_Construction"] = p.svg(pivot=(0.5, 0.1))
+    out["Facility_LevelUp"] = icon_svg(lambda q: (q.part(circ(64, 64, 54), "leaf"),
+                                                  q.part(path("M64 20 L102 62 H78 V104 H50 V62 H26 Z"), "gold"),
+                                                  q.hl(44, 40, 10, 6)), 64)
+    return out
+
+
+def slot_face(q, f):
+    q.part(rr(8, 20, 112, 88, 12), "crimson")
+    for i in range(3):
+        q.part(rr(18 + i * 32, 34, 28, 60, 4), "cream", off=2, ow=3)
+        sym = (i + f) % 3
+        cx = 32 + i * 32
+        if sym == 0:
+            q.part(star(cx, 64, 11, 5), "gold", off=1, ow=2)
+        elif sym == 1:
+            q.part(circ(cx, 64, 9), "crimson", off=1, ow=2)
+        else:
+            q.part(rr(cx - 8, 56, 16, 16, 3), "leaf", off=1, ow=2)
+
+
+def facility_art():
+    out = {}
+    for idx in FACILITIES:
+        p = Pic(192, 192, 4)
+        building(p, idx)
+        out[f"Facility_{idx:02d}"] = p.svg(pivot=(0.5, 0.1))
+    return out
+
+
+def facility_icons():
+    """The facility screen's icons: the building itself on a round plaque."""
+    out = {}
+    for idx in FACILITIES:
+        p = Pic(128, 128, 4)
+        p.part(circ(64, 64, 58), "cream", off=4)
+
+        def draw(q, i=idx):
+            q.ow = 6
+            building(q, i)
+
+        p.group("translate(4 -2) scale(0.66)", draw)
+        out[f"Dynamic_Icon_Facility_{idx:02d}"] = p.svg()
+    return out
+
+
+def dynamic_icons():
+    out = {}
+    for c in CURRENCIES:
+        out[f"Dynamic_Icon_Currency_{c:02d}"] = icon_svg(lambda q, c=c: draw_currency(q, c))
+    out.update(facility_icons())
+    out["Dynamic_Icon_gem01"] = icon_svg(lambda q: draw_currency(q, 1))
+    out["Dynamic_Icon_gem02"] = icon_svg(lambda q: (gem(q, "sky"), q.group("translate(60 56) scale(0.5)",
+                                                                            lambda r: gem(r, "sky"))))
+    out["Dynamic_Icon_Emerald"] = icon_svg(lambda q: draw_currency(q, 7))
+    out["Dynamic_Icon_Ruby"] = icon_svg(lambda q: draw_currency(q, 8))
+    out["Dynamic_Icon_Vesk"] = icon_svg(lambda q: q.group("translate(32 10) scale(1)", lambda r: believer_icon(r)))
+    out["Dynamic_Icon_Time"] = icon_svg(lambda q: (q.part(circ(64, 68, 50), "sky"), q.part(circ(64, 68, 38), "cream",
+                                                                                            off=3),
+                                                   q.part(rr(54, 6, 20, 14, 4), "sky", off=2),
+                                                   q.line("M64 68 V44 M64 68 L82 78", w=6)))
+    out["Dynamic_Icon_Feed"] = icon_svg(lambda q: (q.part(path("M14 64 H114 C114 96 92 116 64 116 C36 116 14 96 14 64 Z"),
+                                                            "wood"),
+                                                   q.part(ell(64, 64, 50, 12), "gold", off=3),
+                                                   q.part(circ(48, 54, 10), "amber", off=2, ow=3),
+                                                   q.part(circ(76, 52, 12), "amber", off=2, ow=3)))
+    out["Dynamic_Icon_Free"] = icon_svg(lambda q: (q.part(rr(16, 48, 96, 68, 8), "crimson"),
+                                                   q.part(rr(10, 32, 108, 22, 6), "crimson"),
+                                                   q.part(rr(56, 32, 16, 84, 2), "gold", off=2),
+                                                   q.part(path("M64 32 C44 6 24 20 40 32 Z M64 32 C84 6 104 20 88 32 Z"),
+                                                          "gold", off=2)))
+    out["Dynamic_Icon_Manager"] = icon_svg(lambda q: q.group("translate(0 -8) scale(0.66)",
+                                                             lambda r: portrait(r, "sky", "wood", "cap")))
+    out["Dynamic_Icon_Spawner"] = icon_svg(lambda q: (q.part(path("M20 56 C20 24 108 24 108 56 V104 H20 Z"), "violet"),
+                                                      q.part(rr(40, 60, 48, 44, 8), "night", off=3),
+                                                      q.part(star(64, 82, 14, 6), "gold", off=2, ow=3)))
+    out["Dynamic_Icon_SeasonalUnlock"] = icon_svg(lambda q: (q.part(circ(64, 64, 54), "rose"),
+                                                             q.part(star(64, 66, 34, 15), "cream", off=3)))
+    out["Dynamic_Icon_SniperUnlock"] = icon_svg(lambda q: sniper_icon(q, "crimson", "target"))
+    out["Dynamic_Icon_Card_Facility"] = icon_svg(lambda q: (card_icon(q, "leaf"),))
+    out["Dynamic_Icon_Card_Normal"] = icon_svg(lambda q: card_icon(q, "sky"))
+    out["Dynamic_Icon_Card_Premium"] = icon_svg(lambda q: card_icon(q, "violet"))
+    quest = [("leaf", "check"), ("sky", "flag"), ("gold", "star"), ("crimson", "sword"), ("violet", "book"),
+             ("amber", "coin")]
+    for i, (color, mark) in enumerate(quest, 1):
+        out[f"Dynamic_Icon_Quest{i:02d}"] = icon_svg(lambda q, c=color, m=mark: quest_icon(q, c, m))
+    skill_colors = ["crimson", "sky", "leaf", "gold", "violet", "amber", "rose", "teal", "stone", "moss", "night",
+                    "wood"]
+    for t, color in enumerate(skill_colors, 1):
+        out[f"Dynamic_Icon_SkillTag_{t:02d}"] = icon_svg(lambda q, c=color, t=t: skill_tag(q, c, t))
+    for i, (color, mark) in enumerate((("crimson", "sword"), ("sky", "shield"), ("leaf", "heart")), 1):
+        out[f"Dynamic_Icon_Skill_{i:02d}"] = icon_svg(lambda q, c=color, m=mark: skill_icon(q, c, m))
+    for i, color in enumerate(("stone", "sky", "violet", "gold"), 1):
+        out[f"Dynamic_Icon_Sniper_Upgrade{i}"] = icon_svg(lambda q, c=color: (q.part(circ(64, 64, 54), c),
+                                                                               q.part(path("M64 22 L98 60 H76 V100 H52 V60 H30 Z"),
+                                                                                      "cream")))
+    season = ["rose", "leaf", "gold", "sky", "amber", "violet", "crimson", "teal", "moss", "stone", "wood", "night",
+              "cream", "parch"]
+    for i, color in enumerate(season, 1):
+        out[f"Dynamic_Icon_Seasonal_Type{i}"] = icon_svg(lambda q, c=color, i=i: (
+            q.part(poly([(64, 8), (116, 40), (116, 88), (64, 120), (12, 88), (12, 40)]), c),
+            q.part(star(64, 64, 30, 13, n=4 + i % 4), "cream" if c not in ("cream", "parch") else "gold", off=3)))
+    for i in range(1, 9):
+        out[f"Dynamic_Icon_Seasonal_Facility_{i}"] = icon_svg(lambda q, i=i: q.group(
+            "translate(4 -2) scale(0.66)", lambda r: (setattr(r, "ow", 6), building(r, [2, 3, 7, 8, 11, 15, 16, 20][i - 1]))))
+    for kind, color in (("AD", "sky"), ("Nor", "wood"), ("Rare", "violet"), ("Pre", "gold")):
+        for part in ("Top_1", "Top_2", "Bottom"):
+            out[f"Box_{kind}_{part}"] = icon_svg(lambda q, c=color, pt=part: box_part(q, c, pt))
+    return out
+
+
+def believer_icon(r):
+    r.ow = 5
+    figure(r, "Believer", "Idle", "Front", 0)
+    r.body[:] = [f'<g transform="scale(1.6) translate(-12 -6)">{"".join(r.body)}</g>']
+
+
+def quest_icon(q, color, mark):
+    q.part(rr(16, 12, 96, 104, 14), color)
+    q.part(rr(28, 26, 72, 76, 8), "cream", off=3)
+    if mark == "check":
+        q.part(path("M40 66 L52 54 L62 64 L86 38 L98 50 L62 88 Z"), "leaf", off=2, ow=3)
+    elif mark == "flag":
+        q.line("M46 90 V36", w=5)
+        q.part(path("M46 36 H86 L76 50 L86 64 H46 Z"), "crimson", off=2, ow=3)
+    elif mark == "star":
+        q.part(star(64, 64, 26, 11), "gold", off=2, ow=3)
+    elif mark == "sword":
+        q.group("rotate(45 64 64)", lambda r: (r.part(rr(58, 28, 12, 56, 3), "stone", off=2, ow=3),
+                                               r.part(rr(46, 80, 36, 8, 3), "gold", off=1, ow=3)))
+    elif mark == "book":
+        q.part(rr(40, 38, 48, 52, 4), "violet", off=2, ow=3)
+        q.line("M48 48 H80 M48 58 H76", color=CREAM, w=3)
+    else:
+        q.part(circ(64, 64, 22), "gold", off=2, ow=3)
+
+
+def skill_tag(q, color, t):
+    q.part(poly([(64, 8), (116, 36), (116, 92), (64, 120), (12, 92), (12, 36)]), color)
+    marks = {1: "sword", 2: "shield", 3: "heart", 4: "bolt", 5: "star", 6: "clock", 7: "crit", 8: "crit",
+             9: "drop", 10: "arrow", 11: "skull", 12: "gem"}
+    skill_mark(q, marks[t])
+
+
+def skill_icon(q, color, mark):
+    q.part(rr(10, 10, 108, 108, 22), color)
+    skill_mark(q, mark)
+
+
+def skill_mark(q, mark):
+    if mark == "sword":
+        q.group("rotate(45 64 64)", lambda r: (r.part(path("M58 16 H70 V82 H58 Z"), "cream", off=2, ow=3),
+                                               r.part(rr(44, 80, 40, 10, 3), "gold", off=1, ow=3),
+                                               r.part(rr(59, 90, 10, 18, 3), "wood", off=1, ow=3)))
+    elif mark == "shield":
+        q.part(path("M64 20 L100 32 V62 C100 86 84 102 64 110 C44 102 28 86 28 62 V32 Z"), "cream", off=3)
+    elif mark == "heart":
+        q.part(path("M64 102 C36 82 24 66 24 50 C24 36 34 28 46 28 C54 28 60 32 64 40 C68 32 74 28 82 28 "
+                    "C94 28 104 36 104 50 C104 66 92 82 64 102 Z"), "cream", off=3)
+    elif mark == "bolt":
+        q.part(poly([(72, 14), (34, 70), (60, 70), (52, 114), (94, 54), (68, 54)]), "gold", off=3)
+    elif mark == "star":
+        q.part(star(64, 66, 38, 16), "cream", off=3)
+    elif mark == "clock":
+        q.part(circ(64, 64, 34), "cream", off=3)
+        q.line("M64 64 V42 M64 64 L80 72", w=5)
+    elif mark == "crit":
+        q.part(star(64, 64, 40, 14, n=8), "gold", off=3)
+    elif mark == "drop":
+        q.part(path("M64 18 C80 44 94 60 94 78 A30 30 0 0 1 34 78 C34 60 48 44 64 18 Z"), "cream", off=3)
+    elif mark == "arrow":
+        q.part(path("M64 18 L98 58 H76 V108 H52 V58 H30 Z"), "cream", off=3)
+    elif mark == "skull":
+        q.part(path("M34 60 A30 30 0 0 1 94 60 V84 H82 V100 H46 V84 H34 Z"), "cream", off=3)
+        q.flat(circ(52, 66, 7) + circ(76, 66, 7), INK)
+    else:
+        gem(q, "cream", "round")
+
+
+def box_part(q, color, part):
+    if part == "Bottom":
+        q.part(rr(16, 52, 96, 66, 8), color)
+        q.part(rr(56, 52, 16, 66, 2), "gold" if color != "gold" else "crimson", off=2)
+    else:
+        tilt = 0 if part == "Top_1" else -14
+        q.group(f"rotate({tilt} 16 60)", lambda r: (r.part(rr(10, 34, 108, 30, 8), color),
+                                                    r.part(rr(56, 34, 16, 30, 2),
+                                                           "gold" if color != "gold" else "crimson", off=2)))
+        q.hl(30, 40, 10, 4, rot=0)
+
+
+def info_icons():
+    out = {}
+    for c in CURRENCIES:
+        out[f"Item_Currency{c:02d}"] = icon_svg(lambda q, c=c: draw_currency(q, c))
+    for i, who in ((1, ("violet", "gold", "beard")), (2, ("rose", "crimson", "bun"))):
+        p = Pic(192, 192, 5)
+        portrait(p, *who, boss=(i == 1))
+        out[f"Tuto_Cha{i:02d}"] = p.svg()
+    return out
+
+
+def character_atlas():
+    out = character_frames()
+    for c in CURRENCIES:
+        out[f"Item_Currency{c:02d}"] = icon_svg(lambda q, c=c: draw_currency(q, c), size=48, ow=3)
+    p = Pic(128, 96, 4)
+    p.part(path("M20 8 H108 A16 16 0 0 1 124 24 V56 A16 16 0 0 1 108 72 H56 L36 90 L40 72 H20 A16 16 0 0 1 4 56 "
+                "V24 A16 16 0 0 1 20 8 Z"), "white", off=4)
+    out["Bubble_Speech"] = p.svg(border=(28, 32, 28, 28))
+    p = Pic(96, 96, 4)
+    p.part(path("M48 90 L36 72 H24 A20 20 0 0 1 4 52 V28 A20 20 0 0 1 24 8 H72 A20 20 0 0 1 92 28 V52 "
+                "A20 20 0 0 1 72 72 H60 Z"), "cream", off=4)
+    p.group("translate(22 14) scale(0.4)", lambda q: draw_currency(q, 15))
+    out["Bubble_Money"] = p.svg(pivot=(0.5, 0.0))
+    return out
+
+
+def manager_atlas():
+    out = {}
+    for idx, m in MANAGERS.items():
+        p = Pic(192, 192, 5)
+        portrait(p, *m)
+        out[f"Manager_Character_{idx}"] = p.svg()
+    for idx, m in ENEMIES.items():
+        p = Pic(192, 192, 5)
+        portrait(p, *m, skin="stone" if idx in (103, 203) else "skin", boss=idx > 200)
+        out[f"Manager_Enemy_{idx}"] = p.svg()
+
+    def card(w, h, color, gems=True, inner="parch"):
+        p = Pic(w, h, 5)
+        p.part(rr(4, 8, w - 8, h - 12, 18), "ink", off=0)
+        p.part(rr(4, 4, w - 8, h - 12, 18), color, off=6)
+        p.part(rr(18, 18, w - 36, h - 40, 10), inner, off=4)
+        if gems:
+            for cx, cy in ((20, 20), (w - 20, 20), (20, h - 24), (w - 20, h - 24)):
+                p.part(poly([(cx, cy - 9), (cx + 9, cy), (cx, cy + 9), (cx - 9, cy)]), "cream", off=2, ow=3)
+        return p.svg(border=(40, 44, 40, 40))
+
+    sizes = {"Card": (180, 240), "CardPopup": (240, 320), "CardList": (160, 200), "CardBattle": (140, 180)}
+    for kind, (w, h) in sizes.items():
+        for grade in ("Rare", "Epic", "Legend", "Mystic"):
+            out[f"Manager_{kind}_{grade}"] = card(w, h, GRADE[grade])
+    out["Manager_Card"] = card(180, 240, "stone", gems=False)
+    out["Manager_Card_Disable"] = card(180, 240, "stone", gems=False, inner="stone")
+    out["Manager_CardPopup_Blank"] = card(240, 320, "night", gems=False, inner="night")
+    out["Manager_Card_Facility"] = card(180, 240, "leaf", gems=False)
+    out["Manager_Card02_Facility"] = card(160, 200, "leaf", gems=False)
+    out["Manager_Card_Item"] = card(180, 240, "amber", gems=False)
+    for grade in ("Rare", "Epic", "Legend", "Mystic"):
+        for suffix, (w, h) in (("Manager_GradeTag_", (128, 48)), ("Manager_GradeTag02_", (160, 56))):
+            p = Pic(w, h, 4)
+            p.part(path(f"M4 {h / 2} L18 4 H{w - 18} L{w - 4} {h / 2} L{w - 18} {h - 4} H18 Z"), GRADE[grade])
+            p.add(f'<rect x="22" y="10" width="{w - 44}" height="5" rx="2" fill="{CREAM}" opacity="0.6"/>')
+            out[f"{suffix}{grade}"] = p.svg(border=(24, 20, 24, 20))
+        p = Pic(192, 192, 5)
+        p.part(circ(96, 96, 88), GRADE[grade], off=8)
+        for i in range(12):
+            a = math.radians(i * 30)
+            p.line(f"M{96 + 40 * math.cos(a):.1f} {96 + 40 * math.sin(a):.1f} L{96 + 80 * math.cos(a):.1f} "
+                   f"{96 + 80 * math.sin(a):.1f}", color=CREAM, w=6, opacity=0.35)
+        out[f"Manager_Bg_{grade}"] = p.svg()
+    for name, color in (("Manager_Bg_CurrencyTag", "night"), ("Manager_Bg_CurrencyTag02", "wood")):
+        p = Pic(128, 56, 4)
+        p.part(rr(4, 4, 120, 48, 24), color, off=3)
+        out[name] = p.svg(border=(28, 24, 28, 24))
+    return out
+
+
+def hud_atlas():
+    out = {}
+    out["HUD_Icon_Close"] = icon_svg(lambda q: (q.part(circ(64, 64, 56), "crimson"), cross(q, "white")), 96)
+    def piggy(q, full):
+        q.part(path("M22 70 C22 40 50 26 74 28 C100 30 116 48 114 72 C112 96 92 108 66 108 C44 108 22 96 22 70 Z"),
+               "rose")
+        q.part(ell(112, 70, 10, 12), "rose", off=2, ow=3)
+        q.part(rr(38, 100, 14, 16, 4), "rose", off=2, ow=3)
+        q.part(rr(80, 100, 14, 16, 4), "rose", off=2, ow=3)
+        q.part(path("M40 36 L46 16 L60 30 Z"), "rose", off=2, ow=3)
+        q.flat(circ(90, 58, 5), INK)
+        q.part(rr(56, 26, 30, 8, 4), "night", off=0, ow=3)
+        if full:
+            q.part(circ(70, 18, 14), "gold", off=2, ow=3)
+            q.part(star(104, 22, 10, 4), "gold", off=1, ow=2)
+        q.hl(46, 52, 10, 6)
+    out["HUD_Icon_Piggy"] = icon_svg(lambda q: piggy(q, False))
+    out["HUD_Icon_Piggy_Max"] = icon_svg(lambda q: piggy(q, True))
+    out["Hud_PiggyBank"] = icon_svg(lambda q: piggy(q, False))
+    out["HUD_Icon_Task"] = icon_svg(lambda q: quest_icon(q, "sky", "check"))
+    for name, color in (("HUD_Progress_Gauge_Top", "leaf"), ("HUD_Progress_Gauge_Top_Disable", "stone")):
+        p = Pic(128, 40, 4)
+        p.part(rr(3, 3, 122, 34, 17), color, off=3)
+        p.add(f'<rect x="16" y="9" width="96" height="6" rx="3" fill="{CREAM}" opacity="0.5"/>')
+        out[name] = p.svg(border=(20, 20, 20, 20))
+    p = Pic(160, 64, 4)
+    p.add(f'<rect x="2" y="6" width="156" height="52" rx="26" fill="{NIGHT}" opacity="0.85" stroke="{INK}" '
+          f'stroke-width="4"/>')
+    out["HUD_Bar_Currency"] = p.svg(border=(32, 28, 32, 28))
+    p = Pic(128, 128, 4)
+    p.part(circ(64, 68, 56), "ink", off=0)
+    p.part(circ(64, 62, 56), "parch", off=6)
+    p.hl(40, 34, 14, 7)
+    out["HUD_Btn_Round"] = p.svg()
+    p = Pic(96, 96, 4)
+    panel(p, 96, 96, "night", rim="ink", r=20)
+    out["HUD_Bg_Top"] = p.svg(border=(32, 32, 32, 32))
+    def gear(q):
+        teeth = []
+        for i in range(16):
+            a = math.radians(i * 22.5)
+            r = 50 if i % 2 == 0 else 38
+            teeth.append((round(64 + r * math.cos(a), 1), round(64 + r * math.sin(a), 1)))
+        q.part(poly(teeth), "stone")
+        q.part(circ(64, 64, 16), "parch", off=2)
+    out["HUD_Icon_Settings"] = icon_svg(gear)
+    out["HUD_Icon_Mission"] = icon_svg(lambda q: quest_icon(q, "gold", "flag"))
+    out["Hud_Shop"] = icon_svg(lambda q: (q.part(rr(20, 50, 88, 64, 6), "cream"),
+                                          q.part(path("M12 54 L24 22 H104 L116 54 Z"), "crimson"),
+                                          q.part(rr(48, 74, 32, 40, 4), "wood", off=2)))
+    out["Hud_Manager"] = icon_svg(lambda q: q.group("translate(0 -6) scale(0.66)",
+                                                    lambda r: portrait(r, "night", "stone", "fedora")))
+    out["Hud_ManagerBox"] = icon_svg(lambda q: box_part(q, "violet", "Bottom") or box_part(q, "violet", "Top_2"))
+    out["Hud_Battle"] = icon_svg(lambda q: (skill_mark(q, "sword"), q.group("scale(-1 1) translate(-128 0)",
+                                                                             lambda r: skill_mark(r, "sword"))))
+    out["Hud_Trade"] = icon_svg(lambda q: (q.part(path("M16 44 H88 V28 L116 52 L88 76 V60 H16 Z"), "sky"),
+                                           q.part(path("M112 84 H40 V68 L12 92 L40 116 V100 H112 Z"), "gold")))
+    out["Hud_ItemShop"] = icon_svg(lambda q: (q.part(path("M24 44 H104 L96 116 H32 Z"), "amber"),
+                                              q.add(f'<path d="M44 44 V32 A20 20 0 0 1 84 32 V44" fill="none" '
+                                                    f'stroke="{INK}" stroke-width="6"/>')))
+    out["Hud_Inventory_Purchase"] = icon_svg(lambda q: (q.part(rr(14, 34, 100, 80, 10), "wood"),
+                                                        q.part(rr(14, 34, 100, 22, 8), PAL["wood"][1]),
+                                                        q.part(rr(54, 46, 20, 20, 4), "gold", off=2)))
+    return out
+
+
+def main():
+    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
+    sets = {
+        "Atlas_UI_Common": common_ui(),
+        "Atlas_UI_HUD": hud_atlas(),
+        "Atlas_UI_Dynamic": dynamic_icons(),
+        "Atlas_UI_Info": info_icons(),
+        "Atlas_UI_Manager": manager_atlas(),
+        "Atlas_Character": character_atlas(),
+        "Atlas_InGame": {**world_tiles(), **world_props(), **facility_art()},
+    }
+    total = 0
+    for atlas, sprites in sets.items():
+        folder = os.path.join(root, "art", atlas)
+        os.makedirs(folder, exist_ok=True)
+        for name, text in sprites.items():
+            with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
+                f.write(text)
+        total += len(sprites)
+        print(f"{atlas}: {len(sprites)} sprites")
+    print(f"{total} SVGs written under {os.path.join(root, 'art')}")
+
+
+if __name__ == "__main__":
+    main()
