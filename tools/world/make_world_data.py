@@ -15,14 +15,14 @@ ASSETS = os.path.join(ROOT, 'assets')
 GRID_MIN = (-28, -30)
 GRID_SIZE = (75, 65)
 
-COLUMNS = [-20, -8, 4, 16, 28, 40]
-ROWS = [26, 14, 2, -10]
-# (row, column) of each facility, by index.
+COLUMNS = [-21, -11, -1, 9, 19, 29]
+ROWS = [25, 14, 3, -8]
+# (row, column) of each facility, by index: the early chain stands together around the Gate.
 SLOTS = {
-    4: (14, -20), 2: (14, -8), 1: (14, 4), 3: (14, 16), 6: (14, 28), 7: (14, 40),
-    11: (2, -20), 5: (2, -8), 8: (2, 4), 10: (2, 16), 9: (2, 28), 12: (2, 40),
-    13: (-10, -20), 14: (-10, -8), 15: (-10, 4), 16: (-10, 16), 17: (-10, 28), 18: (-10, 40),
-    19: (26, 4), 20: (26, 16),
+    4: (14, -21), 2: (14, -11), 1: (14, -1), 3: (14, 9), 5: (14, 19), 10: (14, 29),
+    11: (3, -21), 8: (3, -11), 7: (3, -1), 6: (3, 9), 9: (3, 19), 12: (3, 29),
+    13: (-8, -21), 14: (-8, -11), 15: (-8, -1), 16: (-8, 9), 17: (-8, 19), 18: (-8, 29),
+    19: (25, -1), 20: (25, 9),
 }
 KINDS = {1: 'Facility_Gate', 2: 'Facility_Chapel', 4: 'Facility_Creatures', 5: 'Facility_Altar',
          9: 'Facility_Dungeon', 10: 'Facility_Casino'}
@@ -30,8 +30,8 @@ BACK = 3
 FRONT = 0
 GATE_POSITIONS = 60  # the Gate's highest believer cap
 CHAPEL_POSITIONS = 12  # more than the Chapel's highest cap of 10
-LORD_CELL = (8, 15)
-CAMP_ORIGIN = (-20, 26)
+LORD_CELL = (2, 15)
+CAMP_ORIGIN = (-21, 25)
 CAMP_PLACES = 6
 
 
@@ -180,7 +180,7 @@ def stage():
     for (x, y) in [(-25, 30), (44, -27), (-26, -24), (45, 31), (10, -26), (-2, 32)]:
         ground.append({"x": x, "y": y, "width": 2, "height": 2, "tile": "Tile_Grass_Flowers"})
     road_rows = [r - 8 for r in ROWS]
-    road_cols = [c + 6 for c in COLUMNS[:-1]]
+    road_cols = [c + 5 for c in COLUMNS[:-1]]
     top, bottom = ROWS[0] + 4, road_rows[-1]
     left, right = COLUMNS[0] - 4, COLUMNS[-1] + 4
     roads = []
@@ -205,7 +205,8 @@ def stage():
         "components": [
             {"type": "InGameBaseStage", "IngameAstar": "Astar", "CameraPadding": ".", "tr_LordPos": "LordPos",
              "list_Facility": [f"Facilities/Facility_{i:02d}" for i in order], "followerCamp": "FollowerCamp"},
-            {"type": "InGameCameraPadding", "camStartPosition": [4.5, 10.0]},
+            # The entry view takes in the Gate and the first workshops around it.
+            {"type": "InGameCameraPadding", "camStartZoom": 13, "camStartPosition": [4.0, 8.0]},
         ],
         "children": [
             {"name": "Grid", "transform": t(0, 0), "components": [{"type": "Grid", "cellSize": [1, 1, 0]}],

@@ -5,14 +5,14 @@
 class UserDataSystem;
 
 // A mid-game idle world for trying things out and for tests: chapter 2, the Gate at level 6 with eight
-// believers (one waiting at the Gate), a praying Chapel believer, three at the Sawmill, two at the Quarry
+// believers (three waiting at the Gate), a praying Chapel believer, one at the Sawmill, two at the Quarry
 // and one at the Laboratory, the Creatures' first build an hour from its end, and empty stocks of guns and
-// catnip, so the Quarry starts out waiting for the Sawmill.
+// catnip: the Sawmill barely keeps up with the Quarry, which waits for it now and then.
 class WorldSampleSave {
 public:
     static constexpr int kBelievers = 8;
     static constexpr int kChapelBelievers = 1;
-    static constexpr int kSawmillBelievers = 3;
+    static constexpr int kSawmillBelievers = 1;
     static constexpr int kQuarryBelievers = 2;
     static constexpr int kLaboratoryBelievers = 1;
     static constexpr int kGateLevel = 6;

@@ -179,6 +179,7 @@ void InGameBeliever::StartTargetFacility(Facility_Base* facility, int slotID) {
         // Taken up again when the pause ends.
         return;
     }
+    // Arrival actions are kept by this believer's own move, so they never outlive it.
     MoveToAction(
         facility->GetWorkPos(slotID),
         [this] {

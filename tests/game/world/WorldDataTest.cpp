@@ -91,3 +91,79 @@ TEST_F(WorldDataTest, OneProducerPerCurrencyAndEveryInputIsProducedEarlier) {
 }
 
 } // namespace
+
+#include "engine/assets/AssetService.h"
+#include "game/root/GameComponents.h"
+#include "game/world/Facility_Base.h"
+#include "game/world/Facility_BaseLink.h"
+#include "game/world/InGameAstar.h"
+#include "game/world/InGameBaseStage.h"
+
+namespace {
+
+TEST_F(WorldDataTest, EveryStagePositionIsReachableFromTheGate) {
+    RegisterGameComponents();
+    eng::GameObject* object = engine.Service<eng::AssetService>().Instantiate("Stage_01");
+    ASSERT_NE(object, nullptr);
+    InGameBaseStage* stage = object->GetComponent<InGameBaseStage>();
+    ASSERT_NE(stage, nullptr);
+    InGameAstar* astar = stage->IngameAstar.Get();
+    ASSERT_NE(astar, nullptr);
+    astar->Init();
+    ASSERT_TRUE(astar->isInitDone());
+    // The grid covers the camera's default bounds.
+    EXPECT_EQ(astar->WorldBottomLeft, (eng::Vector3{-28.f, -30.f, 0.f}));
+    EXPECT_EQ(astar->WorldTopRight, (eng::Vector3{47.f, 35.f, 0.f}));
+
+    // The facilities in index order.
+    ASSERT_EQ(stage->list_Facility.size(), 20u);
+    for (size_t i = 0; i < stage->list_Facility.size(); ++i) {
+        EXPECT_EQ(stage->list_Facility[i]->idx, static_cast<int>(i) + 1);
+    }
+    const Facility_Base* gate = stage->GetFacility(1);
+    const eng::Vector3 from = gate->GetWorkPos(0);
+    int highestGateCap = 0;
+    for (int rank = 0; rank <= 3; ++rank) {
+        if (const Facility_UpgradeData* row = Upgrade().GetData(1, rank)) {
+            for (const eng::BigInteger& cap : row->_gain_currency_value) {
+                highestGateCap = std::max(highestGateCap, cap.ToInt32());
+            }
+        }
+    }
+    EXPECT_EQ(gate->GetWorkPosCount(), highestGateCap);
+    EXPECT_GT(stage->GetFacility(2)->GetWorkPosCount(), 10);
+    for (const Facility_Base* facility : stage->GetFacilityList()) {
+        SCOPED_TRACE(facility->idx);
+        const Facility_BaseLink& link = *facility->baseLink;
+        // Every anchor, model variant and marker is there.
+        for (const eng::Object* part : std::initializer_list<const eng::Object*>{
+                 link.tr_Pos_UI.Get(), link.tr_Pos_UnlockUI.Get(), link.tr_Pos_ChapterUI.Get(), link.tr_Pos_Load.Get(),
+                 link.tr_Pos_Manager.Get(), link.obj_Model.Get(), link.obj_Model_Active.Get(),
+                 link.obj_Model_Disable.Get(), link.obj_Model_Chapter.Get(), link.obj_Lock.Get(), link.obj_Unlock.Get(),
+                 link.obj_FxBuild.Get(), link.obj_TouchArea.Get(), link.obj_Manager.Get()}) {
+            EXPECT_NE(part, nullptr);
+        }
+        if (facility->idx > 2) {
+            EXPECT_EQ(facility->GetWorkPosCount(), 3);
+        }
+        // Goods wait at three spots; the Gate and the Chapel hand nothing over.
+        EXPECT_EQ(facility->GetCurrencyPosCount(), facility->idx <= 2 ? 0 : 3);
+        std::vector<eng::Vector3> places;
+        for (int i = 0; i < facility->GetWorkPosCount(); ++i) {
+            places.push_back(facility->GetWorkPos(i));
+        }
+        for (int i = 0; i < facility->GetCurrencyPosCount(); ++i) {
+            places.push_back(facility->GetCurrencyPos(i));
+        }
+        for (const eng::Vector3& place : places) {
+            const std::optional<InGameAstar::Node> node = astar->WorldToNode(place);
+            ASSERT_TRUE(node.has_value());
+            EXPECT_FALSE(node->isObstacle) << place.x << "," << place.y;
+            EXPECT_NE(astar->FindPath(from, place, true), nullptr) << place.x << "," << place.y;
+        }
+    }
+    EXPECT_NE(stage->tr_LordPos.Get(), nullptr);
+    EXPECT_NE(stage->followerCamp.Get(), nullptr);
+}
+
+} // namespace
