@@ -17,8 +17,9 @@ public:
     // Enters or leaves the battle view inside the idle world.
     void SetBattleScene(bool isBattle) { IsBattleScene = isBattle; }
     bool IsBattleSweepAds() const { return sweepAdsStandIn; }
-    bool IsPendingSeasonalTrial() const { return false; }
-    void StartPendingSeasonalTrial() {}
+    bool IsPendingSeasonalTrial() const { return pendingSeasonalTrialStandIn; }
+    // Starts the waiting trial (no battle exists yet: it only stops waiting).
+    void StartPendingSeasonalTrial() { pendingSeasonalTrialStandIn = false; }
 
     // True while the battle view is shown.
     bool IsBattleScene = false;
@@ -28,5 +29,7 @@ public:
 
     // Stand-ins of the sweep badge questions until the battle rules land (tests set them).
     int stageStandIn = 0;
+    // Stand-in answer of IsPendingSeasonalTrial until the battles exist (tests set it).
+    bool pendingSeasonalTrialStandIn = false;
     bool sweepAdsStandIn = false;
 };

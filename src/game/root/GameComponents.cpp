@@ -10,20 +10,20 @@
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/sniper/InGameSniper.h"
 #include "game/ui_common/UICommonComponents.h"
-#include "game/world/InGameBase.h"
+#include "game/world/WorldComponents.h"
 
 void RegisterGameComponents() {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.RegisterEngineComponents();
     RegisterFrameworkComponents();
     RegisterUICommonComponents();
+    RegisterWorldComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");
     registry.Register<LoadingBasic>("LoadingBasic");
     registry.Register<MainThreadDispatcher>("MainThreadDispatcher");
     registry.Register<InAppPurchaseManager>("InAppPurchaseManager");
-    registry.Register<InGameBase>("InGameBase");
     registry.Register<InGameSeasonal>("InGameSeasonal");
     registry.Register<InGameSniper>("InGameSniper");
 }

@@ -43,10 +43,12 @@
 #include "game/world/FacilitySystem.h"
 #include "game/world/FollowerCampSystem.h"
 #include "game/world/InGameSystem.h"
+#include "game/world_ui/HUDTotal.h"
 #include "game/world_ui/OfflineSystem.h"
 
 #include <charconv>
 #include <locale>
+
 namespace {
 
 // Start-up adds about forty lines and every game-type switch one more; a long session must not grow it
@@ -185,6 +187,10 @@ void GameRoot::OnDestroy() {
     if (RootRunState* state = RootRunState::Current(); state != nullptr && state->slot.Get() == this) {
         state->slot = nullptr;
     }
+}
+
+::HUDTotal* GameRoot::HudTotal() {
+    return UISystem().GetUI<::HUDTotal>();
 }
 
 // ---- helpers ----

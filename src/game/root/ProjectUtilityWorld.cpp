@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/framework/VsUtility.h"
+#include "game/merge/MergeSystem.h"
+#include "game/root/GameRoot.h"
 #include "game/root/ProjectUtilityLookups.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/IconTextEffect.h"
@@ -15,7 +17,10 @@
 #include "game/ui_common/TextEffectUI_Battle.h"
 #include "game/ui_common/TextEffectUI_Battle_Skill.h"
 #include "game/ui_common/TextEffectUI_Currency.h"
+#include "game/world/Facility_Base.h"
+#include "game/world/Facility_BaseLink.h"
 #include "game/world/InGameBase.h"
+#include "game/world/InGameBaseStage.h"
 #include "game/world/InGameMode.h"
 #include "game/world/InGameSystem.h"
 
@@ -86,8 +91,8 @@ InGameBase* ProjectUtility::GetIngameBase() {
 }
 
 InGameBaseStage* ProjectUtility::GetIngameStage() {
-    // The idle world has no stage object yet: every caller takes the "no stage" path.
-    return nullptr;
+    InGameBase* world = GetIngameBase();
+    return world != nullptr ? world->Stage() : nullptr;
 }
 
 eng::Vector3 ProjectUtility::worldToUISpace(eng::Vector3 worldPos) {
@@ -167,14 +172,21 @@ void ProjectUtility::SetCameraFocus(eng::Vector3 targetPos, float focusSize, std
     controller->FocusPosition(targetPos, focusSize, true, std::move(endCB), 0.f);
 }
 
-void ProjectUtility::SetFacilityFocus(int /*facilityIdx*/, float /*focusSize*/, std::function<void()> endCB) {
-    // Facilities are reached through the idle world's stage; without it the caller still hears the end.
-    if (GetIngameStage() == nullptr) {
+void ProjectUtility::SetFacilityFocus(int facilityIdx, float focusSize, std::function<void()> endCB) {
+    InGameBaseStage* stage = GetIngameStage();
+    Facility_Base* facility = stage != nullptr ? stage->GetFacility(facilityIdx) : nullptr;
+    const Facility_BaseLink* link = facility != nullptr ? facility->baseLink.Get() : nullptr;
+    // Without the stage or the facility the caller still hears the end.
+    if (link == nullptr || !link->tr_Pos_UnlockUI) {
         if (endCB) {
             endCB();
         }
         return;
     }
+    if (GameRoot* root = GameRoot::Instance(); root != nullptr && root->MergeSystem().IsMergeMode.Value()) {
+        root->MergeSystem().SetMergeMode(false, false, false);
+    }
+    SetCameraFocus(link->tr_Pos_UnlockUI->Position(), focusSize, std::move(endCB));
 }
 
 void ProjectUtility::CameraShake(float duration, float strength) {

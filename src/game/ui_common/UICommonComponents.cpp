@@ -6,7 +6,6 @@
 #include "game/ui_common/BecameVisible.h"
 #include "game/ui_common/BendingManager.h"
 #include "game/ui_common/BoxCollider2DGizmos.h"
-#include "game/ui_common/BuildingOpenEffect.h"
 #include "game/ui_common/ButtonPressed.h"
 #include "game/ui_common/ButtonScale.h"
 #include "game/ui_common/ButtonTextColor.h"
@@ -98,45 +97,44 @@ void RegisterUICommonComponents() {
     registry.Register<AutoParticleDisable>("AutoParticleDisable");
     registry.Register<BecameVisible>("BecameVisible");
     registry.Register<BendingManager>("BendingManager");
-    registry.Register<BuildingOpenEffect>("BuildingOpenEffect");
+    registry.Register<ButtonPressed>("ButtonPressed");
+    registry.Register<ButtonScale>("ButtonScale");
+    registry.Register<ButtonTextColor>("ButtonTextColor");
+    registry.Register<CenterGridLayoutGroup>("CenterGridLayoutGroup");
     registry.Register<Fx_GoodsHit>("Fx_GoodsHit");
+    registry.Register<GameNotificationIgnoreRegister>("GameNotificationIgnoreRegister");
+    registry.Register<GameNotificationMultiRegister>("GameNotificationMultiRegister");
+    registry.Register<GameNotificationRegister>("GameNotificationRegister");
     registry.Register<GestureDetector>("GestureDetector");
+    registry.Register<IconTextInfo>("IconTextInfo");
+    registry.Register<ImageColorSetting>("ImageColorSetting");
+    registry.Register<LayoutArrange>("LayoutArrange");
+    registry.Register<LocalizeString>("LocalizeString");
     registry.Register<MoneyDirectionalEffect>("MoneyDirectionalEffect");
     registry.Register<MoneyRainEffect>("MoneyRainEffect");
     registry.Register<OutlineObject>("OutlineObject");
     registry.Register<ParticleCallback>("ParticleCallback");
     registry.Register<PlayParticles>("PlayParticles");
-    registry.Register<SnapshotCamera>("SnapshotCamera");
-    registry.Register<SpaceAudioListner>("SpaceAudioListner");
-    registry.Register<SpriteAnimation>("SpriteAnimation");
-    registry.Register<SpriteFlipbook>("SpriteFlipbook");
-    registry.Register<TextEffect_RankUp>("TextEffect_RankUp");
-    registry.Register<GameNotificationIgnoreRegister>("GameNotificationIgnoreRegister");
-    registry.Register<GameNotificationMultiRegister>("GameNotificationMultiRegister");
-    registry.Register<GameNotificationRegister>("GameNotificationRegister");
-    registry.Register<LocalizeString>("LocalizeString");
-    registry.Register<TextColorSetting>("TextColorSetting");
-    registry.Register<ImageColorSetting>("ImageColorSetting");
-    registry.Register<IconTextInfo>("IconTextInfo");
     registry.Register<PlaySound>("PlaySound");
     registry.Register<PlaySoundAnimationKey>("PlaySoundAnimationKey");
     registry.Register<PlaySoundButtonClick>("PlaySoundButtonClick");
     registry.Register<PlaySoundDelay>("PlaySoundDelay");
     registry.Register<PlaySoundEnable>("PlaySoundEnable");
     registry.Register<PlaySoundTmpToggleClick>("PlaySoundTmpToggleClick");
-    registry.Register<ButtonPressed>("ButtonPressed");
-    registry.Register<ButtonTextColor>("ButtonTextColor");
-    registry.Register<ButtonScale>("ButtonScale");
-    registry.Register<ToggleAnimController>("ToggleAnimController");
-    registry.Register<ToggleController>("ToggleController");
+    registry.Register<RecycleScrollRect>("RecycleScrollRect");
+    registry.Register<SnapshotCamera>("SnapshotCamera");
+    registry.Register<SpaceAudioListner>("SpaceAudioListner");
+    registry.Register<SpriteAnimation>("SpriteAnimation");
+    registry.Register<SpriteFlipbook>("SpriteFlipbook");
     registry.Register<SwitchController>("SwitchController");
     registry.Register<TapButton>("TapButton");
-    registry.Register<UIRePositionX>("UIRePositionX");
-    registry.Register<UIRePositionY>("UIRePositionY");
-    registry.Register<UILimitSize>("UILimitSize");
-    registry.Register<LayoutArrange>("LayoutArrange");
-    registry.Register<CenterGridLayoutGroup>("CenterGridLayoutGroup");
-    registry.Register<RecycleScrollRect>("RecycleScrollRect");
     registry.Register<TestRect>("TestRect");
     registry.Register<TestSlot>("TestSlot");
+    registry.Register<TextColorSetting>("TextColorSetting");
+    registry.Register<TextEffect_RankUp>("TextEffect_RankUp");
+    registry.Register<ToggleAnimController>("ToggleAnimController");
+    registry.Register<ToggleController>("ToggleController");
+    registry.Register<UILimitSize>("UILimitSize");
+    registry.Register<UIRePositionX>("UIRePositionX");
+    registry.Register<UIRePositionY>("UIRePositionY");
 }

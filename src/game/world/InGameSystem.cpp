@@ -4,11 +4,13 @@
 #include "engine/core/BindToLife.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DeviceInfo.h"
+#include "game/battle/BattleSystem.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Config.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/UISystem.h"
+#include "game/managers/ManagerSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
 #include "game/root/SceneSystem.h"
@@ -21,6 +23,8 @@
 #include "game/world/CharacterSystem.h"
 #include "game/world/FacilitySystem.h"
 #include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/HUDTotal.h"
+#include "game/world_ui/OfflineSystem.h"
 
 #include <algorithm>
 #include <array>
@@ -99,6 +103,11 @@ std::string InGameSystem::GetSceneBGM(GameType type) const {
 
 namespace {
 
+constexpr int kFirstPlayTutorial = 1;
+constexpr int kManagerTutorial = 4;
+constexpr int kSeasonalTutorial = 8;
+constexpr int kSniperTutorial = 11;
+
 // A version string as four numbers: a missing fourth part, or a part that is no number, counts as 0.
 std::array<long long, 4> VersionParts(const std::string& version) {
     std::array<long long, 4> parts{};
@@ -160,13 +169,102 @@ void InGameSystem::InitPopups() {
         inInitPopups_ = false;
         popupQueue_.clear();
     });
-    auto next = eng::BindToLife(*this, [this] { RunNextPopup(); });
-    // Step 2: the reward for installing a new version.
+    const std::function<void()> next = eng::BindToLife(*this, [this] { RunNextPopup(); });
+    if (root == nullptr) {
+        inInitPopups_ = false;
+        return;
+    }
+    // Through the root, so a step that runs after the game is gone does nothing.
+    const eng::Ref<GameRoot> owner(root);
+    using Open = ConfigEnums::E_CONTENTS_OPEN;
+    ::ContentsOpenSystem& contents = root->ContentsOpenSystem();
+    ::TutorialSystem& tutorials = root->TutorialSystem();
+    // 1: the first-play tutorial, forced, while the Gate is not open.
+    if (!root->FacilitySystem().IsOpenFacility(static_cast<int>(FacilitySystem::FacilityType::Gate))) {
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                r->TutorialSystem().StartTutorial(kFirstPlayTutorial, next, true);
+            }
+        });
+    }
+    // 2: the reward for installing a new version.
     if (CheckVersion()) {
         popupQueue_.push_back([next] {
             if (GameRoot* r = GameRoot::Instance()) {
                 r->UISystem().OpenUI<PopupUpdateReward>({}, next);
             }
+        });
+    }
+    // 3: the end of a season whose reward waits, on the way back from it. The season-close popup comes with
+    // the seasonal screens; until then the step goes straight on.
+    if (isReturnFromSeasonal_ &&
+        root->SeasonalSystem().GetEntryState() == SeasonalSystem::E_SEASONAL_ENTRY_STATE::REWARD) {
+        popupQueue_.push_back(next);
+    }
+    // 4: offline income. Its popup comes with the offline screens: without one open the step goes on.
+    if (contents.IsContentsOpen(Open::OFFLINE)) {
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                r->OfflineSystem().CheckOfflinePopup();
+            }
+            next();
+        });
+    }
+    // 5: the manager tutorial once managers are unlocked.
+    if (root->ManagerSystem().IsManagerContentsOpen() && !tutorials.IsClearTuto(kManagerTutorial)) {
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                r->TutorialSystem().StartTutorial(kManagerTutorial, next, false);
+            }
+        });
+    }
+    // 6: the seasonal event's unlock notice or tutorial.
+    if (contents.IsContentsOpen(Open::SEASONAL) && !tutorials.IsClearTuto(kSeasonalTutorial)) {
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                if (r->ContentsOpenSystem().IsUnlockNotified(Open::SEASONAL)) {
+                    if (HUDTotal* hud = r->HudTotal()) {
+                        hud->CheckSeasonalOpenTutorial();
+                    }
+                } else {
+                    r->ContentsOpenSystem().CheckSeasonalUnlockNotify(false);
+                }
+            }
+            next();
+        });
+    }
+    // 7: back from the season, the legend manager package.
+    if (isReturnFromSeasonal_) {
+        isReturnFromSeasonal_ = false;
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                r->ShopPackageSystem().CheckLegendManagerPackagePopup();
+            }
+            next();
+        });
+    }
+    // 8: the sniper mode's tutorial once it is unlocked.
+    if (contents.IsContentsOpen(Open::SNIPER) && !tutorials.IsClearTuto(kSniperTutorial)) {
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                if (HUDTotal* hud = r->HudTotal()) {
+                    hud->CheckSniperOpenTutorial(false);
+                }
+            }
+            next();
+        });
+    }
+    if (root->IsIOS_IAP_Review) {
+        popupQueue_.clear();
+    }
+    // A seasonal trial battle waiting to start replaces everything else.
+    if (root->BattleSystem().IsPendingSeasonalTrial()) {
+        popupQueue_.clear();
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                r->BattleSystem().StartPendingSeasonalTrial();
+            }
+            next();
         });
     }
     ::Loading* loading = root != nullptr ? root->Loading() : nullptr;

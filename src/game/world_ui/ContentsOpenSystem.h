@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -16,7 +17,7 @@ public:
     using E_CONTENTS_OPEN_TYPE = ConfigEnums::E_CONTENTS_OPEN_TYPE;
 
     void Init() override {}
-    bool IsContentsOpen(E_CONTENTS_OPEN /*type*/) const { return false; }
+    bool IsContentsOpen(E_CONTENTS_OPEN type) const { return openStandIn.count(static_cast<int>(type)) != 0; }
     void SubscribeContentsOpen(E_CONTENTS_OPEN type, const std::string& key, std::function<void()> callback) {
         subscriptions_[{static_cast<int>(type), key}] = std::move(callback);
     }
@@ -27,6 +28,12 @@ public:
     void CheckSeasonalUnlockNotify(bool /*isNew*/) {}
 
     size_t SubscriptionCount() const { return subscriptions_.size(); }
+    bool HasSubscription(E_CONTENTS_OPEN type, const std::string& key) const {
+        return subscriptions_.count({static_cast<int>(type), key}) != 0;
+    }
+
+    // Stand-in answers of IsContentsOpen until the unlock table is read (tests set them).
+    std::set<int> openStandIn;
 
 private:
     std::map<std::pair<int, std::string>, std::function<void()>> subscriptions_;

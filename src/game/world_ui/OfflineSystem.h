@@ -10,7 +10,8 @@ class Transform;
 // earns yet.
 class OfflineSystem : public GameSystem {
 public:
-    void Init() override {}
+    // Reads the offline correction from Define.
+    void Init() override;
     // Opens or extends the offline-reward popup when it is due and answers true; never due yet.
     bool CheckOfflinePopup() { return false; }
     // Grants time seconds of every offline facility's income, flying it from tr_aniTarget when given.

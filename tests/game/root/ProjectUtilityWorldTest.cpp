@@ -68,8 +68,8 @@ TEST_F(ProjectUtilityWorldTest, CameraFocusOnlyInTheIdleWorld) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, 8.f);
     EXPECT_FLOAT_EQ(controller->backupCamSize, 8.f);
 
-    // The idle world has no stage yet, so a facility focus reports its end at once.
-    PU::SetFacilityFocus(3, 8.f, [&] { ++ended; });
+    // A facility the stage does not have: the focus reports its end at once.
+    PU::SetFacilityFocus(77, 8.f, [&] { ++ended; });
     EXPECT_EQ(ended, 3);
 
     SwitchToSeasonal();

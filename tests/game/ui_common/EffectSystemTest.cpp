@@ -2,7 +2,6 @@
 
 #include "EffectTestSupport.h"
 #include "engine/ui/Canvas.h"
-#include "game/ui_common/BuildingOpenEffect.h"
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/IconTextEffect.h"
 #include "game/ui_common/MoneyDirectionalEffect.h"
@@ -11,6 +10,7 @@
 #include "game/ui_common/TextEffectUI_Battle_Skill.h"
 #include "game/ui_common/TextEffectUI_Currency.h"
 #include "game/ui_common/TextEffect_RankUp.h"
+#include "game/world/BuildingOpenEffect.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/platform/WebClient.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -18,6 +19,8 @@
 #include "game/data/UserDataSystem.h"
 #include "game/root/GameEngine.h"
 #include "game/root/GameStart.h"
+#include "game/world/InGameMode.h"
+#include "game/world/InGameSystem.h"
 #include "sdk/PlatformServices.h"
 
 #include <gtest/gtest.h>
@@ -170,6 +173,36 @@ eng::GameObject* GameHarness::FindObject(std::string_view path) {
 
 bool GameHarness::Tap(std::string_view path) {
     eng::GameObject* target = FindObject(path);
+    if (target == nullptr || !target->activeInHierarchy()) {
+        ADD_FAILURE() << "nothing active to tap at " << path;
+        return false;
+    }
+    return Tap(target);
+}
+
+bool GameHarness::TapWorld(eng::Vector3 worldPosition) {
+    GameRoot* root = GameRoot::Instance();
+    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    eng::Camera* camera = mode != nullptr ? mode->MainCamera() : eng::Camera::main();
+    if (camera == nullptr) {
+        ADD_FAILURE() << "no camera to tap the world through";
+        return false;
+    }
+    const eng::Vector3 screen = camera->WorldToScreenPoint(worldPosition);
+    const eng::Rect view = camera->pixelRect();
+    if (screen.x < view.x || screen.y < view.y || screen.x > view.x + view.width || screen.y > view.y + view.height) {
+        ADD_FAILURE() << "the world point (" << worldPosition.x << ", " << worldPosition.y << ") is off screen";
+        return false;
+    }
+    eng::InputSystem& input = engine_->Service<eng::InputSystem>();
+    input.Tap({screen.x, screen.y});
+    StepUntil([&input] { return input.IsScriptIdle(); }, 10);
+    Step();
+    return true;
+}
+
+bool GameHarness::Tap(eng::GameObject* target) {
+    const std::string path = target != nullptr ? target->Name() : std::string("(none)");
     if (target == nullptr || !target->activeInHierarchy()) {
         ADD_FAILURE() << "nothing active to tap at " << path;
         return false;

@@ -4,6 +4,7 @@
 #include "FakeWallClock.h"
 #include "RecordingAnalyticsSink.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Engine.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
@@ -82,6 +83,11 @@ public:
     // the input system: press on one frame, release on the next. False (and the reason in the log) when the
     // object is missing or inactive, or something else is on top at that point.
     bool Tap(std::string_view path);
+    // The same for an object found by other means.
+    bool Tap(eng::GameObject* target);
+    // Taps the screen point that shows a world position through the running mode's camera, as a player's
+    // short touch: the camera controller passes it to what lies there.
+    bool TapWorld(eng::Vector3 worldPosition);
     // Presses and releases the back key (Escape) over the next frames.
     void PressBack();
 

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "game/ui_common/Effect.h"
-
-// The burst over a facility when it opens. The facility templates carry one and switch it on themselves.
-class BuildingOpenEffect : public Effect {
-public:
-    static constexpr EffectPathAttribute EffectPath{"Effect/BuildingOpen", true, false};
-};
