@@ -1,6 +1,7 @@
 #include "game/data/SaveStore.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/platform/DataFolder.h"
 
 #include <cerrno>
@@ -20,11 +21,11 @@ bool Exists(const std::filesystem::path& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
-// Writes and flushes a whole file (no rename: the caller decides when it becomes the save).
-bool WriteAndFlush(const std::filesystem::path& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+// Writes and flushes a whole file (no rename: the caller decides when it becomes the save). Refuses anything
+// but a regular file in its place: opening a pipe to write would wait for a reader for ever.
+bool WriteAndFlush(const std::filesystem::path& path, std::string_view bytes, std::string& error) {
+    const int fd = eng::RegularFile::OpenForWriting(path, error);
     if (fd < 0) {
-        eng::Log::Error("Save: can't write " + path.string() + ": " + ErrnoText());
         return false;
     }
     bool ok = true;
@@ -40,12 +41,13 @@ bool WriteAndFlush(const std::filesystem::path& path, std::string_view bytes) {
         }
     }
     ok = ok && ::fsync(fd) == 0;
-    const std::string error = ok ? std::string() : ErrnoText();
+    std::string reason = ok ? std::string() : ErrnoText();
     if (::close(fd) != 0 && ok) {
         ok = false;
+        reason = ErrnoText();
     }
     if (!ok) {
-        eng::Log::Error("Save: writing " + path.string() + " failed: " + error);
+        error = "writing " + path.string() + " failed: " + reason;
         ::unlink(path.c_str());
     }
     return ok;
@@ -100,9 +102,7 @@ bool SaveStore::Write(const UserDataState& state) {
     const std::string bytes = SaveFile::Encode(state);
     if (bytes.size() > SaveFile::kMaxFileBytes) {
         // It could never be loaded again; keep the last good file instead.
-        eng::Log::Error("Save: the state encodes to " + std::to_string(bytes.size()) +
-                        " bytes, over the cap; not written");
-        return false;
+        return Fail("the state encodes to " + std::to_string(bytes.size()) + " bytes, over the cap; not written");
     }
     if (!WriteFileBytes(bytes)) {
         return false;
@@ -122,45 +122,71 @@ bool SaveStore::Write(const UserDataState& state) {
     return true;
 }
 
+bool SaveStore::Fail(std::string error) {
+    eng::Log::Error("Save: " + error);
+    lastError_ = std::move(error);
+    return false;
+}
+
 bool SaveStore::WriteFileBytes(std::string_view bytes) {
+    lastError_.clear();
     const std::filesystem::path master = MasterPath();
     const std::filesystem::path temp = CompanionPath("temp");
     const std::filesystem::path prev = CompanionPath("prev");
     if (master.empty() || temp.empty() || prev.empty()) {
-        eng::Log::Error("Save: no data folder; the save was not written");
-        return false;
+        return Fail("no data folder; the save was not written");
     }
-    if (!WriteAndFlush(temp, bytes)) {
-        return false;
+    std::string error;
+    if (!WriteAndFlush(temp, bytes, error)) {
+        return Fail(error);
     }
     if (Crash(WriteStep::TempWritten)) {
         return false;
     }
     if (Exists(master)) {
         std::string current;
-        const bool read = eng::DataFolder::ReadFile(master, SaveFile::kMaxFileBytes, current);
-        const SaveFile::Check check = read ? SaveFile::Validate(current) : SaveFile::Check::TooLarge;
-        if (check == SaveFile::Check::Ok) {
-            if (!CopyToPrev(master, prev, current)) {
+        const eng::RegularFile::Result read = eng::DataFolder::ReadPlayerFile(master, SaveFile::kMaxFileBytes, current);
+        switch (read.status) {
+        case eng::RegularFile::Status::Ok:
+            if (const SaveFile::Check check = SaveFile::Validate(current); check != SaveFile::Check::Ok) {
+                KeepBroken(master, SaveFile::Describe(check));
+            } else if (!CopyToPrev(master, prev, current)) {
                 // The new master still goes in: an older .prev is a worse fallback, not a lost save.
                 eng::Log::Warning("Save: couldn't refresh " + prev.string() + "; it keeps an older save");
             }
-        } else {
-            KeepBroken(master, read ? SaveFile::Describe(check) : "unreadable");
+            break;
+        case eng::RegularFile::Status::Missing:
+            break;
+        case eng::RegularFile::Status::TooLarge:
+            KeepBroken(master, "larger than a save can be");
+            break;
+        case eng::RegularFile::Status::NotRegular:
+            // Moved, never opened: the save goes in beside it.
+            KeepBroken(master, "not a regular file");
+            break;
+        case eng::RegularFile::Status::Unopenable:
+        case eng::RegularFile::Status::ReadFailed:
+            // What it holds is unknown, so nothing may replace it.
+            ::unlink(temp.c_str());
+            return Fail(read.error + "; the save is not written over it");
         }
     }
     if (Crash(WriteStep::PrevCopied)) {
         return false;
     }
     if (::rename(temp.c_str(), master.c_str()) != 0) {
-        eng::Log::Error("Save: can't replace " + master.string() + ": " + ErrnoText());
+        const std::string reason = ErrnoText();
         ::unlink(temp.c_str());
-        return false;
+        return Fail("can't replace " + master.string() + ": " + reason);
     }
     if (Crash(WriteStep::Renamed)) {
         return false;
     }
-    return eng::DataFolder::FsyncDirectory(master.parent_path());
+    if (!eng::DataFolder::FsyncDirectory(master.parent_path())) {
+        lastError_ = "can't flush the folder " + master.parent_path().string();
+        return false;
+    }
+    return true;
 }
 
 void SaveStore::KeepBroken(const std::filesystem::path& path, std::string_view why) {
@@ -198,13 +224,44 @@ SaveStore::LoadResult SaveStore::Load() {
         {Source::Prev, CompanionPath("prev")},
     };
     for (const Candidate& candidate : candidates) {
-        if (candidate.path.empty() || !Exists(candidate.path)) {
+        if (candidate.path.empty()) {
             continue;
         }
         std::string bytes;
-        if (!eng::DataFolder::ReadFile(candidate.path, SaveFile::kMaxFileBytes, bytes)) {
+        const eng::RegularFile::Result read =
+            eng::DataFolder::ReadPlayerFile(candidate.path, SaveFile::kMaxFileBytes, bytes);
+        bool readable = false;
+        switch (read.status) {
+        case eng::RegularFile::Status::Ok:
+            readable = true;
+            break;
+        case eng::RegularFile::Status::Missing:
+            break;
+        case eng::RegularFile::Status::TooLarge:
             result.lostFiles = true;
-            KeepBroken(candidate.path, "unreadable or larger than a save can be");
+            KeepBroken(candidate.path, "larger than a save can be");
+            break;
+        case eng::RegularFile::Status::NotRegular:
+            // Never opened, so it can't hold the load up; it stays where it is and the next copy is tried.
+            result.lostFiles = true;
+            eng::Log::Error("Save: " + read.error + "; left in place, trying the next copy");
+            break;
+        case eng::RegularFile::Status::Unopenable:
+        case eng::RegularFile::Status::ReadFailed:
+            if (candidate.source == Source::Backup) {
+                // Only a download puts it there, and nothing of ours replaces it: skip it and keep it.
+                eng::Log::Error("Save: " + read.error + "; the cloud copy is left in place and skipped");
+                break;
+            }
+            // Its content may be fine; only the player can make it readable again. Nothing is loaded, so
+            // nothing can be saved over it.
+            eng::Log::Error("Save: " + read.error + "; it is left as it is, and nothing is loaded or written over it");
+            result.unreadable = read.error;
+            result.source = Source::Fresh;
+            result.state = std::make_unique<UserDataState>();
+            return result;
+        }
+        if (!readable) {
             continue;
         }
         auto state = std::make_unique<UserDataState>();

@@ -38,7 +38,11 @@ public:
     // The write sequence for ready-made file bytes: write and flush ".temp", copy the master to ".prev" if
     // it is a readable save (a damaged one is kept as a broken copy instead, so ".prev" stays good), rename
     // ".temp" over the master, flush the folder.
+    // A save that exists but can't be opened is never written over: the write fails instead.
     bool WriteFileBytes(std::string_view bytes);
+    // What went wrong in the last write that failed (with the file and the system's reason); empty after one
+    // that succeeded.
+    const std::string& LastError() const { return lastError_; }
 
     struct LoadResult {
         Source source = Source::Fresh;
@@ -46,17 +50,31 @@ public:
         std::unique_ptr<UserDataState> state;
         // True when at least one file existed but none could be read.
         bool lostFiles = false;
+        // Set when the save (or, with the save damaged, its previous copy) exists but can't be opened: what is
+        // wrong, with the file. Nothing was loaded then (state is a fresh game that must not be saved), and the
+        // file is left exactly as it is.
+        std::string unreadable;
     };
     // Tries the cloud copy, the master, then the previous copy; the first that passes every check wins.
-    // Each one that fails is kept as a broken copy. A good cloud copy becomes the master and is deleted, so
+    // Each one whose content fails is kept as a broken copy; a pipe, folder or link in a file's place is left
+    // where it is, never opened, and the next copy is tried. A good cloud copy becomes the master and is deleted, so
     // it is never loaded twice. Nothing usable gives a fresh game.
     LoadResult Load();
 
 private:
-    bool Crash(WriteStep step) const { return crashHook_ && !crashHook_(step); }
+    bool Crash(WriteStep step) {
+        if (crashHook_ && !crashHook_(step)) {
+            lastError_ = "the write stopped before it finished";
+            return true;
+        }
+        return false;
+    }
+    // Logs the error, keeps it as LastError and answers false.
+    bool Fail(std::string error);
     void KeepBroken(const std::filesystem::path& path, std::string_view why);
 
     CrashHook crashHook_;
     // A cloud copy that was loaded but couldn't be promoted; the first save that succeeds supersedes it.
     std::string unpromotedBackup_;
+    std::string lastError_;
 };

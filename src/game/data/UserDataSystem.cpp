@@ -70,6 +70,12 @@ double UserDataSystem::Now() const {
 
 bool UserDataSystem::Load(bool allowFresh) {
     SaveStore::LoadResult result = store_.Load();
+    unreadableSave_ = result.unreadable;
+    if (!unreadableSave_.empty()) {
+        // Playing on would mean saving over a file whose content may be fine; the player must fix it first.
+        eng::Log::Error("UserData: the save can't be opened; nothing is loaded and nothing will be saved");
+        return false;
+    }
     if (result.source == SaveStore::Source::Fresh && !allowFresh) {
         eng::Log::Error("UserData: no readable save to reload; the current data stays");
         return false;
@@ -100,9 +106,32 @@ void UserDataSystem::Save(bool Immediately) {
     saveDueAt_.reset();
     if (!store_.Write(*this)) {
         // The data is still in memory; try again later rather than give up on it.
+        saveFailed_ = true;
         eng::Log::Error("UserData: the save failed; retrying in " + std::to_string(int(kDeferredSaveSeconds)) + " s");
         saveDueAt_ = Now() + kDeferredSaveSeconds;
+        return;
     }
+    saveFailed_ = false;
+}
+
+bool UserDataSystem::SaveBeforeQuit() {
+    if (dataState_ != DataState::Loaded) {
+        // Nothing of the player's was loaded in this run, so there is nothing of theirs to keep.
+        return true;
+    }
+    if (!saveFailed_ && !saveDueAt_) {
+        return true;
+    }
+    // No "later" any more: one more try now, and the answer is final.
+    eng::Log::Warning(saveFailed_ ? "UserData: the last save failed; trying once more before quitting"
+                                  : "UserData: writing the waiting save before quitting");
+    saveDueAt_.reset();
+    saveFailed_ = !store_.Write(*this);
+    if (saveFailed_) {
+        eng::Log::Error("UserData: the save failed again (" + store_.LastError() +
+                        "); this run's progress is not on disk");
+    }
+    return !saveFailed_;
 }
 
 void UserDataSystem::Update() {

@@ -44,14 +44,25 @@ public:
     // the daily timer take its day from the last login. A fresh game counts as success unless allowFresh is
     // false (a reload): then the store keeps its current data and data state and answers false.
     // The loaded records replace the old ones whole, observables included: subscribe after loading.
+    // A save that exists but can't be opened (no permission, ...) stops the load: nothing is loaded, the data
+    // stays "not loaded" so nothing is ever written over the file, UnreadableSave says why, and Load answers
+    // false.
     bool Load(bool allowFresh = true);
     SaveStore::Source LastLoadSource() const { return lastLoadSource_; }
+    // Why the last Load stopped on a save it couldn't open (the file and the system's reason); empty otherwise.
+    const std::string& UnreadableSave() const { return unreadableSave_; }
 
     // true writes now; false asks for a write 30 s of real time after the first such request (later
     // requests don't push it back). Nothing is written while the data isn't loaded.
     void Save(bool Immediately);
     // Per frame (from the root): writes a deferred save once it is due.
     void Update();
+    // True while the last write failed (and no later one succeeded); its reason is LastSaveError.
+    bool LastSaveFailed() const { return saveFailed_; }
+    const std::string& LastSaveError() const { return store_.LastError(); }
+    // The quit's last word: a save that failed (or one still waiting) is written now, once. False when the
+    // player's progress of this run is not on disk after that.
+    bool SaveBeforeQuit();
     // Back to "not loaded" (before a reload); drops a pending deferred save.
     void InitDataState();
     DataState GetDataState() const { return dataState_; }
@@ -121,6 +132,8 @@ private:
     DataState dataState_ = DataState::None;
     SaveStore::Source lastLoadSource_ = SaveStore::Source::Fresh;
     std::optional<double> saveDueAt_;
+    bool saveFailed_ = false;
+    std::string unreadableSave_;
     std::function<double()> realtime_;
     std::function<std::string(int)> shopProductId_;
 };

@@ -3,6 +3,7 @@
 #include "game/root/GameSystem.h"
 
 #include <map>
+#include <string>
 #include <vector>
 
 // Managers. Not built yet: no manager is owned and cards go nowhere.

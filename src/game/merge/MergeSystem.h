@@ -37,14 +37,11 @@ public:
     int CurTileCount = 0;
 
     // An action item (table type 500) goes to the item reward box; without the item table nothing is one.
-    virtual bool IsRewardMergeItem(int /*itemIdx*/) { return rewardMergeItemStandIn; }
+    virtual bool IsRewardMergeItem(int /*itemIdx*/) { return false; }
     // The reward box and the item reward box.
     virtual void AddRewardIdx(int /*rewardIdx*/) {}
     virtual void AddRewardItemIdx(int /*rewardIdx*/) {}
     virtual void RedrawRewardUI() {}
-
-    // Stand-in answer of IsRewardMergeItem until the item table is read (tests set it).
-    bool rewardMergeItemStandIn = false;
     // Stand-ins of the merge quest until the quest rules land (tests set them).
     int mergeQuestIdxStandIn = 0;
     bool mergeQuestRewardableStandIn = false;

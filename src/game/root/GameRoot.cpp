@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AlertService.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Prefs.h"
 #include "engine/tween/DOTween.h"
@@ -36,6 +37,7 @@
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/EffectSystem.h"
+#include "game/ui_common/GameNotificationSystem.h"
 #include "game/ui_common/SnapshotCamera.h"
 #include "game/world/FollowerCampSystem.h"
 #include "game/world/InGameSystem.h"
@@ -44,6 +46,7 @@
 
 #include <charconv>
 #include <locale>
+
 namespace {
 
 // Start-up adds about forty lines and every game-type switch one more; a long session must not grow it
@@ -433,14 +436,31 @@ void GameRoot::OnApplicationPause(bool pause) {
         SeasonalSystem().EndPlaySession();
         SeasonalSystem().SetLastPlayTime();
     }
-    eng::Log::Info("[GameRoot] paused; the game is saved");
+    eng::Log::Info(UserData().LastSaveFailed() ? "[GameRoot] paused; the save failed"
+                                               : "[GameRoot] paused; the game is saved");
 }
 
-void GameRoot::OnApplicationQuit() {
+bool GameRoot::OnApplicationQuit() {
     if (!paused_) {
         OnApplicationPause(true);
     }
-    eng::Log::Info("[GameRoot] quitting");
+    bool kept = UserData().UnreadableSave().empty();
+    if (kept && LoadComplete() && !UserData().SaveBeforeQuit()) {
+        kept = false;
+        AlertAboutSave("The game could not be saved", UserData().LastSaveError());
+    }
+    eng::Log::Info(kept ? "[GameRoot] quitting" : "[GameRoot] quitting; the player's progress is not saved");
+    return kept;
+}
+
+void GameRoot::AlertAboutSave(const std::string& title, const std::string& reason) {
+    const std::filesystem::path folder = UserData().GetSaveFilePath().parent_path();
+    const std::string where =
+        folder.empty() ? std::string("no data folder could be used") : "the data folder is " + folder.string();
+    eng::Engine::Get().Service<eng::AlertService>().Show(
+        title, (reason.empty() ? std::string("the save could not be written") : reason) + "; " + where +
+                   ". Make the folder and its files readable and writable, with space to spare, then start the "
+                   "game again.");
 }
 
 void GameRoot::ApplicationPause(bool pause) {
@@ -449,8 +469,7 @@ void GameRoot::ApplicationPause(bool pause) {
     }
 }
 
-void GameRoot::ApplicationQuit() {
-    if (GameRoot* root = Instance()) {
-        root->OnApplicationQuit();
-    }
+bool GameRoot::ApplicationQuit() {
+    GameRoot* root = Instance();
+    return root == nullptr || root->OnApplicationQuit();
 }

@@ -63,9 +63,6 @@ public:
     virtual void AddFacilityCard(int facilityIdx, int count);
     // Rolls and grants a box; no rewards until the box tables exist.
     virtual std::vector<BoxRewardInfo> OpenBox(int boxIdx, int count);
-
-    // Stand-in for the random pick until the seasonal tables exist (tests set it).
-    std::function<void(ConfigEnums::RewardType&, int&)> pickRandomRewardStandIn;
     // Stand-ins of the seasonal badges (tests set them).
     bool managerUpgradeReddotStandIn = false;
     bool facilityEnforceReddotStandIn = false;

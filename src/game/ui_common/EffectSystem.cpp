@@ -74,26 +74,29 @@ void EffectSystem::PlaySingle(const ClassSpec& spec, eng::Vector3 worldPos, eng:
         });
 }
 
+Effect* EffectSystem::TakeFree(std::type_index type, bool& listed) {
+    std::deque<eng::Ref<Effect>>& free = MultiEffectDic[type];
+    listed = !free.empty();
+    if (!listed) {
+        return nullptr;
+    }
+    Effect* effect = free.front().Get();
+    free.pop_front();
+    // A free instance destroyed elsewhere leaves the list, and its request plays nothing.
+    if (effect != nullptr) {
+        effect->inFreeList_ = false;
+    }
+    return effect;
+}
+
+void EffectSystem::StartFree(Effect* effect, eng::Vector3 worldPos, float scale, eng::Transform* followTrans) {
+    effect->transform()->SetLocalScale({scale, scale, scale});
+    effect->Play(worldPos, followTrans);
+    effect->gameObject()->SetActive(true);
+}
+
 void EffectSystem::PlayPooled(const ClassSpec& spec, eng::Vector3 worldPos, float scale, eng::Transform* followTrans,
                               TypedHooks hooks) {
-    std::deque<eng::Ref<Effect>>& free = MultiEffectDic[spec.type];
-    if (!free.empty()) {
-        Effect* effect = free.front().Get();
-        free.pop_front();
-        // A free instance destroyed elsewhere leaves the list, and its request plays nothing.
-        if (effect == nullptr) {
-            return;
-        }
-        effect->inFreeList_ = false;
-        effect->transform()->SetLocalScale({scale, scale, scale});
-        effect->Play(worldPos, followTrans);
-        effect->gameObject()->SetActive(true);
-        if (hooks.onLoad) {
-            hooks.onLoad(effect);
-        }
-        AddInUse(effect);
-        return;
-    }
     if (spec.path.path.empty()) {
         return;
     }

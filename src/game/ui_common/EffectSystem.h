@@ -52,7 +52,20 @@ public:
     template <class T>
     void MultiPlay(eng::Vector3 worldPos, float scale = 1.f, std::function<void(T*)> OnLoad = {},
                    eng::Transform* followTrans = nullptr) {
-        PlayPooled(Spec<T>(), worldPos, scale, followTrans, Hooks<T>(std::move(OnLoad)));
+        // A free instance plays at once; only a new one needs the class's template and a late callback.
+        bool listed = false;
+        if (Effect* effect = TakeFree(std::type_index(typeid(T)), listed)) {
+            StartFree(effect, worldPos, scale, followTrans);
+            if (OnLoad) {
+                // Free lists hold only instances of their class.
+                OnLoad(static_cast<T*>(effect));
+            }
+            AddInUse(effect);
+            return;
+        }
+        if (!listed) {
+            PlayPooled(Spec<T>(), worldPos, scale, followTrans, Hooks<T>(std::move(OnLoad)));
+        }
     }
     // Files an ended instance as free under its own class.
     void ReturnMultiEffect(Effect* target);
@@ -192,8 +205,13 @@ private:
     }
 
     void PlaySingle(const ClassSpec& spec, eng::Vector3 worldPos, eng::Transform* followTrans, TypedHooks hooks);
+    // Instantiates a new pooled instance.
     void PlayPooled(const ClassSpec& spec, eng::Vector3 worldPos, float scale, eng::Transform* followTrans,
                     TypedHooks hooks);
+    // The first free instance of the class, taken off its list. Null with listed true when that entry was
+    // destroyed (the request plays nothing); null with listed false when the list is empty.
+    Effect* TakeFree(std::type_index type, bool& listed);
+    void StartFree(Effect* effect, eng::Vector3 worldPos, float scale, eng::Transform* followTrans);
     eng::Transform* ResolveParent(const ClassSpec& spec);
     Effect* SingleInstance(std::type_index type) const;
     void ReturnTo(std::type_index type, Effect* target);

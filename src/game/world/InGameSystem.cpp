@@ -166,23 +166,17 @@ void InGameSystem::InitPopups() {
     GameRoot* root = GameRoot::Instance();
     popupQueue_.clear();
     inInitPopups_ = true;
-    // Through the root, so a step that runs after the game is gone does nothing.
-    const eng::Ref<GameRoot> owner(root);
-    NextActionClear = [owner] {
-        if (GameRoot* r = owner.Get()) {
-            r->InGameSystem().inInitPopups_ = false;
-            r->InGameSystem().popupQueue_.clear();
-        }
-    };
-    auto next = [owner] {
-        if (GameRoot* r = owner.Get()) {
-            r->InGameSystem().RunNextPopup();
-        }
-    };
+    NextActionClear = eng::BindToLife(*this, [this] {
+        inInitPopups_ = false;
+        popupQueue_.clear();
+    });
+    const std::function<void()> next = eng::BindToLife(*this, [this] { RunNextPopup(); });
     if (root == nullptr) {
         inInitPopups_ = false;
         return;
     }
+    // Through the root, so a step that runs after the game is gone does nothing.
+    const eng::Ref<GameRoot> owner(root);
     using Open = ConfigEnums::E_CONTENTS_OPEN;
     ::ContentsOpenSystem& contents = root->ContentsOpenSystem();
     ::TutorialSystem& tutorials = root->TutorialSystem();
@@ -196,8 +190,8 @@ void InGameSystem::InitPopups() {
     }
     // 2: the reward for installing a new version.
     if (CheckVersion()) {
-        popupQueue_.push_back([owner, next] {
-            if (GameRoot* r = owner.Get()) {
+        popupQueue_.push_back([next] {
+            if (GameRoot* r = GameRoot::Instance()) {
                 r->UISystem().OpenUI<PopupUpdateReward>({}, next);
             }
         });

@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "game/data/SaveFile.h"
 #include "game/root/TimerSystem.h"
+#include "support/engine/HostileFiles.h"
+#include "support/engine/Watchdog.h"
 
 #include <algorithm>
 #include <array>
@@ -300,6 +302,101 @@ TEST_F(SaveStoreTest, SaveFilePathsStayInsideTheDataFolder) {
         eng::ScopedLogCapture log;
         EXPECT_TRUE(Data().GetBackUpSaveFilePath(bad).empty()) << bad;
     }
+}
+
+// ---- hostile files ----
+
+using eng::test::Hostile;
+
+// Something other than a good save where the save should be. A file whose content is bad is kept as a broken
+// copy; a pipe, folder or link is left where it is at load (never opened: a pipe would block) and moved aside
+// by the next write; in every case the previous copy is loaded. A save that can't be opened stops the load:
+// nothing is loaded, and nothing is written over it.
+TEST_F(SaveStoreTest, AHostileSaveFileNeverHangsAndIsToldFromADamagedOne) {
+    struct Case {
+        Hostile kind;
+        const char* logged;
+        Source source;
+        const char* typeAfterLoad;
+        bool writes; // a save can be written afterwards
+    };
+    const Case cases[] = {
+        {Hostile::HugeSize, "larger than a save can be", Source::Prev, "none", true},
+        {Hostile::Fifo, "is a named pipe, not a regular file", Source::Prev, "pipe", true},
+        {Hostile::Directory, "is a folder, not a regular file", Source::Prev, "folder", true},
+        {Hostile::SymlinkOut, "is a symbolic link, not a regular file", Source::Prev, "link", true},
+        {Hostile::NoPermission, "Permission denied", Source::Fresh, "file", false},
+    };
+    const std::string master = SaveWithStage(200);
+    const auto outside = folder.Path().parent_path() / (folder.Path().filename().string() + "-outside");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::test::ToString(c.kind));
+        Clear();
+        WriteBytes(Companion("prev"), SaveWithStage(300));
+        eng::test::PlaceHostile(c.kind, Master(), master, outside, SaveFile::kMaxFileBytes);
+        eng::test::RunBounded(std::string("the save as ") + eng::test::ToString(c.kind), 30, [&] {
+            eng::ScopedLogCapture log;
+            SaveStore store;
+            const SaveStore::LoadResult loaded = store.Load();
+            EXPECT_EQ(loaded.source, c.source);
+            EXPECT_EQ(loaded.state->Curstageidx, c.source == Source::Prev ? 300 : 1);
+            EXPECT_EQ(loaded.unreadable.empty(), c.writes);
+            EXPECT_GE(log.Count(c.logged), 1);
+            EXPECT_EQ(eng::test::TypeAt(Master()), c.typeAfterLoad);
+            for (const eng::LogEntry& line : log.Entries()) {
+                EXPECT_LT(line.message.size(), 400u);
+            }
+            // Through the player data at start-up: an unopenable save leaves it unloaded, so no save can
+            // replace the file.
+            Data().InitDataState();
+            EXPECT_EQ(Data().Load(), c.writes);
+            EXPECT_EQ(Data().GetDataState() == UserDataSystem::DataState::Loaded, c.writes);
+            EXPECT_EQ(Data().UnreadableSave().empty(), c.writes);
+            Data().Save(true);
+            EXPECT_EQ(store.Write(*loaded.state), c.writes);
+            if (!c.writes) {
+                EXPECT_NE(store.LastError().find("Permission denied"), std::string::npos) << store.LastError();
+            }
+        });
+        if (c.writes) {
+            EXPECT_EQ(eng::test::TypeAt(Master()), "file");
+        } else {
+            std::filesystem::permissions(Master(), std::filesystem::perms::owner_read);
+            EXPECT_EQ(ReadBytes(Master()), master);
+            EXPECT_FALSE(std::filesystem::exists(Companion("broken0")));
+        }
+        if (c.kind == Hostile::SymlinkOut) {
+            EXPECT_EQ(ReadBytes(outside / "Master.dat"), master);
+        }
+    }
+    std::filesystem::remove_all(outside);
+}
+
+// The write in progress goes to Master.dat.temp; something other than a file there fails the save at once,
+// with the reason, and leaves both it and the save as they were.
+TEST_F(SaveStoreTest, ATempFileThatIsNoFileFailsTheWriteWithoutHanging) {
+    const Hostile kinds[] = {Hostile::Fifo, Hostile::Directory, Hostile::SymlinkOut};
+    const auto outside = folder.Path().parent_path() / (folder.Path().filename().string() + "-outside");
+    for (const Hostile kind : kinds) {
+        SCOPED_TRACE(eng::test::ToString(kind));
+        Clear();
+        WriteBytes(Master(), SaveWithStage(200));
+        eng::test::PlaceHostile(kind, Companion("temp"), "not ours", outside, 0);
+        const std::string typeBefore = eng::test::TypeAt(Companion("temp"));
+        eng::test::RunBounded(std::string("the temp file as ") + eng::test::ToString(kind), 20, [&] {
+            eng::ScopedLogCapture log;
+            SaveStore store;
+            EXPECT_FALSE(store.Write(UserDataState{}));
+            EXPECT_NE(store.LastError().find("not a regular file"), std::string::npos) << store.LastError();
+            EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
+        });
+        EXPECT_EQ(eng::test::TypeAt(Companion("temp")), typeBefore);
+        EXPECT_EQ(ReadBytes(Master()), SaveWithStage(200));
+        if (kind == Hostile::SymlinkOut) {
+            EXPECT_EQ(ReadBytes(outside / "Master.dat.temp"), "not ours");
+        }
+    }
+    std::filesystem::remove_all(outside);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "game/root/GameComponents.h"
+#include "support/engine/SourceTree.h"
 
 #include "engine/assets/AssetsTestSupport.h"
 
@@ -70,7 +71,7 @@ TEST(TableChecker, FindsEveryKindOfTableFault) {
         const char* message;
     };
     const Expected expected[] = {
-        {"tables/Bogus.csv", "table", "no row type for table Bogus"},
+        {"tables/Bogus.csv", "table", "no row type for table 'Bogus'"},
         {"tables/Facility_Info.csv", "table", "the table file is missing"},
         {"settings/Tables.json", "/abTables/exp", "the Define table can not be swapped"},
         {"tables/Currency_Gone.csv", "/", "AB table file is missing"},

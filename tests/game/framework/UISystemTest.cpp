@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/UIBase.h"
+#include "support/engine/SourceTree.h"
 
 #include "engine/assets/AssetsTestSupport.h"
 

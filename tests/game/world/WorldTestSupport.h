@@ -68,7 +68,8 @@ public:
 
     eng::ScopedDataFolder folder;
     eng::ManualClock clock;
-    gametest::RecordingAnalyticsSink analytics; // outlives the engine that sends to it
+    // What the game reported, as the analytics back end received it.
+    gametest::RecordingAnalyticsSink analytics;
     eng::Engine engine;
     GameRoot* root = nullptr;
 };
