@@ -1,9 +1,11 @@
 #include "WorldUiTestSupport.h"
+#include "engine/assets/AssetService.h"
 #include "engine/base/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/root/GameComponents.h"
 #include "game/world_ui/Item_Task.h"
 
 #include <string>
@@ -198,6 +200,30 @@ TEST_F(ItemTaskTest, AMissingRowHidesTheRow) {
     EXPECT_FALSE(row->gameObject()->activeSelf());
     EXPECT_EQ(row->TaskIdx(), -1);
     EXPECT_FALSE(row->IsClaim());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(TaskMissionSystemTest, TheRowTemplateBindsItsWidgets) {
+    RegisterGameComponents();
+    eng::GameObject* object = engine.Service<eng::AssetService>().Instantiate(Item_Task::kTemplatePath);
+    ASSERT_NE(object, nullptr);
+    Item_Task* row = object->GetComponent<Item_Task>();
+    ASSERT_NE(row, nullptr);
+    for (const bool bound : {row->btn_Task != nullptr, row->img_Normal != nullptr, row->img_Claim != nullptr,
+                             row->img_RewardIcon != nullptr, row->text_Desc != nullptr, row->text_Value != nullptr,
+                             row->text_RewardValue != nullptr, row->slider_Value != nullptr, row->img_Slider != nullptr,
+                             row->canvasGroup != nullptr}) {
+        EXPECT_TRUE(bound);
+    }
+    Offering({6});
+    row->SetInfo(6);
+    EXPECT_EQ(row->text_Desc->text(), "Feed the creatures 5 times");
+    EXPECT_EQ(row->text_Value->text(), "0/5");
+    row->Init();
+    EXPECT_FALSE(object->activeSelf());
 }
 
 } // namespace
