@@ -195,7 +195,9 @@ int RunContactSheet(const Options& o) {
 }
 
 int RunWindow(eng::Engine& engine, const Options& o) {
-    eng::SdlRenderer renderer;
+    eng::SdlRenderer::Options ro;
+    ro.keepFrames = !o.screenshot.empty(); // only then is the last frame read back
+    eng::SdlRenderer renderer(ro);
     if (renderer.IsOffscreen()) {
         std::fprintf(stderr, "pellorin: no display; running headless\n");
         return RunHeadless(engine, o, &renderer);

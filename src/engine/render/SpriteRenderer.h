@@ -37,6 +37,7 @@ public:
 
     bool PrepareFrame(Bounds& worldBounds) override;
     void Draw(RenderContext& context) override;
+    bool GeometryKey(uint64_t& key) const override;
     void Serialize(Fields& f) override;
 
 protected:

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -53,8 +54,8 @@ bool WriteAndFlush(const std::filesystem::path& path, std::string_view bytes) {
 
 // Makes .prev the current master's bytes. A hard link shares the master's blocks, which are on disk already,
 // so nothing needs flushing but the folder (done at the end of the write); a file system without links gets
-// a flushed copy instead.
-bool CopyToPrev(const std::filesystem::path& master, const std::filesystem::path& prev, std::string_view bytes) {
+// a flushed copy instead (of bytes already read, or read now).
+bool CopyToPrev(const std::filesystem::path& master, const std::filesystem::path& prev, const std::string* bytes) {
     std::filesystem::path link = prev;
     link += ".link";
     ::unlink(link.c_str());
@@ -64,7 +65,14 @@ bool CopyToPrev(const std::filesystem::path& master, const std::filesystem::path
         }
         ::unlink(link.c_str());
     }
-    return eng::DataFolder::WriteFileAtomic(prev, bytes);
+    std::string read;
+    if (bytes == nullptr) {
+        if (!eng::DataFolder::ReadFile(master, SaveFile::kMaxFileBytes, read)) {
+            return false;
+        }
+        bytes = &read;
+    }
+    return eng::DataFolder::WriteFileAtomic(prev, *bytes);
 }
 
 } // namespace
@@ -96,60 +104,160 @@ std::filesystem::path SaveStore::CompanionPath(std::string_view suffix) const {
     return eng::DataFolder::Resolve(name);
 }
 
-bool SaveStore::Write(const UserDataState& state) {
-    const std::string bytes = SaveFile::Encode(state);
+SaveStore::Paths SaveStore::ResolvePaths() const {
+    Paths paths;
+    paths.master = MasterPath();
+    paths.temp = CompanionPath("temp");
+    paths.prev = CompanionPath("prev");
+    paths.backup = CompanionPath("backup");
+    for (int i = 0; i < kBrokenCopies; ++i) {
+        paths.broken[static_cast<size_t>(i)] = CompanionPath("broken" + std::to_string(i));
+    }
+    return paths;
+}
+
+namespace {
+// The bytes a state is saved as; empty (with a log line) when they could never be loaded again.
+std::string EncodeForSave(const UserDataState& state) {
+    std::string bytes = SaveFile::Encode(state);
     if (bytes.size() > SaveFile::kMaxFileBytes) {
         // It could never be loaded again; keep the last good file instead.
         eng::Log::Error("Save: the state encodes to " + std::to_string(bytes.size()) +
                         " bytes, over the cap; not written");
+        bytes.clear();
+    }
+    return bytes;
+}
+} // namespace
+
+bool SaveStore::Write(const UserDataState& state) {
+    Superseded(writer_.Wait());
+    const std::string bytes = EncodeForSave(state);
+    if (bytes.empty()) {
         return false;
     }
-    if (!WriteFileBytes(bytes)) {
-        return false;
+    const Paths paths = ResolvePaths();
+    const bool ok = WriteWith(paths, bytes, crashHook_);
+    if (ok && !unpromotedBackup_.empty()) {
+        DropSupersededBackup(paths.backup, unpromotedBackup_);
     }
-    if (!unpromotedBackup_.empty()) {
-        // The master now holds the cloud copy's state and what came after; left in place, the next load would
-        // prefer the stale copy and roll that progress back. A copy with other bytes is a newer download.
-        const std::filesystem::path backup = CompanionPath("backup");
-        std::string current;
-        if (!backup.empty() && eng::DataFolder::ReadFile(backup, SaveFile::kMaxFileBytes, current) &&
-            current == unpromotedBackup_) {
-            std::error_code ec;
-            std::filesystem::remove(backup, ec);
-        }
-        unpromotedBackup_.clear();
-    }
-    return true;
+    Superseded(ok);
+    return ok;
 }
 
-bool SaveStore::WriteFileBytes(std::string_view bytes) {
-    const std::filesystem::path master = MasterPath();
-    const std::filesystem::path temp = CompanionPath("temp");
-    const std::filesystem::path prev = CompanionPath("prev");
-    if (master.empty() || temp.empty() || prev.empty()) {
+bool SaveStore::WriteInBackground(const UserDataState& state) {
+    std::string bytes = EncodeForSave(state);
+    if (bytes.empty()) {
+        return false;
+    }
+    Paths paths = ResolvePaths();
+    if (!paths.Usable()) {
         eng::Log::Error("Save: no data folder; the save was not written");
         return false;
     }
+    // The writer is a member and finishes its jobs before the store goes, so they may use the store.
+    writer_.Submit(
+        [this, bytes = std::move(bytes), paths = std::move(paths), hook = crashHook_, backup = unpromotedBackup_] {
+            const bool ok = WriteWith(paths, bytes, hook);
+            if (ok && !backup.empty()) {
+                DropSupersededBackup(paths.backup, backup);
+            }
+            return ok;
+        });
+    return true;
+}
+
+bool SaveStore::WaitForWrites() {
+    const bool ok = writer_.Wait();
+    Superseded(ok);
+    return ok;
+}
+
+std::optional<bool> SaveStore::TakeWriteResult() {
+    const std::optional<bool> result = writer_.TakeResult();
+    Superseded(result.value_or(false));
+    return result;
+}
+
+void SaveStore::Superseded(bool ok) {
+    if (ok) {
+        unpromotedBackup_.clear();
+    }
+}
+
+void SaveStore::DropSupersededBackup(const std::filesystem::path& backup, const std::string& loaded) {
+    // The master now holds the cloud copy's state and what came after; left in place, the next load would
+    // prefer the stale copy and roll that progress back. A copy with other bytes is a newer download.
+    std::string current;
+    if (!backup.empty() && eng::DataFolder::ReadFile(backup, SaveFile::kMaxFileBytes, current) && current == loaded) {
+        std::error_code ec;
+        std::filesystem::remove(backup, ec);
+    }
+}
+
+bool SaveStore::WriteFileBytes(std::string_view bytes) {
+    Superseded(writer_.Wait());
+    return WriteWith(ResolvePaths(), bytes, crashHook_);
+}
+
+bool SaveStore::StillOurs(const std::filesystem::path& master) const {
+    struct stat info {};
+    if (!written_.valid || ::stat(master.c_str(), &info) != 0) {
+        return false;
+    }
+    return static_cast<std::uint64_t>(info.st_dev) == written_.device &&
+           static_cast<std::uint64_t>(info.st_ino) == written_.inode &&
+           static_cast<std::uint64_t>(info.st_size) == written_.size && info.st_mtim.tv_sec == written_.mtimeSec &&
+           info.st_mtim.tv_nsec == written_.mtimeNsec;
+}
+
+void SaveStore::Remember(const std::filesystem::path& master) {
+    struct stat info {};
+    written_.valid = ::stat(master.c_str(), &info) == 0;
+    written_.device = static_cast<std::uint64_t>(info.st_dev);
+    written_.inode = static_cast<std::uint64_t>(info.st_ino);
+    written_.size = static_cast<std::uint64_t>(info.st_size);
+    written_.mtimeSec = info.st_mtim.tv_sec;
+    written_.mtimeNsec = info.st_mtim.tv_nsec;
+}
+
+bool SaveStore::WriteWith(const Paths& paths, std::string_view bytes, const CrashHook& hook) {
+    auto crash = [&hook](WriteStep step) { return hook && !hook(step); };
+    const std::filesystem::path& master = paths.master;
+    const std::filesystem::path& temp = paths.temp;
+    const std::filesystem::path& prev = paths.prev;
+    if (!paths.Usable()) {
+        eng::Log::Error("Save: no data folder; the save was not written");
+        return false;
+    }
+    // Whatever happens from here, the master may change under the record.
+    const bool ours = StillOurs(master);
+    written_.valid = false;
     if (!WriteAndFlush(temp, bytes)) {
         return false;
     }
-    if (Crash(WriteStep::TempWritten)) {
+    if (crash(WriteStep::TempWritten)) {
         return false;
     }
-    if (Exists(master)) {
+    if (ours) {
+        // The file this store wrote last and has not changed since: a good save, no need to read it back.
+        if (!CopyToPrev(master, prev, nullptr)) {
+            eng::Log::Warning("Save: couldn't refresh " + prev.string() + "; it keeps an older save");
+        }
+    } else if (Exists(master)) {
         std::string current;
         const bool read = eng::DataFolder::ReadFile(master, SaveFile::kMaxFileBytes, current);
         const SaveFile::Check check = read ? SaveFile::Validate(current) : SaveFile::Check::TooLarge;
         if (check == SaveFile::Check::Ok) {
-            if (!CopyToPrev(master, prev, current)) {
+            if (!CopyToPrev(master, prev, &current)) {
                 // The new master still goes in: an older .prev is a worse fallback, not a lost save.
                 eng::Log::Warning("Save: couldn't refresh " + prev.string() + "; it keeps an older save");
             }
         } else {
-            KeepBroken(master, read ? SaveFile::Describe(check) : "unreadable");
+            KeepBroken(paths, master, read ? SaveFile::Describe(check) : "unreadable");
         }
     }
-    if (Crash(WriteStep::PrevCopied)) {
+    if (crash(WriteStep::PrevCopied)) {
         return false;
     }
     if (::rename(temp.c_str(), master.c_str()) != 0) {
@@ -157,23 +265,27 @@ bool SaveStore::WriteFileBytes(std::string_view bytes) {
         ::unlink(temp.c_str());
         return false;
     }
-    if (Crash(WriteStep::Renamed)) {
+    if (crash(WriteStep::Renamed)) {
         return false;
     }
-    return eng::DataFolder::FsyncDirectory(master.parent_path());
+    if (!eng::DataFolder::FsyncDirectory(master.parent_path())) {
+        return false;
+    }
+    Remember(master);
+    return true;
 }
 
-void SaveStore::KeepBroken(const std::filesystem::path& path, std::string_view why) {
+void SaveStore::KeepBroken(const Paths& paths, const std::filesystem::path& path, std::string_view why) {
     std::error_code ec;
-    const std::filesystem::path oldest = CompanionPath("broken" + std::to_string(kBrokenCopies - 1));
+    const std::filesystem::path& oldest = paths.broken[kBrokenCopies - 1];
     std::filesystem::remove(oldest, ec);
     for (int i = kBrokenCopies - 1; i > 0; --i) {
-        const std::filesystem::path from = CompanionPath("broken" + std::to_string(i - 1));
+        const std::filesystem::path& from = paths.broken[static_cast<size_t>(i - 1)];
         if (Exists(from)) {
-            std::filesystem::rename(from, CompanionPath("broken" + std::to_string(i)), ec);
+            std::filesystem::rename(from, paths.broken[static_cast<size_t>(i)], ec);
         }
     }
-    const std::filesystem::path newest = CompanionPath("broken0");
+    const std::filesystem::path& newest = paths.broken[0];
     std::filesystem::rename(path, newest, ec);
     if (ec) {
         // Still move on: the loader must not try this file again, so remove what can't be kept.
@@ -186,16 +298,20 @@ void SaveStore::KeepBroken(const std::filesystem::path& path, std::string_view w
 }
 
 SaveStore::LoadResult SaveStore::Load() {
+    // What was handed to the writer lands first: the load reads the newest save.
+    writer_.Wait();
+    written_.valid = false;
     LoadResult result;
     unpromotedBackup_.clear();
+    const Paths paths = ResolvePaths();
     struct Candidate {
         Source source;
         std::filesystem::path path;
     };
     const Candidate candidates[] = {
-        {Source::Backup, CompanionPath("backup")},
-        {Source::Master, MasterPath()},
-        {Source::Prev, CompanionPath("prev")},
+        {Source::Backup, paths.backup},
+        {Source::Master, paths.master},
+        {Source::Prev, paths.prev},
     };
     for (const Candidate& candidate : candidates) {
         if (candidate.path.empty() || !Exists(candidate.path)) {
@@ -204,20 +320,20 @@ SaveStore::LoadResult SaveStore::Load() {
         std::string bytes;
         if (!eng::DataFolder::ReadFile(candidate.path, SaveFile::kMaxFileBytes, bytes)) {
             result.lostFiles = true;
-            KeepBroken(candidate.path, "unreadable or larger than a save can be");
+            KeepBroken(paths, candidate.path, "unreadable or larger than a save can be");
             continue;
         }
         auto state = std::make_unique<UserDataState>();
         const SaveFile::Check check = SaveFile::Read(bytes, *state);
         if (check != SaveFile::Check::Ok) {
             result.lostFiles = true;
-            KeepBroken(candidate.path, SaveFile::Describe(check));
+            KeepBroken(paths, candidate.path, SaveFile::Describe(check));
             continue;
         }
         if (candidate.source == Source::Backup) {
             // Promote it through the normal write so the local save becomes .prev; only a successful write
             // may delete the cloud copy, or a failed one would lose it.
-            if (WriteFileBytes(bytes)) {
+            if (WriteWith(paths, bytes, crashHook_)) {
                 std::error_code ec;
                 std::filesystem::remove(candidate.path, ec);
             } else {

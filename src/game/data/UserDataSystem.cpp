@@ -98,14 +98,30 @@ void UserDataSystem::Save(bool Immediately) {
         return;
     }
     saveDueAt_.reset();
-    if (!store_.Write(*this)) {
-        // The data is still in memory; try again later rather than give up on it.
-        eng::Log::Error("UserData: the save failed; retrying in " + std::to_string(int(kDeferredSaveSeconds)) + " s");
+    if (!store_.WriteInBackground(*this)) {
+        RetryLater();
+    }
+}
+
+bool UserDataSystem::WaitForSave() {
+    const bool ok = store_.WaitForWrites();
+    if (!ok) {
+        RetryLater();
+    }
+    return ok;
+}
+
+void UserDataSystem::RetryLater() {
+    eng::Log::Error("UserData: the save failed; retrying in " + std::to_string(int(kDeferredSaveSeconds)) + " s");
+    if (!saveDueAt_) {
         saveDueAt_ = Now() + kDeferredSaveSeconds;
     }
 }
 
 void UserDataSystem::Update() {
+    if (const std::optional<bool> written = store_.TakeWriteResult(); written && !*written) {
+        RetryLater();
+    }
     if (saveDueAt_ && Now() >= *saveDueAt_) {
         Save(true);
     }

@@ -47,10 +47,15 @@ public:
     bool Load(bool allowFresh = true);
     SaveStore::Source LastLoadSource() const { return lastLoadSource_; }
 
-    // true writes now; false asks for a write 30 s of real time after the first such request (later
-    // requests don't push it back). Nothing is written while the data isn't loaded.
+    // true saves now: the records are encoded on this thread and written by the store's writer thread, so the
+    // frame doesn't wait for the disk (WaitForSave does). false asks for a save 30 s of real time after the
+    // first such request (later requests don't push it back). Nothing is written while the data isn't loaded.
     void Save(bool Immediately);
-    // Per frame (from the root): writes a deferred save once it is due.
+    // Blocks until every save handed over has been written (pause and quit report the game saved only then).
+    // True when the newest one landed; false means it failed and is tried again later, as any failed save is.
+    bool WaitForSave();
+    // Per frame (from the root): notices a background save that failed (and asks for it again later), and
+    // writes a deferred save once it is due.
     void Update();
     // Back to "not loaded" (before a reload); drops a pending deferred save.
     void InitDataState();
@@ -114,6 +119,8 @@ public:
     void SetRealtimeSource(std::function<double()> source) { realtime_ = std::move(source); }
 
 private:
+    // A save that didn't land: the data is still in memory; try again later rather than give up on it.
+    void RetryLater();
     void GrantCurrency(CurrencyID currency, const eng::BigInteger& amount, bool hudRefresh);
     double Now() const;
 

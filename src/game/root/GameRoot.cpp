@@ -430,6 +430,8 @@ void GameRoot::OnApplicationPause(bool pause) {
         UserData().CurMode->LastLoginTime = ::TimeSystem::GetCurTime();
     }
     UserData().Save(true);
+    // The process may be stopped any moment once paused: the save must be on disk before we say so.
+    UserData().WaitForSave();
     if (InGameSystem().GetInGame<InGameSeasonal>() != nullptr) {
         SeasonalSystem().EndPlaySession();
         SeasonalSystem().SetLastPlayTime();

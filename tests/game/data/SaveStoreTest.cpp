@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <thread>
 
 namespace {
 
@@ -173,6 +177,7 @@ TEST_F(SaveStoreTest, WritingOverADamagedMasterKeepsTheGoodPrev) {
     WriteBytes(Master(), Bytes(Variant::BadCrc, 8));
     eng::ScopedLogCapture log;
     Data().Save(true);
+    ASSERT_TRUE(Data().WaitForSave());
     EXPECT_EQ(ReadBytes(Companion("prev")), good);
     EXPECT_EQ(ReadBytes(Companion("broken0")), Bytes(Variant::BadCrc, 8));
     UserDataSystem reloaded;
@@ -201,13 +206,15 @@ TEST_F(SaveStoreTest, ACrashAfterAnyWriteStepLeavesTheNewestCompleteSave) {
         ASSERT_TRUE(data.Load());
         data.Curstageidx = 1;
         data.Save(true); // the first save: no master yet, so nothing goes to .prev
+        ASSERT_TRUE(data.WaitForSave());
         ASSERT_FALSE(std::filesystem::exists(Companion("prev")));
 
         data.Curstageidx = 2;
         data.Store().SetCrashHook([&](Step step) { return !(c.crashAfter && step == *c.crashAfter); });
         eng::ScopedLogCapture log;
         data.Save(true);
-        data.Store().SetCrashHook({});
+        data.Store().SetCrashHook({}); // the save handed over keeps the hook it was given
+        EXPECT_EQ(data.WaitForSave(), !c.crashAfter.has_value());
 
         UserDataSystem after;
         ASSERT_TRUE(after.Load());
@@ -223,9 +230,90 @@ TEST_F(SaveStoreTest, ACrashAfterAnyWriteStepLeavesTheNewestCompleteSave) {
         // The next write goes through whatever the crash left behind.
         data.Curstageidx = 3;
         data.Save(true);
+        ASSERT_TRUE(data.WaitForSave());
         UserDataSystem next;
         ASSERT_TRUE(next.Load());
         EXPECT_EQ(next.Curstageidx, 3);
+    }
+}
+
+// The process killed while the writer thread is in the middle of a save, at each point of its sequence, while
+// the main thread goes on stepping frames: the next start finds the newest complete save (and the one before it
+// as .prev). The second write of a pair queued behind the first is killed too.
+TEST_F(SaveStoreTest, AKillWhileTheWriterRunsLeavesTheNewestCompleteSave) {
+    struct Case {
+        const char* label;
+        SaveStore::WriteStep killAfter;
+        int killInWrite; // 1: the save of stage 2; 2: the save of stage 3, queued while the first was written
+        int loadedStage;
+        std::optional<int> prevStage;
+    };
+    using Step = SaveStore::WriteStep;
+    const Case cases[] = {
+        {"first write, after the temp file", Step::TempWritten, 1, 1, std::nullopt},
+        {"first write, after the copy to prev", Step::PrevCopied, 1, 1, 1},
+        {"first write, after the rename", Step::Renamed, 1, 2, 1},
+        {"queued write, after the temp file", Step::TempWritten, 2, 2, 1},
+        {"queued write, after the copy to prev", Step::PrevCopied, 2, 2, 2},
+        {"queued write, after the rename", Step::Renamed, 2, 3, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Clear();
+        auto playUntilKilled = [&] {
+            UserDataSystem& data = Data();
+            data.Load();
+            data.Curstageidx = 1;
+            data.Save(true);
+            data.WaitForSave();
+            // The first write holds after its temp file until the second is queued, so the two never merge.
+            static std::atomic<int> started{0};
+            static std::atomic<bool> queued{false};
+            data.Store().SetCrashHook([c](Step step) {
+                const int write = step == Step::TempWritten ? ++started : started.load();
+                if (step == Step::TempWritten && write == 1) {
+                    while (!queued) {
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    }
+                }
+                if (write == c.killInWrite && step == c.killAfter) {
+                    std::raise(SIGKILL);
+                }
+                return true;
+            });
+            data.Curstageidx = 2;
+            data.Save(true);
+            while (started == 0) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            data.Curstageidx = 3;
+            data.Save(true);
+            queued = true;
+            for (;;) {
+                engine.Step(1.0 / 60.0);
+            }
+        };
+        EXPECT_EXIT(playUntilKilled(), ::testing::KilledBySignal(SIGKILL), "");
+
+        UserDataSystem after;
+        eng::ScopedLogCapture log;
+        ASSERT_TRUE(after.Load());
+        EXPECT_EQ(after.LastLoadSource(), Source::Master);
+        EXPECT_EQ(after.Curstageidx, c.loadedStage);
+        const auto prevBytes = ReadBytes(Companion("prev"));
+        ASSERT_EQ(prevBytes.has_value(), c.prevStage.has_value());
+        if (prevBytes) {
+            UserDataState prev;
+            ASSERT_EQ(SaveFile::Read(*prevBytes, prev), SaveFile::Check::Ok);
+            EXPECT_EQ(prev.Curstageidx, *c.prevStage);
+        }
+        // What the kill left behind doesn't stop the next save.
+        after.Curstageidx = 4;
+        after.Save(true);
+        ASSERT_TRUE(after.WaitForSave());
+        UserDataSystem next;
+        ASSERT_TRUE(next.Load());
+        EXPECT_EQ(next.Curstageidx, 4);
     }
 }
 
@@ -261,6 +349,7 @@ TEST_F(SaveStoreTest, ACloudCopyThatFailedToPromoteNeverRollsBackLaterSaves) {
 
         data.Curstageidx = 101;
         data.Save(true);
+        ASSERT_TRUE(data.WaitForSave());
         UserDataSystem next;
         eng::ScopedLogCapture log;
         ASSERT_TRUE(next.Load());
