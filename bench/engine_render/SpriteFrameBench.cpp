@@ -11,7 +11,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +65,8 @@ void Run(benchmark::State& state, bool move) {
     engine.Step(1.0 / 60);
     engine.Step(1.0 / 60);
     float t = 0.f;
+    int64_t prepared = 0, sorted = 0, frames = 0;
+    const eng::RenderService& service = engine.Service<eng::RenderService>();
     for (auto _ : state) {
         if (move) {
             t += 1.f / 60.f;
@@ -74,7 +78,13 @@ void Run(benchmark::State& state, bool move) {
             }
         }
         engine.Step(1.0 / 60);
+        prepared += service.LastFrameStats().renderersPrepared;
+        sorted += service.LastFrameStats().renderersSorted;
+        ++frames;
     }
+    // Per frame: how many sprites had their geometry computed and their place sorted again.
+    state.counters["prepared"] = static_cast<double>(prepared) / static_cast<double>(std::max<int64_t>(frames, 1));
+    state.counters["sorted"] = static_cast<double>(sorted) / static_cast<double>(std::max<int64_t>(frames, 1));
     if (world.renderer.LastFrame().quads != count) {
         state.SkipWithError("the frame did not draw every sprite");
     }

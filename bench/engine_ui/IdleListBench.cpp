@@ -73,8 +73,18 @@ void BM_IdleFrameWithListOpen(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) {
         engine.Step(1.0 / 60);
     }
+    int refits = 0, relayouts = 0;
+    const eng::UIService& ui = engine.Service<eng::UIService>();
     for (auto _ : state) {
         engine.Step(1.0 / 60);
+        refits += ui.LastFrameStats().refits;
+        relayouts += ui.LastFrameStats().layoutRebuilds;
+    }
+    // Nothing changed, so nothing is fitted or laid out again.
+    state.counters["refits"] = refits;
+    state.counters["relayouts"] = relayouts;
+    if (refits != 0 || relayouts != 0) {
+        state.SkipWithError("an idle frame fitted or laid out again");
     }
     state.SetComplexityN(state.range(0));
 }

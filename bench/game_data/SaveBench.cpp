@@ -148,12 +148,13 @@ private:
     std::filesystem::path path_;
 };
 
-// The save as the game asks for it, and whatever finishing it takes after the main thread moved on.
+// The save as the game asks for it (encoded here, handed to the writer), and the writer finishing it after the
+// main thread moved on.
 bool MainThreadSave(SaveStore& store, const UserDataState& state) {
-    return store.Write(state);
+    return store.WriteInBackground(state);
 }
-bool FinishSave(SaveStore&) {
-    return true;
+bool FinishSave(SaveStore& store) {
+    return store.WaitForWrites();
 }
 
 void BM_SaveEncodeLateGame(benchmark::State& state) {
