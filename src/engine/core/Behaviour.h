@@ -13,9 +13,9 @@ struct RoutineHandle;
 // A component with a life cycle: Awake, OnEnable, Start, Update, LateUpdate, OnDisable, OnDestroy.
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
+    Behaviour() { asBehaviour_ = this; }
     // A copy starts its own life cycle from the beginning.
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) { asBehaviour_ = this; }
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }

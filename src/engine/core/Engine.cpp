@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cmath>
 #include <string_view>
+#include <typeinfo>
 
 namespace eng {
 namespace {
@@ -181,9 +182,12 @@ void Engine::RunDestroys() {
         // Every OnDisable and OnDestroy runs in queue order while all the objects still exist; then the
         // objects go together, each parent's list swept once.
         std::vector<Ref<GameObject>> objects;
+        objects.reserve(queue.size());
         for (auto& ref : queue) {
             Object* object = ref.Get();
-            if (auto* go = dynamic_cast<GameObject*>(object)) {
+            // GameObject has no subclasses (its constructor is private), so the exact type tells.
+            if (object != nullptr && typeid(*object) == typeid(GameObject)) {
+                auto* go = static_cast<GameObject*>(object);
                 go->NotifyDestroy();
                 objects.emplace_back(go);
             } else {

@@ -78,7 +78,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
-        if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        if (Behaviour* b = raw->asBehaviour_) {
             b->RunAwake();
             b->RunEnable();
         }
@@ -126,7 +126,7 @@ void GameObject::UpdateActiveInHierarchy() {
     activeInHierarchy_ = now;
     // Index loops: callbacks may add components or children while we walk.
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) {
+        if (Behaviour* b = components_[i]->asBehaviour_) {
             if (now) {
                 b->RunAwake();
                 // Awake may have deactivated us again.
@@ -183,13 +183,19 @@ void GameObject::RemoveDestroyed(const std::vector<Ref<GameObject>>& objects) {
             continue;
         }
         if (List* list = OwnerList(go->parent_, go->scene_)) {
-            owners.emplace_back(list, go->parent_);
+            // Rows of one list come together; a few owners are searched, many are sorted out below.
+            const auto owner = std::make_pair(list, go->parent_);
+            if (owners.size() > 16 || std::find(owners.begin(), owners.end(), owner) == owners.end()) {
+                owners.push_back(owner);
+            }
         } else {
             go->removing_ = false; // owned by nothing we can reach; as a single destroy would, leave it
         }
     }
-    std::sort(owners.begin(), owners.end());
-    owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    if (owners.size() > 16) {
+        std::sort(owners.begin(), owners.end());
+        owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    }
     std::vector<std::unique_ptr<GameObject>> dead;
     dead.reserve(alive.size());
     for (const auto& [list, parent] : owners) {
@@ -210,9 +216,6 @@ void GameObject::RemoveDestroyed(const std::vector<Ref<GameObject>>& objects) {
         if (parent != nullptr && parent->transform_ != nullptr) {
             parent->transform_->OnChildrenChanged();
         }
-    }
-    for (auto& go : dead) {
-        go->parent_ = nullptr;
     }
     // dead is freed here, with every subtree.
 }
@@ -264,7 +267,7 @@ void GameObject::NotifyDestroy() {
         UpdateActiveInHierarchy();
     }
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) {
+        if (Behaviour* b = components_[i]->asBehaviour_) {
             b->RunDestroy();
         }
     }

@@ -173,40 +173,40 @@ void RenderService::OnPhase(FramePhase phase) {
 }
 
 void RenderService::PrepareRenderers() {
-    // A still renderer keeps last frame's geometry: nothing in its chain moved and its key is the same.
+    // One pass over the renderers: geometry (a still renderer keeps last frame's: nothing in its chain moved
+    // and its key is the same), its layer, and whether the main camera sees it.
     const uint64_t clock = Transform::StampClock();
+    Camera* main = MainCamera();
+    frameMain_ = main;
+    const CameraView view = main != nullptr ? main->View(ScreenSize()) : CameraView();
+    visibilityChanges_.clear();
     for (WorldRenderer* r : renderers_) {
         if (!r->isActiveAndEnabled()) {
             r->frameDrawable_ = false;
             r->preparedKeyed_ = false;
-            continue;
+        } else {
+            uint64_t key = 0;
+            const bool keyed = r->GeometryKey(key);
+            if (!keyed || !r->preparedKeyed_ || key != r->preparedKey_ ||
+                r->transform()->WorldChangeStamp() > r->preparedAt_) {
+                r->frameDrawable_ = r->PrepareFrame(r->frameBounds_);
+                r->preparedKeyed_ = keyed;
+                r->preparedKey_ = key;
+                r->preparedAt_ = clock;
+                ++preparedThisFrame_;
+            }
+            r->frameLayer_ = r->gameObject()->Layer();
         }
-        uint64_t key = 0;
-        const bool keyed = r->GeometryKey(key);
-        if (keyed && r->preparedKeyed_ && key == r->preparedKey_ &&
-            r->transform()->WorldChangeStamp() <= r->preparedAt_) {
-            continue;
-        }
-        r->frameDrawable_ = r->PrepareFrame(r->frameBounds_);
-        r->preparedKeyed_ = keyed;
-        r->preparedKey_ = key;
-        r->preparedAt_ = clock;
-        ++preparedThisFrame_;
-    }
-}
-
-void RenderService::UpdateVisibility() {
-    Camera* main = MainCamera();
-    const CameraView view = main != nullptr ? main->View(ScreenSize()) : CameraView();
-    visibilityChanges_.clear();
-    for (WorldRenderer* r : renderers_) {
-        const bool seen = main != nullptr && r->frameDrawable_ && main->CullsLayer(r->gameObject()->Layer()) &&
-                          view.Sees(r->frameBounds_);
+        const bool seen =
+            main != nullptr && r->frameDrawable_ && main->CullsLayer(r->frameLayer_) && view.Sees(r->frameBounds_);
         if (seen != r->visible_) {
             r->visible_ = seen;
             visibilityChanges_.emplace_back(r, seen);
         }
     }
+}
+
+void RenderService::UpdateVisibility() {
     if (visibilityChanges_.empty()) {
         return;
     }
@@ -356,8 +356,11 @@ const std::vector<RenderService::DrawItem>& RenderService::OrderKept(const Camer
         return Level(r->sortingLayerValue(), r->sortingOrder, Vector3::Dot(r->frameBounds_.center, forward),
                      r->serial_);
     };
-    auto member = [&camera, &view](const WorldRenderer* r) {
-        return r->frameDrawable_ && camera.CullsLayer(r->gameObject()->Layer()) && view.Sees(r->frameBounds_);
+    // The main camera's test was made while preparing (its visibility); other cameras test here.
+    const bool isMain = &camera == frameMain_;
+    auto member = [&camera, &view, isMain](const WorldRenderer* r) {
+        return isMain ? r->visible_
+                      : r->frameDrawable_ && camera.CullsLayer(r->frameLayer_) && view.Sees(r->frameBounds_);
     };
     auto before = [](const DrawItem& a, const DrawItem& b) {
         if (a.self.layerOrder != b.self.layerOrder) {
@@ -395,10 +398,14 @@ const std::vector<RenderService::DrawItem>& RenderService::OrderKept(const Camer
             changed_.push_back({keyOf(r), r, 0, 0});
         }
     }
-    std::sort(changed_.begin(), changed_.end(), before);
     stats_.renderersSorted += static_cast<int>(changed_.size());
-    order.items.resize(kept_.size() + changed_.size());
-    std::merge(kept_.begin(), kept_.end(), changed_.begin(), changed_.end(), order.items.begin(), before);
+    if (changed_.empty()) {
+        order.items.swap(kept_);
+    } else {
+        std::sort(changed_.begin(), changed_.end(), before);
+        order.items.resize(kept_.size() + changed_.size());
+        std::merge(kept_.begin(), kept_.end(), changed_.begin(), changed_.end(), order.items.begin(), before);
+    }
     order.valid = true;
     order.usedFrame = renderFrame_;
     return order.items;

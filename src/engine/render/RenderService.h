@@ -161,6 +161,8 @@ private:
     uint64_t orderPass_ = 0;
     int preparedThisFrame_ = 0;
     uint64_t renderFrame_ = 0;
+    // The main camera of this frame's visibility pass.
+    const Camera* frameMain_ = nullptr;
     std::vector<DrawItem> kept_;
     std::vector<DrawItem> changed_;
     FrameStats stats_;

@@ -48,7 +48,9 @@ bool SpriteRenderer::PrepareFrame(Bounds& worldBounds) {
         return false;
     }
     frame_ = WorldFrame::Of(*transform());
-    worldBounds = WorldQuad::Of(frame_, local_).bounds();
+    quad_ = WorldQuad::Of(frame_, local_);
+    worldBounds = quad_.bounds();
+    ++prepared_;
     return true;
 }
 
@@ -78,8 +80,18 @@ void SpriteRenderer::Draw(RenderContext& context) {
     if (s == nullptr) {
         return;
     }
-    context.DrawSprite(*s, frame_, local_, color * MaterialTint(), flipX, flipY, MaterialGrayscale(),
-                       drawMode != SpriteDrawMode::Simple);
+    // A still sprite under a still camera lands on the same pixels as last frame.
+    if (screenView_ != context.ViewKey() || screenPrepared_ != prepared_) {
+        context.ToScreen(quad_, screen_);
+        screenView_ = context.ViewKey();
+        screenPrepared_ = prepared_;
+    }
+    const Color tint = color * MaterialTint();
+    const bool grey = MaterialGrayscale();
+    const bool sliced = drawMode != SpriteDrawMode::Simple;
+    if (!context.DrawSpriteCorners(*s, screen_, tint, flipX, flipY, grey, sliced)) {
+        context.DrawSprite(*s, frame_, local_, tint, flipX, flipY, grey, sliced);
+    }
 }
 
 void SpriteRenderer::Serialize(Fields& f) {

@@ -76,6 +76,7 @@ private:
     bool visible_ = false;
     // this frame, filled by the render service
     bool frameDrawable_ = false;
+    int frameLayer_ = 0; // its object's layer this frame
     Bounds frameBounds_;
     // What the geometry was last prepared for: the transform clock then, and the key.
     bool preparedKeyed_ = false;

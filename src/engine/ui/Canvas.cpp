@@ -208,6 +208,11 @@ const std::vector<Canvas::Node>& Canvas::PassNodes() const {
     return pass_ != nullptr ? pass_->nodes_ : none;
 }
 
+const std::vector<int>& Canvas::ClipNodes() const {
+    static const std::vector<int> none;
+    return pass_ != nullptr ? pass_->clipNodes_ : none;
+}
+
 int Canvas::RenderOrder() const {
     if (UIService* ui = UIService::Current()) {
         ui->EnsureOrder();

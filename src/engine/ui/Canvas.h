@@ -14,6 +14,7 @@ namespace eng {
 
 class Camera;
 class Graphic;
+class ICanvasRaycastFilter;
 class RectTransform;
 class Renderer;
 struct UIDrawContext;
@@ -79,11 +80,16 @@ public:
         const Transform* transform;
         const RectTransform* rect; // the same transform when it is a RectTransform, else null
         int parent;                // index in the same list; -1 for the pass canvas's own object
+        int end;                   // one past the last node of its subtree
+        // A mask on the object (Mask or RectMask2D): a point it refuses hits nothing below it.
+        const ICanvasRaycastFilter* clip;
     };
     // The nodes of the pass this canvas draws in, and for each of GraphicsInOrder() its node there (valid
     // while GraphicsInOrder() is).
     const std::vector<Node>& PassNodes() const;
     const std::vector<int>& GraphicNodes() const { return graphicNodes_; }
+    // The nodes of PassNodes() with a mask, in order.
+    const std::vector<int>& ClipNodes() const;
     // Position of this canvas's pass among all passes (0 = drawn first); -1 when it draws in another's.
     int RenderOrder() const;
 
@@ -127,6 +133,7 @@ private:
     mutable std::vector<Graphic*> graphics_;
     mutable std::vector<int> graphicNodes_;
     mutable std::vector<Node> nodes_; // a sorting canvas's pass
+    mutable std::vector<int> clipNodes_;
     mutable const Canvas* pass_ = nullptr;
     mutable int renderOrder_ = -1;
 };

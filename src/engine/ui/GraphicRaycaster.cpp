@@ -5,6 +5,7 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICast.h"
@@ -88,7 +89,30 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     }
     nodeRays_.resize(nodes.size());
     nodeCast_.resize(nodes.size(), 0u);
+    // A mask that refuses the point hides its whole subtree: those graphics are skipped in one jump (a tap
+    // beside a long scrolled list never looks at its rows).
+    culled_.clear();
+    for (int c : own->ClipNodes()) {
+        const Canvas::Node& n = nodes[static_cast<size_t>(c)];
+        if ((culled_.empty() || c >= culled_.back().second) && !n.clip->IsRaycastLocationValid(point)) {
+            culled_.emplace_back(c, n.end);
+        }
+    }
+    size_t nextCull = 0;
     for (size_t k = 0; k < graphics.size(); ++k) {
+        if (nextCull < culled_.size()) {
+            const int node = graphicNodes[k];
+            while (nextCull < culled_.size() && node >= culled_[nextCull].second) {
+                ++nextCull;
+            }
+            if (nextCull < culled_.size() && node >= culled_[nextCull].first) {
+                // Graphics come in node order: the first one past the subtree.
+                const auto past = std::lower_bound(graphicNodes.begin() + static_cast<std::ptrdiff_t>(k),
+                                                   graphicNodes.end(), culled_[nextCull].second);
+                k = static_cast<size_t>(past - graphicNodes.begin()) - 1;
+                continue;
+            }
+        }
         Graphic* g = graphics[k];
         if (g == nullptr || !g->raycastTarget || !g->isActiveAndEnabled()) {
             continue;

@@ -4,6 +4,7 @@
 #include "engine/ui/BaseRaycaster.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -59,6 +60,8 @@ private:
     std::vector<LocalRay> nodeRays_;
     std::vector<uint32_t> nodeCast_;
     std::vector<int> nodeStack_;
+    // Node ranges [first, second) under masks that refuse this cast's point.
+    std::vector<std::pair<int, int>> culled_;
     uint32_t cast_ = 0;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICast.h"
 
@@ -129,6 +131,7 @@ void UIService::RebuildOrder() {
         c->graphics_.clear();
         c->graphicNodes_.clear();
         c->nodes_.clear();
+        c->clipNodes_.clear();
         c->pass_ = nullptr;
         c->renderOrder_ = -1;
         if (c->IsSortingCanvas()) {
@@ -160,7 +163,18 @@ void UIService::RebuildOrder() {
                 }
             }
             const int node = static_cast<int>(pass->nodes_.size());
-            pass->nodes_.push_back({go->transform(), FastCast<const RectTransform>(go->transform()), parent});
+            const ICanvasRaycastFilter* clip = nullptr;
+            if (const Mask* m = ComponentOn<const Mask>(go); m != nullptr && m->isActiveAndEnabled()) {
+                clip = m;
+            } else if (const RectMask2D* r = ComponentOn<const RectMask2D>(go);
+                       r != nullptr && r->isActiveAndEnabled()) {
+                clip = r;
+            }
+            pass->nodes_.push_back(
+                {go->transform(), FastCast<const RectTransform>(go->transform()), parent, node, clip});
+            if (clip != nullptr) {
+                pass->clipNodes_.push_back(node);
+            }
             nearest->pass_ = pass;
             for (const auto& c : go->Components()) {
                 auto* g = FastCast<Graphic>(c.get());
@@ -176,6 +190,7 @@ void UIService::RebuildOrder() {
             for (int k = 0; k < go->ChildCount(); ++k) {
                 walk(go->GetChild(k), nearest, node);
             }
+            pass->nodes_[static_cast<size_t>(node)].end = static_cast<int>(pass->nodes_.size());
         };
         walk(pass->gameObject(), pass, -1);
     }
