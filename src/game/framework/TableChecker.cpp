@@ -4,6 +4,7 @@
 #include "engine/assets/DataChecker.h"
 #include "engine/base/Log.h"
 #include "game/framework/Tables.h"
+#include "game/world_ui/WorldUiTableChecks.h"
 
 #include <set>
 
@@ -158,6 +159,7 @@ std::vector<TableChecker::Finding> TableChecker::Check(eng::AssetService& assets
         }
     }
     CheckLocalize(tables, out);
+    WorldUiTableChecks::Check(tables, out);
     return out;
 }
 

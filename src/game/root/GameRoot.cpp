@@ -39,8 +39,6 @@
 #include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/ui_common/SnapshotCamera.h"
-#include "game/world/CharacterSystem.h"
-#include "game/world/FacilitySystem.h"
 #include "game/world/FollowerCampSystem.h"
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/HUDTotal.h"

@@ -9,6 +9,7 @@
 
 struct Seasonal_Box_RatioData;
 struct Seasonal_Box_TypeData;
+struct Seasonal_DateData;
 struct Seasonal_Manager_InfoData;
 struct Seasonal_ThemeData;
 
@@ -30,6 +31,10 @@ public:
 
     // The current season's rows, or null (no season yet).
     const Seasonal_ThemeData* GetCurThemeInfo() const { return nullptr; }
+    // The running season's and the next season's date rows, and a theme's row; null with no season.
+    const Seasonal_DateData* GetActiveSeasonInfo() const { return nullptr; }
+    const Seasonal_DateData* GetNextSeasonInfo() const { return nullptr; }
+    const Seasonal_ThemeData* GetThemeInfo(int /*themeIdx*/) const { return nullptr; }
     const Seasonal_Box_RatioData* GetBoxInfo(int /*boxIdx*/) const { return nullptr; }
     const Seasonal_Box_TypeData* GetBoxTypeInfo(int /*boxType*/) const { return nullptr; }
     const Seasonal_Manager_InfoData* GetManagerInfo(int /*managerIdx*/) const { return nullptr; }

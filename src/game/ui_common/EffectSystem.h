@@ -40,7 +40,7 @@ class Fx_GoodsHit;
 class EffectSystem : public GameSystem {
 public:
     EffectSystem();
-    ~EffectSystem();
+    ~EffectSystem() override;
     EffectSystem(const EffectSystem&) = delete;
     EffectSystem& operator=(const EffectSystem&) = delete;
 

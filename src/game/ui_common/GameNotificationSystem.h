@@ -63,6 +63,7 @@ public:
     using Notifications = eng::ReactiveDictionary<NotificationCategory, EntryList>;
 
     GameNotificationSystem() = default;
+    ~GameNotificationSystem() override = default;
     GameNotificationSystem(const GameNotificationSystem&) = delete;
     // The running game's badges, or null without a game root.
     static GameNotificationSystem* Find();

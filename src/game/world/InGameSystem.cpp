@@ -25,6 +25,7 @@
 #include "game/world_ui/ContentsOpenSystem.h"
 #include "game/world_ui/HUDTotal.h"
 #include "game/world_ui/OfflineSystem.h"
+#include "game/world_ui/PopupOfflineRewards.h"
 
 #include <algorithm>
 #include <array>
@@ -201,13 +202,31 @@ void InGameSystem::InitPopups() {
         root->SeasonalSystem().GetEntryState() == SeasonalSystem::E_SEASONAL_ENTRY_STATE::REWARD) {
         popupQueue_.push_back(next);
     }
-    // 4: offline income. Its popup comes with the offline screens: without one open the step goes on.
+    // 4: offline income. When its popup opens, the queue goes on once that popup has closed.
     if (contents.IsContentsOpen(Open::OFFLINE)) {
         popupQueue_.push_back([owner, next] {
-            if (GameRoot* r = owner.Get()) {
-                r->OfflineSystem().CheckOfflinePopup();
+            GameRoot* r = owner.Get();
+            if (r == nullptr) {
+                return;
             }
-            next();
+            if (!r->OfflineSystem().CheckOfflinePopup()) {
+                next();
+                return;
+            }
+            const auto chain = [next](PopupOfflineRewards* popup) {
+                std::function<void()> before = std::move(popup->OnCloseAction);
+                popup->OnCloseAction = [before, next] {
+                    if (before) {
+                        before();
+                    }
+                    next();
+                };
+            };
+            if (PopupOfflineRewards* popup = r->UISystem().GetUI<PopupOfflineRewards>()) {
+                chain(popup);
+            } else {
+                r->UISystem().GetUI<PopupOfflineRewards>(chain);
+            }
         });
     }
     // 5: the manager tutorial once managers are unlocked.

@@ -11,6 +11,7 @@
 #include "game/world/CharacterSystem.h"
 #include "game/world/FacilitySystem.h"
 #include "game/world/Facility_Base.h"
+#include "game/world_ui/BuildUI.h"
 
 #include <string>
 
@@ -125,6 +126,23 @@ void FacilityUI::RedrawValueArrow() {
 bool FacilityUI::IsInitiationInfoVisible() const {
     const eng::GameObject* info = obj_InitiationInfo.Get();
     return info != nullptr && info->activeSelf();
+}
+
+eng::Vector3 FacilityUI::GetUnlockBtnPos() const {
+    const Facility_Base* facility = facility_.Get();
+    const ::BuildUI* build = facility != nullptr ? facility->BuildUI() : nullptr;
+    const eng::Button* button = build != nullptr ? build->btn_Build.Get() : nullptr;
+    return button != nullptr ? button->transform()->Position() : transform()->Position();
+}
+
+eng::Vector3 FacilityUI::GetAddBelieverPos() const {
+    const eng::Button* button = btn_Plus.Get();
+    return button != nullptr ? button->transform()->Position() : transform()->Position();
+}
+
+eng::Vector3 FacilityUI::GetInitiationPos() const {
+    const eng::GameObject* info = obj_InitiationInfo.Get();
+    return info != nullptr ? info->transform()->Position() : transform()->Position();
 }
 
 void FacilityUI::OnClick_Minus() {

@@ -35,6 +35,11 @@ public:
     // The arrow: the next step exists and can be paid.
     void RedrawValueArrow();
     bool IsInitiationInfoVisible() const;
+    // World positions of the unlock (the build panel's build button), add-believer and initiation buttons,
+    // for guide pointers; the panel's own position when the button is missing.
+    eng::Vector3 GetUnlockBtnPos() const;
+    eng::Vector3 GetAddBelieverPos() const;
+    eng::Vector3 GetInitiationPos() const;
     Facility_Base* Facility() const { return facility_.Get(); }
 
     void OnClick_Minus();

@@ -7,12 +7,24 @@
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/world/CharacterSystem.h"
+#include "game/world_ui/ContentsOpenSystem.h"
 #include "game/world_ui/HudChapterMission.h"
 
 void HUDTotal::Serialize(eng::Fields& f) {
     UIBase::Serialize(f);
     f.Field("text_Currency", text_Currency);
     f.Field("hud_ChapterMission", hud_ChapterMission);
+}
+
+void HUDTotal::ShowContentsButton(ConfigEnums::E_CONTENTS_OPEN content) {
+    GameRoot* root = GameRoot::Instance();
+    if (root != nullptr && content == ConfigEnums::E_CONTENTS_OPEN::SEASONAL) {
+        root->ContentsOpenSystem().SetUnlockNotified(content);
+    }
+}
+
+eng::Vector3 HUDTotal::GetContentsButtonPos(ConfigEnums::E_CONTENTS_OPEN /*content*/) const {
+    return transform()->Position();
 }
 
 std::string HUDTotal::CurrencyLine() const {

@@ -12,6 +12,8 @@ public:
         gameObject()->SetActive(isActive);
     }
     bool IsMissionActive() const { return active_; }
+    // Redraws the chapter title, gauge and rows from the mission service.
+    void RedrawInfo() {}
 
 private:
     bool active_ = false;

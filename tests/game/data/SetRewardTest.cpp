@@ -377,6 +377,8 @@ TEST_F(SetRewardTest, DispatchTable) {
 // Manager cards may make a manager new, upgradable or craftable: those badges are asked again.
 TEST_F(SetRewardTest, AManagerRewardRecountsTheManagerBadges) {
     using Category = GameNotificationSystem::NotificationCategory;
+    // The real badge model this time, not the recording one.
+    root->ReplaceSystem(std::make_unique<GameNotificationSystem>());
     GameNotificationSystem& badges = root->GameNotification();
     badges.Create();
     const Category recounted[] = {Category::ManagerNew, Category::ManagerUpgrade, Category::ManagerLegendExchange};

@@ -208,7 +208,8 @@ TEST_F(FacilityBaseTest, TheManagerAlarmNeedsAStrictlyBetterManager) {
     UseTable("Manager_Upgrade", "_grade,_level,_hp,_atk,_levelup_need_card_value,_levelup_need_cigarette_value,"
                                 "_currency_mutiple_value\n1,1,1,1,1,1,10\n2,1,1,1,1,1,20\n");
     // Managers 1 (grade 1) and 3 (grade 2) both work at the Sawmill; 1 is equipped.
-    root->ContentsOpenSystem().openStandIn.insert(static_cast<int>(ConfigEnums::E_CONTENTS_OPEN::MANAGER));
+    // Managers open from the first chapter on.
+    UseTable("ContentsOpen", "_index,_type,_type_target,_type_value\n14,2,-1,1\n");
     ManagerSystem& managers = root->ManagerSystem();
     managers.equipableStandIn[kSawmill] = {1, 3};
     managers.levelStandIn = {{1, 1}, {3, 1}};

@@ -22,7 +22,8 @@
 namespace worldtest {
 
 // A private data folder, an engine on a hand-moved clock, the shipped design tables, a game root whose
-// player data is a loaded fresh game with every system initialised, and the game clock at a fixed date.
+// player data is a loaded fresh game with every system initialised, and the game clock at a fixed date; the
+// analytics events it sends land in analytics.
 class WorldFixture : public ::testing::Test {
 public:
     void SetUp() override {
