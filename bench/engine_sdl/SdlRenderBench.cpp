@@ -86,4 +86,52 @@ BENCHMARK(BM_OffscreenFrameOf1000SpritesAnd200Texts)
     ->Repetitions(9)
     ->ReportAggregatesOnly(true); // mean, median and spread of the repetitions
 
+// Two screens the player switches between every half second, 200 labels each, under a HUD of 20 counters that
+// show a new number every frame (income ticking). One-off numbers must not push the other screen's labels out
+// of the text cache, or every switch rasterises them all again.
+void BM_OffscreenFramesWithChangingCounters(benchmark::State& state) {
+    eng::SdlRenderer::Options options;
+    options.mode = eng::SdlRenderer::Mode::Offscreen;
+    eng::SdlRenderer renderer(options);
+    const eng::Vector2Int screen = renderer.ScreenSize();
+    std::vector<std::string> screens[2];
+    for (int s = 0; s < 2; ++s) {
+        for (int i = 0; i < 200; ++i) {
+            screens[s].push_back((s == 0 ? "Manager " : "Facility ") + std::to_string(i) + " Lv." +
+                                 std::to_string(i % 50));
+        }
+    }
+    eng::TextStyle style;
+    style.fontSize = 22.f;
+    long long income = 123456789;
+    int frameNo = 0;
+    auto frame = [&] {
+        const auto& labels = screens[(frameNo / 30) % 2];
+        renderer.BeginFrame(eng::Color(0.1f, 0.1f, 0.15f));
+        for (size_t i = 0; i < labels.size(); ++i) {
+            const float x = static_cast<float>((i * 53) % static_cast<size_t>(screen.x - 200));
+            const float y = static_cast<float>((i * 131) % static_cast<size_t>(screen.y - 30));
+            renderer.DrawText(labels[i], eng::Rect(x, y, 200.f, 30.f), style);
+        }
+        for (int c = 0; c < 20; ++c) {
+            income += 7919;
+            renderer.DrawText(std::to_string(income + c), eng::Rect(10.f, 30.f * static_cast<float>(c), 200.f, 30.f),
+                              style);
+        }
+        renderer.EndFrame();
+        ++frameNo;
+    };
+    for (int i = 0; i < 60; ++i) {
+        frame(); // both screens seen once
+    }
+    for (auto _ : state) {
+        frame();
+    }
+    state.counters["cached_blocks"] = static_cast<double>(renderer.TextCacheSize());
+}
+BENCHMARK(BM_OffscreenFramesWithChangingCounters)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 } // namespace

@@ -238,7 +238,9 @@ int RunContactSheet(const Options& o) {
 }
 
 int RunWindow(eng::Engine& engine, const Options& o, const ProblemLog& problems) {
-    eng::SdlRenderer renderer;
+    eng::SdlRenderer::Options ro;
+    ro.keepFrames = !o.screenshot.empty(); // only then is the last frame read back
+    eng::SdlRenderer renderer(ro);
     if (renderer.IsOffscreen()) {
         std::fprintf(stderr, "pellorin: no display; running headless\n");
         return RunHeadless(engine, o, &renderer, problems);

@@ -50,12 +50,31 @@ void Behaviour::RunAwake() {
     Awake();
 }
 
+void Behaviour::Update() {
+    hasUpdate_ = false;
+    if (Engine* e = Engine::Current()) {
+        e->BehaviourLacks(this, Engine::Phase::Update);
+    }
+}
+
+void Behaviour::LateUpdate() {
+    hasLateUpdate_ = false;
+    if (Engine* e = Engine::Current()) {
+        e->BehaviourLacks(this, Engine::Phase::LateUpdate);
+    }
+}
+
 void Behaviour::RunEnable() {
     if (enableCalled_ || destroyed_ || !isActiveAndEnabled()) {
         return;
     }
     enableCalled_ = true;
     OnEnable();
+    if (enableCalled_) {
+        if (Engine* e = Engine::Current()) {
+            e->BehaviourEnabled(this);
+        }
+    }
     if (!started_ && !startQueued_) {
         if (Engine* e = Engine::Current()) {
             startQueued_ = true;
@@ -69,6 +88,9 @@ void Behaviour::RunDisable() {
         return;
     }
     enableCalled_ = false;
+    if (Engine* e = Engine::Current()) {
+        e->BehaviourDisabled(this);
+    }
     OnDisable();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace eng {
@@ -12,9 +13,9 @@ struct RoutineHandle;
 // A component with a life cycle: Awake, OnEnable, Start, Update, LateUpdate, OnDisable, OnDestroy.
 class Behaviour : public Component {
 public:
-    Behaviour() = default;
+    Behaviour() { asBehaviour_ = this; }
     // A copy starts its own life cycle from the beginning.
-    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) {}
+    Behaviour(const Behaviour& other) : Component(other), enabled_(other.enabled_) { asBehaviour_ = this; }
     ~Behaviour() override;
 
     bool enabled() const { return enabled_; }
@@ -37,15 +38,20 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
 private:
+    // Overridden by behaviours with per-frame work (an override may be protected). The frame calls only
+    // the behaviours that have them: these defaults take their behaviour off the phase's list the first
+    // time they run. They are private so no override can call them and be taken off by mistake.
+    virtual void Update();
+    virtual void LateUpdate();
+
     friend class GameObject;
     friend class Component;
     friend class Engine;
+    friend class BehaviourList;
     void RunAwake();
     void RunEnable();
     void RunDisable();
@@ -58,7 +64,12 @@ private:
     bool startQueued_ = false;
     bool enableCalled_ = false; // OnEnable ran without a matching OnDisable
     bool destroyed_ = false;
-    int registryIndex_ = -1;
+    bool hasUpdate_ = true;     // until the default Update runs
+    bool hasLateUpdate_ = true; // until the default LateUpdate runs
+    // Order of registration with the engine (the order the phases call behaviours in); 0 before.
+    uint64_t registrationSequence_ = 0;
+    // Places in the engine's Update and LateUpdate lists.
+    int listSlot_[2] = {-1, -1};
 };
 
 } // namespace eng

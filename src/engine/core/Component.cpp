@@ -60,7 +60,7 @@ void Component::DestroyNow() {
         return;
     }
     GameObject* owner = gameObject_;
-    if (auto* b = dynamic_cast<Behaviour*>(this)) {
+    if (Behaviour* b = asBehaviour_) {
         b->RunDisable();
         b->RunDestroy();
     }

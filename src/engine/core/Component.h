@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class Fields;
@@ -59,6 +60,7 @@ protected:
 
 private:
     friend class GameObject;
+    friend class Behaviour;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     template <class T>
     static std::unique_ptr<Component> CloneAs(const Component& source);
@@ -67,6 +69,9 @@ private:
     Cloner cloner_ = nullptr;
     const char* typeName_ = "Component";
     bool pendingDestroy_ = false;
+    // This component as a Behaviour (set by Behaviour's constructors), so the life-cycle walks over every
+    // component of every object need no dynamic_cast.
+    Behaviour* asBehaviour_ = nullptr;
 };
 
 } // namespace eng

@@ -7,12 +7,19 @@
 #include "engine/routine/Routine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <string_view>
+#include <typeinfo>
 
 namespace eng {
 namespace {
 Engine* current = nullptr;
+}
+
+size_t detail::NextServiceSlot() {
+    static std::atomic<size_t> next{0};
+    return next++;
 }
 
 Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()) {
@@ -24,8 +31,8 @@ Engine::Engine() : routines_(std::make_unique<RoutineScheduler>()) {
 
 Engine::~Engine() {
     shuttingDown_ = true;
-    for (auto* s : serviceOrder_) {
-        s->OnShutdown();
+    for (size_t i = 0; i < services_.size(); ++i) {
+        services_[i]->OnShutdown();
     }
     // Routines first: their frames may refer to objects that are about to go.
     routines_->StopEverything();
@@ -34,15 +41,15 @@ Engine::~Engine() {
     }
     DestroyScene(persistentScene_.get());
     persistentScene_.reset();
-    // Services go in reverse order of creation; later ones may use earlier ones.
-    for (auto it = serviceOrder_.rbegin(); it != serviceOrder_.rend(); ++it) {
-        for (auto& [type, service] : services_) {
-            if (service.get() == *it) {
-                service.reset();
-            }
-        }
+    // Services go in reverse order of creation; later ones may use earlier ones. Each leaves the table
+    // before it goes, so one that looks another up while going finds only those still there.
+    frameOrder_.clear();
+    while (!services_.empty()) {
+        std::unique_ptr<EngineService> last = std::move(services_.back());
+        services_.pop_back();
+        std::replace(serviceSlots_.begin(), serviceSlots_.end(), last.get(), static_cast<EngineService*>(nullptr));
+        last.reset();
     }
-    services_.clear();
     current = previous_;
 }
 
@@ -82,26 +89,22 @@ void Engine::Step(double dt) {
     // 3. Start
     RunStarts();
     // 4. Update (behaviours added during the pass wait for their Start next frame)
-    const size_t count = behaviours_.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b != nullptr && b->started_ && b->isActiveAndEnabled()) {
+    updates_.Run([](Behaviour* b) {
+        if (b->started_ && b->isActiveAndEnabled()) {
             b->Update();
         }
-    }
+    });
     // 5. waiting routines
     routines_->ResumeWaiting();
     // 6. tweens, 7. animators
     RunPhase(FramePhase::Tweens);
     RunPhase(FramePhase::Animators);
     // 8. LateUpdate
-    const size_t lateCount = behaviours_.size();
-    for (size_t i = 0; i < lateCount; ++i) {
-        Behaviour* b = behaviours_[i];
-        if (b != nullptr && b->started_ && b->isActiveAndEnabled()) {
+    lateUpdates_.Run([](Behaviour* b) {
+        if (b->started_ && b->isActiveAndEnabled()) {
             b->LateUpdate();
         }
-    }
+    });
     // 9. layout and drawing
     RunPhase(FramePhase::Layout);
     RunPhase(FramePhase::Render);
@@ -176,38 +179,59 @@ void Engine::RunDestroys() {
     while (!destroyQueue_.empty()) {
         auto queue = std::move(destroyQueue_);
         destroyQueue_.clear();
+        // Every OnDisable and OnDestroy runs in queue order while all the objects still exist; then the
+        // objects go together, each parent's list swept once.
+        std::vector<Ref<GameObject>> objects;
+        objects.reserve(queue.size());
         for (auto& ref : queue) {
-            Object::DestroyImmediate(ref.Get());
-        }
-    }
-    if (behaviourHoles_ > 64 && behaviourHoles_ * 4 > behaviours_.size()) {
-        size_t w = 0;
-        for (size_t r = 0; r < behaviours_.size(); ++r) {
-            if (behaviours_[r] != nullptr) {
-                behaviours_[r]->registryIndex_ = static_cast<int>(w);
-                behaviours_[w++] = behaviours_[r];
+            Object* object = ref.Get();
+            // GameObject has no subclasses (its constructor is private), so the exact type tells.
+            if (object != nullptr && typeid(*object) == typeid(GameObject)) {
+                auto* go = static_cast<GameObject*>(object);
+                go->NotifyDestroy();
+                objects.emplace_back(go);
+            } else {
+                Object::DestroyImmediate(object);
             }
         }
-        behaviours_.resize(w);
-        behaviourHoles_ = 0;
+        GameObject::RemoveDestroyed(objects);
     }
 }
 
 void Engine::RegisterBehaviour(Behaviour* b) {
-    if (b->registryIndex_ >= 0) {
-        return;
+    if (b->registrationSequence_ == 0) {
+        b->registrationSequence_ = nextRegistration_++;
     }
-    b->registryIndex_ = static_cast<int>(behaviours_.size());
-    behaviours_.push_back(b);
 }
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
-    if (b->registryIndex_ >= 0 && static_cast<size_t>(b->registryIndex_) < behaviours_.size() &&
-        behaviours_[b->registryIndex_] == b) {
-        behaviours_[b->registryIndex_] = nullptr;
-        ++behaviourHoles_;
+    updates_.Remove(b);
+    lateUpdates_.Remove(b);
+}
+
+void Engine::BehaviourEnabled(Behaviour* b) {
+    if (b->registrationSequence_ == 0 || b->destroyed_) {
+        return;
     }
-    b->registryIndex_ = -1;
+    if (b->hasUpdate_) {
+        updates_.Add(b);
+    }
+    if (b->hasLateUpdate_) {
+        lateUpdates_.Add(b);
+    }
+}
+
+void Engine::BehaviourDisabled(Behaviour* b) {
+    updates_.Remove(b);
+    lateUpdates_.Remove(b);
+}
+
+void Engine::BehaviourLacks(Behaviour* b, Phase phase) {
+    (phase == Phase::Update ? updates_ : lateUpdates_).Remove(b);
+}
+
+size_t Engine::PhaseMembers(Phase phase) const {
+    return (phase == Phase::Update ? updates_ : lateUpdates_).Size();
 }
 
 void Engine::QueueStart(Behaviour* b) {

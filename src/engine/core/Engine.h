@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/BehaviourList.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Time.h"
 
@@ -9,7 +10,6 @@
 #include <string>
 #include <type_traits>
 #include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 namespace eng {
@@ -59,6 +59,15 @@ constexpr void CheckFramePlace() {
                       "a service that handles frame phases states its place in them: static constexpr int kFrameOrder");
     }
 }
+
+// Each service type's fixed place in every engine's service table, handed out on first use, so finding a
+// service is an index instead of a hash of its type. Type facts only: no engine's state lives here.
+size_t NextServiceSlot();
+template <class T>
+size_t ServiceSlot() {
+    static const size_t slot = NextServiceSlot();
+    return slot;
+}
 } // namespace detail
 
 // Runs frames: time, input, Start, Update, routines, tweens, animators, LateUpdate, layout and drawing,
@@ -104,14 +113,17 @@ public:
 
     template <class T>
     T& Service() {
-        auto it = services_.find(std::type_index(typeid(T)));
-        if (it != services_.end()) {
-            return static_cast<T&>(*it->second);
+        if (T* found = FindService<T>()) {
+            return *found;
         }
         auto service = std::make_unique<T>();
         T& ref = *service;
-        services_.emplace(std::type_index(typeid(T)), std::move(service));
-        serviceOrder_.push_back(&ref);
+        const size_t slot = detail::ServiceSlot<T>();
+        if (slot >= serviceSlots_.size()) {
+            serviceSlots_.resize(slot + 1, nullptr);
+        }
+        serviceSlots_[slot] = &ref;
+        services_.push_back(std::move(service));
         detail::CheckFramePlace<T>();
         if constexpr (detail::HasFrameOrder<T>) {
             AddToFrame(ref, T::kFrameOrder, std::type_index(typeid(T)));
@@ -130,8 +142,8 @@ public:
     }
     template <class T>
     T* FindService() const {
-        auto it = services_.find(std::type_index(typeid(T)));
-        return it != services_.end() ? static_cast<T*>(it->second.get()) : nullptr;
+        const size_t slot = detail::ServiceSlot<T>();
+        return slot < serviceSlots_.size() ? static_cast<T*>(serviceSlots_[slot]) : nullptr;
     }
 
     RoutineScheduler& Routines() { return *routines_; }
@@ -142,8 +154,16 @@ public:
     void RunAtEndOfFrame(std::function<void()> action) { endOfFrameActions_.push_back(std::move(action)); }
 
     // Life-cycle bookkeeping used by GameObject and Behaviour.
+    enum class Phase { Update = 0, LateUpdate = 1 };
     void RegisterBehaviour(Behaviour* b);
     void UnregisterBehaviour(Behaviour* b);
+    // Active and enabled now (OnEnable ran) / no longer: the frame phases call only such behaviours.
+    void BehaviourEnabled(Behaviour* b);
+    void BehaviourDisabled(Behaviour* b);
+    // The behaviour has no callback for the phase: it is called no more.
+    void BehaviourLacks(Behaviour* b, Phase phase);
+    // Behaviours each phase calls (active, enabled and with the callback, or not called yet).
+    size_t PhaseMembers(Phase phase) const;
     void QueueStart(Behaviour* b);
     void QueueDestroy(Object* object);
 
@@ -164,15 +184,17 @@ private:
     std::unique_ptr<Scene> persistentScene_;
     Scene* activeScene_ = nullptr;
 
-    std::vector<Behaviour*> behaviours_;
-    size_t behaviourHoles_ = 0;
+    BehaviourList updates_{0};
+    BehaviourList lateUpdates_{1};
+    uint64_t nextRegistration_ = 1;
     std::vector<Ref<Behaviour>> startQueue_;
     std::vector<Ref<Object>> destroyQueue_;
     std::vector<std::function<void()>> endOfFrameActions_;
 
-    std::unordered_map<std::type_index, std::unique_ptr<EngineService>> services_;
     // Creation order: shutdown runs along it and destruction against it.
-    std::vector<EngineService*> serviceOrder_;
+    std::vector<std::unique_ptr<EngineService>> services_;
+    // By each type's ServiceSlot; null where this engine has none of that type.
+    std::vector<EngineService*> serviceSlots_;
     // Frame order: by each service's kFrameOrder, then by type for a tie.
     std::vector<FrameEntry> frameOrder_;
     std::unique_ptr<RoutineScheduler> routines_;

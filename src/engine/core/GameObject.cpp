@@ -78,7 +78,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     components_.push_back(std::move(component));
     if (activeInHierarchy_) {
-        if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+        if (Behaviour* b = raw->asBehaviour_) {
             b->RunAwake();
             b->RunEnable();
         }
@@ -108,6 +108,13 @@ void GameObject::SetActive(bool active) {
     }
     activeSelf_ = active;
     UpdateActiveInHierarchy();
+    NotifyParentOfChildren();
+}
+
+void GameObject::NotifyParentOfChildren() const {
+    if (parent_ != nullptr && parent_->transform_ != nullptr && !parent_->removing_) {
+        parent_->transform_->OnChildrenChanged();
+    }
 }
 
 void GameObject::UpdateActiveInHierarchy() {
@@ -119,7 +126,7 @@ void GameObject::UpdateActiveInHierarchy() {
     activeInHierarchy_ = now;
     // Index loops: callbacks may add components or children while we walk.
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) {
+        if (Behaviour* b = components_[i]->asBehaviour_) {
             if (now) {
                 b->RunAwake();
                 // Awake may have deactivated us again.
@@ -150,8 +157,67 @@ std::unique_ptr<GameObject> GameObject::Detach() {
             list->erase(std::next(it).base());
         }
     }
+    NotifyParentOfChildren();
     parent_ = nullptr;
     return self;
+}
+
+void GameObject::RemoveDestroyed(const std::vector<Ref<GameObject>>& objects) {
+    std::vector<GameObject*> alive;
+    alive.reserve(objects.size());
+    for (const auto& ref : objects) {
+        if (GameObject* go = ref.Get(); go != nullptr && !go->removing_) {
+            go->removing_ = true;
+            alive.push_back(go);
+        }
+    }
+    // Each owner list once; an object under another one of the batch goes with it.
+    using List = std::vector<std::unique_ptr<GameObject>>;
+    std::vector<std::pair<List*, GameObject*>> owners;
+    for (GameObject* go : alive) {
+        bool covered = false;
+        for (const GameObject* p = go->parent_; p != nullptr && !covered; p = p->parent_) {
+            covered = p->removing_;
+        }
+        if (covered) {
+            continue;
+        }
+        if (List* list = OwnerList(go->parent_, go->scene_)) {
+            // Rows of one list come together; a few owners are searched, many are sorted out below.
+            const auto owner = std::make_pair(list, go->parent_);
+            if (owners.size() > 16 || std::find(owners.begin(), owners.end(), owner) == owners.end()) {
+                owners.push_back(owner);
+            }
+        } else {
+            go->removing_ = false; // owned by nothing we can reach; as a single destroy would, leave it
+        }
+    }
+    if (owners.size() > 16) {
+        std::sort(owners.begin(), owners.end());
+        owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    }
+    std::vector<std::unique_ptr<GameObject>> dead;
+    dead.reserve(alive.size());
+    for (const auto& [list, parent] : owners) {
+        auto keep = list->begin();
+        for (auto it = list->begin(); it != list->end(); ++it) {
+            if ((*it)->removing_) {
+                dead.push_back(std::move(*it));
+            } else {
+                if (keep != it) {
+                    *keep = std::move(*it);
+                }
+                ++keep;
+            }
+        }
+        list->erase(keep, list->end());
+    }
+    for (const auto& [list, parent] : owners) {
+        if (parent != nullptr && parent->transform_ != nullptr) {
+            parent->transform_->OnChildrenChanged();
+        }
+    }
+    // dead is freed here, with every subtree.
 }
 
 void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self, int index) {
@@ -169,9 +235,11 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<Game
         list->insert(list->begin() + index, std::move(self));
     }
     if (transform_ != nullptr) {
+        transform_->stamp_ = Transform::NextStamp();
         transform_->OnParentChanged();
     }
     UpdateActiveInHierarchy();
+    NotifyParentOfChildren();
 }
 
 void GameObject::SetSceneRecursive(Scene* scene) {
@@ -199,7 +267,7 @@ void GameObject::NotifyDestroy() {
         UpdateActiveInHierarchy();
     }
     for (size_t i = 0; i < components_.size(); ++i) {
-        if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) {
+        if (Behaviour* b = components_[i]->asBehaviour_) {
             b->RunDestroy();
         }
     }

@@ -152,6 +152,11 @@ private:
 
     // Ownership moves between parents, scene roots and the destroy path through these.
     std::unique_ptr<GameObject> Detach();
+    // Frees objects whose destruction has been announced (NotifyDestroy), taking each parent's dead
+    // children out in one pass: emptying a long list is linear, not a search per row.
+    static void RemoveDestroyed(const std::vector<Ref<GameObject>>& objects);
+    // Tells the parent's transform that its children changed (added, removed, moved, shown or hidden).
+    void NotifyParentOfChildren() const;
     void AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self, int index = -1);
     void UpdateActiveInHierarchy();
     static std::vector<std::unique_ptr<GameObject>>* OwnerList(GameObject* parent, Scene* scene);
@@ -169,6 +174,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
+    bool removing_ = false; // in a RemoveDestroyed batch
 };
 
 // Component templates that need GameObject's definition.

@@ -9,11 +9,33 @@
 
 namespace eng {
 namespace {
+// Only ever counts up; nothing but the order of its values matters, so one clock serves every engine.
+uint64_t stampClock = 0;
+
 Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
     auto d = [](float x, float y) { return y != 0.f ? x / y : 0.f; };
     return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
 }
 } // namespace
+
+uint64_t Transform::NextStamp() {
+    return ++stampClock;
+}
+
+uint64_t Transform::StampClock() {
+    return stampClock;
+}
+
+uint64_t Transform::WorldChangeStamp() const {
+    uint64_t newest = stamp_;
+    for (const GameObject* go = gameObject() != nullptr ? gameObject()->parent_ : nullptr; go != nullptr;
+         go = go->parent_) {
+        if (go->transform_ != nullptr && go->transform_->stamp_ > newest) {
+            newest = go->transform_->stamp_;
+        }
+    }
+    return newest;
+}
 
 Transform* Transform::Parent() const {
     GameObject* go = gameObject();
@@ -104,6 +126,7 @@ void Transform::SetSiblingIndex(int index) {
     list->insert(list->begin() + to, std::move(self));
     ++version_;
     OnParentChanged();
+    go->NotifyParentOfChildren();
 }
 
 void Transform::SetAsLastSibling() {
@@ -143,18 +166,21 @@ void Transform::DetachChildren() {
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
     ++version_;
+    stamp_ = NextStamp();
     OnLocalChanged();
 }
 
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = q;
     ++version_;
+    stamp_ = NextStamp();
     OnLocalChanged();
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
     localScale_ = s;
     ++version_;
+    stamp_ = NextStamp();
     OnLocalChanged();
 }
 

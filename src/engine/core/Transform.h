@@ -62,11 +62,20 @@ public:
     // Counts every change of this transform's local values; renderers and layout compare it to know
     // when to refresh. Changes of a parent are not counted here (walk the chain when it matters).
     uint32_t Version() const { return version_; }
+    // When this transform's local values or parent last changed, on one clock shared by every transform
+    // (main thread). The newest stamp along the parent chain tells whether the world pose may have moved
+    // since a given moment: caches keep the clock's value when they fill and compare.
+    uint64_t ChangeStamp() const { return stamp_; }
+    uint64_t WorldChangeStamp() const;
+    // The clock's current value (the stamp the last change got).
+    static uint64_t StampClock();
 
 protected:
     // Hooks for subclasses (RectTransform): called after the local values or the parent changed.
     virtual void OnLocalChanged() {}
     virtual void OnParentChanged() {}
+    // Called on a parent when its children changed: one added, removed or moved, shown or hidden.
+    virtual void OnChildrenChanged() {}
 
 private:
     friend class GameObject;
@@ -74,6 +83,8 @@ private:
     Quaternion localRotation_ = Quaternion::Identity();
     Vector3 localScale_{1.f, 1.f, 1.f};
     uint32_t version_ = 0;
+    uint64_t stamp_ = NextStamp();
+    static uint64_t NextStamp();
 };
 
 } // namespace eng

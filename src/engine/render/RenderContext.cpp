@@ -1,5 +1,7 @@
 #include "engine/render/RenderContext.h"
 
+#include <cstring>
+
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 
@@ -65,6 +67,60 @@ bool StripBounds(const Vector3* points, const float* widths, int count, Bounds& 
     }
     const Vector3 pad{widest * 0.5f, widest * 0.5f, 0.f};
     out.SetMinMax(lo - pad, hi + pad);
+    return true;
+}
+
+namespace {
+uint64_t MixFloat(uint64_t h, float f) {
+    uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return (h ^ u) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
+}
+} // namespace
+
+RenderContext::RenderContext(Renderer& target, Renderer& resources, const CameraView& view)
+    : target_(target), resources_(resources), view_(view) {
+    uint64_t h = 0xcbf29ce484222325ull;
+    const Vector3 p = view.Position();
+    const Quaternion q = view.Rotation();
+    const Rect r = view.PixelRect();
+    for (float f : {p.x, p.y, p.z, q.x, q.y, q.z, q.w, r.x, r.y, r.width, r.height, view.OrthographicSize(),
+                    view.FieldOfView(), view.Orthographic() ? 1.f : 0.f}) {
+        h = MixFloat(h, f);
+    }
+    viewKey_ = h | 1u;
+}
+
+void RenderContext::ToScreen(const WorldQuad& quad, Vector2 out[4]) const {
+    for (int i = 0; i < 4; ++i) {
+        out[i] = view_.WorldToScreen(quad.corners[i]);
+    }
+}
+
+bool RenderContext::DrawSpriteCorners(const Sprite& sprite, const Vector2 corners[4], const Color& color, bool flipX,
+                                      bool flipY, bool grayscale, bool sliced) {
+    Rect uv;
+    const TextureInfo tex = sprite.Texture(resources_, uv);
+    if (tex.id == 0) {
+        return false;
+    }
+    if (sliced) {
+        const Vector4 border = sprite.border();
+        if (border.x > 0.f || border.y > 0.f || border.z > 0.f || border.w > 0.f) {
+            return false;
+        }
+    }
+    eng::DrawQuad q;
+    for (int i = 0; i < 4; ++i) {
+        q.corners[i] = corners[i];
+    }
+    q.texture = tex.id;
+    q.uv = uv;
+    q.color = color;
+    q.flipX = flipX;
+    q.flipY = flipY;
+    q.grayscale = grayscale;
+    target_.Draw(q);
     return true;
 }
 

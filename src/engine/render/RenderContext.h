@@ -6,6 +6,7 @@
 #include "engine/render/CameraView.h"
 #include "engine/render/Renderer.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace eng {
@@ -39,12 +40,15 @@ bool StripBounds(const Vector3* points, const float* widths, int count, Bounds& 
 // camera's projection.
 class RenderContext {
 public:
-    RenderContext(Renderer& target, Renderer& resources, const CameraView& view)
-        : target_(target), resources_(resources), view_(view) {}
+    RenderContext(Renderer& target, Renderer& resources, const CameraView& view);
 
     Renderer& Target() const { return target_; }
     Renderer& Resources() const { return resources_; }
     const CameraView& View() const { return view_; }
+    // Sums up the view: equal keys project every world point to the same pixel, so screen corners worked out
+    // under one key can be drawn again under it.
+    uint64_t ViewKey() const { return viewKey_; }
+    void ToScreen(const WorldQuad& quad, Vector2 out[4]) const;
 
     void DrawWorldQuad(const WorldQuad& quad, TextureId texture, const Rect& uv, const Color& color, bool flipX = false,
                        bool flipY = false, bool grayscale = false);
@@ -54,6 +58,10 @@ public:
     // sliced draws the sprite's 9-slice borders at their pixel size (scaled by pixels per unit).
     void DrawSprite(const Sprite& sprite, const WorldFrame& frame, const Rect& local, const Color& color, bool flipX,
                     bool flipY, bool grayscale, bool sliced = false);
+    // The same from screen corners already worked out (ToScreen), for the one-quad case; false when the
+    // sprite needs DrawSprite (no texture: a placeholder; sliced with borders).
+    bool DrawSpriteCorners(const Sprite& sprite, const Vector2 corners[4], const Color& color, bool flipX, bool flipY,
+                           bool grayscale, bool sliced);
     // A strip of quads along points in world space: widths and colours per point. Stays in the XY plane.
     void DrawStrip(const Vector3* points, const float* widths, const Color* colors, int count,
                    const Color& tint = Color::White(), bool grayscale = false);
@@ -62,6 +70,7 @@ private:
     Renderer& target_;
     Renderer& resources_;
     const CameraView& view_;
+    uint64_t viewKey_ = 0;
 };
 
 } // namespace eng

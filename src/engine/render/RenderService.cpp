@@ -130,6 +130,9 @@ void RenderService::Register(WorldRenderer* r) {
 }
 
 void RenderService::Unregister(WorldRenderer* r) {
+    if (!orders_.empty()) {
+        goneSerials_.push_back(r->serial_);
+    }
     const int i = r->registryIndex_;
     if (i >= 0 && i < static_cast<int>(renderers_.size()) && renderers_[i] == r) {
         renderers_[i] = renderers_.back();
@@ -148,6 +151,7 @@ void RenderService::Register(Camera* c) {
 
 void RenderService::Unregister(Camera* c) {
     EraseValue(cameras_, c);
+    std::erase_if(orders_, [c](const CameraOrder& o) { return o.camera == c; });
     std::replace(frameCameras_.begin(), frameCameras_.end(), c, static_cast<Camera*>(nullptr));
     c->service_ = nullptr;
 }
@@ -170,23 +174,40 @@ void RenderService::OnPhase(FramePhase phase) {
 }
 
 void RenderService::PrepareRenderers() {
-    for (WorldRenderer* r : renderers_) {
-        r->frameDrawable_ = r->isActiveAndEnabled() && r->PrepareFrame(r->frameBounds_);
-    }
-}
-
-void RenderService::UpdateVisibility() {
+    // One pass over the renderers: geometry (a still renderer keeps last frame's: nothing in its chain moved
+    // and its key is the same), its layer, and whether the main camera sees it.
+    const uint64_t clock = Transform::StampClock();
     Camera* main = MainCamera();
+    frameMain_ = main;
     const CameraView view = main != nullptr ? main->View(ScreenSize()) : CameraView();
     visibilityChanges_.clear();
     for (WorldRenderer* r : renderers_) {
-        const bool seen = main != nullptr && r->frameDrawable_ && main->CullsLayer(r->gameObject()->Layer()) &&
-                          view.Sees(r->frameBounds_);
+        if (!r->isActiveAndEnabled()) {
+            r->frameDrawable_ = false;
+            r->preparedKeyed_ = false;
+        } else {
+            uint64_t key = 0;
+            const bool keyed = r->GeometryKey(key);
+            if (!keyed || !r->preparedKeyed_ || key != r->preparedKey_ ||
+                r->transform()->WorldChangeStamp() > r->preparedAt_) {
+                r->frameDrawable_ = r->PrepareFrame(r->frameBounds_);
+                r->preparedKeyed_ = keyed;
+                r->preparedKey_ = key;
+                r->preparedAt_ = clock;
+                ++preparedThisFrame_;
+            }
+            r->frameLayer_ = r->gameObject()->Layer();
+        }
+        const bool seen =
+            main != nullptr && r->frameDrawable_ && main->CullsLayer(r->frameLayer_) && view.Sees(r->frameBounds_);
         if (seen != r->visible_) {
             r->visible_ = seen;
             visibilityChanges_.emplace_back(r, seen);
         }
     }
+}
+
+void RenderService::UpdateVisibility() {
     if (visibilityChanges_.empty()) {
         return;
     }
@@ -220,10 +241,15 @@ void RenderService::UpdateVisibility() {
 }
 
 void RenderService::RenderFrame() {
+    preparedThisFrame_ = 0;
     PrepareRenderers();
     UpdateVisibility();
     stats_ = {};
+    stats_.renderersPrepared = preparedThisFrame_;
+    ++renderFrame_;
     if (renderer_ == nullptr && !drawWithNull_) {
+        orders_.clear();
+        goneSerials_.clear();
         return;
     }
     Renderer& target = ActiveRenderer();
@@ -253,6 +279,11 @@ void RenderService::RenderFrame() {
     }
     frameOverlays_.clear();
     target.EndFrame();
+    // A kept order not walked this frame may still name renderers gone meanwhile: it starts again.
+    if (!goneSerials_.empty()) {
+        std::erase_if(orders_, [this](const CameraOrder& o) { return o.usedFrame != renderFrame_; });
+        goneSerials_.clear();
+    }
 }
 
 void RenderService::DrawCamera(Renderer& target, Camera& camera, bool first) {
@@ -275,15 +306,110 @@ void RenderService::DrawCamera(Renderer& target, Camera& camera, bool first) {
     }
     items_.clear();
     groupLevels_.clear();
-    for (WorldRenderer* r : renderers_) {
-        if (r->frameDrawable_ && camera.CullsLayer(r->gameObject()->Layer()) && view.Sees(r->frameBounds_)) {
-            AddItem(r, view);
+    if (groups_.empty()) {
+        const std::vector<DrawItem>& ordered = OrderKept(camera, view);
+        RenderContext context(target, ActiveRenderer(), view);
+        for (const DrawItem& item : ordered) {
+            item.renderer->Draw(context);
         }
+        stats_.renderersDrawn += static_cast<int>(ordered.size());
+    } else {
+        orders_.clear(); // sorting groups order by their chains; kept orders start again without them
+        for (WorldRenderer* r : renderers_) {
+            if (r->frameDrawable_ && camera.CullsLayer(r->gameObject()->Layer()) && view.Sees(r->frameBounds_)) {
+                AddItem(r, view);
+            }
+        }
+        stats_.renderersSorted += static_cast<int>(items_.size());
+        DrawItems(target, view);
     }
-    DrawItems(target, view);
     if (partial) {
         target.PopClip();
     }
+}
+
+RenderService::CameraOrder& RenderService::OrderOf(const Camera& camera) {
+    for (CameraOrder& o : orders_) {
+        if (o.camera == &camera && o.cameraSerial == camera.serial_) {
+            return o;
+        }
+    }
+    CameraOrder& o = orders_.emplace_back();
+    o.camera = &camera;
+    o.cameraSerial = camera.serial_;
+    return o;
+}
+
+const std::vector<RenderService::DrawItem>& RenderService::OrderKept(const Camera& camera, const CameraView& view) {
+    // Depth along the view direction from the world origin: the same order as from the camera, and it
+    // stays put while the camera only moves, so kept entries compare with new ones.
+    const Vector3 forward = view.Rotation() * Vector3::Forward();
+    CameraOrder& order = OrderOf(camera);
+    if (!(order.forward == forward)) {
+        order.valid = false;
+        order.forward = forward;
+    }
+    std::sort(goneSerials_.begin(), goneSerials_.end());
+    auto gone = [this](uint64_t serial) {
+        return !goneSerials_.empty() && std::binary_search(goneSerials_.begin(), goneSerials_.end(), serial);
+    };
+    auto keyOf = [&forward](const WorldRenderer* r) {
+        return Level(r->sortingLayerValue(), r->sortingOrder, Vector3::Dot(r->frameBounds_.center, forward),
+                     r->serial_);
+    };
+    // The main camera's test was made while preparing (its visibility); other cameras test here.
+    const bool isMain = &camera == frameMain_;
+    auto member = [&camera, &view, isMain](const WorldRenderer* r) {
+        return isMain ? r->visible_
+                      : r->frameDrawable_ && camera.CullsLayer(r->frameLayer_) && view.Sees(r->frameBounds_);
+    };
+    auto before = [](const DrawItem& a, const DrawItem& b) {
+        if (a.self.layerOrder != b.self.layerOrder) {
+            return a.self.layerOrder < b.self.layerOrder;
+        }
+        if (a.self.depth != b.self.depth) {
+            return a.self.depth > b.self.depth;
+        }
+        return a.self.serial < b.self.serial;
+    };
+    const uint64_t pass = ++orderPass_;
+    kept_.clear();
+    changed_.clear();
+    if (order.valid) {
+        for (const DrawItem& item : order.items) {
+            if (gone(item.self.serial)) {
+                continue; // destroyed: never touch it
+            }
+            WorldRenderer* r = item.renderer;
+            if (!member(r)) {
+                continue;
+            }
+            r->orderMark_ = pass;
+            const SortLevel key = keyOf(r);
+            DrawItem now{key, r, 0, 0};
+            if (key.layerOrder == item.self.layerOrder && key.depth == item.self.depth) {
+                kept_.push_back(now);
+            } else {
+                changed_.push_back(now);
+            }
+        }
+    }
+    for (WorldRenderer* r : renderers_) {
+        if (r->orderMark_ != pass && member(r)) {
+            changed_.push_back({keyOf(r), r, 0, 0});
+        }
+    }
+    stats_.renderersSorted += static_cast<int>(changed_.size());
+    if (changed_.empty()) {
+        order.items.swap(kept_);
+    } else {
+        std::sort(changed_.begin(), changed_.end(), before);
+        order.items.resize(kept_.size() + changed_.size());
+        std::merge(kept_.begin(), kept_.end(), changed_.begin(), changed_.end(), order.items.begin(), before);
+    }
+    order.valid = true;
+    order.usedFrame = renderFrame_;
+    return order.items;
 }
 
 RenderService::SortLevel RenderService::Level(int layer, int order, float depth, uint64_t serial) {

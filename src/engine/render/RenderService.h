@@ -43,6 +43,9 @@ public:
         int cameras = 0;
         int renderersDrawn = 0;
         int overlays = 0;
+        // Renderers whose geometry was computed again, and those sorted again (the rest kept last frame's).
+        int renderersPrepared = 0;
+        int renderersSorted = 0;
     };
 
     RenderService();
@@ -135,8 +138,22 @@ private:
     static SortLevel Level(int layer, int order, float depth, uint64_t serial);
     bool Before(const DrawItem& a, const DrawItem& b) const;
 
+    // A camera's draw order kept between frames (used while there are no sorting groups): what didn't
+    // change keeps its place, the rest is sorted and merged in.
+    struct CameraOrder {
+        const Camera* camera = nullptr;
+        uint64_t cameraSerial = 0;
+        Vector3 forward;
+        bool valid = false;
+        uint64_t usedFrame = 0;
+        std::vector<DrawItem> items;
+    };
+
     void PrepareRenderers();
     void UpdateVisibility();
+    // What camera sees, in draw order, re-sorting only what changed since its last frame.
+    const std::vector<DrawItem>& OrderKept(const Camera& camera, const CameraView& view);
+    CameraOrder& OrderOf(const Camera& camera);
     void DrawCamera(Renderer& target, Camera& camera, bool first);
     // Sorts and draws the renderers in items through the view.
     void DrawItems(Renderer& target, const CameraView& view);
@@ -157,6 +174,16 @@ private:
     std::vector<Camera*> frameCameras_;
     std::vector<OverlayDrawer*> frameOverlays_;
     std::vector<std::pair<Ref<WorldRenderer>, bool>> visibilityChanges_;
+    std::vector<CameraOrder> orders_;
+    // Serials of renderers gone since the kept orders were last walked (their entries must not be touched).
+    std::vector<uint64_t> goneSerials_;
+    uint64_t orderPass_ = 0;
+    int preparedThisFrame_ = 0;
+    uint64_t renderFrame_ = 0;
+    // The main camera of this frame's visibility pass.
+    const Camera* frameMain_ = nullptr;
+    std::vector<DrawItem> kept_;
+    std::vector<DrawItem> changed_;
     FrameStats stats_;
     std::map<std::string, bool, std::less<>> keywords_;
     std::map<std::string, float, std::less<>> globalFloats_;

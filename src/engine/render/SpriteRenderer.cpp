@@ -2,6 +2,8 @@
 
 #include "engine/core/Transform.h"
 
+#include <cstring>
+
 namespace eng {
 
 bool SpriteRenderer::LocalRect(Rect& out) const {
@@ -46,7 +48,30 @@ bool SpriteRenderer::PrepareFrame(Bounds& worldBounds) {
         return false;
     }
     frame_ = WorldFrame::Of(*transform());
-    worldBounds = WorldQuad::Of(frame_, local_).bounds();
+    quad_ = WorldQuad::Of(frame_, local_);
+    worldBounds = quad_.bounds();
+    ++prepared_;
+    return true;
+}
+
+bool SpriteRenderer::GeometryKey(uint64_t& key) const {
+    auto bits = [](float f) {
+        uint32_t u = 0;
+        std::memcpy(&u, &f, sizeof u);
+        return static_cast<uint64_t>(u);
+    };
+    auto mix = [](uint64_t h, uint64_t v) { return (h ^ v) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull; };
+    const Sprite* s = sprite_.Get();
+    uint64_t h = mix(0xcbf29ce484222325ull, reinterpret_cast<uintptr_t>(s));
+    if (s != nullptr) {
+        const Vector2 spriteSize = s->size();
+        const Vector2 pivot = s->pivot();
+        h = mix(h, (bits(spriteSize.x) << 32) | bits(spriteSize.y));
+        h = mix(h, (bits(pivot.x) << 32) | bits(pivot.y));
+    }
+    h = mix(h, (bits(size.x) << 32) | bits(size.y));
+    h = mix(h, (flipX ? 1u : 0u) | (flipY ? 2u : 0u) | (static_cast<unsigned>(drawMode) << 2));
+    key = h;
     return true;
 }
 
@@ -55,8 +80,18 @@ void SpriteRenderer::Draw(RenderContext& context) {
     if (s == nullptr) {
         return;
     }
-    context.DrawSprite(*s, frame_, local_, color * MaterialTint(), flipX, flipY, MaterialGrayscale(),
-                       drawMode != SpriteDrawMode::Simple);
+    // A still sprite under a still camera lands on the same pixels as last frame.
+    if (screenView_ != context.ViewKey() || screenPrepared_ != prepared_) {
+        context.ToScreen(quad_, screen_);
+        screenView_ = context.ViewKey();
+        screenPrepared_ = prepared_;
+    }
+    const Color tint = color * MaterialTint();
+    const bool grey = MaterialGrayscale();
+    const bool sliced = drawMode != SpriteDrawMode::Simple;
+    if (!context.DrawSpriteCorners(*s, screen_, tint, flipX, flipY, grey, sliced)) {
+        context.DrawSprite(*s, frame_, local_, tint, flipX, flipY, grey, sliced);
+    }
 }
 
 void SpriteRenderer::Serialize(Fields& f) {

@@ -37,6 +37,7 @@ public:
 
     bool PrepareFrame(Bounds& worldBounds) override;
     void Draw(RenderContext& context) override;
+    bool GeometryKey(uint64_t& key) const override;
     void Serialize(Fields& f) override;
 
 protected:
@@ -50,6 +51,12 @@ private:
     // this frame
     WorldFrame frame_;
     Rect local_;
+    WorldQuad quad_;
+    uint32_t prepared_ = 0; // counts PrepareFrame calls
+    // The quad's screen corners, for the view and preparation they were worked out under.
+    Vector2 screen_[4];
+    uint64_t screenView_ = 0;
+    uint32_t screenPrepared_ = 0;
 };
 
 } // namespace eng

@@ -50,6 +50,10 @@ public:
     virtual bool PrepareFrame(Bounds& worldBounds) { return ComputeWorldBounds(worldBounds); }
     // ...then draw it for one camera.
     virtual void Draw(RenderContext& context) = 0;
+    // A renderer whose geometry depends only on its transform chain and on what key sums up answers true
+    // with the key: the render service then keeps last frame's geometry (and place in the draw order)
+    // while neither changes. Renderers that animate on their own answer false and prepare every frame.
+    virtual bool GeometryKey(uint64_t& /*key*/) const { return false; }
 
     void Serialize(Fields& f) override;
 
@@ -72,7 +76,14 @@ private:
     bool visible_ = false;
     // this frame, filled by the render service
     bool frameDrawable_ = false;
+    int frameLayer_ = 0; // its object's layer this frame
     Bounds frameBounds_;
+    // What the geometry was last prepared for: the transform clock then, and the key.
+    bool preparedKeyed_ = false;
+    uint64_t preparedAt_ = 0;
+    uint64_t preparedKey_ = 0;
+    // The pass that last placed it in a camera's kept draw order.
+    uint64_t orderMark_ = 0;
 };
 
 } // namespace eng

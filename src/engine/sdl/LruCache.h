@@ -39,6 +39,13 @@ public:
         return entries_.front().second;
     }
 
+    void Erase(const K& key) {
+        if (auto it = index_.find(key); it != index_.end()) {
+            entries_.erase(it->second);
+            index_.erase(it);
+        }
+    }
+
     size_t Size() const { return entries_.size(); }
     size_t Capacity() const { return capacity_; }
     void SetCapacity(size_t capacity) {

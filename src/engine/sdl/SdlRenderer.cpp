@@ -66,7 +66,7 @@ SdlRenderer::SdlRenderer() : SdlRenderer(Options{}) {}
 
 SdlRenderer::SdlRenderer(Options options)
     : options_(std::move(options)), size_(options_.size), text_(options_.fontDirs),
-      textCache_(options_.textCacheCapacity), measureCache_(1024) {
+      textCache_(options_.textCacheCapacity), trialTexts_(kTrialTexts), measureCache_(1024) {
     if (size_.x < 1 || size_.y < 1 || size_.x > kMaxTextureSide || size_.y > kMaxTextureSide) {
         Log::Warning("Renderer: screen size " + std::to_string(size_.x) + "x" + std::to_string(size_.y) +
                      " is out of range; using 540x960");
@@ -85,6 +85,7 @@ SdlRenderer::SdlRenderer(Options options)
 SdlRenderer::~SdlRenderer() {
     // Textures belong to the SDL renderer: they go before it.
     textCache_.Clear();
+    trialTexts_.Clear();
     measureCache_.Clear();
     textures_.clear();
     frameTarget_.reset();
@@ -170,6 +171,7 @@ void SdlRenderer::CloseOffscreen() {
         return;
     }
     textCache_.Clear();
+    trialTexts_.Clear();
     for (TextureRecord& record : textures_) {
         record.texture.reset();
         record.grey.reset();
@@ -183,9 +185,19 @@ void SdlRenderer::CloseOffscreen() {
     surface_ = nullptr;
 }
 
+void SdlRenderer::KeepFrames(bool keep) {
+    if (options_.keepFrames == keep) {
+        return;
+    }
+    options_.keepFrames = keep;
+    MakeFrameTarget();
+}
+
 void SdlRenderer::MakeFrameTarget() {
     frameTarget_.reset();
-    if (window_ == nullptr || renderer_ == nullptr || SDL_RenderTargetSupported(renderer_) != SDL_TRUE) {
+    // Copying every frame through a texture costs about a millisecond; only worth it when frames are read.
+    if (!options_.keepFrames || window_ == nullptr || renderer_ == nullptr ||
+        SDL_RenderTargetSupported(renderer_) != SDL_TRUE) {
         return;
     }
     frameTarget_.reset(
@@ -239,6 +251,8 @@ void SdlRenderer::BeginFrame(const Color& clear) {
     if (renderer_ == nullptr) {
         return;
     }
+    ++frame_;
+    FlushQuads();
     if (frameTarget_ != nullptr) {
         SDL_SetRenderTarget(renderer_, frameTarget_.get());
     }
@@ -255,6 +269,7 @@ void SdlRenderer::EndFrame() {
     if (renderer_ == nullptr) {
         return;
     }
+    FlushQuads();
     if (!clips_.empty()) {
         Log::Warning("Renderer: " + std::to_string(clips_.size()) + " clip(s) still pushed at the end of the frame");
         clips_.clear();
@@ -369,7 +384,19 @@ SdlRenderer::PixelBox SdlRenderer::ToPixels(const Rect& screen) const {
     return {x0, top, x1 - x0, bottom - top};
 }
 
+void SdlRenderer::FlushQuads() {
+    if (batchIndices_.empty()) {
+        return;
+    }
+    SDL_RenderGeometry(renderer_, batchTexture_, batchVertices_.data(), static_cast<int>(batchVertices_.size()),
+                       batchIndices_.data(), static_cast<int>(batchIndices_.size()));
+    batchVertices_.clear();
+    batchIndices_.clear();
+    batchTexture_ = nullptr;
+}
+
 void SdlRenderer::ApplyClip() {
+    FlushQuads();
     if (renderer_ == nullptr) {
         return;
     }
@@ -460,8 +487,11 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
     const SDL_Color c = ToSdlColor(color);
     // SDL's software triangles squeeze the last texel row and column of a texture into the edge, which
     // small pictures show badly: software targets copy rectangles, which they do exactly.
-    if (texture != nullptr && software_ && DrawRectangleCopy(quad, texture, c)) {
-        return;
+    if (texture != nullptr && software_) {
+        FlushQuads(); // the copy must land after the quads before it
+        if (DrawRectangleCopy(quad, texture, c)) {
+            return;
+        }
     }
     if (texture != nullptr) {
         SDL_SetTextureColorMod(texture, 255, 255, 255);
@@ -483,8 +513,16 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
         {{quad.corners[2].x, h - quad.corners[2].y}, c, {u1, v1}},
         {{quad.corners[3].x, h - quad.corners[3].y}, c, {u0, v1}},
     };
-    static constexpr int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, vertices, 4, kIndices, 6);
+    // Quads of one texture in a row go to SDL as one call.
+    if (texture != batchTexture_ || batchVertices_.size() > 4000) {
+        FlushQuads();
+        batchTexture_ = texture;
+    }
+    const int base = static_cast<int>(batchVertices_.size());
+    batchVertices_.insert(batchVertices_.end(), std::begin(vertices), std::end(vertices));
+    for (int i : {0, 1, 2, 0, 2, 3}) {
+        batchIndices_.push_back(base + i);
+    }
 }
 
 void SdlRenderer::FillRoundedRect(const Rect& r, float radius, const Color& color) {
@@ -516,6 +554,7 @@ void SdlRenderer::FillRoundedRect(const Rect& r, float radius, const Color& colo
         indices[i * 3 + 1] = 1 + i;
         indices[i * 3 + 2] = 1 + (i + 1) % kRim;
     }
+    FlushQuads();
     SDL_RenderGeometry(renderer_, nullptr, vertices, kRim + 1, indices, kRim * 3);
 }
 
@@ -559,14 +598,25 @@ void SdlRenderer::DrawText(std::string_view utf8, const Rect& screenRect, const 
     if (renderer_ == nullptr || utf8.empty() || ClippedAway()) {
         return;
     }
+    FlushQuads();
     const Rect r = screenRect.Normalized();
     if (r.width <= 0.f || r.height <= 0.f) {
         return;
     }
-    const TextKey key = MakeTextKey(utf8, style, r.width);
+    TextKey key = MakeTextKey(utf8, style, r.width);
     TextBlock* block = textCache_.Find(key);
     if (block == nullptr) {
+        block = trialTexts_.Find(key);
+        if (block != nullptr && block->frame != frame_) {
+            // Drawn again in a later frame: a steady label, kept for reuse.
+            TextBlock kept = std::move(*block);
+            trialTexts_.Erase(key);
+            block = &textCache_.Insert(std::move(key), std::move(kept));
+        }
+    }
+    if (block == nullptr) {
         TextBlock made;
+        made.frame = frame_;
         if (SDL_Surface* surface = text_.Render(utf8, style, static_cast<float>(std::max(0, key.wrapWidth)))) {
             made.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface));
             made.width = surface->w;
@@ -576,7 +626,7 @@ void SdlRenderer::DrawText(std::string_view utf8, const Rect& screenRect, const 
                 SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
             }
         }
-        block = &textCache_.Insert(key, std::move(made));
+        block = &trialTexts_.Insert(std::move(key), std::move(made));
     }
     if (block->texture == nullptr) {
         return;
@@ -639,6 +689,7 @@ TextureInfo SdlRenderer::RenderToTexture(const DrawList& list) {
     clips_.clear();
     const int outerHeight = targetHeight_;
 
+    FlushQuads();
     SDL_SetRenderTarget(renderer_, texture.get());
     targetHeight_ = list.height;
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -648,6 +699,7 @@ TextureInfo SdlRenderer::RenderToTexture(const DrawList& list) {
     list.ReplayCommands(*this);
     clips_.clear();
 
+    FlushQuads();
     SDL_SetRenderTarget(renderer_, previous);
     targetHeight_ = outerHeight;
     clips_ = std::move(outerClips);
@@ -666,12 +718,15 @@ bool SdlRenderer::SaveScreenshot(const std::string& pngPath) {
         Log::Warning("Renderer: no frame to save to " + pngPath);
         return false;
     }
+    FlushQuads();
     SDL_Surface* shot = surface_;
     if (surface_ != nullptr) {
         SDL_RenderFlush(renderer_);
     } else {
         if (frameTarget_ == nullptr) {
-            Log::Warning("Renderer: this window can't read its frame back; no screenshot");
+            Log::Warning(options_.keepFrames
+                             ? "Renderer: this window can't read its frame back; no screenshot"
+                             : "Renderer: this window doesn't keep its frames (keepFrames); no screenshot");
             return false;
         }
         shot = SDL_CreateRGBSurfaceWithFormat(0, size_.x, size_.y, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -702,6 +757,7 @@ bool SdlRenderer::ReadPixel(int x, int y, Color& out) {
     if (renderer_ == nullptr || x < 0 || y < 0 || x >= size_.x || y >= size_.y) {
         return false;
     }
+    FlushQuads();
     const int row = size_.y - 1 - y;
     Uint32 pixel = 0;
     if (surface_ != nullptr) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct SDL_Color;
+struct SDL_Vertex;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -37,8 +38,12 @@ public:
         bool vsync = true;
         // Folders searched for fonts; empty = the system's font folders.
         std::vector<std::string> fontDirs;
-        // Rasterised text blocks kept for reuse.
+        // Rasterised text blocks kept for reuse. A block joins them when its text is drawn in a second
+        // frame: counters that change every frame (income, timers) don't push the steady labels out.
         size_t textCacheCapacity = 512;
+        // Window: also draw each frame into a texture, so it can be read back (screenshots, pixel reads).
+        // Off, frames go straight to the window and reading them back is refused.
+        bool keepFrames = false;
     };
 
     SdlRenderer();
@@ -61,6 +66,8 @@ public:
     static Color PlaceholderColor(std::string_view label);
 
     size_t TextCacheSize() const { return textCache_.Size(); }
+    // See Options::keepFrames; takes effect from the next frame.
+    void KeepFrames(bool keep);
     SdlText& Text() { return text_; }
 
     // --- Renderer
@@ -110,7 +117,10 @@ private:
         TexturePtr texture;
         int width = 0;
         int height = 0;
+        uint64_t frame = 0; // the frame it was made in (blocks on trial)
     };
+    // Blocks drawn in one frame so far wait here; a second frame's draw moves them to textCache_.
+    static constexpr size_t kTrialTexts = 64;
 
     bool OpenWindow(const Options& options);
     bool OpenOffscreen();
@@ -126,6 +136,8 @@ private:
     };
     PixelBox ToPixels(const Rect& screen) const;
     void ApplyClip();
+    // Sends the quads collected for one texture.
+    void FlushQuads();
     bool ClippedAway() const;
     void FillRoundedRect(const Rect& screenRect, float radius, const Color& color);
     TextKey MakeTextKey(std::string_view utf8, const TextStyle& style, float wrapWidth) const;
@@ -150,8 +162,15 @@ private:
     };
     std::vector<ClipBox> clips_;
 
+    // Quads waiting to go to SDL together (consecutive draws of one texture).
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> batchVertices_;
+    std::vector<int> batchIndices_;
+
     SdlText text_;
     LruCache<TextKey, TextBlock, TextKeyHash> textCache_;
+    LruCache<TextKey, TextBlock, TextKeyHash> trialTexts_;
+    uint64_t frame_ = 0;
     LruCache<TextKey, Vector2, TextKeyHash> measureCache_;
 };
 

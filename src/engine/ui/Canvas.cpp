@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace eng {
 namespace {
@@ -199,6 +200,19 @@ const std::vector<Graphic*>& Canvas::GraphicsInOrder() const {
     return graphics_;
 }
 
+const std::vector<Canvas::Node>& Canvas::PassNodes() const {
+    if (UIService* ui = UIService::Current()) {
+        ui->EnsureOrder();
+    }
+    static const std::vector<Node> none;
+    return pass_ != nullptr ? pass_->nodes_ : none;
+}
+
+const std::vector<int>& Canvas::ClipNodes() const {
+    static const std::vector<int> none;
+    return pass_ != nullptr ? pass_->clipNodes_ : none;
+}
+
 int Canvas::RenderOrder() const {
     if (UIService* ui = UIService::Current()) {
         ui->EnsureOrder();
@@ -235,7 +249,70 @@ void Canvas::ForceUpdateCanvases() {
     }
 }
 
+namespace {
+uint64_t Mix(uint64_t h, uint64_t v) {
+    return (h ^ v) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
+}
+uint64_t Bits(float f) {
+    uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+uint64_t Bits(Vector2 v) {
+    return (Bits(v.x) << 32) | Bits(v.y);
+}
+} // namespace
+
+uint64_t Canvas::FitKey(Vector2Int screen) const {
+    uint64_t h = 0xcbf29ce484222325ull;
+    h = Mix(h, (static_cast<uint64_t>(static_cast<uint32_t>(screen.x)) << 32) | static_cast<uint32_t>(screen.y));
+    const bool fits = isActiveAndEnabled() && renderMode != RenderMode::WorldSpace && isRootCanvas();
+    h = Mix(h, (fits ? 1u : 0u) | (static_cast<unsigned>(renderMode) << 1));
+    if (!fits) {
+        return h;
+    }
+    if (const CanvasScaler* scaler = ComponentOn<const CanvasScaler>(gameObject());
+        scaler != nullptr && scaler->isActiveAndEnabled()) {
+        h = Mix(h, Bits(scaler->ComputeScaleFactor(screen)));
+        h = Mix(h, Bits(scaler->ComputeReferencePixelsPerUnit()));
+    } else {
+        h = Mix(h, Bits(scaleFactor_));
+    }
+    if (renderMode == RenderMode::ScreenSpaceCamera) {
+        const Camera* cam = worldCamera.Get();
+        h = Mix(h, reinterpret_cast<uintptr_t>(cam));
+        if (cam != nullptr) {
+            h = Mix(h, cam->transform()->WorldChangeStamp());
+            h = Mix(h, (Bits(cam->orthographicSize) << 32) | Bits(cam->fieldOfView));
+            h = Mix(h, (Bits(planeDistance) << 32) | (cam->orthographic ? 1u : 0u));
+            h = Mix(h, Bits(cam->rect.Position()) ^ (Bits(cam->rect.Size()) << 1));
+        }
+    }
+    // Someone else moving or sizing the rect is undone by the next fit, as before.
+    if (const RectTransform* rt = rectTransform()) {
+        h = Mix(h, rt->WorldChangeStamp());
+        h = Mix(h, Bits(rt->sizeDelta()));
+        h = Mix(h, Bits(rt->pivot()));
+        h = Mix(h, Bits(rt->anchorMin()) ^ (Bits(rt->anchorMax()) << 1));
+    }
+    return h | 1u; // never 0, which means "not fitted yet"
+}
+
+bool Canvas::RefitIfChanged(Vector2Int screen) {
+    if (FitKey(screen) == fitKey_) {
+        return false;
+    }
+    FitToScreen(screen);
+    return true;
+}
+
 void Canvas::FitToScreen(Vector2Int screen) {
+    // The key of what this fit is made for, taken once the fit has set the rect.
+    struct Remember {
+        Canvas& canvas;
+        Vector2Int screen;
+        ~Remember() { canvas.fitKey_ = canvas.FitKey(screen); }
+    } remember{*this, screen};
     if (!isActiveAndEnabled() || !isRootCanvas() || renderMode == RenderMode::WorldSpace) {
         return;
     }

@@ -14,6 +14,7 @@ namespace eng {
 
 class Camera;
 class Graphic;
+class ICanvasRaycastFilter;
 class RectTransform;
 class Renderer;
 struct UIDrawContext;
@@ -73,6 +74,22 @@ public:
 
     // Graphics whose nearest canvas is this one, in draw order (valid until the hierarchy changes).
     const std::vector<Graphic*>& GraphicsInOrder() const;
+    // The objects of a drawing pass as the order pass walked them, parents before children, so a raycast
+    // carries its ray down the tree once per object instead of once per graphic.
+    struct Node {
+        const Transform* transform;
+        const RectTransform* rect; // the same transform when it is a RectTransform, else null
+        int parent;                // index in the same list; -1 for the pass canvas's own object
+        int end;                   // one past the last node of its subtree
+        // A mask on the object (Mask or RectMask2D): a point it refuses hits nothing below it.
+        const ICanvasRaycastFilter* clip;
+    };
+    // The nodes of the pass this canvas draws in, and for each of GraphicsInOrder() its node there (valid
+    // while GraphicsInOrder() is).
+    const std::vector<Node>& PassNodes() const;
+    const std::vector<int>& GraphicNodes() const { return graphicNodes_; }
+    // The nodes of PassNodes() with a mask, in order.
+    const std::vector<int>& ClipNodes() const;
     // Position of this canvas's pass among all passes (0 = drawn first); -1 when it draws in another's.
     int RenderOrder() const;
 
@@ -90,6 +107,9 @@ public:
 
     // Fits a root screen-space canvas to a screen of that size (its scaler included).
     void FitToScreen(Vector2Int screen);
+    // Fits it only when something the fit depends on changed since the last fit (the screen, the scaler's
+    // answer, the mode, the camera, the rect itself); true when it refit. The layout phase calls this.
+    bool RefitIfChanged(Vector2Int screen);
 
     void Serialize(Fields& fields) override;
 
@@ -103,11 +123,18 @@ protected:
 private:
     friend class UIService;
     void DrawNode(const GameObject* go, UIDrawContext& context) const;
+    uint64_t FitKey(Vector2Int screen) const;
 
     uint64_t sequence_ = 0;
     float scaleFactor_ = 1.f;
+    // What the last fit was made for (0: no fit yet).
+    uint64_t fitKey_ = 0;
     // Written by the order pass.
     mutable std::vector<Graphic*> graphics_;
+    mutable std::vector<int> graphicNodes_;
+    mutable std::vector<Node> nodes_; // a sorting canvas's pass
+    mutable std::vector<int> clipNodes_;
+    mutable const Canvas* pass_ = nullptr;
     mutable int renderOrder_ = -1;
 };
 

@@ -111,20 +111,24 @@ void Graphic::CrossFadeColor(Color target, float duration, bool ignoreTimeScale,
     fadeElapsed_ = 0.f;
     fadeUnscaled_ = ignoreTimeScale;
     fading_ = true;
+    if (UIService* ui = UIService::Current()) {
+        ui->AddFading(this);
+    }
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
     CrossFadeColor(Color(1.f, 1.f, 1.f, alpha), duration, ignoreTimeScale, true, false);
 }
 
-void Graphic::Update() {
+bool Graphic::AdvanceFade(float scaledDt, float unscaledDt) {
     if (!fading_) {
-        return;
+        return false;
     }
-    fadeElapsed_ += fadeUnscaled_ ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    fadeElapsed_ += fadeUnscaled_ ? unscaledDt : scaledDt;
     const float t = Mathf::Clamp01(fadeElapsed_ / fadeDuration_);
     tint_ = Color::Lerp(fadeFrom_, fadeTo_, t);
     fading_ = t < 1.f;
+    return fading_;
 }
 
 Rect Graphic::DrawRect() const {

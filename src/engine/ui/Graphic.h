@@ -79,7 +79,6 @@ protected:
     // Subclasses that override these call the base: they keep the draw order, layout and cross-fades.
     void OnEnable() override;
     void OnDisable() override;
-    void Update() override;
     // The rect this graphic draws into, in local space.
     Rect DrawRect() const;
 
@@ -90,7 +89,10 @@ private:
     mutable uint64_t drawOrder_ = 0;
     mutable Ref<Canvas> canvas_;
     mutable uint32_t canvasVersion_ = 0;
-    // Cross-fade state (advanced by the graphic's own Update, so it needs no tween service).
+    // Moves a running cross-fade on by dt; false once it has ended. The UI service calls it each frame for
+    // the graphics that are fading, so a still graphic costs the frame nothing.
+    bool AdvanceFade(float scaledDt, float unscaledDt);
+    // Cross-fade state.
     Color tint_ = Color::White();
     Color fadeFrom_ = Color::White();
     Color fadeTo_ = Color::White();

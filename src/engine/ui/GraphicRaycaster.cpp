@@ -5,8 +5,10 @@
 #include "engine/render/SortingLayer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ICanvasRaycastFilter.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UICast.h"
 
 #include <algorithm>
 #include <cmath>
@@ -74,19 +76,54 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
 
     const size_t first = results.size();
     const std::vector<Graphic*>& graphics = own->GraphicsInOrder();
+    const std::vector<Canvas::Node>& nodes = own->PassNodes();
+    const std::vector<int>& graphicNodes = own->GraphicNodes();
     path_.clear();
     const LocalRay worldRay{rayOrigin, rayDirection, true};
-    for (Graphic* g : graphics) {
+    // The ray in the space above the pass's own object, once; the nodes carry it down from there.
+    const Transform* top = nodes.empty() ? nullptr : nodes.front().transform->Parent();
+    const LocalRay base = top != nullptr ? RayIn(top, worldRay) : worldRay;
+    if (++cast_ == 0) {
+        std::fill(nodeCast_.begin(), nodeCast_.end(), 0u);
+        cast_ = 1;
+    }
+    nodeRays_.resize(nodes.size());
+    nodeCast_.resize(nodes.size(), 0u);
+    // A mask that refuses the point hides its whole subtree: those graphics are skipped in one jump (a tap
+    // beside a long scrolled list never looks at its rows).
+    culled_.clear();
+    for (int c : own->ClipNodes()) {
+        const Canvas::Node& n = nodes[static_cast<size_t>(c)];
+        if ((culled_.empty() || c >= culled_.back().second) && !n.clip->IsRaycastLocationValid(point)) {
+            culled_.emplace_back(c, n.end);
+        }
+    }
+    size_t nextCull = 0;
+    for (size_t k = 0; k < graphics.size(); ++k) {
+        if (nextCull < culled_.size()) {
+            const int node = graphicNodes[k];
+            while (nextCull < culled_.size() && node >= culled_[nextCull].second) {
+                ++nextCull;
+            }
+            if (nextCull < culled_.size() && node >= culled_[nextCull].first) {
+                // Graphics come in node order: the first one past the subtree.
+                const auto past = std::lower_bound(graphicNodes.begin() + static_cast<std::ptrdiff_t>(k),
+                                                   graphicNodes.end(), culled_[nextCull].second);
+                k = static_cast<size_t>(past - graphicNodes.begin()) - 1;
+                continue;
+            }
+        }
+        Graphic* g = graphics[k];
         if (g == nullptr || !g->raycastTarget || !g->isActiveAndEnabled()) {
             continue;
         }
-        const RectTransform* rt = g->rectTransform();
+        const RectTransform* rt = nodes[static_cast<size_t>(graphicNodes[k])].rect;
         if (rt == nullptr) {
             continue;
         }
         // The rect test first: it is cheap and rules out nearly everything. The ray is carried into each
-        // transform's space once per raycast and shared by its children (graphics come parents first).
-        const LocalRay& ray = RayIn(rt, worldRay);
+        // transform's space once per raycast and shared by its children.
+        const LocalRay& ray = NodeRay(nodes, graphicNodes[k], base);
         if (!ray.valid || std::fabs(ray.direction.z) < 1e-9f) {
             continue;
         }
@@ -129,6 +166,47 @@ void GraphicRaycaster::Raycast(const PointerEventData& eventData, std::vector<Ra
     }
 }
 
+GraphicRaycaster::LocalRay GraphicRaycaster::Into(const Transform* node, const LocalRay& parent) {
+    LocalRay ray = parent;
+    ray.origin = parent.origin - node->LocalPosition();
+    // Most UI nodes are neither turned nor scaled: skip that work for them.
+    const Quaternion q = node->LocalRotation();
+    if (q.x != 0.f || q.y != 0.f || q.z != 0.f) {
+        const Quaternion inverse = Quaternion::Inverse(q);
+        ray.origin = inverse * ray.origin;
+        ray.direction = inverse * ray.direction;
+    }
+    const Vector3 scale = node->LocalScale();
+    if (scale.x != 1.f || scale.y != 1.f || scale.z != 1.f) {
+        ray.valid = ray.valid && scale.x != 0.f && scale.y != 0.f && scale.z != 0.f;
+        if (ray.valid) {
+            const Vector3 inv{1.f / scale.x, 1.f / scale.y, 1.f / scale.z};
+            ray.origin = Vector3::Scale(ray.origin, inv);
+            ray.direction = Vector3::Scale(ray.direction, inv);
+        }
+    }
+    return ray;
+}
+
+template <class Nodes>
+const GraphicRaycaster::LocalRay& GraphicRaycaster::NodeRay(const Nodes& nodes, int i, const LocalRay& base) {
+    // Up to the nearest node this cast has done (parents come first, so most often the parent), then down.
+    nodeStack_.clear();
+    int at = i;
+    while (at >= 0 && nodeCast_[static_cast<size_t>(at)] != cast_) {
+        nodeStack_.push_back(at);
+        at = nodes[static_cast<size_t>(at)].parent;
+    }
+    for (auto it = nodeStack_.rbegin(); it != nodeStack_.rend(); ++it) {
+        const int n = *it;
+        const int parent = nodes[static_cast<size_t>(n)].parent;
+        nodeRays_[static_cast<size_t>(n)] =
+            Into(nodes[static_cast<size_t>(n)].transform, parent >= 0 ? nodeRays_[static_cast<size_t>(parent)] : base);
+        nodeCast_[static_cast<size_t>(n)] = cast_;
+    }
+    return nodeRays_[static_cast<size_t>(i)];
+}
+
 const GraphicRaycaster::LocalRay& GraphicRaycaster::RayIn(const Transform* t, const LocalRay& worldRay) {
     // Find the nearest ancestor (or t) already on the path; what lies above it on the path is a
     // sibling branch and goes.
@@ -145,26 +223,7 @@ const GraphicRaycaster::LocalRay& GraphicRaycaster::RayIn(const Transform* t, co
     path_.resize(keep);
     for (auto it = chain_.rbegin(); it != chain_.rend(); ++it) {
         const LocalRay& parent = path_.empty() ? worldRay : path_.back().ray;
-        const Transform* node = *it;
-        LocalRay ray = parent;
-        ray.origin = parent.origin - node->LocalPosition();
-        // Most UI nodes are neither turned nor scaled: skip that work for them.
-        const Quaternion q = node->LocalRotation();
-        if (q.x != 0.f || q.y != 0.f || q.z != 0.f) {
-            const Quaternion inverse = Quaternion::Inverse(q);
-            ray.origin = inverse * ray.origin;
-            ray.direction = inverse * ray.direction;
-        }
-        const Vector3 scale = node->LocalScale();
-        if (scale.x != 1.f || scale.y != 1.f || scale.z != 1.f) {
-            ray.valid = ray.valid && scale.x != 0.f && scale.y != 0.f && scale.z != 0.f;
-            if (ray.valid) {
-                const Vector3 inv{1.f / scale.x, 1.f / scale.y, 1.f / scale.z};
-                ray.origin = Vector3::Scale(ray.origin, inv);
-                ray.direction = Vector3::Scale(ray.direction, inv);
-            }
-        }
-        path_.push_back({node, ray});
+        path_.push_back({*it, Into(*it, parent)});
     }
     return path_.back().ray;
 }

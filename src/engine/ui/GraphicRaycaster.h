@@ -3,6 +3,8 @@
 #include "engine/base/Vector.h"
 #include "engine/ui/BaseRaycaster.h"
 
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -45,10 +47,22 @@ private:
     };
     // The ray in t's space, reusing what the current path (t's ancestors) already computed.
     const LocalRay& RayIn(const Transform* t, const LocalRay& worldRay);
+    // A ray carried from a parent's space into a child's (its local position, rotation and scale).
+    static LocalRay Into(const Transform* node, const LocalRay& parent);
+    // The ray in the space of node i of the pass, carried down from the nearest node already done.
+    template <class Nodes>
+    const LocalRay& NodeRay(const Nodes& nodes, int i, const LocalRay& base);
 
     // Scratch reused by every raycast, so a raycast doesn't allocate once warm.
     std::vector<PathEntry> path_;
     std::vector<const Transform*> chain_;
+    // Per node of the pass being cast into: its ray, and the cast that computed it.
+    std::vector<LocalRay> nodeRays_;
+    std::vector<uint32_t> nodeCast_;
+    std::vector<int> nodeStack_;
+    // Node ranges [first, second) under masks that refuse this cast's point.
+    std::vector<std::pair<int, int>> culled_;
+    uint32_t cast_ = 0;
 };
 
 } // namespace eng

@@ -31,11 +31,7 @@ LayoutGroup::LayoutGroup(const LayoutGroup& other)
     : Behaviour(other), ILayoutElement(other), ILayoutGroup(other), IRectTransformDimensionsListener(other),
       padding_(other.padding_), childAlignment_(other.childAlignment_) {}
 
-LayoutGroup::~LayoutGroup() {
-    if (UIService* ui = UIService::Find()) {
-        ui->RemoveLayoutGroup(this);
-    }
-}
+LayoutGroup::~LayoutGroup() = default;
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     rectChildren_.clear();
@@ -50,7 +46,6 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
         }
         rectChildren_.push_back(rect);
     }
-    childrenSignature_ = ChildrenSignature();
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float totalMin, float totalPreferred, float totalFlexible, int axis) {
@@ -122,26 +117,6 @@ bool LayoutGroup::isRootLayoutGroup() const {
     return true;
 }
 
-uint64_t LayoutGroup::ChildrenSignature() const {
-    const Transform* t = transform();
-    if (t == nullptr) {
-        return 0;
-    }
-    uint64_t h = 1469598103934665603ull ^ static_cast<uint64_t>(t->ChildCount());
-    for (int i = 0; i < t->ChildCount(); ++i) {
-        const GameObject* child = t->GetChild(i)->gameObject();
-        h = (h ^ static_cast<uint64_t>(child->GetInstanceID())) * 1099511628211ull;
-        h = (h ^ (child->activeSelf() ? 1u : 2u)) * 1099511628211ull;
-    }
-    return h;
-}
-
-void LayoutGroup::CheckChildrenChanged() {
-    if (isActiveAndEnabled() && ChildrenSignature() != childrenSignature_) {
-        SetDirty();
-    }
-}
-
 void LayoutGroup::SetDirty() {
     if (isActiveAndEnabled()) {
         LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
@@ -155,15 +130,11 @@ void LayoutGroup::OnRectTransformDimensionsChange() {
 }
 
 void LayoutGroup::OnEnable() {
-    if (UIService* ui = UIService::Current()) {
-        ui->AddLayoutGroup(this);
-    }
     SetDirty();
 }
 
 void LayoutGroup::OnDisable() {
-    if (UIService* ui = UIService::Find()) {
-        ui->RemoveLayoutGroup(this);
+    if (UIService::Find() != nullptr) {
         LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
     }
 }

@@ -50,11 +50,9 @@ public:
     // The children laid out, as of the last CalculateLayoutInputHorizontal.
     const std::vector<RectTransform*>& rectChildren() const { return rectChildren_; }
 
-    // Asks for a rebuild of this group's layout.
+    // Asks for a rebuild of this group's layout. Its object's transform asks too when children are added,
+    // removed, reordered, shown or hidden, and so do size changes: nothing is checked per frame.
     void SetDirty();
-    // Marks the layout dirty when children were added, removed, reordered, shown or hidden since the
-    // last layout (the layout phase asks every group each frame).
-    void CheckChildrenChanged();
 
     void OnRectTransformDimensionsChange() override;
 
@@ -97,13 +95,10 @@ protected:
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
 
 private:
-    uint64_t ChildrenSignature() const;
-
     std::vector<RectTransform*> rectChildren_;
     float totalMinSize_[2] = {0.f, 0.f};
     float totalPreferredSize_[2] = {0.f, 0.f};
     float totalFlexibleSize_[2] = {0.f, 0.f};
-    uint64_t childrenSignature_ = 0;
 };
 
 } // namespace eng

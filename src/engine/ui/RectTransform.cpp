@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/UICast.h"
 #include "engine/ui/UIService.h"
 
@@ -191,6 +192,13 @@ void RectTransform::OnParentChanged() {
     Apply();
     if (UIService* ui = UIService::Current()) {
         ui->OnHierarchyChanged(this);
+    }
+}
+
+void RectTransform::OnChildrenChanged() {
+    // A group here lays out its children again (a rect without a controller is left alone).
+    if (UIService::Find() != nullptr) {
+        LayoutRebuilder::MarkLayoutForRebuild(this);
     }
 }
 

@@ -85,6 +85,7 @@ public:
 protected:
     void OnLocalChanged() override;
     void OnParentChanged() override;
+    void OnChildrenChanged() override;
 
 private:
     // Updates the local position, then tells listeners and child rects when the rect changed.

@@ -1,11 +1,14 @@
 #include "engine/ui/UIService.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICast.h"
 
@@ -126,6 +129,10 @@ void UIService::RebuildOrder() {
     std::vector<std::pair<int, Canvas*>> keyed;
     for (Canvas* c : canvases_) {
         c->graphics_.clear();
+        c->graphicNodes_.clear();
+        c->nodes_.clear();
+        c->clipNodes_.clear();
+        c->pass_ = nullptr;
         c->renderOrder_ = -1;
         if (c->IsSortingCanvas()) {
             keyed.emplace_back(c->OverlaySortKey(), c);
@@ -142,7 +149,8 @@ void UIService::RebuildOrder() {
         Canvas* pass = sorted_[i];
         pass->renderOrder_ = static_cast<int>(i);
         int depth = 0;
-        std::function<void(const GameObject*, const Canvas*)> walk = [&](const GameObject* go, const Canvas* nearest) {
+        std::function<void(const GameObject*, const Canvas*, int)> walk = [&](const GameObject* go,
+                                                                              const Canvas* nearest, int parent) {
             if (!go->activeInHierarchy()) {
                 return;
             }
@@ -154,6 +162,20 @@ void UIService::RebuildOrder() {
                     nearest = nested;
                 }
             }
+            const int node = static_cast<int>(pass->nodes_.size());
+            const ICanvasRaycastFilter* clip = nullptr;
+            if (const Mask* m = ComponentOn<const Mask>(go); m != nullptr && m->isActiveAndEnabled()) {
+                clip = m;
+            } else if (const RectMask2D* r = ComponentOn<const RectMask2D>(go);
+                       r != nullptr && r->isActiveAndEnabled()) {
+                clip = r;
+            }
+            pass->nodes_.push_back(
+                {go->transform(), FastCast<const RectTransform>(go->transform()), parent, node, clip});
+            if (clip != nullptr) {
+                pass->clipNodes_.push_back(node);
+            }
+            nearest->pass_ = pass;
             for (const auto& c : go->Components()) {
                 auto* g = FastCast<Graphic>(c.get());
                 if (g == nullptr || !g->isActiveAndEnabled()) {
@@ -162,13 +184,15 @@ void UIService::RebuildOrder() {
                 g->depth_ = depth++;
                 g->drawOrder_ = next++;
                 nearest->graphics_.push_back(g);
+                nearest->graphicNodes_.push_back(node);
                 ordered_.emplace_back(g);
             }
             for (int k = 0; k < go->ChildCount(); ++k) {
-                walk(go->GetChild(k), nearest);
+                walk(go->GetChild(k), nearest, node);
             }
+            pass->nodes_[static_cast<size_t>(node)].end = static_cast<int>(pass->nodes_.size());
         };
-        walk(pass->gameObject(), pass);
+        walk(pass->gameObject(), pass, -1);
     }
 }
 
@@ -199,9 +223,11 @@ Renderer& UIService::MeasuringRenderer() {
 
 void UIService::UpdateScreenCanvases() {
     const Vector2Int screen = ScreenSize();
-    const std::vector<Canvas*> canvases = canvases_;
-    for (Canvas* c : canvases) {
-        c->FitToScreen(screen);
+    // By index: a fit may enable or disable canvases (their handlers run on size changes).
+    for (size_t i = 0; i < canvases_.size(); ++i) {
+        if (canvases_[i]->RefitIfChanged(screen)) {
+            ++stats_.refits;
+        }
     }
 }
 
@@ -217,21 +243,7 @@ void UIService::MarkLayoutRootForRebuild(RectTransform* root) {
     dirtyRoots_.emplace_back(root);
 }
 
-void UIService::AddLayoutGroup(LayoutGroup* group) {
-    if (group != nullptr && std::find(groups_.begin(), groups_.end(), group) == groups_.end()) {
-        groups_.push_back(group);
-    }
-}
-
-void UIService::RemoveLayoutGroup(LayoutGroup* group) {
-    std::erase(groups_, group);
-}
-
 void UIService::RebuildLayouts() {
-    const std::vector<LayoutGroup*> groups = groups_;
-    for (LayoutGroup* g : groups) {
-        g->CheckChildrenChanged();
-    }
     // A rebuild can leave new work behind (a fitter resized a rect another layout depends on); settle it
     // within the frame, but never loop without end.
     for (int pass = 0; pass < 4 && !dirtyRoots_.empty(); ++pass) {
@@ -247,15 +259,51 @@ void UIService::RebuildLayouts() {
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [depth, rt] : byDepth) {
             LayoutRebuilder::ForceRebuildLayoutImmediate(rt);
+            ++stats_.layoutRebuilds;
         }
     }
 }
 
+void UIService::AddFading(Graphic* graphic) {
+    if (graphic == nullptr || shutDown_) {
+        return;
+    }
+    for (const auto& ref : fading_) {
+        if (ref.Get() == graphic) {
+            return;
+        }
+    }
+    fading_.emplace_back(graphic);
+}
+
+void UIService::AdvanceFades() {
+    if (fading_.empty()) {
+        return;
+    }
+    const float dt = Time::DeltaTime();
+    const float unscaled = Time::UnscaledDeltaTime();
+    // By index: a graphic's change may start another fade.
+    for (size_t i = 0; i < fading_.size(); ++i) {
+        Graphic* g = fading_[i].Get();
+        if (g == nullptr || !g->fading_) {
+            fading_[i] = nullptr;
+        } else if (g->isActiveAndEnabled() && !g->AdvanceFade(dt, unscaled)) {
+            fading_[i] = nullptr;
+        }
+    }
+    std::erase_if(fading_, [](const Ref<Graphic>& ref) { return ref == nullptr; });
+}
+
 void UIService::OnPhase(FramePhase phase) {
+    if (phase == FramePhase::Tweens && !shutDown_) {
+        AdvanceFades();
+    }
     if (phase == FramePhase::Layout && !shutDown_) {
         UpdateScreenCanvases();
         RebuildLayouts();
         EnsureOrder();
+        lastStats_ = stats_;
+        stats_ = {};
     }
 }
 
@@ -268,8 +316,8 @@ void UIService::OnShutdown() {
     }
     canvases_.clear();
     sorted_.clear();
-    groups_.clear();
     dirtyRoots_.clear();
+    fading_.clear();
 }
 
 } // namespace eng

@@ -25,6 +25,12 @@ class Transform;
 // canvases as overlays.
 class UIService : public EngineService {
 public:
+    // What the UI did for one frame (from one layout phase to the next): an idle screen does nothing.
+    struct FrameStats {
+        int refits = 0;         // screen canvases fitted again
+        int layoutRebuilds = 0; // layout roots laid out
+    };
+
     UIService() = default;
     ~UIService() override;
     UIService(const UIService&) = delete;
@@ -64,26 +70,32 @@ public:
     // ---- screen
     // The render service's screen (its renderer's, else the default portrait reference size).
     Vector2Int ScreenSize() const;
-    // Fits every root screen-space canvas to the screen (scaler included).
+    // Fits the root screen-space canvases to the screen (scaler included) where the screen or their
+    // settings changed since their last fit.
     void UpdateScreenCanvases();
     // The renderer texts are measured with: the render service's renderer when one is set, else the
     // null renderer's estimate (so layout works headless).
     static Renderer& MeasuringRenderer();
+
+    // ---- cross-fades
+    // The graphic is cross-fading: moved on each frame in the tween phase until it ends (kept, not moved,
+    // while it is inactive).
+    void AddFading(Graphic* graphic);
 
     // ---- layout
     void MarkLayoutRootForRebuild(RectTransform* root);
     bool IsRebuildingLayout() const { return rebuildingLayout_ > 0; }
     // Rebuilds every dirty layout root, parents first.
     void RebuildLayouts();
-    void AddLayoutGroup(LayoutGroup* group);
-    void RemoveLayoutGroup(LayoutGroup* group);
     // Scopes a layout rebuild: marks raised while it runs are dropped (the rebuild sets those sizes).
     void BeginRebuild() { ++rebuildingLayout_; }
     void EndRebuild() { --rebuildingLayout_; }
 
-    // Layout has its phase to itself.
+    // Layout has its phase to itself; cross-fades move with the tweens.
 
     static constexpr int kFrameOrder = 800;
+
+    const FrameStats& LastFrameStats() const { return lastStats_; }
 
     void OnPhase(FramePhase phase) override;
     void OnShutdown() override;
@@ -91,12 +103,13 @@ public:
 private:
     uint64_t CanvasSignature() const;
     void RebuildOrder();
+    void AdvanceFades();
     void ReRegisterOverlays();
 
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> sorted_;
-    std::vector<LayoutGroup*> groups_;
     std::vector<Ref<RectTransform>> dirtyRoots_;
+    std::vector<Ref<Graphic>> fading_;
     // Graphics given an order last time, to clear those no longer drawn.
     std::vector<Ref<Graphic>> ordered_;
     std::vector<Ref<EventSystem>> eventSystems_;
@@ -106,6 +119,8 @@ private:
     uint32_t hierarchyVersion_ = 1;
     uint32_t orderedVersion_ = 0;
     uint64_t orderedSignature_ = 0;
+    FrameStats stats_;
+    FrameStats lastStats_;
     int rebuildingLayout_ = 0;
     bool shutDown_ = false;
 };

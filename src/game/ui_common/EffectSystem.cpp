@@ -17,9 +17,9 @@ EffectSystem::~EffectSystem() = default;
 
 // ---- effects by class
 
-void EffectSystem::PlaySingle(const ClassSpec& spec, eng::Vector3 worldPos, eng::Transform* followTrans,
+void EffectSystem::PlaySingle(const ClassSpec& effectClass, eng::Vector3 worldPos, eng::Transform* followTrans,
                               TypedHooks hooks) {
-    if (auto it = EffectDic.find(spec.type); it != EffectDic.end()) {
+    if (auto it = EffectDic.find(effectClass.type); it != EffectDic.end()) {
         // Still loading, or destroyed elsewhere: the callback hears nothing.
         Effect* effect = it->second.instance.Get();
         if (effect != nullptr) {
@@ -33,22 +33,22 @@ void EffectSystem::PlaySingle(const ClassSpec& spec, eng::Vector3 worldPos, eng:
         }
         return;
     }
-    if (spec.path.path.empty()) {
+    if (effectClass.path.path.empty()) {
         return;
     }
     auto* assets = eng::Engine::CurrentService<eng::AssetService>();
     if (assets == nullptr) {
         return;
     }
-    EffectDic.emplace(spec.type, SingleEntry{});
-    eng::Transform* parent = ResolveParent(spec);
+    EffectDic.emplace(effectClass.type, SingleEntry{});
+    eng::Transform* parent = ResolveParent(effectClass);
     eng::Ref<eng::Object> anchor(anchor_.get());
     eng::Ref<eng::Transform> follow(followTrans);
     const uint64_t generation = generation_;
-    const std::type_index type = spec.type;
-    const std::string_view name = spec.name;
+    const std::type_index type = effectClass.type;
+    const std::string_view name = effectClass.name;
     assets->InstantiateAsync(
-        std::string(spec.path.path), parent, false,
+        std::string(effectClass.path.path), parent, false,
         [this, anchor, follow, generation, type, name, worldPos, hooks = std::move(hooks)](eng::GameObject* go) {
             if (go == nullptr) {
                 // The entry stays loading: later requests of the class play nothing.
@@ -95,22 +95,22 @@ void EffectSystem::StartFree(Effect* effect, eng::Vector3 worldPos, float scale,
     effect->gameObject()->SetActive(true);
 }
 
-void EffectSystem::PlayPooled(const ClassSpec& spec, eng::Vector3 worldPos, float scale, eng::Transform* followTrans,
-                              TypedHooks hooks) {
-    if (spec.path.path.empty()) {
+void EffectSystem::PlayPooled(const ClassSpec& effectClass, eng::Vector3 worldPos, float scale,
+                              eng::Transform* followTrans, TypedHooks hooks) {
+    if (effectClass.path.path.empty()) {
         return;
     }
     auto* assets = eng::Engine::CurrentService<eng::AssetService>();
     if (assets == nullptr) {
         return;
     }
-    eng::Transform* parent = ResolveParent(spec);
+    eng::Transform* parent = ResolveParent(effectClass);
     eng::Ref<eng::Object> anchor(anchor_.get());
     eng::Ref<eng::Transform> follow(followTrans);
     const uint64_t generation = generation_;
-    const std::string_view name = spec.name;
+    const std::string_view name = effectClass.name;
     assets->InstantiateAsync(
-        std::string(spec.path.path), parent, false,
+        std::string(effectClass.path.path), parent, false,
         [this, anchor, follow, generation, name, worldPos, scale, hooks = std::move(hooks)](eng::GameObject* go) {
             if (go == nullptr) {
                 return;
@@ -257,14 +257,14 @@ void EffectSystem::Clear() {
 
 // ---- parents
 
-eng::Transform* EffectSystem::ResolveParent(const ClassSpec& spec) {
+eng::Transform* EffectSystem::ResolveParent(const ClassSpec& effectClass) {
     GameRoot* root = GameRoot::Instance();
     eng::Transform* rootTransform = root != nullptr ? root->transform() : nullptr;
     eng::Transform* base = nullptr;
     if (root != nullptr) {
-        if (spec.path.ui) {
+        if (effectClass.path.ui) {
             base = root->UISystem().UIRootT();
-        } else if (spec.path.worldUI) {
+        } else if (effectClass.path.worldUI) {
             eng::Canvas* canvas = root->UISystem().WorldCanvas();
             base = canvas != nullptr ? canvas->transform() : nullptr;
         } else {
@@ -274,11 +274,11 @@ eng::Transform* EffectSystem::ResolveParent(const ClassSpec& spec) {
     if (base == nullptr) {
         base = rootTransform;
     }
-    if (spec.path.worldUI && spec.floatingDepth >= 0) {
-        return GetOrCreateEffectFloatingParent(spec.type, spec.name, spec.floatingDepth, base);
+    if (effectClass.path.worldUI && effectClass.floatingDepth >= 0) {
+        return GetOrCreateEffectFloatingParent(effectClass.type, effectClass.name, effectClass.floatingDepth, base);
     }
-    if (spec.hasGroup && (spec.path.ui || spec.path.worldUI)) {
-        return GetOrCreateUIGroupParent(base, spec.group.groupName, spec.group.SortOrder());
+    if (effectClass.hasGroup && (effectClass.path.ui || effectClass.path.worldUI)) {
+        return GetOrCreateUIGroupParent(base, effectClass.group.groupName, effectClass.group.SortOrder());
     }
     return base;
 }

@@ -184,15 +184,15 @@ private:
 
     template <class T>
     static ClassSpec Spec() {
-        ClassSpec spec{std::type_index(typeid(T)), TypeNameOf<T>(), {}, FloatingDepthOf<T>(), false, {}};
+        ClassSpec effectClass{std::type_index(typeid(T)), TypeNameOf<T>(), {}, FloatingDepthOf<T>(), false, {}};
         if constexpr (HasEffectPath<T>) {
-            spec.path = T::EffectPath;
+            effectClass.path = T::EffectPath;
         }
         if constexpr (HasEffectUIGroup<T>) {
-            spec.hasGroup = true;
-            spec.group = T::EffectUIGroup;
+            effectClass.hasGroup = true;
+            effectClass.group = T::EffectUIGroup;
         }
-        return spec;
+        return effectClass;
     }
     template <class T>
     static TypedHooks Hooks(std::function<void(T*)> onLoad) {
@@ -204,15 +204,15 @@ private:
         return hooks;
     }
 
-    void PlaySingle(const ClassSpec& spec, eng::Vector3 worldPos, eng::Transform* followTrans, TypedHooks hooks);
+    void PlaySingle(const ClassSpec& effectClass, eng::Vector3 worldPos, eng::Transform* followTrans, TypedHooks hooks);
     // Instantiates a new pooled instance.
-    void PlayPooled(const ClassSpec& spec, eng::Vector3 worldPos, float scale, eng::Transform* followTrans,
+    void PlayPooled(const ClassSpec& effectClass, eng::Vector3 worldPos, float scale, eng::Transform* followTrans,
                     TypedHooks hooks);
     // The first free instance of the class, taken off its list. Null with listed true when that entry was
     // destroyed (the request plays nothing); null with listed false when the list is empty.
     Effect* TakeFree(std::type_index type, bool& listed);
     void StartFree(Effect* effect, eng::Vector3 worldPos, float scale, eng::Transform* followTrans);
-    eng::Transform* ResolveParent(const ClassSpec& spec);
+    eng::Transform* ResolveParent(const ClassSpec& effectClass);
     Effect* SingleInstance(std::type_index type) const;
     void ReturnTo(std::type_index type, Effect* target);
     void AddInUse(Effect* effect);

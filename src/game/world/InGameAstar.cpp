@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -106,6 +107,8 @@ void InGameAstar::CreateGrid() {
     stamp_.assign(count, 0);
     closedStamp_.assign(count, 0);
     openCount_.assign(count, 0);
+    openFirst_.assign(count, -1);
+    openLast_.assign(count, -1);
     searchStamp_ = 1;
     for (int x = 0; x < _width; ++x) {
         for (int y = 0; y < _height; ++y) {
@@ -217,29 +220,27 @@ InGameAstar::Path InGameAstar::FindPath(eng::Vector3 startPosition, eng::Vector3
     openList_.clear();
     openF_.clear();
     openH_.clear();
+    openNext_.clear();
+    openHead_ = 0;
+    openLive_ = 0;
     stamp_[static_cast<size_t>(startNode_)] = searchStamp_;
     g_[static_cast<size_t>(startNode_)] = 0;
     h_[static_cast<size_t>(startNode_)] = 0;
     parent_[static_cast<size_t>(startNode_)] = -1;
-    openCount_[static_cast<size_t>(startNode_)] = 1;
-    openList_.push_back(startNode_);
-    openF_.push_back(0);
-    openH_.push_back(0);
+    openCount_[static_cast<size_t>(startNode_)] = 0;
+    AppendOpen(startNode_, 0, 0);
     while (true) {
-        if (openList_.empty()) {
+        if (openLive_ == 0) {
             return nullptr;
         }
         // F and H of each entry are kept beside it (every copy of a node is updated when the node
-        // improves), so the scan reads two tight arrays.
-        const size_t pick = PickOpenEntry(openF_.data(), openH_.data(), openList_.size());
+        // improves), so the scan reads two tight arrays; taken entries stay as gaps that never win.
+        const size_t pick = openHead_ + PickOpenEntry(openF_.data() + openHead_, openH_.data() + openHead_,
+                                                      openList_.size() - openHead_);
         // The picked entry is always the node's first occurrence: a later copy carries the same F and H and
         // can never replace an earlier pick.
         curNode_ = openList_[pick];
-        const auto at = static_cast<std::ptrdiff_t>(pick);
-        openList_.erase(openList_.begin() + at);
-        openF_.erase(openF_.begin() + at);
-        openH_.erase(openH_.begin() + at);
-        --openCount_[static_cast<size_t>(curNode_)];
+        TakeOpen(pick);
         const bool wasClosed = closedStamp_[static_cast<size_t>(curNode_)] == searchStamp_;
         closedStamp_[static_cast<size_t>(curNode_)] = searchStamp_;
         if (curNode_ == targetNode_) {
@@ -320,19 +321,79 @@ void InGameAstar::OpenListAdd(int checkX, int checkY) {
     parent_[ni] = curNode_;
     h_[ni] = Estimate(checkX, checkY, target.x, target.y);
     const int f = moveCost + h_[ni];
-    if (openCount_[ni] > 0) {
-        // The copies already in the list are the same node: they carry its new F too.
-        const int* nodes = openList_.data();
-        int* fs = openF_.data();
-        for (size_t k = 0, count = openList_.size(); k < count; ++k) {
-            fs[k] = nodes[k] == n ? f : fs[k];
-        }
+    // The copies already in the list are the same node: they carry its new F too.
+    for (int at = openCount_[ni] > 0 ? openFirst_[ni] : -1; at != -1; at = openNext_[static_cast<size_t>(at)]) {
+        openF_[static_cast<size_t>(at)] = f;
     }
     // An improved node is appended again, so it can stand in the list more than once.
-    openList_.push_back(n);
+    AppendOpen(n, f, h_[ni]);
+}
+
+void InGameAstar::AppendOpen(int node, int f, int h) {
+    const size_t ni = static_cast<size_t>(node);
+    const int at = static_cast<int>(openList_.size());
+    openList_.push_back(node);
     openF_.push_back(f);
-    openH_.push_back(h_[ni]);
+    openH_.push_back(h);
+    openNext_.push_back(-1);
+    if (openCount_[ni] == 0) {
+        openFirst_[ni] = at;
+    } else {
+        openNext_[static_cast<size_t>(openLast_[ni])] = at;
+    }
+    openLast_[ni] = at;
     ++openCount_[ni];
+    ++openLive_;
+}
+
+void InGameAstar::TakeOpen(size_t at) {
+    const size_t ni = static_cast<size_t>(openList_[at]);
+    openFirst_[ni] = openNext_[at];
+    --openCount_[ni];
+    --openLive_;
+    // A gap: its F and H never replace a pick.
+    openF_[at] = std::numeric_limits<int>::max();
+    openH_[at] = std::numeric_limits<int>::max();
+    while (openHead_ < openList_.size() && openH_[openHead_] == std::numeric_limits<int>::max()) {
+        ++openHead_;
+    }
+    if (openList_.size() - openHead_ > openLive_ + openLive_ / 2 + 32) {
+        CompactOpen();
+    }
+}
+
+void InGameAstar::CompactOpen() {
+    size_t out = 0;
+    for (size_t k = openHead_; k < openList_.size(); ++k) {
+        if (openH_[k] == std::numeric_limits<int>::max()) {
+            continue;
+        }
+        openList_[out] = openList_[k];
+        openF_[out] = openF_[k];
+        openH_[out] = openH_[k];
+        ++out;
+    }
+    openList_.resize(out);
+    openF_.resize(out);
+    openH_.resize(out);
+    openNext_.assign(out, -1);
+    openHead_ = 0;
+    // The chains of copies, again in list order.
+    for (size_t k = 0; k < out; ++k) {
+        openCount_[static_cast<size_t>(openList_[k])] = 0;
+    }
+    openLive_ = 0;
+    for (size_t k = 0; k < out; ++k) {
+        const size_t ni = static_cast<size_t>(openList_[k]);
+        if (openCount_[ni] == 0) {
+            openFirst_[ni] = static_cast<int>(k);
+        } else {
+            openNext_[static_cast<size_t>(openLast_[ni])] = static_cast<int>(k);
+        }
+        openLast_[ni] = static_cast<int>(k);
+        ++openCount_[ni];
+        ++openLive_;
+    }
 }
 
 void InGameAstar::AddToCache(CacheKey key, Path nodes) {

@@ -118,6 +118,9 @@ private:
     int HOf(int i) const { return Fresh(i) ? h_[static_cast<size_t>(i)] : 0; }
     Node NodeAt(int i) const;
     void OpenListAdd(int checkX, int checkY);
+    void AppendOpen(int node, int f, int h);
+    void TakeOpen(size_t at);
+    void CompactOpen();
     void AddToCache(CacheKey key, Path nodes);
 
     int _width = 0;
@@ -137,9 +140,16 @@ private:
     // How often a node stands in the open list (an improved node is appended again).
     std::vector<uint32_t> openCount_;
     uint32_t searchStamp_ = 1;
+    // The open list in order; a taken entry stays as a gap until the list is compacted.
     std::vector<int> openList_;
     std::vector<int> openF_;
     std::vector<int> openH_;
+    // Per entry the next copy of its node, per node its first and last copy.
+    std::vector<int> openNext_;
+    std::vector<int> openFirst_;
+    std::vector<int> openLast_;
+    size_t openHead_ = 0;
+    size_t openLive_ = 0;
     int startNode_ = -1;
     int targetNode_ = -1;
     int curNode_ = -1;

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 using eng::Engine;
@@ -111,6 +114,57 @@ TEST(Scenes, SingleLoadKeepsOnlyPersistentObjects) {
     EXPECT_EQ(goes, nullptr);
     EXPECT_EQ(engine.ActiveScene()->Name(), "Next");
     EXPECT_EQ(GameObject::Create("New")->scene(), engine.ActiveScene());
+}
+
+// Rows of a list destroyed together go in one sweep of their parent: every OnDestroy runs first, in the order
+// asked, while all of them still exist; what is left keeps its order; one destroyed from inside another's
+// OnDestroy, and a row whose parent goes in the same frame, are no trouble.
+TEST(Hierarchy, DestroyingManyChildrenInOneFrameKeepsTheRestInOrder) {
+    class Row : public eng::Behaviour {
+    public:
+        std::vector<std::string>* log = nullptr;
+        eng::Ref<GameObject> alsoDestroy;
+        eng::Ref<GameObject> sibling;
+
+    protected:
+        void OnDestroy() override {
+            log->push_back(Name() + (sibling != nullptr ? "+" : "-"));
+            if (GameObject* other = alsoDestroy.Get()) {
+                eng::Object::DestroyImmediate(other);
+            }
+        }
+    };
+    std::vector<std::string> log; // outlives the engine: the rows left log again at its teardown
+    Engine engine;
+    GameObject* list = GameObject::Create("List");
+    std::vector<Row*> rows;
+    for (int i = 0; i < 10; ++i) {
+        auto* row = GameObject::Create("r" + std::to_string(i), list->transform())->AddComponent<Row>();
+        row->log = &log;
+        rows.push_back(row);
+    }
+    GameObject* group = GameObject::Create("Group", list->transform());
+    auto* inGroup = GameObject::Create("g", group->transform())->AddComponent<Row>();
+    inGroup->log = &log;
+    for (int i = 0; i < 10; ++i) {
+        rows[static_cast<size_t>(i)]->sibling = rows[static_cast<size_t>((i + 1) % 10)]->gameObject();
+    }
+    rows[4]->alsoDestroy = rows[5]->gameObject();
+    for (int i : {8, 0, 4, 2, 6}) {
+        eng::Object::Destroy(rows[static_cast<size_t>(i)]->gameObject());
+    }
+    eng::Object::Destroy(inGroup->gameObject());
+    eng::Object::Destroy(group);
+    engine.Step(1.0 / 60);
+
+    // r5 went at once inside r4's OnDestroy; the others saw their siblings still there.
+    EXPECT_EQ(log, (std::vector<std::string>{"r8+", "r0+", "r4+", "r5+", "r2+", "r6+", "g-"}));
+    std::vector<std::string> left;
+    for (int i = 0; i < list->ChildCount(); ++i) {
+        left.push_back(list->GetChild(i)->Name());
+    }
+    EXPECT_EQ(left, (std::vector<std::string>{"r1", "r3", "r7", "r9"}));
+    EXPECT_EQ(rows[1]->sibling, nullptr); // r2 is gone, so handles to it read null
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/RenderService.h"
 #include "engine/base/Log.h"
+#include "engine/base/RandomSource.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -129,6 +131,102 @@ TEST_F(RenderServiceTest, DrawOrderFollowsLayerOrderDistanceGroupsAndCreation) {
                                                  "g_hi"}));
     engine.Step(1.0 / 60);
     EXPECT_EQ(log.Count("unknown layer 'Nope'"), 1);
+}
+
+// The draw order is kept between frames and only what changed is sorted again; whatever changes, it is the
+// order a full sort would give (layer, order, far before near, creation).
+TEST_F(RenderServiceTest, AKeptDrawOrderIsTheFullSortWhateverChanges) {
+    ASSERT_TRUE(SortingLayer::SetLayersFromJson(R"({"sortingLayers": ["Back", "Default", "Front"]})"));
+    const char* kLayers[] = {"Back", "Default", "Front"};
+    struct Item {
+        SpriteRenderer* r;
+        int creation;
+    };
+    std::vector<Item> items;
+    int made = 0;
+    GameObject* parent = GameObject::Create("Parent");
+    RandomSource random(7);
+    auto make = [&] {
+        const std::string name = "s" + std::to_string(made);
+        SpriteRenderer* r =
+            MakeSprite(name, {random.Range(-2.f, 2.f), random.Range(-4.f, 4.f), random.Range(-1.f, 1.f)},
+                       made % 4 == 0 ? parent->transform() : nullptr);
+        r->sortingOrder = random.Range(0, 3);
+        r->SetSortingLayerName(kLayers[random.Range(0, 3)]);
+        items.push_back({r, made++});
+    };
+    for (int i = 0; i < 60; ++i) {
+        make();
+    }
+    auto expected = [&] {
+        std::vector<Item> live;
+        for (const Item& item : items) {
+            if (item.r->isActiveAndEnabled()) {
+                live.push_back(item);
+            }
+        }
+        std::stable_sort(live.begin(), live.end(), [](const Item& a, const Item& b) {
+            if (a.r->sortingLayerValue() != b.r->sortingLayerValue()) {
+                return a.r->sortingLayerValue() < b.r->sortingLayerValue();
+            }
+            if (a.r->sortingOrder != b.r->sortingOrder) {
+                return a.r->sortingOrder < b.r->sortingOrder;
+            }
+            const float za = a.r->bounds().center.z, zb = b.r->bounds().center.z;
+            if (za != zb) {
+                return za > zb;
+            }
+            return a.creation < b.creation;
+        });
+        std::vector<std::string> names;
+        for (const Item& item : live) {
+            names.push_back(item.r->gameObject()->Name());
+        }
+        return names;
+    };
+    engine.Step(1.0 / 60);
+    ASSERT_EQ(Drawn(), expected());
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(service.LastFrameStats().renderersSorted, 0) << "nothing changed";
+    EXPECT_EQ(service.LastFrameStats().renderersPrepared, 0);
+
+    for (int frame = 0; frame < 40; ++frame) {
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        for (int k = 0; k < 4; ++k) {
+            const size_t at = static_cast<size_t>(random.Range(0, static_cast<int>(items.size())));
+            Item& item = items[at];
+            Transform* t = item.r->transform();
+            switch (random.Range(0, 7)) {
+            case 0:
+                t->SetLocalPosition(t->LocalPosition() + Vector3(0.f, 0.f, random.Range(-1.f, 1.f)));
+                break;
+            case 1:
+                item.r->sortingOrder = random.Range(0, 3);
+                break;
+            case 2:
+                item.r->SetSortingLayerName(kLayers[random.Range(0, 3)]);
+                break;
+            case 3:
+                item.r->SetEnabled(!item.r->enabled());
+                break;
+            case 4:
+                parent->transform()->SetLocalPosition({0.f, 0.f, random.Range(-1.f, 1.f)});
+                break;
+            case 5: {
+                GameObject* gone = item.r->gameObject();
+                items.erase(items.begin() + static_cast<std::ptrdiff_t>(at));
+                Object::DestroyImmediate(gone);
+                make();
+                break;
+            }
+            default:
+                t->SetParent(t->Parent() == nullptr ? parent->transform() : nullptr, true);
+                break;
+            }
+        }
+        engine.Step(1.0 / 60);
+        ASSERT_EQ(Drawn(), expected());
+    }
 }
 
 TEST_F(RenderServiceTest, TexturedSpritesDrawQuadsAndMissingImagesDrawPlaceholders) {

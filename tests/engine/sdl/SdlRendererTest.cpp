@@ -353,18 +353,46 @@ TEST_F(SdlRendererTest, TextCacheKeepsOnlyTheMostRecentBlocks) {
     options.textCacheCapacity = 4;
     SdlRenderer renderer(options);
     TextStyle style;
-    renderer.BeginFrame(Color::Black());
-    for (int i = 0; i < 10; ++i) {
-        renderer.DrawText("label " + std::to_string(i), Rect(0, 0, 100, 100), style);
-    }
+    auto frameOfTenLabels = [&] {
+        renderer.BeginFrame(Color::Black());
+        for (int i = 0; i < 10; ++i) {
+            renderer.DrawText("label " + std::to_string(i), Rect(0, 0, 100, 100), style);
+        }
+        renderer.EndFrame();
+    };
+    frameOfTenLabels();
+    // Drawn in one frame only, they may be one-offs: none is kept yet.
+    EXPECT_EQ(renderer.TextCacheSize(), 0u);
+    frameOfTenLabels();
     EXPECT_EQ(renderer.TextCacheSize(), 4u);
     // The same text in another colour is another block; the same one again is not.
     style.color = kRed;
-    renderer.DrawText("label 9", Rect(0, 0, 100, 100), style);
-    renderer.DrawText("label 9", Rect(0, 0, 100, 100), style);
-    renderer.EndFrame();
+    for (int frame = 0; frame < 2; ++frame) {
+        renderer.BeginFrame(Color::Black());
+        renderer.DrawText("label 9", Rect(0, 0, 100, 100), style);
+        renderer.DrawText("label 9", Rect(0, 0, 100, 100), style);
+        renderer.EndFrame();
+    }
     EXPECT_EQ(renderer.TextCacheSize(), 4u);
     ExpectPixel(renderer, 0, 0, Color::Black());
+}
+
+// An income counter shows a new number every frame; the steady labels beside it stay cached all along.
+TEST_F(SdlRendererTest, ACounterChangingEveryFrameLeavesTheSteadyLabelsCached) {
+    SdlRenderer::Options options = Offscreen(200, 100);
+    options.textCacheCapacity = 8;
+    SdlRenderer renderer(options);
+    TextStyle style;
+    for (int frame = 0; frame < 200; ++frame) {
+        renderer.BeginFrame(Color::Black());
+        renderer.DrawText("Gold", Rect(0, 0, 100, 30), style);
+        renderer.DrawText("Gems", Rect(0, 30, 100, 30), style);
+        renderer.DrawText(std::to_string(1000 + frame * 37), Rect(100, 0, 100, 30), style);
+        renderer.EndFrame();
+    }
+    EXPECT_EQ(renderer.TextCacheSize(), 2u);
+    // The counter still draws its newest number.
+    EXPECT_GT(CountOther(renderer, 100, 0, 200, 30, Color::Black()), 5);
 }
 
 TEST_F(SdlRendererTest, MissingImageGivesNoTextureAndOneLogLine) {

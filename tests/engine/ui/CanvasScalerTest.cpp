@@ -2,8 +2,11 @@
 
 #include "engine/base/Log.h"
 #include "engine/ui/CanvasScaler.h"
+#include "engine/ui/UIService.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace eng;
 
@@ -81,6 +84,57 @@ TEST_F(CanvasScalerTest, ANewCanvasFitsAtOnceAndABadReferenceFallsBackToScaleOne
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     engine.Step(1.0 / 60); // the warning is said once, not every frame
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+// A screen canvas is fitted again only when something its fit depends on changed: the screen, the scaler's
+// settings, the rect being moved by someone else. Idle frames fit nothing.
+TEST_F(CanvasScalerTest, ACanvasIsRefittedOnlyWhenTheScreenOrItsScalerChanged) {
+    Canvas* canvas = MakeCanvas();
+    auto* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->referenceResolution = {1080.f, 1920.f};
+    const UIService& ui = engine.Service<UIService>();
+    auto refits = [&] {
+        engine.Step(1.0 / 60);
+        return ui.LastFrameStats().refits;
+    };
+    refits();
+    ASSERT_EQ(refits(), 0);
+    struct Row {
+        const char* label;
+        std::function<void()> change;
+        Vector2 size; // the canvas rect afterwards
+    };
+    const Row rows[] = {
+        {"the screen halves",
+         [&] {
+             renderer.SetScreenSize({540, 960});
+         },
+         {1080.f, 1920.f}},
+        {"the reference doubles",
+         [&] {
+             scaler->referenceResolution = {2160.f, 3840.f};
+         },
+         {2160.f, 3840.f}},
+        {"someone resizes the rect",
+         [&] {
+             Rt(canvas)->SetSizeDelta({5.f, 5.f});
+         },
+         {2160.f, 3840.f}},
+        {"the screen turns",
+         [&] {
+             renderer.SetScreenSize({960, 540});
+         },
+         {2160.f, 1215.f}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        row.change();
+        EXPECT_EQ(refits(), 1);
+        EXPECT_EQ(refits(), 0);
+        EXPECT_NEAR(Rt(canvas)->rect().width, row.size.x, 0.01f);
+        EXPECT_NEAR(Rt(canvas)->rect().height, row.size.y, 0.01f);
+    }
 }
 
 } // namespace

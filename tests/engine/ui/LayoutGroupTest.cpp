@@ -7,10 +7,12 @@
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/LayoutUtility.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIService.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 using namespace eng;
@@ -145,6 +147,57 @@ TEST_F(LayoutGroupTest, VerticalGroupSkipsInactiveAndIgnoredChildrenAndReportsIt
     hidden->gameObject()->SetActive(true);
     engine.Step(1.0 / 60);
     ExpectChildRects({a, hidden, b}, {{-95, 100, 180, 40}, {-95, 45, 180, 50}, {-95, -130, 180, 170}}, "shown");
+}
+
+// Nothing is checked per frame: an unchanged column is never laid out again, and each change to its children
+// (added, removed, moved, shown, hidden, destroyed) lays it out once in the next frame.
+TEST_F(LayoutGroupTest, AColumnIsLaidOutAgainOnlyWhenItsChildrenChange) {
+    RectTransform* group = MakeGroupRect({200.f, 300.f});
+    auto* column = group->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->SetChildForceExpandHeight(false);
+    RectTransform* a = AddChild(group, {-1, 50, -1, -1, 40, 0});
+    RectTransform* b = AddChild(group, {-1, 50, -1, -1, 60, 0});
+    RectTransform* c = AddChild(group, {-1, 50, -1, -1, 80, 0});
+    RectTransform* outside = MakeRect("Outside", nullptr, {10.f, 10.f});
+    const UIService& ui = engine.Service<UIService>();
+    auto relayouts = [&] {
+        engine.Step(1.0 / 60);
+        return ui.LastFrameStats().layoutRebuilds;
+    };
+    relayouts();
+    ASSERT_EQ(relayouts(), 0);
+    const float topOfA = RectInParent(a).YMax();
+
+    struct Row {
+        const char* label;
+        std::function<void()> change;
+        std::vector<RectTransform*> order; // top to bottom afterwards
+    };
+    const Row rows[] = {
+        {"b hidden", [&] { b->gameObject()->SetActive(false); }, {a, c}},
+        {"b shown", [&] { b->gameObject()->SetActive(true); }, {a, b, c}},
+        {"c moved first", [&] { c->SetAsFirstSibling(); }, {c, a, b}},
+        {"a moved out", [&] { a->SetParent(outside, false); }, {c, b}},
+        {"a moved back in", [&] { a->SetParent(group, false); }, {c, b, a}},
+        // Destroy lands at the end of a frame; the column follows in the next.
+        {"b destroyed",
+         [&] {
+             Object::Destroy(b->gameObject());
+             engine.Step(1.0 / 60);
+         },
+         {c, a}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        row.change();
+        EXPECT_EQ(relayouts(), 1);
+        EXPECT_EQ(relayouts(), 0);
+        float top = topOfA;
+        for (RectTransform* child : row.order) {
+            EXPECT_NEAR(RectInParent(child).YMax(), top, 0.01f) << child->Name();
+            top = RectInParent(child).YMin();
+        }
+    }
 }
 
 struct GridCase {
