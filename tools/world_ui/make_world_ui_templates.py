@@ -167,14 +167,15 @@ def offline_rewards():
         label("Title", "str_offline_title", (0, 670), (820, 90), 56, bold=True),
         label("Desc", "str_offline_desc", (0, 590), (820, 70), 36),
         node("Time", rect((0, 500), (800, 90)), None, [
-            slider("slider_Time", (0, 0), (560, 50), "Panel/Time/slider_Time"),
-            node("text_Time", rect((-330, 0), (120, 60)), [text("", 36, INK, 5, True)]),
-            node("text_TimeMax", rect((330, 0), (120, 60)), [text("", 36, INK, 3)]),
+            slider("slider_Time", (40, 0), (480, 50), "Panel/Time/slider_Time"),
+            node("text_Time", rect((-300, 0), (180, 60)), [text("", 34, INK, 5, True)]),
+            node("text_TimeMax", rect((360, 0), (140, 60)), [text("", 34, INK, 3)]),
         ]),
         node("Multiple", rect((0, 400), (800, 100)), None, [
             node("text_Info_Multiple_Current", rect((-250, 0), (200, 90)), [text("x1", 54, INK, 4, True)]),
             node("text_Ads_Multiple_Current", rect((0, 0), (300, 70)), [text("", 34, INK, 4)]),
-            node("img_Info_Multiple_Next", rect((260, 0), (128, 96)), [image("Common_Bg_Text_X2"), next_pulse]),
+            node("img_Info_Multiple_Next", rect((260, 0), (128, 96)), [image("Common_Bg_Text_X2"), next_pulse],
+                 [node("Label", stretch(), [text("x2", 44, WHITE, 4, True)])]),
         ]),
         node("scroll", rect((0, -10), (800, 680)), [
             image(color="#E8D5AE", raycast=True),
@@ -193,7 +194,7 @@ def offline_rewards():
         ]),
         node("obj_Package", rect((0, -420), (800, 110)), None, [
             button("btn_Package", "Common_Btn_Yellow", (0, 0), (800, 110), [
-                label("Label", "str_offline_package", (-120, 0), (520, 90), 38, INK, True),
+                label("Label", "str_offline_package", (-110, 0), (540, 90), 32, INK, True),
                 node("text_PackagePrice", rect((280, 0), (200, 90)), [text("", 40, INK, 4, True)]),
             ]),
         ]),

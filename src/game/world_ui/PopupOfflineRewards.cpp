@@ -232,9 +232,15 @@ void PopupOfflineRewards::RedrawItems() {
     if (eng::Text* text = text_GemBtnTitle.Get()) {
         text->SetText(adsText);
     }
-    if (eng::Image* image = img_Info_Multiple_Next.Get(); image != nullptr && AtlasManager::HasInstance()) {
-        image->SetSprite(
-            AtlasManager::Instance()->GetSprite(Atlas::Atlas_UI_Common, eng::Format("Common_Bg_Text_X{0}", next)));
+    if (eng::Image* image = img_Info_Multiple_Next.Get()) {
+        if (AtlasManager::HasInstance()) {
+            image->SetSprite(
+                AtlasManager::Instance()->GetSprite(Atlas::Atlas_UI_Common, eng::Format("Common_Bg_Text_X{0}", next)));
+        }
+        // Our art carries no words: the ribbon's figure is a label on it.
+        if (eng::Text* label = image->GetComponentInChildren<eng::Text>(true)) {
+            label->SetText(eng::Format("x{0}", next));
+        }
     }
 
     FacilitySystem& facilities = root->FacilitySystem();
