@@ -36,8 +36,8 @@ struct Sniper_RewardData;
 //
 // Timers are absolute game-clock times in the save, so they run on while the game is closed; the one-second
 // tick catches every period that passed up by arithmetic. The operations are spread over SniperSystem.cpp
-// (start-up, stages, tickets, keys, battle counters, analytics, reward boxes), SniperSystemWeapons.cpp and
-// SniperSystemNodes.cpp (nodes and the player's values).
+// (start-up, stages, reward boxes, battle counters, analytics), SniperSystemTickets.cpp (tickets and keys),
+// SniperSystemWeapons.cpp and SniperSystemNodes.cpp (nodes and the player's values).
 class SniperSystem : public GameSystem {
 public:
     enum class E_ENEMY_TYPE : int { AGGRESSIVE = 0, NORMAL = 1, CAUTIOUS = 2 };
