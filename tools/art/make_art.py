@@ -552,11 +552,15 @@ WHO = {
     "Lord": ("violet", "gold", "crown"),
     "ManagerFigure": ("sky", "gold", "none"),
 }
+# The figures of the managers standing at facilities ("Manager_<idx>" models): their portrait's suit, and a hat
+# for the two that wear one.
+MANAGER_FIGURES = {1: ("sky", "gold", "none"), 2: ("rose", "gold", "none"), 3: ("leaf", "cream", "none"),
+                   4: ("violet", "gold", "none"), 5: ("amber", "night", "none"), 6: ("night", "crimson", "fedora")}
 FEET = 74
 
 
 def figure(p, who, state, facing, frame):
-    body, trim, hat = WHO[who]
+    body, trim, hat = WHO[who] if who in WHO else MANAGER_FIGURES[int(who.split("_")[1])]
     side = {"Front": 0, "Back": 0, "Right": 1, "Left": 1}[facing]
     bob = 0
     legs = (0, 0)
@@ -1070,6 +1074,119 @@ def world_props():
     return out
 
 
+def drum(p, beat):
+    """The altar's drum on its stand; the second frame is the skin struck, the sticks down."""
+    p.flat(ell(48, 88, 34, 6), INK, 0.18)
+    p.part(rr(22, 64, 8, 24, 2), "wood", off=2, ow=3)
+    p.part(rr(66, 64, 8, 24, 2), "wood", off=2, ow=3)
+    squash = 4 if beat else 0
+    p.part(rr(14, 34 + squash, 68, 38 - squash, 10), "crimson")
+    p.part(ell(48, 34 + squash, 34, 9), "cream", off=2, ow=3)
+    for x in (24, 40, 56, 72):
+        p.line(f"M{x} {40 + squash} L{x + 8} {66}", color=PAL["gold"][0], w=3)
+    p.hl(28, 48, 6, 3)
+    if beat:
+        p.line("M30 8 L44 30 M66 8 L52 30", color=PAL["wood"][0], w=5)
+        p.add(f'<g fill="none" stroke="{CREAM}" stroke-width="3" opacity="0.8">'
+              f'<path d="M18 20 L10 12 M78 20 L86 12 M48 14 V4"/></g>')
+    else:
+        p.line("M24 4 L40 26 M72 4 L56 26", color=PAL["wood"][0], w=5)
+
+
+def shark(p, bite):
+    """The shark rising from its pond: 0 the fin, 1 jaws open, 2 jaws shut."""
+    if bite == 0:
+        p.part(path("M40 84 L60 52 L70 84 Z"), "stone")
+        p.line("M20 88 C36 82 72 82 88 88", color=PAL["sky"][0], w=4)
+        return
+    open_ = 18 if bite == 1 else 4
+    p.part(path(f"M12 92 C14 50 36 24 64 22 C84 22 98 36 100 50 L104 {60 - open_ // 2} "
+                f"L66 {64 - open_ // 2} L104 {68 + open_ // 2} C96 84 70 96 12 92 Z"), "stone")
+    p.part(path("M44 28 L58 4 L66 24 Z"), "stone", off=2, ow=3)
+    for i in range(4):
+        x = 72 + i * 8
+        p.part(poly([(x, 62 - open_ // 2), (x + 4, 70 - open_ // 2), (x + 8, 62 - open_ // 2)]), "cream", off=0,
+               ow=1.5)
+    p.flat(circ(74, 40, 4), INK)
+    p.line("M20 92 C36 86 72 86 92 92", color=PAL["sky"][0], w=4)
+
+
+def flag(p, f):
+    """A camp pennant on its pole, three frames of a wave."""
+    p.part(rr(12, 8, 6, 112, 2), "wood", off=2, ow=3)
+    wave = [(0, 0), (4, -4), (0, 4)][f]
+    p.part(path(f"M18 14 C34 {10 + wave[0]} 46 {20 + wave[1]} 58 {16 + wave[0]} L54 {34 + wave[1]} "
+                f"C42 {40 + wave[0]} 30 {30 + wave[1]} 18 {40} Z"), "crimson", off=2, ow=3)
+    p.part(star(36, 27 + wave[1] // 2, 6, 3), "gold", off=1, ow=2)
+
+
+def scene_props():
+    out = {}
+
+    def prop(w, h, draw, pivot=(0.5, 0.1)):
+        p = Pic(w, h, 4)
+        draw(p)
+        return p.svg(pivot=pivot)
+
+    out["Prop_Drum_0"] = prop(96, 96, lambda p: drum(p, False))
+    out["Prop_Drum_1"] = prop(96, 96, lambda p: drum(p, True))
+    for i in range(3):
+        out[f"Prop_Shark_{i}"] = prop(112, 112, lambda p, i=i: shark(p, i))
+    out["Prop_Pond"] = prop(160, 64, lambda p: (p.part(ell(80, 32, 72, 24), "sky"), p.hl(48, 22, 16, 5),
+                                                p.line("M40 36 C60 30 90 30 112 36", color=CREAM, w=3, opacity=0.7)),
+                            pivot=(0.5, 0.5))
+    for i in range(3):
+        out[f"Deco_Flag_{i}"] = prop(64, 128, lambda p, i=i: flag(p, i), pivot=(0.2, 0.05))
+    out["Camp_Tent"] = prop(160, 128, lambda p: (
+        p.flat(ell(80, 118, 70, 8), INK, 0.18),
+        p.part(path("M10 116 L80 14 L150 116 Z"), "amber"),
+        p.part(path("M62 116 L80 56 L98 116 Z"), "night", off=3),
+        p.line("M80 14 L80 2", w=4), p.part(path("M80 2 L100 8 L80 14 Z"), "gold", off=1, ow=2.5),
+        p.hl(58, 60, 8, 14, rot=30)))
+    out["Camp_Fire"] = prop(64, 64, lambda p: (
+        p.part(rr(10, 44, 44, 10, 4), "wood", off=2, ow=3),
+        p.part(path("M32 46 C18 36 24 22 32 8 C40 22 46 36 32 46 Z"), "amber", off=2, ow=3),
+        p.part(path("M32 44 C26 38 28 30 32 22 C36 30 38 38 32 44 Z"), "gold", off=1, ow=2)))
+    out["Camp_EmptyPlace"] = prop(64, 64, lambda p: (
+        p.add(f'<ellipse cx="32" cy="44" rx="24" ry="12" fill="{CREAM}" opacity="0.55" stroke="{INK}" '
+              f'stroke-width="3" stroke-dasharray="6 5"/>'),
+        p.part(path("M28 20 H36 V28 H44 V36 H36 V44 H28 V36 H20 V28 H28 Z"), "gold", off=1, ow=2.5)),
+        pivot=(0.5, 0.3))
+    out["Deco_Bridge"] = prop(192, 96, lambda p: (
+        p.part(rr(8, 30, 176, 36, 6), "wood"),
+        [p.line(f"M{x} 32 V64", color=PAL["wood"][1], w=3) for x in range(28, 180, 20)],
+        p.part(rr(8, 18, 176, 8, 3), "wood", off=2, ow=3), p.part(rr(8, 70, 176, 8, 3), "wood", off=2, ow=3)),
+        pivot=(0.5, 0.5))
+    out["Deco_LaunchPad"] = prop(128, 64, lambda p: (
+        p.part(ell(64, 36, 58, 22), "stone"), p.part(ell(64, 32, 40, 14), "night", off=3),
+        p.part(star(64, 32, 12, 5), "gold", off=1, ow=2)), pivot=(0.5, 0.5))
+    out["Prop_Chapel_Sign"] = prop(96, 112, lambda p: (
+        p.part(rr(44, 54, 8, 54, 2), "wood", off=2, ow=3),
+        p.part(rr(8, 8, 80, 56, 8), "parch"),
+        p.group("translate(20 2) scale(0.55)", lambda q: figure(q, "Believer", "Idle", "Front", 0)),
+        p.part(path("M62 22 H70 V30 H78 V38 H70 V46 H62 V38 H54 V30 H62 Z"), "leaf", off=1, ow=2)))
+    out["Prop_Dungeon_Board"] = prop(160, 80, lambda p: (
+        p.part(rr(28, 54, 8, 24, 2), "wood", off=2, ow=3), p.part(rr(124, 54, 8, 24, 2), "wood", off=2, ow=3),
+        p.part(rr(6, 6, 148, 54, 8), "night"), p.line("M16 14 H144", color=PAL["gold"][0], w=3)),
+        pivot=(0.5, 0.1))
+    out["Merge_Board"] = prop(320, 448, lambda p: (
+        p.part(rr(6, 6, 308, 436, 24), "wood"),
+        p.part(rr(22, 22, 276, 404, 12), "moss", off=3),
+        [p.part(rr(30 + c * 53, 30 + r * 56, 47, 50, 8), "leaf" if (r + c) % 2 == 0 else "moss", off=2, ow=2.5)
+         for r in range(7) for c in range(5)]),
+        pivot=(0.5, 0.5))
+    for i in range(2):
+        out[f"Creature_Guide_{i}"] = prop(96, 96, lambda p, i=i: (
+            p.flat(ell(48, 88, 28, 6), INK, 0.18),
+            p.part(ell(48, 60 - i * 3, 32, 28 + i * 2), "teal"),
+            p.part(path(f"M22 {40 - i * 3} L16 {14 - i * 4} L34 {34 - i * 3} Z M74 {40 - i * 3} L80 {14 - i * 4} "
+                        f"L62 {34 - i * 3} Z"), "teal", off=2, ow=3),
+            p.part(ell(48, 70 - i * 3, 18, 12), "cream", off=2, ow=3),
+            p.flat(circ(38, 52 - i * 3, 4) + circ(58, 52 - i * 3, 4), INK),
+            p.hl(34, 44, 6, 4)))
+    return out
+
+
 def slot_face(q, f):
     q.part(rr(8, 20, 112, 88, 12), "crimson")
     for i in range(3):
@@ -1120,6 +1237,8 @@ def dynamic_icons():
     out["Dynamic_Icon_Emerald"] = icon_svg(lambda q: draw_currency(q, 7))
     out["Dynamic_Icon_Ruby"] = icon_svg(lambda q: draw_currency(q, 8))
     out["Dynamic_Icon_Vesk"] = icon_svg(lambda q: q.group("translate(32 10) scale(1)", lambda r: believer_icon(r)))
+    out["Dynamic_Icon_Follower"] = icon_svg(lambda q: q.group("translate(32 10) scale(1)",
+                                                              lambda r: believer_icon(r, "Follower")))
     out["Dynamic_Icon_Time"] = icon_svg(lambda q: (q.part(circ(64, 68, 50), "sky"), q.part(circ(64, 68, 38), "cream",
                                                                                             off=3),
                                                    q.part(rr(54, 6, 20, 14, 4), "sky", off=2),
@@ -1174,9 +1293,9 @@ def dynamic_icons():
     return out
 
 
-def believer_icon(r):
+def believer_icon(r, who="Believer"):
     r.ow = 5
-    figure(r, "Believer", "Idle", "Front", 0)
+    figure(r, who, "Idle", "Front", 0)
     r.body[:] = [f'<g transform="scale(1.6) translate(-12 -6)">{"".join(r.body)}</g>']
 
 
@@ -1265,8 +1384,24 @@ def info_icons():
     return out
 
 
+def manager_figures():
+    """The idle figure of each manager model, four facings."""
+    out = {}
+    for idx in MANAGER_FIGURES:
+        who = f"Manager_{idx}"
+        for facing in ["Front", "Right", "Back", "Left"]:
+            p = Pic(64, 80, 3)
+            if facing == "Left":
+                p.group("translate(64 0) scale(-1 1)", lambda q: figure(q, who, "Idle", "Right", 0))
+            else:
+                figure(p, who, "Idle", facing, 0)
+            out[f"{who}_Idle_{facing}"] = p.svg(pivot=(0.5, 0.08))
+    return out
+
+
 def character_atlas():
     out = character_frames()
+    out.update(manager_figures())
     for c in CURRENCIES:
         out[f"Item_Currency{c:02d}"] = icon_svg(lambda q, c=c: draw_currency(q, c), size=48, ow=3)
     p = Pic(128, 96, 4)
@@ -1407,7 +1542,7 @@ def main():
         "Atlas_UI_Info": info_icons(),
         "Atlas_UI_Manager": manager_atlas(),
         "Atlas_Character": character_atlas(),
-        "Atlas_InGame": {**world_tiles(), **world_props(), **facility_art()},
+        "Atlas_InGame": {**world_tiles(), **world_props(), **facility_art(), **scene_props()},
     }
     total = 0
     for atlas, sprites in sets.items():

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Writes the idle world's stage and character data: assets/Stage_01.json, the character templates, the
-believer's animator and the sprite names of Atlas_InGame and Atlas_Character that they use.
+"""Writes the idle world's stage and character data: assets/Stage_01.json, the character templates (believers,
+the lord, followers, the manager figure and one model per Manager_Info row), the animators of the characters and
+of the stage's props, and the sprite names of Atlas_InGame and Atlas_Character that they use.
 
 Run it from the repository root after changing the layout below: python3 tools/world/make_world_data.py
 """
@@ -31,8 +32,17 @@ FRONT = 0
 GATE_POSITIONS = 60  # the Gate's highest believer cap
 CHAPEL_POSITIONS = 12  # more than the Chapel's highest cap of 10
 LORD_CELL = (2, 15)
-CAMP_ORIGIN = (-21, 25)
+# The follower camp stands above the Gate's road, in the entry view: one place per follower of the camp's
+# maximum (5) and one for the extra-follower package.
+CAMP_ORIGIN = (4, 18)
 CAMP_PLACES = 6
+# Where the camp's followers line up for an initiation: beside the Gate's door, in front of the Altar (fewer
+# places than the camp holds: the last ones share the last place).
+# Cells by their offset from the facility's door cell.
+GATE_FOLLOWER_CELLS = [(3, 0), (4, 0), (5, 0), (3, 1), (4, 1), (5, 1)]
+# The chosen one stands first; the cell at its right stays free for the lord's judgement.
+ALTAR_FOLLOWER_CELLS = [(-1, -3), (1, -3), (2, -3)]
+LEFT = 1
 
 
 def t(x, y, z=0):
@@ -95,6 +105,119 @@ def blocks(cells_in):
     return out
 
 
+def anim_component(controller):
+    return {"type": "Animator", "controller": f"anim/{controller}"}
+
+
+def frames(animator_path, renderer_path, states):
+    return {"type": "StateSpriteFrames", "animator": animator_path, "spriteRenderer": renderer_path, "atlas": 1,
+            "states": [{"state": k, "frames": v} for k, v in states]}
+
+
+def world_text(name, pos, size, font, color="#FFF8E8"):
+    """A text standing in the world: its own world-space canvas, 100 canvas units a world unit."""
+    return {"name": name, "layer": 5,
+            "transform": {"type": "RectTransform", "sizeDelta": list(size), "position": [pos[0], pos[1], 0],
+                          "scale": [0.01, 0.01, 1]},
+            "components": [{"type": "Canvas", "renderMode": 2, "sortingOrder": 7},
+                           {"type": "Text", "text": "", "fontSize": font, "color": color, "alignment": 4,
+                            "bold": True, "raycastTarget": False}]}
+
+
+def follower_places(cells, facing, oy_ox):
+    oy, ox = oy_ox
+    return [{"name": f"Follower_{i}", "transform": t(c[0] + 0.5 - ox, c[1] + 0.5 - oy),
+             "components": [{"type": "CharacterDirInfo", "workDir": facing}]} for i, c in enumerate(cells)]
+
+
+def special(idx, at):
+    """The children, the component fields and the parts of the built model (shown only once it is open) that a
+    facility kind adds to the common building."""
+    cy, cx = SLOTS[idx]
+    model = f"{at}Model/Active/"
+    if idx == 1:
+        cells = [(cx + dx, cy + dy) for (dx, dy) in GATE_FOLLOWER_CELLS]
+        kids = [{"name": "FollowerPos", "transform": t(0, 0),
+                 "children": follower_places(cells, LEFT, (cy, cx + 0.5))}]
+        return kids, {"list_Pos_Followers": [f"{at}FollowerPos/Follower_{i}" for i in range(len(cells))]}, []
+    if idx == 5:
+        cells = [(cx + dx, cy + dy) for (dx, dy) in ALTAR_FOLLOWER_CELLS]
+        kids = [{"name": "FollowerPos", "transform": t(0, 0), "children": follower_places(cells, BACK, (cy, cx + 0.5))}]
+        parts = [
+            # The drum beats beside the altar, then hops towards the shark's pond on the left.
+            {"name": "DrumParent", "transform": t(2.3, 0.4), "children": [
+                {"name": "DrumGroup", "transform": t(0, 0), "components": [{"type": "SortingGroup", "sortingOrder": 0}],
+                 "children": [{"name": "Drum", "transform": t(0, 0),
+                               "components": [sprite("Atlas_InGame", "Prop_Drum_0", 4), anim_component("Drum"),
+                                              frames(f"{model}DrumParent/DrumGroup/Drum",
+                                                     f"{model}DrumParent/DrumGroup/Drum",
+                                                     [("Idle", ["Prop_Drum_0"]),
+                                                      ("Drum", ["Prop_Drum_1", "Prop_Drum_0"] * 2)])]}]}]},
+            {"name": "Pond", "transform": t(-4.5, -1.55), "components": [sprite("Atlas_InGame", "Prop_Pond", -4)]},
+            {"name": "Shark", "transform": t(-4.5, -1.75),
+             "components": [sprite("Atlas_InGame", "Prop_Shark_0", 6), anim_component("Shark"),
+                            frames(f"{model}Shark", f"{model}Shark",
+                                   [("Hidden", []), ("Shark", ["Prop_Shark_0", "Prop_Shark_1", "Prop_Shark_2",
+                                                               "Prop_Shark_2"])])]},
+        ]
+        return kids, {"list_Pos_Followers": [f"{at}FollowerPos/Follower_{i}" for i in range(len(cells))],
+                      "ani_Shark": f"{model}Shark", "ani_Drum": f"{model}DrumParent/DrumGroup/Drum",
+                      "parent_Drum": f"{model}DrumParent", "sortingGroup_Drum": f"{model}DrumParent/DrumGroup"}, parts
+    if idx == 2:
+        kids = [{"name": "Panel", "active": False, "transform": t(2.6, 0.1),
+                 "components": [sprite("Atlas_InGame", "Prop_Chapel_Sign", 4)]}]
+        return kids, {"obj_Panel": f"{at}Panel"}, []
+    if idx == 4:
+        kids = [
+            # Above the merge board, which covers the den while it is played.
+            {"name": "SpeechPos", "transform": t(0, 5.3)},
+            {"name": "SpeechCharacter", "transform": t(0, -1),
+             "components": [sprite("Atlas_InGame", "Creature_Guide_0", 9), anim_component("CreatureGuide"),
+                            frames(f"{at}SpeechCharacter", f"{at}SpeechCharacter",
+                                   [("Idle", ["Creature_Guide_0", "Creature_Guide_1"])])]},
+            {"name": "MergeBoard", "active": False, "transform": t(0, 0),
+             "components": [{"type": "MergeManager", "enabled": False, "obj_Board": f"{at}MergeBoard/Board"}],
+             "children": [{"name": "Board", "active": False, "transform": t(0, 1.3),
+                           "components": [sprite("Atlas_InGame", "Merge_Board", 30)]}]},
+        ]
+        return kids, {"tr_SpeechBubble": f"{at}SpeechPos", "anim_Character": f"{at}SpeechCharacter",
+                      "mergeManager": f"{at}MergeBoard"}, []
+    if idx == 9:
+        kids = [{"name": "Battle", "transform": t(0, 0), "components": [{"type": "BattleManager"}]}]
+        parts = [
+            {"name": "DoorL", "transform": t(-0.83, 0.02, 0),
+             "components": [sprite("Atlas_InGame", "Facility_09_DoorL", 2)]},
+            {"name": "DoorR", "transform": t(0.83, 0.02, 0),
+             "components": [sprite("Atlas_InGame", "Facility_09_DoorR", 2)]},
+        ]
+        return kids, {"text_Unlock": f"{at}Chapter/Board/text_Unlock", "battleManager": f"{at}Battle",
+                      "sp_DoorL": f"{model}DoorL", "sp_DoorR": f"{model}DoorR"}, parts
+    if idx == 10:
+        slots = len(work_cells(idx))
+        parts = [{"name": "Slots", "transform": t(0, 0), "children": [
+            {"name": f"Slot_{i}", "transform": {"type": "Transform", "position": [i - 1, 0.55, 0],
+                                                "scale": [0.6, 0.6, 1]},
+             "components": [sprite("Atlas_InGame", "BG_SlotAni_0", 5), anim_component("SlotMachine"),
+                            frames(f"{model}Slots/Slot_{i}", f"{model}Slots/Slot_{i}",
+                                   [("BG_SlotAni", ["BG_SlotAni_0", "BG_SlotAni_1"])])]} for i in range(slots)]},
+            {"name": "SlotEffects", "transform": t(0, 0), "children": [
+                {"name": f"Effect_{i}", "active": False, "transform": t(i - 1, 1.5),
+                 "components": [sprite("Atlas_InGame", "Fx_Star", 8),
+                                {"type": "TweenScriptComponent", "AutoPlay": False, "OnEnablePlay": True,
+                                 "Tweens": [{"TweenType": 8, "useFrom": True, "From": [0.2, 0.2, 1],
+                                             "To": [0.9, 0.9, 1], "Duration": 0.3, "EaseType": 27},
+                                            {"TweenType": 2, "Value": 0, "Duration": 0.4, "EaseType": 5}]}]}
+                for i in range(slots)]}]
+        return [], {"list_SlotAnis": [f"{model}Slots/Slot_{i}" for i in range(slots)],
+                    "list_SlotEffs": [f"{model}SlotEffects/Effect_{i}" for i in range(slots)]}, parts
+    return [], {}, []
+
+
+# The lord's place at an initiation (the Gate's believers wait in the rows below its door), and the place of the
+# Creature Den's speech character, under the merge board.
+LOAD_POS = {1: t(-2.5, 1.0), 4: t(0, -3.0)}
+
+
 def facility(idx):
     cy, cx = SLOTS[idx]
     name = f"Facility_{idx:02d}"
@@ -102,19 +225,29 @@ def facility(idx):
     ox, oy = cx + 0.5, cy
     work = work_cells(idx)
     cur = currency_cells(idx)
+    at = f"Facilities/{name}/"
+    extra_children, extra_fields, model_parts = special(idx, at)
+    chapter_children = []
+    if idx == 9:
+        # The board beside the Dungeon names the chapter it opens in while it waits for it.
+        chapter_children = [{"name": "Board", "transform": t(2.7, -3.0),
+                             "components": [sprite("Atlas_InGame", "Prop_Dungeon_Board", 5)],
+                             "children": [world_text("text_Unlock", (0, 0.5), (250, 70), 30)]}]
     children = [
         {"name": "Pos_UI", "transform": t(0, 3.4)},
         {"name": "Pos_UnlockUI", "transform": t(0, 1.4)},
         {"name": "Pos_ChapterUI", "transform": t(0, 3.1)},
-        {"name": "Pos_Load", "transform": t(-2.5, -0.5)},
+        # The lord's place at an initiation; the Gate's believers wait in the rows below its door.
+        {"name": "Pos_Load", "transform": LOAD_POS.get(idx, t(-2.5, -0.5))},
         {"name": "Pos_Manager", "transform": t(2.3, 0.2)},
         {"name": "Model", "transform": t(0, 0), "children": [
-            {"name": "Active", "transform": t(0, 0), "components": [sprite("Atlas_InGame", name, 0)]},
+            {"name": "Active", "transform": t(0, 0), "components": [sprite("Atlas_InGame", name, 0)],
+             "children": model_parts},
             {"name": "Disable", "transform": t(0, 0),
              "components": [sprite("Atlas_InGame", name, 0, material="GrayScaleFacility")]},
         ]},
         {"name": "Chapter", "active": False, "transform": t(0, 3.0),
-         "components": [sprite("Atlas_UI_Common", "Common_Icon_Alarm_Notice", 6)]},
+         "components": [sprite("Atlas_UI_Common", "Common_Icon_Alarm_Notice", 6)], "children": chapter_children},
         {"name": "MergeLock", "active": False, "transform": t(1.1, 0.6),
          "components": [sprite("Atlas_UI_Common", "Common_Icon_Lock", 6)]},
         {"name": "Manager", "active": False, "transform": t(2.3, 0.2), "children": [
@@ -143,9 +276,8 @@ def facility(idx):
         {"name": "CurrencyPos", "transform": t(0, 0), "children": [
             {"name": f"Currency_{i}", "transform": t(centre(c)[0] - ox, centre(c)[1] - oy)}
             for i, c in enumerate(cur)]},
-    ]
+    ] + extra_children
     # Template references run from the stage's root.
-    at = f"Facilities/{name}/"
     link = {
         "type": "Facility_BaseLink",
         "tr_Pos_UI": at + "Pos_UI", "tr_Pos_UnlockUI": at + "Pos_UnlockUI", "tr_Pos_ChapterUI": at + "Pos_ChapterUI",
@@ -162,7 +294,8 @@ def facility(idx):
     return {
         "name": name,
         "transform": t(ox, oy),
-        "components": [{"type": KINDS.get(idx, "Facility_Base"), "idx": idx, "baseLink": at[:-1]}, link],
+        "components": [dict({"type": KINDS.get(idx, "Facility_Base"), "idx": idx, "baseLink": at[:-1]},
+                            **extra_fields), link],
         "children": children,
     }
 
@@ -196,9 +329,7 @@ def stage():
     centre_x = gx + w / 2
     centre_y = gy + h / 2
     order = sorted(SLOTS)
-    camp = {"name": "FollowerCamp", "transform": t(CAMP_ORIGIN[0] + 0.5, CAMP_ORIGIN[1]),
-            "components": [{"type": "FollowerCamp"}],
-            "children": [{"name": f"Place_{i}", "transform": t(i - 2.5, -1.5)} for i in range(CAMP_PLACES)]}
+    camp = follower_camp()
     return {
         "name": "Stage_01",
         "transform": t(0, 0),
@@ -206,7 +337,7 @@ def stage():
             {"type": "InGameBaseStage", "IngameAstar": "Astar", "CameraPadding": ".", "tr_LordPos": "LordPos",
              "list_Facility": [f"Facilities/Facility_{i:02d}" for i in order], "followerCamp": "FollowerCamp"},
             # The entry view takes in the Gate and the first workshops around it.
-            {"type": "InGameCameraPadding", "camStartZoom": 13, "camStartPosition": [4.0, 8.0]},
+            {"type": "InGameCameraPadding", "camStartZoom": 13, "camStartPosition": [4.0, 9.5]},
         ],
         "children": [
             {"name": "Grid", "transform": t(0, 0), "components": [{"type": "Grid", "cellSize": [1, 1, 0]}],
@@ -226,9 +357,66 @@ def stage():
                              "GridWorldSize": [w, h, 0]}]},
             {"name": "Facilities", "transform": t(0, 0), "children": [facility(i) for i in order]},
             camp,
+            decorations(),
             {"name": "LordPos", "transform": t(LORD_CELL[0] + 0.5, LORD_CELL[1] + 0.5)},
         ],
     }
+
+
+def follower_camp():
+    """The camp: a tent with its fire, the followers' places in a row before it (the last one the extra place
+    of the package) and the places they walk in from, at the tent's door."""
+    x0, y0 = CAMP_ORIGIN
+    cx, cy = x0 + 3, y0 + 0.5
+    places = [{"name": f"Place_{i}", "transform": t(x0 + 0.5 + i - cx, 0),
+               "components": [{"type": "CharacterDirInfo", "workDir": FRONT}]} for i in range(CAMP_PLACES)]
+    starts = [{"name": f"Start_{i}", "transform": t(-0.3 + 0.12 * i, 1.2)} for i in range(CAMP_PLACES)]
+    return {"name": "FollowerCamp", "transform": t(cx, cy),
+            "components": [{"type": "FollowerCamp", "obj_EmptyAddImg": "FollowerCamp/EmptyAddImg",
+                            "tr_Pos_UI": "FollowerCamp/Pos_UI",
+                            "list_Pos": [f"FollowerCamp/Places/Place_{i}" for i in range(CAMP_PLACES)],
+                            "list_Pos_Start": [f"FollowerCamp/Starts/Start_{i}" for i in range(CAMP_PLACES)]}],
+            "children": [
+                {"name": "Tent", "transform": t(0, 1.3), "components": [sprite("Atlas_InGame", "Camp_Tent", 1)]},
+                {"name": "Fire", "transform": t(-2.4, 1.1), "components": [sprite("Atlas_InGame", "Camp_Fire", 2)]},
+                # The widget hangs over the road in front of the row, below the top of the entry view.
+                {"name": "Pos_UI", "transform": t(0, -1.3)},
+                {"name": "Places", "transform": t(0, 0), "children": places},
+                {"name": "Starts", "transform": t(0, 0), "children": starts},
+                {"name": "EmptyAddImg", "active": False, "transform": t(x0 + CAMP_PLACES - 0.5 - cx, 0),
+                 "components": [sprite("Atlas_InGame", "Camp_EmptyPlace", 3)]},
+            ]}
+
+
+def flag(name, x, y):
+    return {"name": name, "transform": t(x, y),
+            "components": [sprite("Atlas_InGame", "Deco_Flag_0", 3), anim_component("Flag"),
+                           {"type": "DecoAnimation", "aniName": "Wait", "isRandomStart": True, "aniSpeed": 1},
+                           frames(f"Decorations/{name}", f"Decorations/{name}",
+                                  [("Wait", ["Deco_Flag_0", "Deco_Flag_1", "Deco_Flag_2", "Deco_Flag_1"])])]}
+
+
+def decorations():
+    """The scenery: pennants about the camp and the Gate, a bridge over the brook that is laid in chapter 3, and
+    a launch pad the world keeps hidden."""
+    x0, y0 = CAMP_ORIGIN
+    flags = [flag("Flag_0", x0 - 0.6, y0 + 0.6), flag("Flag_1", x0 + 6.6, y0 + 0.6), flag("Flag_2", -2.6, 14.2),
+             flag("Flag_3", 1.6, 14.2)]
+    brook = [{"name": f"Brook_{i}", "transform": {"type": "Transform", "position": [-12.1, 19.2 + 2.3 * i, 0],
+                                                  "rotation": [0, 0, 90]},
+              "components": [sprite("Atlas_InGame", "Prop_Pond", -5)]} for i in range(3)]
+    # It lies on the bank until chapter 3, then spans the brook.
+    bridge = {"name": "Bridge", "transform": t(-8.6, 23.6),
+              "components": [sprite("Atlas_InGame", "Deco_Bridge", -3),
+                             {"type": "ChapterOpenChangePos", "unlockChapter": 3, "pos_Before": [-8.6, 23.6],
+                              "pos_After": [-12.1, 21.5]}]}
+    pad = {"name": "LaunchingPad", "transform": t(24.5, 6.5),
+           "components": [{"type": "LaunchingPad", "ani": "Decorations/LaunchingPad", "delayTime": 0.15,
+                           "targetSRs": ["Decorations/LaunchingPad"], "grayScaleMat": "GrayScaleFacility"},
+                          {"type": "Animation", "playAutomatically": False,
+                           "clip": {"name": "Launch", "length": 0.5, "loop": False}},
+                          sprite("Atlas_InGame", "Deco_LaunchPad", -2)]}
+    return {"name": "Decorations", "transform": t(0, 0), "children": flags + brook + [bridge, pad]}
 
 
 FACINGS = ["Front", "Left", "Right", "Back"]
@@ -248,8 +436,61 @@ def animator():
         states.append({"name": name, "length": 0.6, "loop": True})
     for f in FACINGS:
         states.append({"name": f"Clap_{f}", "length": 0.4, "loop": True})
+    # The initiations': the follower's fright and contract, the lord's judgement, a new believer's entrance.
+    states.append({"name": "Judgement_Scared", "length": 0.3, "loop": True})
+    states.append({"name": "Judgement_Boss", "length": 0.5833333, "loop": False})
+    states.append({"name": "Work_Contract", "length": 0.6, "loop": True})
+    states.append({"name": "Show", "length": 0.5, "loop": False})
     return {"parameters": [], "layers": [{"name": "Base Layer", "defaultState": "Idle_Front", "states": states,
                                           "transitions": []}]}
+
+
+def prop_animator(default, states, transitions=()):
+    return {"parameters": [], "layers": [{"name": "Base Layer", "defaultState": default,
+                                          "states": [{"name": n, "length": length, "loop": loop}
+                                                     for (n, length, loop) in states],
+                                          "transitions": [{"from": a, "to": b, "hasExitTime": True, "exitTime": 1.0,
+                                                           "duration": 0} for (a, b) in transitions]}]}
+
+
+PROP_ANIMATORS = {
+    "Drum": prop_animator("Idle", [("Idle", 1.0, True), ("Drum", 0.4, False)], [("Drum", "Idle")]),
+    "Shark": prop_animator("Hidden", [("Hidden", 1.0, True), ("Shark", 0.6, False)], [("Shark", "Hidden")]),
+    "SlotMachine": prop_animator("BG_SlotAni", [("BG_SlotAni", 0.3, True)]),
+    "Flag": prop_animator("Wait", [("Wait", 0.9, True)]),
+    "CreatureGuide": prop_animator("Idle", [("Idle", 1.2, True)]),
+}
+
+
+def manager_figure():
+    """The manager figure: its model ("Manager_<idx>") is loaded under Body; the equip effect over its head."""
+    fields = {"type": "InGameManager", "charAnim": None, "charRoot": "Body", "tr_UIRoot": "UIRoot",
+              "obj_EquipEff": "EquipEff", "obj_EquipEff_UP": "EquipEff/Up", "obj_EquipEff_DOWN": "EquipEff/Down"}
+    return {"name": "InGameManager", "transform": t(0, 0), "components": [fields], "children": [
+        {"name": "Body", "transform": t(0, 0)},
+        {"name": "UIRoot", "transform": t(0, 1.7)},
+        {"name": "EquipEff", "active": False, "transform": t(0, 1.5), "children": [
+            {"name": "Glow", "transform": t(0, 0), "components": [sprite("Atlas_UI_Common", "Fx_Ring", 11,
+                                                                          color="#F2B632A0")]},
+            {"name": "Up", "active": False, "transform": t(0, 0),
+             "components": [sprite("Atlas_UI_Common", "Common_Icon_Arrow_Up", 12)]},
+            {"name": "Down", "active": False, "transform": t(0, 0),
+             "components": [sprite("Atlas_UI_Common", "Common_Icon_Arrow_Down", 12)]}]}]}
+
+
+def manager_model(idx):
+    prefix = f"Manager_{idx}"
+    return {"name": prefix, "transform": t(0, 0),
+            "components": [sprite("Atlas_Character", f"{prefix}_Idle_Front", 10),
+                           {"type": "Animator", "controller": "anim/Believer"},
+                           {"type": "CharacterPose", "animator": ".", "spriteRenderer": ".", "prefix": prefix,
+                            "workFrames": 1}]}
+
+
+def manager_indices():
+    with open(os.path.join(ASSETS, 'tables', 'Manager_Info.csv')) as f:
+        rows = f.read().splitlines()[1:]
+    return [int(r.split(',')[0]) for r in rows if r.strip()]
 
 
 def character(name, component, prefix, tint=None, carry=False):
@@ -281,6 +522,12 @@ def sprite_names():
     currencies = [1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
                   29, 30, 31]
     chars += [f"Item_Currency{c:02d}" for c in currencies] + ["Bubble_Money", "Bubble_Speech"]
+    chars += [f"Manager_{i}_Idle_{f}" for i in manager_indices() for f in FACINGS]
+    ingame += ["Prop_Drum_0", "Prop_Drum_1", "Prop_Shark_0", "Prop_Shark_1", "Prop_Shark_2", "Prop_Pond",
+               "Deco_Flag_0", "Deco_Flag_1", "Deco_Flag_2", "Camp_Tent", "Camp_Fire", "Camp_EmptyPlace",
+               "Deco_Bridge", "Deco_LaunchPad", "Prop_Chapel_Sign", "Prop_Dungeon_Board", "Merge_Board",
+               "Creature_Guide_0", "Creature_Guide_1", "BG_SlotAni_0", "BG_SlotAni_1", "Facility_09_DoorL",
+               "Facility_09_DoorR", "Fx_Star"]
     return ingame, chars
 
 
@@ -310,7 +557,12 @@ def main():
     write('InGameBelieverAds.json',
           character("InGameBelieverAds", "InGameBeliever", "Believer", tint="#FFE7A0", carry=True))
     write('InGameLord.json', character("InGameLord", "InGameLord", "Lord"))
-    write('InGameManager.json', character("InGameManager", "InGameManager", "ManagerFigure"))
+    write('InGameManager.json', manager_figure())
+    write('InGameFollower.json', character("InGameFollower", "InGameFollower", "Follower"))
+    for idx in manager_indices():
+        write(f'Manager_{idx}.json', manager_model(idx))
+    for name, controller in PROP_ANIMATORS.items():
+        write(os.path.join('anim', name + '.json'), controller)
     ingame, chars = sprite_names()
     write_atlas('Atlas_InGame', ingame)
     write_atlas('Atlas_Character', chars)

@@ -14,8 +14,8 @@ public:
 
     // The current battle stage of the active mode.
     int GetStage() const { return stageStandIn; }
-    // Enters or leaves the battle view inside the idle world.
-    void SetBattleScene(bool isBattle) { IsBattleScene = isBattle; }
+    // Enters or leaves the battle view inside the idle world; leaving closes the Dungeon's doors at once.
+    void SetBattleScene(bool isBattle);
     bool IsBattleSweepAds() const { return sweepAdsStandIn; }
     bool IsPendingSeasonalTrial() const { return pendingSeasonalTrialStandIn; }
     // Starts the waiting trial (no battle exists yet: it only stops waiting).

@@ -574,6 +574,10 @@ void UISystem::LoadFloating(std::type_index type, std::string name, int depth, s
              generation](eng::GameObject* instance) {
                 if (instance == nullptr) {
                     eng::Log::Error("[UISystem] world widget " + name + " could not be loaded");
+                    // The caller hears of it (null), so nothing waits for a widget that never comes.
+                    if (onSuccess) {
+                        onSuccess(nullptr);
+                    }
                     return;
                 }
                 if (generation != worldGeneration_) {

@@ -151,7 +151,8 @@ public:
     // ---- world-anchored widgets ----
     // Loads the widget T from its FloatUIPath under the holder of T (an object named after T, made on
     // first use under the world canvas or the screen root, scaled by scale) and passes its T to
-    // onSuccess. With caching and a holder that has a child, that child is reused without loading.
+    // onSuccess (null when the template could not be loaded or lacks T). With caching and a holder that has a
+    // child, that child is reused without loading.
     template <class T>
     void LoadFloatingUI(std::function<void(T*)> onSuccess = {}, bool caching = false, float scale = 1.f) {
         constexpr FloatUIPathAttribute attribute = FloatUIPathOf<T>();

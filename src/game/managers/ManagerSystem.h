@@ -24,7 +24,9 @@ public:
         auto it = equipableStandIn.find(facilityIdx);
         return it != equipableStandIn.end() ? it->second : std::vector<int>{};
     }
-    void EquipManager(int /*facilityIdx*/, int /*managerIdx*/) {}
+    // Puts a manager (0 or less: none) at a facility: the record, the facility's figure (its effect says whether
+    // the income did not drop), the upgrade panel closed and the camera on the figure.
+    void EquipManager(int facilityIdx, int managerIdx);
     void RedrawMatchingFacilityManagerInfo() {}
     bool IsManagerContentsOpen() const { return false; }
     bool IsManagerUpgrade() const { return managerUpgradeStandIn; }

@@ -3,10 +3,14 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "game/root/GameSystem.h"
 
-// The merge board's rules. Not built yet: the board never opens and its reward boxes stay empty.
+class MergeTileData;
+
+// The merge board's rules. Not built yet: the board shows empty, its level and experience are the save's and
+// its reward boxes stay empty.
 class MergeSystem : public GameSystem {
 public:
-    void Init() override {}
+    // The unlocked tiles are the save's.
+    void Init() override;
     // Cooldowns and timed spawners.
     void UpdateOneSeconds() override {}
     // Daily resets, and the weekly item-shop reset when its saved time has passed.
@@ -14,12 +18,14 @@ public:
     void ResetItemShopDaily() {}
     void CheckItemShopWeekly() {}
 
-    // Shows or leaves the merge board.
-    void SetMergeMode(bool isMerge, bool /*isShowAds*/ = true, bool /*isTrialBattle*/ = false) {
-        IsMergeMode.SetValue(isMerge);
-    }
-    int GetMergeLevel() const { return 0; }
-    int GetMergeExp() const { return 0; }
+    // Shows or leaves the merge board: the flag first, then the Creatures facility turns the world onto the
+    // board or back, and the Dungeon hides while the board is up.
+    void SetMergeMode(bool isMerge, bool isShowAds = true, bool isTrialBattle = false);
+    // The board's level and experience in the current mode's save (1 and 0 without one).
+    int GetMergeLevel() const;
+    int GetMergeExp() const;
+    // The saved record of a board tile; a missing one is made only with create.
+    MergeTileData* GetTileData(int tileIdx, bool create);
     int GetMergeQuestIdx() const { return mergeQuestIdxStandIn; }
     bool IsMergeQuestRewardable() const { return mergeQuestRewardableStandIn; }
     int GetMissionIdx(int /*type*/) const { return 0; }

@@ -11,6 +11,7 @@ public:
         Offline_2x = 4,
         Offline_3x = 5,
         Facility_Time_Skip = 8,
+        Followercamp_Skip = 9,
         Battle_Reward_2x = 13,
         Battle_Sweep = 15,
     };

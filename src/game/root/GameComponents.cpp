@@ -2,7 +2,11 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/ads/ButtonAdsTicket.h"
+#include "game/battle/BattleManager.h"
 #include "game/framework/FrameworkComponents.h"
+#include "game/merge/HudMerge.h"
+#include "game/merge/MergeManager.h"
+#include "game/merge/SpeechBubbleUI_Merge.h"
 #include "game/platform/PopupReview.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
@@ -10,6 +14,8 @@
 #include "game/root/MainThreadDispatcher.h"
 #include "game/seasonal/InGameSeasonal.h"
 #include "game/shop/InAppPurchaseManager.h"
+#include "game/shop/ItemBannerPackage_Gem.h"
+#include "game/shop/PageAdsPackage.h"
 #include "game/shop/PopupPackage.h"
 #include "game/sniper/InGameSniper.h"
 #include "game/ui_common/UICommonComponents.h"
@@ -34,4 +40,10 @@ void RegisterGameComponents() {
     registry.Register<ButtonAdsTicket>("ButtonAdsTicket");
     registry.Register<InGameSeasonal>("InGameSeasonal");
     registry.Register<InGameSniper>("InGameSniper");
+    registry.Register<MergeManager>("MergeManager");
+    registry.Register<HudMerge>("HudMerge");
+    registry.Register<SpeechBubbleUI_Merge>("SpeechBubbleUI_Merge");
+    registry.Register<BattleManager>("BattleManager");
+    registry.Register<ItemBannerPackage_Gem>("ItemBannerPackage_Gem");
+    registry.Register<PageAdsPackage>("PageAdsPackage");
 }

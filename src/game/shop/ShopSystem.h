@@ -29,8 +29,8 @@ public:
     // The saved record of a subscription package, or null.
     SubscribePackageData* GetSubscribePackageData(int idx);
     bool IsSubscribePackageActiveCheck(int idx) const;
-    bool IsSubscribePackageShow(int /*packageIdx*/) const { return false; }
-    bool IsAdFreeActive() const { return false; }
+    virtual bool IsSubscribePackageShow(int /*packageIdx*/) const { return false; }
+    virtual bool IsAdFreeActive() const { return false; }
     int GetAds2mRewardCount() const { return ads2mRewardCountStandIn; }
     int GetAdsGemCount() const { return adsGemCountStandIn; }
     bool IsFree1mRewardRecycleTime() const { return free1mRewardStandIn; }

@@ -58,7 +58,8 @@ std::string CharacterPose::SpriteName(const std::string& state, float normalized
     if (StartsWith(state, "Move")) {
         return prefix + "_Move_" + facing + "_" + std::to_string(FrameAt(normalizedTime, moveFrames));
     }
-    if (StartsWith(state, "Work") || StartsWith(state, "Clap")) {
+    // The initiation's judgement and fright wave the arms like work does.
+    if (StartsWith(state, "Work") || StartsWith(state, "Clap") || StartsWith(state, "Judgement")) {
         return prefix + "_Work_" + facing + "_" + std::to_string(FrameAt(normalizedTime, workFrames));
     }
     // Idle, Wait, Death: standing still.

@@ -15,7 +15,7 @@ class SpriteRenderer;
 
 // Draws a world character's animator state with the character set's sprites from Atlas_Character:
 // "<prefix>_Move_Left_0".."_3" for "Move_Left", "<prefix>_Idle_Front" for "Idle_Front", the two work frames of
-// the facing for the work and clap states, the front idle for "Wait". Frames follow the state's
+// the facing for the work, clap and judgement states, the front idle for "Wait". Frames follow the state's
 // normalised time, so the animator's speed paces them.
 class CharacterPose : public eng::Behaviour {
 public:

@@ -7,12 +7,15 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/Tables.h"
+#include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/ShopSystem.h"
 #include "game/world/FollowerCamp.h"
+#include "game/world/FollowerCampUI.h"
 #include "game/world/InGameBaseStage.h"
+#include "game/world/PopupFollowerRecharge.h"
 
 #include <algorithm>
 #include <limits>
@@ -134,8 +137,11 @@ void FollowerCampSystem::AddFollowerCount(int count) {
     const int next = camp->Followercount.Value() + count;
     camp->Followercount.SetValue(next);
     if (count < 0 && next == 0 && data->GetRecordValue(RecordKeys::Daily_FollowerRechargePopup) <= 0) {
-        // One automatic offer a day; the refill popup itself comes with the camp's screens.
+        // One automatic offer a day.
         data->SetRecordValue(RecordKeys::Daily_FollowerRechargePopup, 1);
+        if (GameRoot* root = GameRoot::Instance()) {
+            root->UISystem().OpenUI<PopupFollowerRecharge>();
+        }
     }
     if (next >= GetFollowerMaxCount()) {
         if (IsRefreshTimer()) {
@@ -271,8 +277,8 @@ int64_t FollowerCampSystem::GetLocalPushRemainTime() const {
 
 void FollowerCampSystem::RefreshUI() {
     if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
-        if (FollowerCamp* camp = stage->GetFollowerCamp()) {
-            camp->RefreshTime();
+        if (FollowerCamp* camp = stage->GetFollowerCamp(); camp != nullptr && camp->UI_FollowerCamp() != nullptr) {
+            camp->UI_FollowerCamp()->RefreshTime();
         }
     }
 }
@@ -286,7 +292,9 @@ void FollowerCampSystem::RefreshStageCamp() {
     if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
         if (FollowerCamp* camp = stage->GetFollowerCamp()) {
             camp->RefreshFollower();
-            camp->RefreshTime();
+            if (FollowerCampUI* ui = camp->UI_FollowerCamp()) {
+                ui->RefreshTime();
+            }
         }
     }
 }

@@ -111,22 +111,29 @@ float InGameBeliever::StepLength(float seconds) {
 void InGameBeliever::InitBeliever() {
     InitTarget();
     eng::Ref<InGameBeliever> self(this);
-    LoadUI([self](CooltimeUI* ui) {
-        InGameBeliever* believer = self.Get();
-        if (believer == nullptr) {
-            return;
-        }
-        Facility_Base* facility = believer->targetFacility.Get();
-        if (believer->curState == State::Work && facility != nullptr) {
-            ui->SetIcon(ProjectUtility::GetFacilityValueIcon(facility->idx, false));
-        }
-        // Sent to the Gate before the gauge arrived: it takes the waiting look now.
-        if (facility != nullptr && facility->idx == kGate) {
-            ui->SetSleep(true);
-            believer->ShowGauge();
-        }
-        believer->IsInit = true;
-    });
+    LoadUI(
+        [self](CooltimeUI* ui) {
+            InGameBeliever* believer = self.Get();
+            if (believer == nullptr) {
+                return;
+            }
+            Facility_Base* facility = believer->targetFacility.Get();
+            if (believer->curState == State::Work && facility != nullptr) {
+                ui->SetIcon(ProjectUtility::GetFacilityValueIcon(facility->idx, false));
+            }
+            // Sent to the Gate before the gauge arrived: it takes the waiting look now.
+            if (facility != nullptr && facility->idx == kGate) {
+                ui->SetSleep(true);
+                believer->ShowGauge();
+            }
+            believer->IsInit = true;
+        },
+        [self] {
+            // Without its gauge the believer still works; whoever waits for it must not wait for ever.
+            if (InGameBeliever* believer = self.Get()) {
+                believer->IsInit = true;
+            }
+        });
 }
 
 void InGameBeliever::InitTarget() {

@@ -266,16 +266,22 @@ void InGameCharacter::SetAni(const std::string& aniName, bool isForce) {
 
 // ---- gauge and release ----
 
-void InGameCharacter::LoadUI(std::function<void(CooltimeUI*)> onSuccess) {
+void InGameCharacter::LoadUI(std::function<void(CooltimeUI*)> onSuccess, std::function<void()> onFailed) {
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr) {
         return;
     }
     eng::Ref<InGameCharacter> self(this);
     root->UISystem().LoadFloatingUI<CooltimeUI>(
-        [self, onSuccess = std::move(onSuccess)](CooltimeUI* ui) {
+        [self, onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)](CooltimeUI* ui) {
             InGameCharacter* character = self.Get();
-            if (character == nullptr || ui == nullptr) {
+            if (character == nullptr) {
+                return;
+            }
+            if (ui == nullptr) {
+                if (onFailed) {
+                    onFailed();
+                }
                 return;
             }
             character->_ui_Cooltime = ui;

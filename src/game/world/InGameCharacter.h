@@ -80,8 +80,9 @@ public:
     void SetAni(const std::string& aniName, bool isForce);
     void SetDir(E_CHARACTER_DIR dir) { curDir = dir; }
     static E_CHARACTER_DIR GetDir(eng::Vector3 curPos, eng::Vector3 nextPos);
-    // Loads the gauge, anchors it over the character, hides it and hands it on.
-    void LoadUI(std::function<void(CooltimeUI*)> onSuccess);
+    // Loads the gauge, anchors it over the character, hides it and hands it on; onFailed hears a gauge that
+    // could not be loaded.
+    void LoadUI(std::function<void(CooltimeUI*)> onSuccess, std::function<void()> onFailed = {});
     // onReturn when set, else back to the asset service (destroyed when it did not make the object).
     virtual void Destroy();
 

@@ -3,9 +3,11 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/tutorial/TutorialRegister.h"
 #include "game/world/BuildingOpenEffect.h"
+#include "game/world/ChapterOpenChangePos.h"
 #include "game/world/CharacterDirInfo.h"
 #include "game/world/CharacterPose.h"
 #include "game/world/CooltimeUI.h"
+#include "game/world/DecoAnimation.h"
 #include "game/world/Facility_Altar.h"
 #include "game/world/Facility_BaseLink.h"
 #include "game/world/Facility_Casino.h"
@@ -14,6 +16,7 @@
 #include "game/world/Facility_Dungeon.h"
 #include "game/world/Facility_Gate.h"
 #include "game/world/FollowerCamp.h"
+#include "game/world/FollowerCampUI.h"
 #include "game/world/InGameAstar.h"
 #include "game/world/InGameBase.h"
 #include "game/world/InGameBaseStage.h"
@@ -23,9 +26,13 @@
 #include "game/world/InGameLord.h"
 #include "game/world/InGameManager.h"
 #include "game/world/InGamePath.h"
+#include "game/world/LaunchingPad.h"
 #include "game/world/MoneyBubbleUI.h"
+#include "game/world/PopupFollowerRecharge.h"
 #include "game/world/ReceiveAniEvent_Facility.h"
 #include "game/world/SpeechBubbleUI.h"
+#include "game/world/StateSpriteFrames.h"
+#include "game/world/WorldMapComponent.h"
 #include "game/world_ui/BuildUI.h"
 #include "game/world_ui/ChapterUI.h"
 #include "game/world_ui/FacilityUI.h"
@@ -70,4 +77,11 @@ void RegisterWorldComponents() {
     registry.Register<HUDTotal>("HUDTotal");
     registry.Register<HudChapterMission>("HudChapterMission");
     registry.Register<TutorialRegister>("TutorialRegister");
+    registry.Register<FollowerCampUI>("FollowerCampUI");
+    registry.Register<PopupFollowerRecharge>("PopupFollowerRecharge");
+    registry.Register<ChapterOpenChangePos>("ChapterOpenChangePos");
+    registry.Register<DecoAnimation>("DecoAnimation");
+    registry.Register<LaunchingPad>("LaunchingPad");
+    registry.Register<WorldMapComponent>("WorldMapComponent");
+    registry.Register<StateSpriteFrames>("StateSpriteFrames");
 }

@@ -10,7 +10,13 @@
 #include "game/root/ProjectUtility.h"
 #include "game/world/CharacterSystem.h"
 #include "game/world/FacilitySystem.h"
+#include "game/world/Facility_Altar.h"
 #include "game/world/Facility_Base.h"
+#include "game/world/Facility_Chapel.h"
+#include "game/world/Facility_Gate.h"
+#include "game/world/InGameBase.h"
+#include "game/world/InGameLord.h"
+#include "game/world/InitiationCast.h"
 #include "game/world_ui/BuildUI.h"
 
 #include <string>
@@ -35,6 +41,7 @@ void FacilityUI::Serialize(eng::Fields& f) {
     f.Field("obj_Reddot", obj_Reddot);
     f.Field("obj_Arrow", obj_Arrow);
     f.Field("obj_InitiationInfo", obj_InitiationInfo);
+    f.Field("btn_Initiation", btn_Initiation);
 }
 
 void FacilityUI::Awake() {
@@ -54,6 +61,13 @@ void FacilityUI::Awake() {
             }
         });
     }
+    if (eng::Button* initiation = btn_Initiation.Get()) {
+        initiation->onClick.AddListener([self] {
+            if (FacilityUI* ui = self.Get()) {
+                ui->OnClick_Initiation();
+            }
+        });
+    }
 }
 
 void FacilityUI::InitUI(Facility_Base* facility) {
@@ -68,6 +82,23 @@ void FacilityUI::InitUI(Facility_Base* facility) {
             }
         };
         subscriptions_.Add(data->Isopen.Subscribe(redraw, true));
+    }
+    GameRoot* root = GameRoot::Instance();
+    if (auto* chapel = dynamic_cast<Facility_Chapel*>(facility); chapel != nullptr && root != nullptr) {
+        // The Chapel's sign stands until the Chapel can be built (its first believer).
+        chapel->ShowPanel(!root->FacilitySystem().IsUnlockFacility(chapel->idx));
+        if (root->UserData().CurMode != nullptr) {
+            eng::Ref<Facility_Chapel> place(chapel);
+            subscriptions_.Add(root->UserData().CurMode->StageData.Believercount.Subscribe(
+                [place](const int&) {
+                    Facility_Chapel* c = place.Get();
+                    GameRoot* r = GameRoot::Instance();
+                    if (c != nullptr && r != nullptr && r->FacilitySystem().IsUnlockFacility(c->idx)) {
+                        c->ShowPanel(false);
+                    }
+                },
+                true));
+        }
     }
     RedrawInfo();
 }
@@ -97,6 +128,7 @@ void FacilityUI::RedrawInfo() {
     }
     SetActive(btn_Minus.Get() != nullptr ? btn_Minus->gameObject() : nullptr, staffed);
     SetActive(btn_Plus.Get() != nullptr ? btn_Plus->gameObject() : nullptr, staffed);
+    SetActive(obj_InitiationInfo.Get(), idx == static_cast<int>(Type::Gate) || idx == static_cast<int>(Type::Altar));
     RedrawReddot();
     RedrawValueArrow();
 }
@@ -154,5 +186,28 @@ void FacilityUI::OnClick_Minus() {
 void FacilityUI::OnClick_Plus() {
     if (Facility_Base* facility = facility_.Get()) {
         facility->AddBeliever(nullptr);
+    }
+}
+
+void FacilityUI::OnClick_Initiation() {
+    Facility_Base* facility = facility_.Get();
+    GameRoot* root = GameRoot::Instance();
+    if (facility == nullptr || root == nullptr || !InitiationCast::CanStart(facility->idx)) {
+        return;
+    }
+    auto* gate = dynamic_cast<Facility_Gate*>(facility);
+    auto* altar = dynamic_cast<Facility_Altar*>(facility);
+    if (gate == nullptr && altar == nullptr) {
+        return;
+    }
+    root->FacilitySystem().SetActiveInitiationUI(false);
+    if (gate != nullptr) {
+        gate->StartInitiation();
+        return;
+    }
+    altar->StartInitiation();
+    root->UserData().SetRecordValue(ConfigEnums::RecordKeys::Tutorial_Altar_6_2_Done, 1);
+    if (InGameBase* world = ProjectUtility::GetIngameBase(); world != nullptr && world->GetLord() != nullptr) {
+        world->GetLord()->RefreshAltarTutorialSpeech();
     }
 }

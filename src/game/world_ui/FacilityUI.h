@@ -26,6 +26,8 @@ public:
     eng::Ref<eng::GameObject> obj_Reddot;
     eng::Ref<eng::GameObject> obj_Arrow;
     eng::Ref<eng::GameObject> obj_InitiationInfo;
+    // The Gate's and the Altar's initiation, inside obj_InitiationInfo.
+    eng::Ref<eng::Button> btn_Initiation;
 
     void InitUI(Facility_Base* facility);
     // Hidden while locked, and for the Gate and the Altar while an initiation runs.
@@ -44,6 +46,9 @@ public:
 
     void OnClick_Minus();
     void OnClick_Plus();
+    // Starts the facility's initiation when it may start (100 Cohesion, a follower in the camp, room for a
+    // believer at the Gate, no other scene running); the panels of both initiation facilities hide meanwhile.
+    void OnClick_Initiation();
 
     void Serialize(eng::Fields& f) override;
 

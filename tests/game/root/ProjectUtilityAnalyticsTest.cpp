@@ -98,19 +98,20 @@ TEST_F(ProjectUtilityAnalyticsTest, GemEventsAndMergeEvents) {
     PU::LogCash(LogCashPlaceType::Get_Merge_Gem, 0);
     EXPECT_TRUE(analytics.Events().empty());
 
+    // "lv" is the merge board's level: 1 in a new save.
     PU::LogMergeRecharge(901, "ads");
     EXPECT_EQ(OnlyEventAfterBase("m_merge_recharge"),
-              (P{{"lv", 0}, {"idx", 901}, {"type", "ads"}, {"first_benefit", 1}}));
+              (P{{"lv", 1}, {"idx", 901}, {"type", "ads"}, {"first_benefit", 1}}));
     PU::LogMergeBubble(101, "gem");
     EXPECT_EQ(OnlyEventAfterBase("m_merge_bubble"), (P{{"idx", 101}, {"type", "gem"}, {"mission", 0}}));
     PU::LogMergeItemUse(5001, 7, 2);
     EXPECT_EQ(OnlyEventAfterBase("m_merge_item_use"),
-              (P{{"reward_index", 5001}, {"target_idx", 7}, {"remain_cnt", 2}, {"lv", 0}}));
+              (P{{"reward_index", 5001}, {"target_idx", 7}, {"remain_cnt", 2}, {"lv", 1}}));
     PU::LogMergeItemGet(5002, "shop", -1);
-    EXPECT_EQ(OnlyEventAfterBase("m_merge_item_get"), (P{{"reward_index", 5002}, {"type", "shop"}, {"lv", 0}}));
+    EXPECT_EQ(OnlyEventAfterBase("m_merge_item_get"), (P{{"reward_index", 5002}, {"type", "shop"}, {"lv", 1}}));
     PU::LogMergeItemGet(5002, "shop", 3);
     EXPECT_EQ(OnlyEventAfterBase("m_merge_item_get"),
-              (P{{"reward_index", 5002}, {"type", "shop"}, {"daily_limit", 3}, {"lv", 0}}));
+              (P{{"reward_index", 5002}, {"type", "shop"}, {"daily_limit", 3}, {"lv", 1}}));
 }
 
 TEST_F(ProjectUtilityAnalyticsTest, SeedsComeFromAQueueOfFiftyDistinct) {

@@ -408,9 +408,10 @@ TEST_F(FacilitySystemTest, RecordsAndQueries) {
     Open(kLaboratory, 1, 2).Manageridx.SetValue(4);
     EXPECT_EQ(Facilities().FindFacility_ManagerHire(), kLaboratory);
     EXPECT_EQ(Facilities().GetLog_HighOpenFacilityIdx(), kLaboratory);
-    // One "rank,level" pair per designed facility, in table order.
+    // One "rank,level" pair per designed facility, in table order; the Creature Den's level is the merge board's
+    // (1 in a new save).
     const std::string log = Facilities().GetLog_FacilitysRankLevel();
-    EXPECT_EQ(log.substr(0, 24), "0,0,0,0,0,0,0,0,0,0,0,0,");
+    EXPECT_EQ(log.substr(0, 24), "0,0,0,0,0,0,0,1,0,0,0,0,");
     EXPECT_EQ(std::count(log.begin(), log.end(), ','), 39);
     EXPECT_NE(log.find(",1,2,"), std::string::npos);
 }

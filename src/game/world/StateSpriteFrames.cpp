@@ -1,0 +1,61 @@
+#include "game/world/StateSpriteFrames.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+void StateSpriteFrames::Serialize(eng::Fields& f) {
+    eng::Behaviour::Serialize(f);
+    f.Field("animator", animator);
+    f.Field("spriteRenderer", spriteRenderer);
+    f.Field("atlas", atlas);
+    f.Field("states", states);
+}
+
+const StateFrames* StateSpriteFrames::Find(const std::string& state) const {
+    for (const StateFrames& entry : states) {
+        if (entry.state == state) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+std::string StateSpriteFrames::FrameName(const std::string& state, float normalizedTime) const {
+    const StateFrames* entry = Find(state);
+    if (entry == nullptr || entry->frames.empty()) {
+        return {};
+    }
+    const int count = static_cast<int>(entry->frames.size());
+    const float cycle = std::isfinite(normalizedTime) ? normalizedTime - std::floor(normalizedTime) : 0.f;
+    const int frame = std::clamp(static_cast<int>(cycle * static_cast<float>(count)), 0, count - 1);
+    return entry->frames[static_cast<size_t>(frame)];
+}
+
+void StateSpriteFrames::LateUpdate() {
+    const eng::Animator* anim = animator.Get();
+    eng::SpriteRenderer* renderer = spriteRenderer.Get();
+    if (anim == nullptr || renderer == nullptr) {
+        return;
+    }
+    const eng::AnimatorStateInfo info = anim->GetCurrentAnimatorStateInfo(0);
+    const StateFrames* entry = Find(info.name);
+    if (entry == nullptr) {
+        return;
+    }
+    if (entry->frames.empty()) {
+        renderer->SetEnabled(false);
+        return;
+    }
+    renderer->SetEnabled(true);
+    const std::string name = FrameName(info.name, info.normalizedTime);
+    if (name == shown_ || !AtlasManager::HasInstance()) {
+        return;
+    }
+    if (eng::Sprite* sprite = AtlasManager::Instance()->GetSprite(atlas, name)) {
+        renderer->SetSprite(sprite);
+        shown_ = name;
+    }
+}

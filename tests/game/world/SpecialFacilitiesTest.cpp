@@ -1,0 +1,204 @@
+#include "SceneTestSupport.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/battle/BattleSystem.h"
+#include "game/data/MergeData.h"
+#include "game/merge/MergeManager.h"
+#include "game/merge/MergeSystem.h"
+#include "game/merge/SpeechBubbleUI_Merge.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/world/Facility_BaseLink.h"
+#include "game/world/Facility_Casino.h"
+#include "game/world/Facility_Chapel.h"
+#include "game/world/Facility_Creatures.h"
+#include "game/world/Facility_Dungeon.h"
+#include "game/world_ui/BuildUI.h"
+#include "game/world_ui/FacilityUI.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// Items of the shipped merge table by kind.
+constexpr int kFeedItem = 100;
+constexpr int kSpawnerItem = 901;
+constexpr int kEmeraldItem = 3001;
+
+class SpecialFacilitiesTest : public worldtest::SceneFixture {
+protected:
+    Facility_Creatures& Den() { return *dynamic_cast<Facility_Creatures*>(&Facility(kCreatures)); }
+    Facility_Dungeon& Dungeon() { return *dynamic_cast<Facility_Dungeon*>(&Facility(kDungeon)); }
+    Facility_Casino& Casino() { return *dynamic_cast<Facility_Casino*>(&Facility(kLuckySlot)); }
+    MergeData& Board() { return Stage().Mergedata; }
+    // The board's tiles as listed (0 for an empty tile).
+    void Tiles(const std::vector<int>& items) {
+        Board().Tiledatas = {};
+        for (int i = 0; i < static_cast<int>(items.size()); ++i) {
+            if (items[i] > 0) {
+                MergeTileData* tile = root->MergeSystem().GetTileData(i, true);
+                tile->Itemidx = items[i];
+            }
+        }
+    }
+    float DoorX(const eng::Ref<eng::SpriteRenderer>& door) { return door->transform()->LocalScale().x; }
+};
+
+TEST_F(SpecialFacilitiesTest, AtMergeLevelOneTheBubbleSaysWhatFitsTheBoard) {
+    Open(kCreatures, 1, 1, 0);
+    ASSERT_TRUE(LoadScene());
+    root->TutorialSystem().StartTutorial(2, {}, false);
+    struct Case {
+        const char* label;
+        std::vector<int> tiles;
+        int spawned;
+        bool fed;
+        int level;
+        int exp;
+        const char* key;
+    };
+    const Case cases[] = {
+        {"an empty board", {}, 0, false, 1, 0, "str_tutorial_3_1"},
+        {"only spawners", {kSpawnerItem, 0, kSpawnerItem}, 0, false, 1, 0, "str_tutorial_3_2"},
+        {"food before two spawns", {kSpawnerItem, kFeedItem}, 1, false, 1, 0, "str_tutorial_3_2"},
+        {"food after two spawns", {kSpawnerItem, kFeedItem}, 2, false, 1, 0, "str_tutorial_3_3"},
+        {"food after the feed merge", {kSpawnerItem, kFeedItem}, 2, true, 1, 0, "str_tutorial_3_4"},
+        {"another kind of item", {kSpawnerItem, kEmeraldItem}, 0, false, 1, 0, ""},
+        {"an item without a row", {77777}, 0, false, 1, 0, ""},
+        {"past level 1", {}, 0, false, 2, 0, ""},
+        {"some experience", {}, 0, false, 1, 3, ""},
+    };
+    root->MergeSystem().CurTileCount = 10;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        Tiles(c.tiles);
+        Board().Level.SetValue(c.level);
+        Board().Exp.SetValue(c.exp);
+        Den().MergeManager()->IsTutorial_SpawnerItemCreatedCount = c.spawned;
+        Den().MergeManager()->IsTutorial_FeedMerge = c.fed;
+        std::string key = "unchanged";
+        EXPECT_EQ(Den().TryGetMergeTutorialLocalKey(key), *c.key != '\0');
+        EXPECT_EQ(key, c.key);
+    }
+}
+
+TEST_F(SpecialFacilitiesTest, TheBubbleFollowsTheBoardWhileItIsUpAndGoesWithIt) {
+    Open(kCreatures, 1, 1, 0);
+    ASSERT_TRUE(LoadScene());
+    ASSERT_TRUE(Until([this] { return Den().SpeechBubbleUI() != nullptr; }, 5));
+    root->MergeSystem().CurTileCount = 10;
+    Tiles({});
+    root->MergeSystem().SetMergeMode(true, true, false);
+    Frames(2);
+    SpeechBubbleUI_Merge& bubble = *Den().SpeechBubbleUI();
+    EXPECT_TRUE(bubble.gameObject()->activeSelf());
+    EXPECT_EQ(bubble.Speech(), ProjectUtility::GetLocal("str_tutorial_3_1"));
+    EXPECT_TRUE(Den().MergeManager()->enabled());
+    EXPECT_TRUE(Den().MergeManager()->obj_Board->activeInHierarchy());
+    Tiles({kSpawnerItem});
+    Frames(1);
+    EXPECT_EQ(bubble.Speech(), ProjectUtility::GetLocal("str_tutorial_3_2"));
+    Tiles({kEmeraldItem});
+    Frames(1);
+    EXPECT_FALSE(bubble.gameObject()->activeSelf());
+    EXPECT_EQ(Den().LastMergeTutorialLocalKey(), "");
+    Tiles({});
+    Frames(1);
+    ASSERT_TRUE(bubble.gameObject()->activeSelf());
+    root->MergeSystem().SetMergeMode(false, true, false);
+    Frames(1);
+    EXPECT_FALSE(bubble.gameObject()->activeSelf());
+    EXPECT_EQ(Den().LastMergeTutorialLocalKey(), "");
+    EXPECT_FALSE(Den().MergeManager()->enabled());
+    EXPECT_FALSE(Den().MergeManager()->obj_Board->activeInHierarchy());
+}
+
+TEST_F(SpecialFacilitiesTest, TheDungeonHidesWhileTheBoardIsUp) {
+    Open(kCreatures, 1, 1, 0);
+    ASSERT_TRUE(LoadScene());
+    root->MergeSystem().SetMergeMode(true, true, false);
+    EXPECT_FALSE(Dungeon().gameObject()->activeSelf());
+    EXPECT_FALSE(Den().baseLink->obj_TouchArea->activeSelf());
+    root->MergeSystem().SetMergeMode(false, true, true);
+    EXPECT_TRUE(Dungeon().gameObject()->activeSelf());
+    EXPECT_TRUE(Den().baseLink->obj_TouchArea->activeSelf());
+}
+
+TEST_F(SpecialFacilitiesTest, TheDungeonsDoorsOpenOverAThirdOfASecondAndCloseAtOnce) {
+    Open(kDungeon, 1, 1, 0);
+    ASSERT_TRUE(LoadScene());
+    EXPECT_EQ(Dungeon().text_Unlock->text(), ProjectUtility::GetLocal("str_unlock_chapter_6"));
+    Dungeon().ShowDoor(true, true);
+    Seconds(0.15);
+    const float halfway = DoorX(Dungeon().sp_DoorL);
+    EXPECT_GT(halfway, Facility_Dungeon::kDoorOpenScale);
+    EXPECT_LT(halfway, Facility_Dungeon::kDoorClosedScale);
+    // Asked again, it starts over from where it is: 0.3 s more.
+    Dungeon().ShowDoor(true, true);
+    Seconds(0.2);
+    EXPECT_GT(DoorX(Dungeon().sp_DoorL), Facility_Dungeon::kDoorOpenScale + 0.001f);
+    Seconds(0.15);
+    EXPECT_NEAR(DoorX(Dungeon().sp_DoorL), Facility_Dungeon::kDoorOpenScale, 1e-4);
+    EXPECT_NEAR(DoorX(Dungeon().sp_DoorR), Facility_Dungeon::kDoorOpenScale, 1e-4);
+    // Leaving the battle closes them at once.
+    root->BattleSystem().SetBattleScene(false);
+    Frames(1);
+    EXPECT_NEAR(DoorX(Dungeon().sp_DoorL), Facility_Dungeon::kDoorClosedScale, 1e-4);
+    EXPECT_NEAR(DoorX(Dungeon().sp_DoorR), Facility_Dungeon::kDoorClosedScale, 1e-4);
+}
+
+TEST_F(SpecialFacilitiesTest, SlotMachinesStandFrozenUntilABelieverWorksThem) {
+    Staff(kLuckySlot, 1, 1);
+    ASSERT_TRUE(LoadScene());
+    ASSERT_EQ(Casino().list_SlotAnis.size(), 3u);
+    ASSERT_TRUE(Until([this] { return Casino().GetSlotAnimator(0)->speed > 0.f; }, 20)) << "its believer spins it";
+    for (int slot = 1; slot < 3; ++slot) {
+        const eng::Animator& machine = *Casino().GetSlotAnimator(slot);
+        EXPECT_FLOAT_EQ(machine.speed, 0.f);
+        EXPECT_TRUE(machine.GetCurrentAnimatorStateInfo(0).IsName(Facility_Casino::SlotAniStateName));
+        EXPECT_FLOAT_EQ(machine.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.f);
+    }
+    Casino().StopSlotAni(0);
+    EXPECT_FLOAT_EQ(Casino().GetSlotAnimator(0)->speed, 0.f);
+    Casino().PlaySlotAni(2);
+    EXPECT_FLOAT_EQ(Casino().GetSlotAnimator(2)->speed, 1.f);
+    // Ids outside the machines change nothing.
+    EXPECT_EQ(Casino().GetSlotAnimator(-1), nullptr);
+    EXPECT_EQ(Casino().GetSlotAnimator(3), nullptr);
+    Casino().PlaySlotAni(3);
+    Casino().ShowSlotEff(3);
+    Casino().ShowSlotEff(-1);
+    Casino().ShowSlotEff(1);
+    EXPECT_TRUE(Casino().list_SlotEffs[1]->activeSelf());
+}
+
+TEST_F(SpecialFacilitiesTest, TheChapelsSignStandsUntilItsFirstBelieverComes) {
+    Open(kGate, 1, 1, 0);
+    ASSERT_TRUE(LoadScene());
+    auto& chapel = *dynamic_cast<Facility_Chapel*>(&Facility(kChapel));
+    ASSERT_TRUE(Until([&chapel] { return chapel.FacilityUI() != nullptr; }, 5));
+    EXPECT_TRUE(chapel.obj_Panel->activeSelf());
+    Characters().AddBelieverCount(1);
+    EXPECT_FALSE(chapel.obj_Panel->activeSelf());
+}
+
+TEST_F(SpecialFacilitiesTest, TheDenAndTheDungeonTakeTheirPanelsWithThem) {
+    Open(kCreatures, 1, 1, 0);
+    Open(kDungeon, 1, 1, 0);
+    ASSERT_TRUE(LoadScene());
+    for (int idx : {kCreatures, kDungeon}) {
+        SCOPED_TRACE(idx);
+        Facility_Base& facility = Facility(idx);
+        ASSERT_NE(facility.FacilityUI(), nullptr);
+        eng::Ref<eng::GameObject> panel(facility.FacilityUI()->gameObject());
+        eng::Ref<eng::GameObject> build(facility.BuildUI()->gameObject());
+        eng::Object::Destroy(facility.gameObject());
+        Frames(2);
+        EXPECT_EQ(panel.Get(), nullptr);
+        EXPECT_EQ(build.Get(), nullptr);
+    }
+}
+
+} // namespace
