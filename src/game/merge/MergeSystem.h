@@ -19,6 +19,8 @@ public:
         IsMergeMode.SetValue(isMerge);
     }
     int GetMergeLevel() const { return 0; }
+    // True once the merge inventory offer was bought.
+    bool IsMergeInventoryBuy() const { return false; }
     int GetMergeExp() const { return 0; }
     int GetMergeQuestIdx() const { return mergeQuestIdxStandIn; }
     bool IsMergeQuestRewardable() const { return mergeQuestRewardableStandIn; }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/base/Format.h"
 #include "game/root/GameSystem.h"
+
+#include <string>
 
 namespace eng {
 class Sprite;
@@ -30,6 +33,11 @@ public:
     float GetNodeStat(E_NODE_STAT statType) const {
         return statType == E_NODE_STAT::FACILITY ? nodeStatFacilityStandIn : nodeStatFacilityCostStandIn;
     }
+
+    // The best sniper stage cleared; 0 while the mode was never played.
+    int GetMaxStage() const { return 0; }
+    // A stat value as the screens show it: up to two decimals, trailing zeros dropped ("2.5", "10").
+    static std::string GetNodeStatValueString(float value) { return eng::Format("{0:0.##}", value); }
 
     // Opens the weapon for good (a reward).
     virtual void OpenWeapon(int /*idx*/) {}

@@ -4,4 +4,8 @@
 
 // The Altar's own behaviour (its initiation and special panels) comes with its rules; for now it is a
 // facility like the others.
-class Facility_Altar : public Facility_Base {};
+class Facility_Altar : public Facility_Base {
+public:
+    // Turns camp followers into meat; the sacrifice comes with the Altar's rules.
+    void StartInitiation() {}
+};

@@ -4,4 +4,8 @@
 
 // The Chapel's own behaviour (its initiation and special panels) comes with its rules; for now it is a
 // facility like the others.
-class Facility_Chapel : public Facility_Base {};
+class Facility_Chapel : public Facility_Base {
+public:
+    // The chapel's own panel before it can be built; it comes with the Chapel's rules.
+    void ShowPanel(bool /*isShow*/) {}
+};

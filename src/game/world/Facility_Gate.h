@@ -4,4 +4,8 @@
 
 // The Gate's own behaviour (its initiation and special panels) comes with its rules; for now it is a
 // facility like the others.
-class Facility_Gate : public Facility_Base {};
+class Facility_Gate : public Facility_Base {
+public:
+    // Turns camp followers into believers; the turning comes with the Gate's rules.
+    void StartInitiation() {}
+};

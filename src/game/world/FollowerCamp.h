@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Transform.h"
 
 // The stage's follower camp. Its figures and widget come with the camp's scene; until then the count lives
 // in the save only and these redraws have nothing to show.
@@ -11,4 +13,6 @@ public:
     void RefreshFollower() {}
     // The camp widget redraws the time to the next follower.
     void RefreshTime() {}
+    // Where the camera goes to show the camp.
+    eng::Vector3 GetFollowerCampPos() const { return transform()->Position(); }
 };

@@ -12,4 +12,5 @@ public:
     void ShowSpeechBubble(const std::string& /*key*/) {}
     void HideSpeechBubble() {}
     void RefreshAllSpeech() {}
+    void RefreshAltarTutorialSpeech() {}
 };
