@@ -346,7 +346,9 @@ def hud_total():
         "list_TaskMissionItems": [f"parent_Bottom/obj_TaskMission/Rows/Item_Task_{i}" for i in range(3)],
         "obj_TutorialGuide": "parent_Guide/obj_TutorialGuide", "hud_PackageGroup": "parent_TopR/hud_PackageGroup",
     }
-    return resolve({"name": "HUDTotal", "layer": 5, "transform": stretch(), "components": [hud_fields],
+    # The screen's own canvas sorts it under the popups; its raycaster lets its buttons take taps.
+    return resolve({"name": "HUDTotal", "layer": 5, "transform": stretch(), "components": [
+        hud_fields, {"type": "Canvas", "overrideSorting": True, "sortingOrder": 10}, {"type": "GraphicRaycaster"}],
                     "children": [top, left, right, bottom, guide]})
 
 

@@ -14,10 +14,9 @@ public:
     void ResetItemShopDaily() {}
     void CheckItemShopWeekly() {}
 
-    // Shows or leaves the merge board.
-    void SetMergeMode(bool isMerge, bool /*isShowAds*/ = true, bool /*isTrialBattle*/ = false) {
-        IsMergeMode.SetValue(isMerge);
-    }
+    // Shows or leaves the merge board. The board itself comes with the merge rules; for now the switch
+    // moves the main HUD out of the way while the board is up and brings it back after.
+    void SetMergeMode(bool isMerge, bool isShowAds = true, bool isTrialBattle = false);
     int GetMergeLevel() const { return 0; }
     // True once the merge inventory offer was bought.
     bool IsMergeInventoryBuy() const { return false; }
