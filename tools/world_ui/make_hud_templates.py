@@ -629,6 +629,15 @@ def reward_goods_controller():
         "transitions": [{"from": "Show", "to": "Idle", "hasExitTime": True, "exitTime": 1.0, "duration": 0}]}]}
 
 
+def floating_controller():
+    """Show, then idle; Hide leaves for Hidden when it ends, which switches a floating panel off."""
+    return {"parameters": [], "layers": [{"name": "Base Layer", "defaultState": "Show", "states": [
+        {"name": "Show", "length": 0.2}, {"name": "Idle", "length": 1.0, "loop": True}, {"name": "Hide", "length": 0.2},
+        {"name": "Hidden", "length": 1.0, "loop": True}],
+        "transitions": [{"from": "Show", "to": "Idle", "hasExitTime": True, "exitTime": 1.0, "duration": 0},
+                        {"from": "Hide", "to": "Hidden", "hasExitTime": True, "exitTime": 1.0, "duration": 0}]}]}
+
+
 def write(path, data):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -647,6 +656,7 @@ def main():
     write('UI/Component/Reward_Currency.json', reward_currency())
     write('UI/Component/Reward_Goods.json', reward_goods())
     write('anim/RewardGoods.json', reward_goods_controller())
+    write('anim/FloatingUI.json', floating_controller())
 
 
 if __name__ == '__main__':

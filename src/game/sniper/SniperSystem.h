@@ -35,7 +35,7 @@ public:
     }
 
     // The best sniper stage cleared; 0 while the mode was never played.
-    int GetMaxStage() const { return 0; }
+    virtual int GetMaxStage() const { return 0; }
     // A stat value as the screens show it: up to two decimals, trailing zeros dropped ("2.5", "10").
     static std::string GetNodeStatValueString(float value) { return eng::Format("{0:0.##}", value); }
 

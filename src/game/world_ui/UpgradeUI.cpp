@@ -524,6 +524,11 @@ std::optional<UpgradeUI::AdSupplyOffer> UpgradeUI::TryGetAdSupplyOffer() const {
     if (idx == kGate || idx == kChapel || idx == kAltar || idx == kLuckySlot) {
         return std::nullopt;
     }
+    const Facility_UpgradeData* row = Row(0);
+    if (row != nullptr && Row(1) == nullptr && data->Level >= row->_level_count) {
+        // The last level of the last rank: nothing more to pay for.
+        return std::nullopt;
+    }
     UpgradeCost cost;
     if (!TryGetUpgradeCost(cost) || IsLevelUpCostEnough(cost)) {
         return std::nullopt;
