@@ -1,5 +1,6 @@
 // Writes a mid-game idle world save (see WorldSampleSave) into a data folder, for `scripts/run --data-dir`:
-//   build/ci/tools/world_sample_save DIR [ASSETS]
+//   build/ci/tools/world_sample_save DIR [ASSETS] [--chapter-done]
+// With --chapter-done every mission of the sample's chapter is cleared.
 // ASSETS defaults to $PELLORIN_ASSETS, else ./assets.
 #include "engine/assets/AssetService.h"
 #include "engine/base/DateTime.h"
@@ -18,8 +19,13 @@
 #include <string>
 
 int main(int argc, char** argv) {
+    bool chapterDone = false;
+    if (argc > 2 && std::string(argv[argc - 1]) == "--chapter-done") {
+        chapterDone = true;
+        --argc;
+    }
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s DATA_DIR [ASSETS_DIR]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s DATA_DIR [ASSETS_DIR] [--chapter-done]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path folder = argv[1];
@@ -44,7 +50,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "world_sample_save: the player data could not be set up\n");
         return 1;
     }
-    WorldSampleSave::Fill(data, eng::DateTime::NowFromSystem());
+    if (chapterDone) {
+        WorldSampleSave::FillChapterDone(data, eng::DateTime::NowFromSystem());
+    } else {
+        WorldSampleSave::Fill(data, eng::DateTime::NowFromSystem());
+    }
     data.Save(true);
     if (!std::filesystem::exists(data.GetSaveFilePath())) {
         std::fprintf(stderr, "world_sample_save: nothing was written to %s\n", folder.c_str());

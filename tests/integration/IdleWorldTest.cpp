@@ -104,10 +104,10 @@ TEST(IdleWorldTest, TheNewPlayerBuildsTheGateByItsButtons) {
     ASSERT_TRUE(game.Tap(build->btn_Build->gameObject()));
     EXPECT_FALSE(game.Root().FacilitySystem().IsLockFacility(kGate));
     EXPECT_TRUE(gate.baseLink->obj_FxBuild->activeSelf());
-    // The free Gate builds in 10 s; then the finish button opens it.
+    // The free Gate builds in 10 s; then the complete button opens it.
     game.StepSeconds(10.5);
-    ASSERT_TRUE(build->btn_Finish->gameObject()->activeInHierarchy());
-    ASSERT_TRUE(game.Tap(build->btn_Finish->gameObject()));
+    ASSERT_TRUE(build->btn_BuildComplete->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(game.Tap(build->btn_BuildComplete->gameObject()));
     EXPECT_TRUE(game.Root().FacilitySystem().IsOpenFacility(kGate));
     EXPECT_TRUE(gate.baseLink->obj_Model_Active->activeSelf());
     EXPECT_FALSE(gate.baseLink->obj_FxBuild->activeSelf());

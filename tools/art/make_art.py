@@ -1530,6 +1530,29 @@ def hud_atlas():
     out["Hud_Inventory_Purchase"] = icon_svg(lambda q: (q.part(rr(14, 34, 100, 80, 10), "wood"),
                                                         q.part(rr(14, 34, 100, 22, 8), PAL["wood"][1]),
                                                         q.part(rr(54, 46, 20, 20, 4), "gold", off=2)))
+    # The main HUD's mode buttons and marks.
+    out["Hud_Sniper"] = icon_svg(lambda q: sniper_icon(q, "crimson", "target"))
+    out["Hud_Seasonal"] = icon_svg(lambda q: (q.part(rr(20, 52, 88, 62, 8), "leaf"),
+                                              q.part(rr(14, 38, 100, 22, 6), "leaf"),
+                                              q.part(rr(56, 38, 16, 76, 3), "gold", off=2, ow=3),
+                                              q.part(path("M64 38 C44 14 26 30 44 38 Z"), "gold", off=2, ow=3),
+                                              q.part(path("M64 38 C84 14 102 30 84 38 Z"), "gold", off=2, ow=3)))
+    out["HUD_Icon_Chapter"] = icon_svg(lambda q: quest_icon(q, "leaf", "book"))
+    out["HUD_Icon_Navi"] = icon_svg(lambda q: arrow(q, -90), 96)
+    out["HUD_Icon_Boost"] = icon_svg(lambda q: q.part(poly([(72, 8), (30, 72), (60, 72), (48, 120), (98, 52),
+                                                             (68, 52)]), "gold"), 96)
+    out["HUD_Icon_Games"] = icon_svg(lambda q: (q.part(rr(12, 38, 104, 58, 28), "violet"),
+                                                q.part(path("M34 58 H44 V48 H52 V58 H62 V66 H52 V76 H44 V66 H34 Z"),
+                                                       "cream", off=2, ow=3),
+                                                q.part(circ(84, 56, 7), "crimson", off=1, ow=3),
+                                                q.part(circ(98, 70, 7), "sky", off=1, ow=3)))
+    def hand(q):
+        q.part(path("M50 118 C34 104 26 92 28 80 C30 72 40 72 46 80 L50 86 V30 C50 20 64 20 64 30 V64 "
+                    "C64 56 78 56 78 64 V70 C78 62 92 62 92 70 V76 C92 68 106 68 106 78 V96 C106 108 98 118 90 118 Z"),
+               "skin")
+        q.part(rr(44, 112, 52, 12, 4), "sky", off=2, ow=3)
+        q.hl(56, 34, 4, 8, rot=0)
+    out["HUD_Icon_Hand"] = icon_svg(hand)
     return out
 
 
@@ -1544,8 +1567,11 @@ def main():
         "Atlas_Character": character_atlas(),
         "Atlas_InGame": {**world_tiles(), **world_props(), **facility_art(), **scene_props()},
     }
+    only = sys.argv[2] if len(sys.argv) > 2 else None
     total = 0
     for atlas, sprites in sets.items():
+        if only is not None and atlas != only:
+            continue
         folder = os.path.join(root, "art", atlas)
         os.makedirs(folder, exist_ok=True)
         for name, text in sprites.items():

@@ -24,4 +24,11 @@ void AdsSystem::Init() {
     }
     rankup_ad_skip_count = NotNegative("rankup_ad_skip_count", tables->GetDefineValue("rankup_ad_skip_count", 0));
     rankup_ad_skip_value = NotNegative("rankup_ad_skip_value", tables->GetDefineValue("rankup_ad_skip_value", 0));
+    auto read = [tables](const char* key) { return NotNegative(key, tables->GetDefineValue(key, 0)); };
+    currency_contract_ad_apply_1_value = read("currency_contract_ad_apply_1_value");
+    currency_facility_ad_apply_1_value = read("currency_facility_ad_apply_1_value");
+    currency_facility_ad_apply_chapter_a = read("currency_facility_ad_apply_chapter_a");
+    currency_facility_ad_apply_chapter_a_value = read("currency_facility_ad_apply_chapter_a_value");
+    currency_facility_ad_apply_chapter_b = read("currency_facility_ad_apply_chapter_b");
+    currency_facility_ad_apply_chapter_b_value = read("currency_facility_ad_apply_chapter_b_value");
 }

@@ -1,7 +1,10 @@
 #include "game/devtools/WorldSampleSave.h"
 
 #include "game/data/FacilityData.h"
+#include "game/data/MissionData.h"
 #include "game/data/UserDataSystem.h"
+#include "game/framework/TableRowsWorld.h"
+#include "game/framework/Tables.h"
 
 namespace {
 
@@ -40,4 +43,20 @@ void WorldSampleSave::Fill(UserDataSystem& data, eng::DateTime now) {
     stage.CurrencySlot(CurrencyID::Cohesion).SetValue(60);
     stage.CurrencySlot(CurrencyID::Gun).SetValue(0);
     stage.CurrencySlot(CurrencyID::Catnip).SetValue(0);
+}
+
+void WorldSampleSave::FillChapterDone(UserDataSystem& data, eng::DateTime now) {
+    Fill(data, now);
+    if (data.CurMode == nullptr) {
+        return;
+    }
+    MissionData& missions = data.CurMode->StageData.Missiondata;
+    const Tables* tables = Tables::Instance();
+    const Table<Chapter_InfoData>* chapters = tables != nullptr ? tables->GetTable<Chapter_InfoData>() : nullptr;
+    const Chapter_InfoData* row = chapters != nullptr ? chapters->GetData(missions.Chapter.Value()) : nullptr;
+    for (int idx = 1; row != nullptr && idx <= row->_mission_count; ++idx) {
+        MissionValueData& mission = missions.Chaptermissions.GetOrAdd(idx);
+        mission.Idx = idx;
+        mission.Isclear = true;
+    }
 }

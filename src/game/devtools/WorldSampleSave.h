@@ -20,4 +20,6 @@ public:
 
     // Puts the sample into loaded player data; now is the game clock's time.
     static void Fill(UserDataSystem& data, eng::DateTime now);
+    // The same world with every mission of its chapter cleared: the chapter waits to be completed.
+    static void FillChapterDone(UserDataSystem& data, eng::DateTime now);
 };

@@ -2,11 +2,13 @@
 
 #include "game/data/MergeData.h"
 #include "game/data/UserDataSystem.h"
+#include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/world/FacilitySystem.h"
 #include "game/world/Facility_Creatures.h"
 #include "game/world/InGameBaseStage.h"
+#include "game/world_ui/HUDTotal.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ void MergeSystem::Init() {
 }
 
 void MergeSystem::SetMergeMode(bool isMerge, bool /*isShowAds*/, bool isTrialBattle) {
+    const bool changed = IsMergeMode.Value() != isMerge;
     IsMergeMode.SetValue(isMerge);
     InGameBaseStage* stage = ProjectUtility::GetIngameStage();
     if (stage == nullptr) {
@@ -35,6 +38,15 @@ void MergeSystem::SetMergeMode(bool isMerge, bool /*isShowAds*/, bool isTrialBat
         creatures->SetMergeMode(isMerge, isTrialBattle);
     }
     stage->SetActiveFacility(kDungeon, !isMerge);
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || !changed) {
+        return;
+    }
+    if (isMerge) {
+        root->UISystem().CloseUI<HUDTotal>();
+    } else {
+        root->UISystem().OpenUI<HUDTotal>();
+    }
 }
 
 int MergeSystem::GetMergeLevel() const {

@@ -19,11 +19,13 @@ public:
     void CheckItemShopWeekly() {}
 
     // Shows or leaves the merge board: the flag first, then the Creatures facility turns the world onto the
-    // board or back, and the Dungeon hides while the board is up.
+    // board or back, the Dungeon hides while the board is up, and the main HUD steps out of the way.
     void SetMergeMode(bool isMerge, bool isShowAds = true, bool isTrialBattle = false);
     // The board's level and experience in the current mode's save (1 and 0 without one).
     int GetMergeLevel() const;
     int GetMergeExp() const;
+    // True once the merge inventory offer was bought.
+    bool IsMergeInventoryBuy() const { return false; }
     // The saved record of a board tile; a missing one is made only with create.
     MergeTileData* GetTileData(int tileIdx, bool create);
     int GetMergeQuestIdx() const { return mergeQuestIdxStandIn; }

@@ -193,9 +193,12 @@ void GameRoot::OnDestroy() {
 
 // ---- helpers ----
 
-eng::Vector3 GameRoot::GetRewardEndPos(int /*rewardType*/, int /*rewardIdx*/, bool /*ispopup*/) {
-    // The main HUD, whose currency icons are the targets, isn't built yet.
-    return {};
+eng::Vector3 GameRoot::GetRewardEndPos(int rewardType, int rewardIdx, bool /*ispopup*/) {
+    ::HUDTotal* hud = HudTotal();
+    if (rewardType != static_cast<int>(ConfigEnums::RewardType::Currency) || hud == nullptr) {
+        return {};
+    }
+    return hud->GetHUDWorldPos(static_cast<ConfigEnums::CurrencyID>(rewardIdx));
 }
 
 void GameRoot::AddCountParam(std::vector<VsParameter>& list) {

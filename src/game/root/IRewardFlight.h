@@ -23,9 +23,9 @@ public:
 class IRewardGoodsFlight {
 public:
     virtual ~IRewardGoodsFlight() = default;
-    // Shows the goods icon (title text when viewText, count), plays aniName, flies start -> middle -> end
-    // after delay, then OnEnd.
+    // Shows the goods icon (viewText as its title, none when empty; its count), plays aniName, flies start ->
+    // middle -> end after delay, then OnEnd.
     virtual void Set(eng::Vector3 worldStartPos, eng::Vector3 worldMiddlePos, eng::Vector3 worldEndPos, int goodsType,
                      int goodsIdx, const eng::BigInteger& goodsCnt, std::function<void()> OnEnd, float delay,
-                     bool viewText, bool isreward, const std::string& aniName) = 0;
+                     const std::string& viewText, bool isreward, const std::string& aniName) = 0;
 };

@@ -64,9 +64,9 @@ std::string UtilityInGame::GetChangePromiseString(std::string_view text, int que
 }
 
 void UtilityInGame::PlayGoodsEffect(eng::Vector3 startPos, int rewardType, int rewardIdx, const eng::BigInteger& value,
-                                    bool isCenterStart, std::function<void()> OnEnd, float delay, bool viewText,
-                                    bool ispopup, bool reward, bool underOrder, eng::Vector3 endPos,
-                                    bool isActiveCount) {
+                                    bool isCenterStart, std::function<void()> OnEnd, float delay,
+                                    const std::string& viewText, bool ispopup, bool reward, bool underOrder,
+                                    eng::Vector3 endPos, bool isActiveCount) {
     GameRoot* root = GameRoot::Instance();
     InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
     if (mode == nullptr) {
@@ -97,7 +97,7 @@ void UtilityInGame::PlayGoodsEffect(eng::Vector3 startPos, int rewardType, int r
 
 void UtilityInGame::GoodsGetEffect(eng::Vector3 worldStartPos, eng::Vector3 worldMiddlePos, eng::Vector3 worldEndPos,
                                    int goodsType, int goodsIdx, const eng::BigInteger& goodsCnt,
-                                   std::function<void()> OnEnd, float delay, bool viewText, bool isreward,
+                                   std::function<void()> OnEnd, float delay, const std::string& viewText, bool isreward,
                                    bool underOrder, std::string ani, bool isActiveCount) {
     eng::Engine* engine = eng::Engine::Current();
     if (engine == nullptr) {

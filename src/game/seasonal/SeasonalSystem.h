@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
+#include "engine/base/TimeSpan.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/root/GameSystem.h"
@@ -38,6 +39,15 @@ public:
     const Seasonal_Box_RatioData* GetBoxInfo(int /*boxIdx*/) const { return nullptr; }
     const Seasonal_Box_TypeData* GetBoxTypeInfo(int /*boxType*/) const { return nullptr; }
     const Seasonal_Manager_InfoData* GetManagerInfo(int /*managerIdx*/) const { return nullptr; }
+    // Until the running season ends and until the next one starts; zero with no season.
+    eng::TimeSpan GetActiveRemainTime() const { return {}; }
+    eng::TimeSpan GetNextStartRemainTime() const { return {}; }
+    static bool IsSeasonalCurrency(int idx) {
+        return idx == static_cast<int>(ConfigEnums::CurrencyID::Seasonal_Money) ||
+               idx == static_cast<int>(ConfigEnums::CurrencyID::Seasonal_Coin);
+    }
+    // A seasonal currency's amount: 0 while no season runs.
+    eng::BigInteger GetCurrency(ConfigEnums::CurrencyID /*type*/) const { return {}; }
     // WAIT while no season is open.
     E_SEASONAL_ENTRY_STATE GetEntryState() const { return E_SEASONAL_ENTRY_STATE::WAIT; }
     bool IsManagerUpgradeReddot() const { return managerUpgradeReddotStandIn; }

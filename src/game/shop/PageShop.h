@@ -8,7 +8,7 @@ class PageShop : public UIBase {
 public:
     static constexpr UIPathAttribute UIPath{"UI/Page/PageShop"};
 
-    enum class E_SHOP_PAGE : int { GEM = 0 };
+    enum class E_SHOP_PAGE : int { GEM = 0, PACKAGE = 2 };
     enum class E_SHOP_FOCUS : int { GEM = 0 };
 
     void SetOpenPage(E_SHOP_PAGE page, bool isMergePlace, bool isGemOnly) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <string>
+
 namespace eng {
 class Sprite;
 }

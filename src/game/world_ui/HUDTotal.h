@@ -2,46 +2,152 @@
 
 #include "engine/base/Vector.h"
 #include "engine/core/Ref.h"
+#include "engine/reactive/CompositeDisposable.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
 
+#include <map>
+#include <string>
+#include <vector>
+
+class HUDBtnAds;
+class HUD_Btn_AdSupply;
 class HudChapterMission;
+class HudPackageGroup;
+class HudPiggyBank;
+class Item_Task;
 
 namespace eng {
+class Button;
+class GameObject;
+class Image;
 class Text;
-}
+class Transform;
+} // namespace eng
 
-// The main HUD, in its plain form: the player's gems, believers and currencies on one line. The full HUD
-// comes with the world screens; until then the operations other screens call do what a HUD without its
-// buttons can: a content's button is the HUD itself, and showing it records the seasonal announcement.
+// The idle world's main HUD: the bars around the world view with the currency labels and believers, the
+// chapter strip, the task panel, the content buttons (shop, manager, battle, sniper, seasonal) that appear
+// as their contents open, the ad-buff and package buttons and a tutorial pointer. It owns no game state: it
+// reads the systems and calls them for every action. The idle world opens it; the merge board closes it and
+// opens it again on the way back, so the show sequence runs on every return and keeps one unlock callback
+// per key and one speed-buff subscription.
 class HUDTotal : public UIBase {
 public:
-    static constexpr UIPathAttribute UIPath{"UI/HUD/HUDTotal", true, false};
+    static constexpr UIPathAttribute UIPath{"UI/Page/HUDTotal", true, false};
 
-    eng::Ref<eng::Text> text_Currency;
+    enum class E_PARENT : int { TOP = 0, BOTTOM = 1, TOP_L = 2, TOP_R = 3 };
+
+    // The periods of the throttled per-frame redraws.
+    static constexpr float kFollowerNaviPeriod = 0.1f;
+    static constexpr float kSeasonalTimePeriod = 1.f;
+    // The camp counts as on screen inside the view shrunk by this margin (world units).
+    static constexpr float kFollowerNaviMargin = 1.f;
+
+    // ---- template fields
+    eng::Ref<eng::GameObject> obj_BoostEff;
+    eng::Ref<eng::GameObject> parent_Top;
+    eng::Ref<eng::GameObject> parent_TopL;
+    eng::Ref<eng::GameObject> parent_TopR;
+    eng::Ref<eng::GameObject> parent_Bottom;
+    eng::Ref<eng::GameObject> parent_Guide;
+    eng::Ref<eng::Button> btn_Option;
+    eng::Ref<eng::Button> btn_CrossPromotion;
+    eng::Ref<eng::Button> btn_TaskMission;
+    eng::Ref<eng::Button> btn_TaskMissionClose;
+    eng::Ref<eng::Button> btn_Shop;
+    eng::Ref<eng::Button> btn_Manager;
+    eng::Ref<eng::Button> btn_Chapter;
+    eng::Ref<eng::Button> btn_FollowerNavi;
+    eng::Ref<eng::Button> btn_Battle;
+    eng::Ref<eng::Button> btn_Sniper;
+    eng::Ref<eng::Button> btn_Seasonal;
+    eng::Ref<eng::Button> btn_RemoveAds;
+    eng::Ref<eng::Button> btn_Pack_MergeInven;
+    eng::Ref<eng::Transform> tr_FollowerNavi_Arrow;
+    eng::Ref<eng::GameObject> obj_SeasonalTime;
+    eng::Ref<eng::Text> text_SeasonalTime;
+    std::vector<eng::Ref<HUDBtnAds>> list_BtnAds;
+    eng::Ref<HUD_Btn_AdSupply> btn_AdSupply;
     eng::Ref<HudChapterMission> hud_ChapterMission;
+    eng::Ref<HudPiggyBank> hud_PiggyBank;
+    eng::Ref<eng::GameObject> obj_TaskMission;
+    eng::Ref<eng::GameObject> obj_TaskMissionReddot;
+    eng::Ref<eng::Image> img_TaskMissionIcon;
+    std::vector<eng::Ref<Item_Task>> list_TaskMissionItems;
+    eng::Ref<eng::GameObject> obj_TutorialGuide;
+    eng::Ref<HudPackageGroup> hud_PackageGroup;
 
-    void CheckSeasonalOpenTutorial() {}
-    void CheckSniperOpenTutorial(bool /*flag*/) {}
-    // Readies a content's button for the arriving unlock icon.
-    void ReadyContentsButton(ConfigEnums::E_CONTENTS_OPEN /*content*/) {}
-    // Shows a content's button once its unlock icon arrives; for the seasonal mode the announcement is
-    // recorded as shown.
-    void ShowContentsButton(ConfigEnums::E_CONTENTS_OPEN content);
-    // Where the unlock icon of a content flies to.
+    // ---- state
+    float followerNaviTimer = 0.f;
+    float seasonalTimer = 0.f;
+
+    void ShowHud(bool isShow, bool isAni, bool onlyAni);
+    void ShowParent(E_PARENT type, bool isShow);
+    void ShowTop_LR(bool isShow);
+    // Where the icon of the currency's common HUD label is; the origin when none is registered.
+    eng::Vector3 GetHUDWorldPos(ConfigEnums::CurrencyID type) const;
+    void ShowTutorialGuide(bool isShow, eng::Vector3 position);
+    void ShowTaskMission(bool isShow);
+    // Refills the task rows from the offer (or, with isRedrawValue, only their progress) and the red dot.
+    void RedrawTaskMission(bool isRedrawValue);
+    bool IsTaskMissionOpen() const;
+    void RedrawBtnAds();
+    void RefreshPackageGroup();
+    HUD_Btn_AdSupply* Hud_Btn_AdSupply() const { return btn_AdSupply.Get(); }
+
+    // ---- the sniper and seasonal buttons, revealed by the unlock popup
+    void ReadyContentsButton(ConfigEnums::E_CONTENTS_OPEN content);
     eng::Vector3 GetContentsButtonPos(ConfigEnums::E_CONTENTS_OPEN content) const;
-    // Redraws the task panel: the shown rows' progress, or the rows from the offer.
-    void RedrawTaskMission(bool /*isRedrawValue*/) {}
-    // Re-initialises the package buttons.
-    void RefreshPackageGroup() {}
-    // Where a currency's HUD icon is; the HUD line has no icons, so the origin.
-    eng::Vector3 GetHUDWorldPos(ConfigEnums::CurrencyID /*currency*/) const { return {}; }
-    // The line as shown.
-    std::string CurrencyLine() const;
+    void ShowContentsButton(ConfigEnums::E_CONTENTS_OPEN content);
+    void CheckSniperOpenTutorial(bool isUnlockMoment);
+    bool IsSniperPlayed() const;
+    bool IsSniperTutorialShowable() const;
+    void CheckSeasonalOpenTutorial();
+
+    void RedrawSeasonalTime();
+    void RedrawFollowerNavi();
+
+    // ---- subscriptions kept per key
+    eng::CompositeDisposable& GetDisposable(const std::string& key);
+    void RemoveDisposables(const std::string& key);
+    void ClearDisposables();
+    std::size_t DisposableKeyCount() const { return dic_Disposables.size(); }
+
+    // ---- buttons
+    void OnClick_Option();
+    void OnClick_CrossPromotion();
+    void OnClick_TaskMission();
+    void OnClick_TaskMissionClose();
+    void OnClick_Shop();
+    void OnClick_Manager();
+    void OnClick_Chapter();
+    void OnClick_FollowerNavi();
+    void OnClick_Battle();
+    void OnClick_Sniper();
+    void OnClick_Seasonal();
+    void OnClick_Pack_MergeInven();
+
+    void OnCreate() override;
+    void OnShowBefore() override;
 
     void Serialize(eng::Fields& f) override;
 
 protected:
-    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    void SubscribeButton();
+    void ReadySniperButton();
+    void ReadySeasonalButton();
+    void ShowSniperButton();
+    void ShowSeasonalButton();
+    void RegisterContentTargets();
+    void CheckIOS_IAP_Review_Package();
+    void RedrawFollowerNaviArrow(eng::Vector3 target);
+
+    std::map<std::string, eng::CompositeDisposable> dic_Disposables;
+    // The merge-mode watch: as long as the page.
+    eng::CompositeDisposable mergeWatch_;
 };

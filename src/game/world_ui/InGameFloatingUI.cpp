@@ -12,117 +12,143 @@
 #include "game/world/InGameMode.h"
 #include "game/world/InGameSystem.h"
 
-#include <cmath>
-
-namespace {
-
-eng::Camera* WorldCamera() {
-    GameRoot* root = GameRoot::Instance();
-    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
-    eng::Camera* camera = mode != nullptr ? mode->MainCamera() : nullptr;
-    return camera != nullptr ? camera : eng::Camera::main();
-}
-
-} // namespace
+#include <utility>
 
 void InGameFloatingUI::Serialize(eng::Fields& f) {
     eng::Behaviour::Serialize(f);
     f.Field("Ani", Ani);
     f.Field("TrackingPos", TrackingPos);
     f.Field("TrackingOffset", TrackingOffset);
-    f.Field("IsIgnoreZ", IsIgnoreZ);
 }
 
-void InGameFloatingUI::Awake() {
-    if (!scaleCached_) {
-        cachedScale_ = transform()->LocalScale();
-        defaultLocalScale = cachedScale_;
-        scaleCached_ = true;
+eng::Camera* InGameFloatingUI::MainCamera() {
+    GameRoot* root = GameRoot::Instance();
+    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    return mode != nullptr ? mode->MainCamera() : nullptr;
+}
+
+void InGameFloatingUI::CacheDefaultScale() {
+    if (!isCachedDefaultScale) {
+        defaultLocalScale = transform()->LocalScale();
+        isCachedDefaultScale = true;
     }
 }
 
 void InGameFloatingUI::Init(eng::Transform* parent, bool fixCameraScale, bool ignoreZ) {
-    if (!scaleCached_) {
-        Awake();
-    }
-    FollowTrans = parent;
+    const eng::Canvas* canvas = gameObject()->GetComponentInParent<eng::Canvas>(true);
+    isWorld = canvas != nullptr && canvas->EffectiveRenderMode() == eng::RenderMode::WorldSpace;
     isFixCameraScale = fixCameraScale;
+    CacheDefaultScale();
+    FollowTrans = parent;
     IsIgnoreZ = ignoreZ;
-    const eng::Canvas* canvas = gameObject()->GetComponentInParent<eng::Canvas>();
-    isWorld = canvas == nullptr || canvas->rootCanvas()->EffectiveRenderMode() == eng::RenderMode::WorldSpace;
-    UpdatePos();
+    if (parent != nullptr) {
+        UpdatePos();
+    }
+    if (isFixCameraScale && isWorld) {
+        // The zoom at Init is the one at which the panel shows at its own scale.
+        isCachedDefaultCameraOrthographicSize = false;
+        ApplyFixedCameraScale();
+    }
 }
 
 void InGameFloatingUI::UpdatePos() {
-    eng::Transform* anchor = FollowTrans.Get();
-    eng::Transform* self = transform();
-    if (isWorld) {
-        if (anchor != nullptr) {
-            eng::Vector3 at = anchor->Position();
-            if (IsIgnoreZ) {
-                at.z = self->Position().z;
-            }
-            self->SetPosition(at);
-        }
-        if (isFixCameraScale) {
-            const eng::Camera* camera = WorldCamera();
-            const float size =
-                camera != nullptr && camera->orthographicSize > 0.f ? camera->orthographicSize : kReferenceCameraSize;
-            self->SetLocalScale(defaultLocalScale * (size / kReferenceCameraSize));
-        }
-        return;
-    }
+    const eng::Transform* anchor = FollowTrans.Get();
     if (anchor == nullptr) {
         return;
     }
-    const eng::Camera* camera = WorldCamera();
+    eng::Transform* self = transform();
+    const eng::Vector3 at = anchor->Position();
+    if (isWorld) {
+        self->SetPosition(IsIgnoreZ ? eng::Vector3{at.x, at.y, self->Position().z} : at);
+        return;
+    }
+    const eng::Camera* camera = MainCamera();
     auto* parentRect = dynamic_cast<eng::RectTransform*>(self->Parent());
     if (camera == nullptr || parentRect == nullptr) {
         return;
     }
-    const eng::Vector3 screen = camera->WorldToScreenPoint(anchor->Position());
-    const eng::Canvas* canvas = gameObject()->GetComponentInParent<eng::Canvas>();
+    // The anchor's screen point, in the plane of the panel's canvas.
+    const eng::Vector3 screen = camera->WorldToScreenPoint(at);
+    const eng::Canvas* canvas = gameObject()->GetComponentInParent<eng::Canvas>(true);
+    const eng::Canvas* rootCanvas = canvas != nullptr ? canvas->rootCanvas() : nullptr;
     const eng::Camera* uiCamera =
-        canvas != nullptr && canvas->rootCanvas()->EffectiveRenderMode() == eng::RenderMode::ScreenSpaceCamera
-            ? canvas->rootCanvas()->worldCamera.Get()
+        rootCanvas != nullptr && rootCanvas->EffectiveRenderMode() == eng::RenderMode::ScreenSpaceCamera
+            ? rootCanvas->worldCamera.Get()
             : nullptr;
     eng::Vector2 local;
-    if (eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(parentRect, {screen.x, screen.y}, uiCamera,
-                                                                      local)) {
-        self->SetLocalPosition(eng::Vector3{local.x, local.y, 0.f} + TrackingOffset);
+    if (!eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(parentRect, {screen.x, screen.y}, uiCamera,
+                                                                       local)) {
+        return;
     }
+    const eng::Vector3 p = parentRect->TransformPoint({local.x, local.y, 0.f});
+    self->SetPosition(IsIgnoreZ ? eng::Vector3{p.x, p.y, self->Position().z} : p + TrackingOffset);
 }
 
-void InGameFloatingUI::LateUpdate() {
-    if (TrackingPos) {
+void InGameFloatingUI::Update() {
+    if (TrackingPos && FollowTrans.Get() != nullptr) {
         UpdatePos();
     }
 }
 
+void InGameFloatingUI::LateUpdate() {
+    ApplyFixedCameraScale();
+}
+
+void InGameFloatingUI::ApplyFixedCameraScale() {
+    if (!isFixCameraScale || !isWorld) {
+        return;
+    }
+    CacheDefaultScale();
+    const eng::Camera* camera = MainCamera();
+    if (camera == nullptr) {
+        return;
+    }
+    if (!isCachedDefaultCameraOrthographicSize) {
+        // A camera not sized yet (0) tells nothing; the next frame tries again.
+        if (camera->orthographicSize <= 0.f) {
+            return;
+        }
+        defaultCameraOrthographicSize = camera->orthographicSize;
+        isCachedDefaultCameraOrthographicSize = true;
+    }
+    transform()->SetLocalScale(defaultLocalScale * (camera->orthographicSize / defaultCameraOrthographicSize));
+}
+
+void InGameFloatingUI::SetChangeDefaultScale(float scale) {
+    if (isCachedDefaultScale) {
+        defaultLocalScale = {scale, scale, scale};
+    }
+}
+
 void InGameFloatingUI::Show() {
-    gameObject()->SetActive(true);
+    isHide = false;
+    if (!gameObject()->activeSelf()) {
+        gameObject()->SetActive(true);
+    }
     if (eng::Animator* animator = Ani.Get()) {
         animator->Play("Show", 0, 0.f);
     }
 }
 
 void InGameFloatingUI::Hide() {
-    eng::Animator* animator = Ani.Get();
-    if (animator == nullptr || !gameObject()->activeInHierarchy() || !animator->HasState(0, "Hide")) {
-        gameObject()->SetActive(false);
+    if (isHide) {
         return;
     }
-    animator->Play("Hide", 0, 0.f);
-}
-
-void InGameFloatingUI::CB_HideAni() {
+    isHide = true;
+    eng::Animator* animator = Ani.Get();
+    if (animator != nullptr) {
+        animator->Rebind();
+    }
+    if (animator != nullptr && gameObject()->activeInHierarchy()) {
+        animator->Play("Hide", 0, 0.f);
+        return;
+    }
     gameObject()->SetActive(false);
 }
 
-void InGameFloatingUI::SetChangeDefaultScale(float scale) {
-    if (!scaleCached_) {
-        Awake();
+eng::Routine InGameFloatingUI::WaitOneFrame(std::function<void()> callback) {
+    co_await eng::WaitForEndOfFrame();
+    if (callback) {
+        callback();
     }
-    defaultLocalScale = cachedScale_ * scale;
-    transform()->SetLocalScale(defaultLocalScale);
 }

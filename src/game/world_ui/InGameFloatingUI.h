@@ -3,50 +3,72 @@
 #include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "game/framework/IFloatingUI.h"
+
+#include <functional>
 
 namespace eng {
 class Animator;
+class Camera;
 class Transform;
 } // namespace eng
 
-// The base of the world-anchored widgets (facility, build, upgrade and chapter panels, gauges, bubbles).
-// Init anchors the widget to a transform and places it at once: on a world canvas at the anchor's position
-// (keeping its own z with IsIgnoreZ), on a screen canvas at the anchor's screen point plus TrackingOffset.
-// With isFixCameraScale on a world canvas it keeps its size on screen whatever the camera's zoom. While
-// TrackingPos is set it follows the anchor every frame.
+// The base of the world-anchored panels (facility, build and upgrade panels, the chapter bubble, the guide
+// pointer, gauges and bubbles of other screens). Init binds the panel to an anchor and places it once: on a
+// world canvas at the anchor's position (keeping the panel's own z with IsIgnoreZ), on a screen canvas at the
+// anchor's screen point plus TrackingOffset. While TrackingPos is set it follows the anchor every frame.
+//
+// With isFixCameraScale on a world canvas the panel keeps its size on screen whatever the zoom: the camera's
+// orthographic size at Init is the reference, and every late frame scales defaultLocalScale by the current
+// size over that reference. A camera of size 0 leaves the scale alone until a later frame finds a real size.
 class InGameFloatingUI : public eng::Behaviour, public IFloatingUI {
 public:
-    // The camera size at which a widget with a fixed camera scale shows at its own scale.
-    static constexpr float kReferenceCameraSize = 10.f;
-
+    // ---- template fields
     eng::Ref<eng::Animator> Ani;
-    bool TrackingPos = true;
+    bool TrackingPos = false;
     eng::Vector3 TrackingOffset;
+
+    // ---- state
     bool isFixCameraScale = false;
     eng::Ref<eng::Transform> FollowTrans;
     eng::Vector3 defaultLocalScale{1.f, 1.f, 1.f};
+    float defaultCameraOrthographicSize = 0.f;
+    bool isCachedDefaultScale = false;
+    bool isCachedDefaultCameraOrthographicSize = false;
+    bool isHide = false;
     bool isWorld = true;
     bool IsIgnoreZ = false;
 
     void Init(eng::Transform* parent, bool isFixCameraScale, bool isIgnoreZ) override;
-    // Places the widget again.
-    void UpdatePos();
-    // Activates it and plays "Show".
-    virtual void Show();
-    // Plays "Hide"; deactivates at once without an animator or when inactive.
-    void Hide() override;
-    void CB_HideAni() override;
-    // The default scale as a factor of the one the template gave.
+    // Places the panel on its anchor once (owners call it after moving the anchor).
+    virtual void UpdatePos();
+    void SetTrackingPos(bool isTracking) { TrackingPos = isTracking; }
+    // Replaces the captured default scale with (scale, scale, scale); before the first capture it does nothing.
     void SetChangeDefaultScale(float scale);
+    // Activates the panel and plays "Show" from its start.
+    virtual void Show();
+    void CB_HideAni() override {}
+    // Plays "Hide" (the state hook switches the panel off when it ends); without an animator, or on an
+    // inactive panel, switches it off at once. A second Hide before the next Show does nothing.
+    void Hide() override;
+
+    // The camera the panels follow: the running mode's camera controller's camera; null outside a mode.
+    static eng::Camera* MainCamera();
 
     void Serialize(eng::Fields& f) override;
 
 protected:
-    void Awake() override;
+    // Nothing: the default scale is captured at the first Init. Kept for subclasses that chain it.
+    void Awake() override {}
+    // Follows the anchor while TrackingPos is set. Subclasses with their own per-frame work call it first.
+    void Update() override;
+    // The constant on-screen size.
     void LateUpdate() override;
+    // Runs callback at the end of the current frame.
+    eng::Routine WaitOneFrame(std::function<void()> callback);
 
 private:
-    eng::Vector3 cachedScale_{1.f, 1.f, 1.f};
-    bool scaleCached_ = false;
+    void CacheDefaultScale();
+    void ApplyFixedCameraScale();
 };

@@ -1,20 +1,35 @@
 #pragma once
 
+#include "engine/reactive/CompositeDisposable.h"
 #include "game/framework/UIAttributes.h"
 #include "game/world_ui/InGameFloatingUI.h"
 
-// The tutorial pointer over a facility. With touch-hide on, the next touch takes it away.
+// The tapping-hand pointer that tutorials, task navigation and the Sawmill guide put on a world position.
+// With touch-hide on it goes at the player's next press on the UI or the next tap the camera recognises;
+// the touch in progress when it appeared does not count (it arms once that touch ends), so the finger that
+// was already down does not take it away when it lifts.
 class Ingame_GuideClick : public InGameFloatingUI {
 public:
     static constexpr FloatUIPathAttribute FloatUIPath{"Ingame_GuideClick", true};
     static constexpr FloatingDepthAttribute FloatingDepth{ConfigEnums::FloatingUIDepth::GuideClickUI};
 
-    void SetTouchHide(bool flag) { touchHide_ = flag; }
-    bool IsTouchHide() const { return touchHide_; }
+    bool isTouchHide = false;
+    bool isHideArmed = false;
+
+    void SetTouchHide(bool enable) {
+        isTouchHide = enable;
+        isHideArmed = false;
+    }
+    bool IsTouchHide() const { return isTouchHide; }
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
-    bool touchHide_ = false;
+    void OnClickHideUI();
+    void HideByTouch();
+
+    eng::CompositeDisposable cameraTap_;
 };

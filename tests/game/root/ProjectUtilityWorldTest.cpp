@@ -187,13 +187,13 @@ TEST_F(ProjectUtilityWorldTest, CreateItemsLeavesEveryItemOff) {
 TEST_F(ProjectUtilityWorldTest, AFlyInGrantsItsRewardEvenWithoutAnythingToShow) {
     // No running mode: only the grant.
     root->InGameSystem().CurInGame = nullptr;
-    UtilityInGame::PlayGoodsEffect({}, 1, static_cast<int>(CID::Meat), 40, false, {}, 0.f, true, false, true);
+    UtilityInGame::PlayGoodsEffect({}, 1, static_cast<int>(CID::Meat), 40, false, {}, 0.f, "", false, true);
     EXPECT_EQ(Data().CurMode->StageData.GetCurrency(CID::Meat), 40);
-    // With a mode but no fly-in template shipped yet: granted first, then nothing arrives.
+    // With a mode: granted first, before the fly-in has even loaded.
     root->InGameSystem().RegisteInGame(world);
     bool ended = false;
     UtilityInGame::PlayGoodsEffect(
-        {}, 1, static_cast<int>(CID::Meat), 2, true, [&] { ended = true; }, 0.f, true, false, true);
+        {}, 1, static_cast<int>(CID::Meat), 2, true, [&] { ended = true; }, 0.f, "", false, true);
     EXPECT_EQ(Data().CurMode->StageData.GetCurrency(CID::Meat), 42);
     Frames(5);
     EXPECT_FALSE(ended);

@@ -13,6 +13,11 @@
 namespace gametest {
 
 bool WriteWorldSample(const std::filesystem::path& folder, eng::DateTime now) {
+    return WriteWorldSave(folder, now, [](UserDataSystem& data, eng::DateTime at) { WorldSampleSave::Fill(data, at); });
+}
+
+bool WriteWorldSave(const std::filesystem::path& folder, eng::DateTime now,
+                    const std::function<void(UserDataSystem&, eng::DateTime)>& fill) {
     std::filesystem::create_directories(folder);
     eng::DataFolder::SetOverride(folder);
     bool written = false;
@@ -24,7 +29,7 @@ bool WriteWorldSample(const std::filesystem::path& folder, eng::DateTime now) {
             GameRoot* root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
             UserDataSystem& data = root->UserData();
             if (data.Load()) {
-                WorldSampleSave::Fill(data, now);
+                fill(data, now);
                 data.Save(true);
                 written = std::filesystem::exists(data.GetSaveFilePath());
             }

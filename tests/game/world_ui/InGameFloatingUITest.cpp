@@ -1,0 +1,205 @@
+#include "game/world_ui/InGameFloatingUI.h"
+#include "../root/UtilityTestSupport.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/assets/AssetService.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/framework/UISystem.h"
+#include "game/ui_common/FloatingUIStateMachine.h"
+#include "game/world/InGameBase.h"
+#include "game/world/InGameSystem.h"
+#include "game/world_ui/BuildUI.h"
+#include "game/world_ui/ChapterUI.h"
+#include "game/world_ui/FacilityUI.h"
+#include "game/world_ui/Ingame_GuideClick.h"
+#include "game/world_ui/UpgradeUI.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The idle world's camera (orthographic, size 5 unless a case says otherwise), a world canvas and a panel on
+// it at scale 2 with an anchor at (3, 4, 7).
+class InGameFloatingUITest : public utiltest::UtilityFixture {
+protected:
+    void SetUp() override {
+        UtilityFixture::SetUp();
+        eng::GameObject* cameraObject = eng::GameObject::Create("Main Camera");
+        cameraObject->SetTag("MainCamera");
+        camera = cameraObject->AddComponent<eng::Camera>();
+        world = eng::GameObject::Create("InGameBase")->AddComponent<InGameBase>();
+        root->InGameSystem().RegisteInGame(world);
+        eng::GameObject* canvasObject =
+            eng::GameObject::Create("WorldCanvas", nullptr, std::make_unique<eng::RectTransform>());
+        canvasObject->AddComponent<eng::Canvas>()->renderMode = eng::RenderMode::WorldSpace;
+        eng::GameObject* panelObject =
+            eng::GameObject::Create("Panel", canvasObject->transform(), std::make_unique<eng::RectTransform>());
+        panelObject->transform()->SetLocalScale({2.f, 2.f, 2.f});
+        panelObject->transform()->SetPosition({-1.f, -1.f, -2.f});
+        panel = panelObject->AddComponent<InGameFloatingUI>();
+        anchor = eng::GameObject::Create("Anchor")->transform();
+        anchor->SetPosition({3.f, 4.f, 7.f});
+    }
+    void Frame() { engine.Step(1.0 / 60); }
+    // An animator with "Show" and "Hide" and the floating panels' state hook.
+    eng::Animator* Animate() {
+        controller = engine.Service<eng::AssetService>().LoadAsset<eng::AnimatorController>("FloatingUI");
+        eng::Animator* animator = panel->gameObject()->AddComponent<eng::Animator>();
+        animator->SetController(controller);
+        panel->gameObject()->AddComponent<FloatingUIStateMachine>();
+        panel->Ani = animator;
+        return animator;
+    }
+
+    eng::Camera* camera = nullptr;
+    InGameBase* world = nullptr;
+    InGameFloatingUI* panel = nullptr;
+    eng::Transform* anchor = nullptr;
+    eng::AnimatorController* controller = nullptr;
+};
+
+// One Init, its placement and the scale after a frame at another zoom.
+struct InitCase {
+    std::string name;
+    bool withAnchor = true;
+    bool fixScale = true;
+    bool ignoreZ = false;
+    eng::Vector3 trackingOffset;
+    float sizeAtInit = 5.f;
+    float sizeAfter = 10.f;
+    // Before the Init (a value <= 0: none) and after it.
+    float defaultScaleBefore = 0.f;
+    float defaultScaleAfter = 0.f;
+    eng::Vector3 placedAt;
+    float scaleAfterInit = 2.f;
+    float scaleAfterFrame = 4.f;
+};
+
+class InGameFloatingUIInitTest : public InGameFloatingUITest, public ::testing::WithParamInterface<InitCase> {};
+
+TEST_P(InGameFloatingUIInitTest, PlacesOnceAndKeepsItsSizeOnScreen) {
+    const InitCase& c = GetParam();
+    panel->TrackingOffset = c.trackingOffset;
+    camera->orthographicSize = c.sizeAtInit;
+    if (c.defaultScaleBefore > 0.f) {
+        panel->SetChangeDefaultScale(c.defaultScaleBefore);
+    }
+    panel->Init(c.withAnchor ? anchor : nullptr, c.fixScale, c.ignoreZ);
+    EXPECT_TRUE(panel->isWorld);
+    EXPECT_EQ(panel->transform()->Position(), c.placedAt);
+    EXPECT_FLOAT_EQ(panel->transform()->LocalScale().x, c.scaleAfterInit);
+    if (c.defaultScaleAfter > 0.f) {
+        panel->SetChangeDefaultScale(c.defaultScaleAfter);
+    }
+    camera->orthographicSize = c.sizeAfter;
+    // An anchor that moves is not followed: the panel was placed once.
+    anchor->SetPosition({30.f, 40.f, 70.f});
+    Frame();
+    EXPECT_EQ(panel->transform()->Position(), c.placedAt);
+    EXPECT_FLOAT_EQ(panel->transform()->LocalScale().x, c.scaleAfterFrame);
+    EXPECT_FLOAT_EQ(panel->transform()->LocalScale().y, c.scaleAfterFrame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, InGameFloatingUIInitTest,
+    ::testing::Values(
+        // The zoom doubles: so does the world size, and the size on screen stays.
+        InitCase{"AtTheAnchor", true, true, false, {}, 5.f, 10.f, 0.f, 0.f, {3.f, 4.f, 7.f}, 2.f, 4.f},
+        // No anchor: the flags and the size rule hold, nothing is placed.
+        InitCase{"NullParent", false, true, false, {}, 5.f, 10.f, 0.f, 0.f, {-1.f, -1.f, -2.f}, 2.f, 4.f},
+        // A camera not sized yet: the scale stays until a frame finds a size, which becomes the reference.
+        InitCase{"ZeroOrthographicSize", true, true, false, {}, 0.f, 8.f, 0.f, 0.f, {3.f, 4.f, 7.f}, 2.f, 2.f},
+        InitCase{"WithoutFixedScale", true, false, false, {}, 5.f, 10.f, 0.f, 0.f, {3.f, 4.f, 7.f}, 2.f, 2.f},
+        // On a world canvas the offset never applies.
+        InitCase{
+            "NoOffsetInWorldMode", true, true, false, {5.f, 5.f, 5.f}, 5.f, 10.f, 0.f, 0.f, {3.f, 4.f, 7.f}, 2.f, 4.f},
+        InitCase{
+            "IgnoreZKeepsItsOwnZ", true, true, true, {5.f, 5.f, 5.f}, 5.f, 10.f, 0.f, 0.f, {3.f, 4.f, -2.f}, 2.f, 4.f},
+        // Before the first Init there is no default scale to replace.
+        InitCase{
+            "DefaultScaleBeforeInitIsIgnored", true, true, false, {}, 5.f, 10.f, 3.f, 0.f, {3.f, 4.f, 7.f}, 2.f, 4.f},
+        // After it, the new default shows at the next late frame, times the zoom.
+        InitCase{"DefaultScaleAfterInit", true, true, false, {}, 5.f, 10.f, 0.f, 3.f, {3.f, 4.f, 7.f}, 2.f, 6.f}),
+    [](const ::testing::TestParamInfo<InitCase>& param) { return param.param.name; });
+
+TEST_F(InGameFloatingUITest, TrackingFollowsTheAnchorEveryFrame) {
+    panel->Init(anchor, false, false);
+    panel->SetTrackingPos(true);
+    anchor->SetPosition({-6.f, 2.f, 0.f});
+    Frame();
+    EXPECT_EQ(panel->transform()->Position(), (eng::Vector3{-6.f, 2.f, 0.f}));
+    // Without an anchor the per-frame update does nothing.
+    panel->FollowTrans = nullptr;
+    anchor->SetPosition({9.f, 9.f, 9.f});
+    Frame();
+    EXPECT_EQ(panel->transform()->Position(), (eng::Vector3{-6.f, 2.f, 0.f}));
+}
+
+TEST_F(InGameFloatingUITest, HideTwicePlaysTheHideOnceAndAnInactivePanelGoesAtOnce) {
+    eng::Animator* animator = Animate();
+    panel->Show();
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
+    panel->Hide();
+    EXPECT_TRUE(panel->isHide);
+    EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("Hide"));
+    Frame();
+    const float played = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+    EXPECT_GT(played, 0.f);
+    // The second Hide does not start the animation over.
+    panel->Hide();
+    EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, played);
+    // Its end switches the panel off.
+    for (int i = 0; i < 30; ++i) {
+        Frame();
+    }
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+
+    // Show clears the flag; a Hide on an inactive panel switches it off without playing.
+    panel->Show();
+    EXPECT_FALSE(panel->isHide);
+    EXPECT_TRUE(panel->gameObject()->activeSelf());
+    panel->gameObject()->SetActive(false);
+    panel->Hide();
+    EXPECT_TRUE(panel->isHide);
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+}
+
+TEST_F(InGameFloatingUITest, APanelWithoutAnAnimatorHidesAtOnce) {
+    panel->Show();
+    panel->Hide();
+    EXPECT_FALSE(panel->gameObject()->activeSelf());
+}
+
+TEST_F(InGameFloatingUITest, TheHoldersAreOrderedByDepthHighestOnTop) {
+    // A world canvas for the holders.
+    eng::GameObject* canvasObject = eng::GameObject::Create("Holders", nullptr, std::make_unique<eng::RectTransform>());
+    eng::Canvas* canvas = canvasObject->AddComponent<eng::Canvas>();
+    canvas->renderMode = eng::RenderMode::WorldSpace;
+    UISystem& ui = root->UISystem();
+    ui.SetWorldCanvas(canvas);
+    // Loaded in a scrambled order.
+    ui.LoadFloatingUI<UpgradeUI>();
+    ui.LoadFloatingUI<Ingame_GuideClick>();
+    ui.LoadFloatingUI<FacilityUI>();
+    ui.LoadFloatingUI<BuildUI>();
+    ui.LoadFloatingUI<ChapterUI>();
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+    }
+    std::vector<std::string> order;
+    for (int i = 0; i < canvasObject->transform()->ChildCount(); ++i) {
+        order.push_back(canvasObject->transform()->GetChild(i)->gameObject()->Name());
+    }
+    // Facility panels and the chapter bubble share depth 5 and keep their load order among themselves.
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"FacilityUI", "ChapterUI", "Ingame_GuideClick", "BuildUI", "UpgradeUI"}));
+}
+
+} // namespace
