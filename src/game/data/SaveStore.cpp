@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/platform/DataFolder.h"
+#include "game/data/SaveCodec.h"
 
 #include <cerrno>
 #include <cstring>
@@ -105,13 +106,20 @@ std::filesystem::path SaveStore::CompanionPath(std::string_view suffix) const {
 }
 
 SaveStore::Paths SaveStore::ResolvePaths() const {
+    // One look at the folder for all of them (each look is a file-system call on the main thread); the names
+    // are our own constants, so they need no checking.
     Paths paths;
-    paths.master = MasterPath();
-    paths.temp = CompanionPath("temp");
-    paths.prev = CompanionPath("prev");
-    paths.backup = CompanionPath("backup");
+    const std::filesystem::path folder = eng::DataFolder::Path();
+    if (folder.empty()) {
+        return paths;
+    }
+    const std::string master(kFileName);
+    paths.master = folder / master;
+    paths.temp = folder / (master + ".temp");
+    paths.prev = folder / (master + ".prev");
+    paths.backup = folder / (master + ".backup");
     for (int i = 0; i < kBrokenCopies; ++i) {
-        paths.broken[static_cast<size_t>(i)] = CompanionPath("broken" + std::to_string(i));
+        paths.broken[static_cast<size_t>(i)] = folder / (master + ".broken" + std::to_string(i));
     }
     return paths;
 }
@@ -146,8 +154,11 @@ bool SaveStore::Write(const UserDataState& state) {
 }
 
 bool SaveStore::WriteInBackground(const UserDataState& state) {
-    std::string bytes = EncodeForSave(state);
-    if (bytes.empty()) {
+    // Only the snapshot of the records is taken here; the header and checksum are the writer's work.
+    std::string payload = SaveCodec::Encode(state);
+    if (payload.size() + SaveFile::kHeaderSize > SaveFile::kMaxFileBytes) {
+        eng::Log::Error("Save: the state encodes to " + std::to_string(payload.size() + SaveFile::kHeaderSize) +
+                        " bytes, over the cap; not written");
         return false;
     }
     Paths paths = ResolvePaths();
@@ -157,8 +168,8 @@ bool SaveStore::WriteInBackground(const UserDataState& state) {
     }
     // The writer is a member and finishes its jobs before the store goes, so they may use the store.
     writer_.Submit(
-        [this, bytes = std::move(bytes), paths = std::move(paths), hook = crashHook_, backup = unpromotedBackup_] {
-            const bool ok = WriteWith(paths, bytes, hook);
+        [this, payload = std::move(payload), paths = std::move(paths), hook = crashHook_, backup = unpromotedBackup_] {
+            const bool ok = WriteWith(paths, SaveFile::Pack(payload), hook);
             if (ok && !backup.empty()) {
                 DropSupersededBackup(paths.backup, backup);
             }
