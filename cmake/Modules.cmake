@@ -1,8 +1,10 @@
-# pellorin_module(<target> DIR <dirs...> [DEPS <targets...>])
+# pellorin_module(<target> DIR <dirs...> [DEPS <targets...>] [PRIVATE_DEPS <targets...>] [PCH <kind>])
 # One library per source folder. Sources are picked up by glob so adding a file needs no CMake edit;
-# a folder without .cpp files yet becomes an interface library.
+# a folder without .cpp files yet becomes an interface library. DEPS are the libraries its headers expose
+# (users get their include paths and definitions too); PRIVATE_DEPS only its own files use. PCH names the
+# precompiled headers its files start from (cmake/Pch.cmake).
 function(pellorin_module target)
-    cmake_parse_arguments(M "" "" "DIR;DEPS" ${ARGN})
+    cmake_parse_arguments(M "" "PCH" "DIR;DEPS;PRIVATE_DEPS" ${ARGN})
     set(sources "")
     foreach(dir ${M_DIR})
         file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
@@ -12,10 +14,16 @@ function(pellorin_module target)
         add_library(${target} STATIC ${sources})
         target_include_directories(${target} PUBLIC "${PROJECT_SOURCE_DIR}/src")
         target_link_libraries(${target} PUBLIC pellorin_options ${M_DEPS})
+        if(M_PRIVATE_DEPS)
+            target_link_libraries(${target} PRIVATE ${M_PRIVATE_DEPS})
+        endif()
+        if(M_PCH)
+            pellorin_use_pch(${target} ${M_PCH})
+        endif()
     else()
         add_library(${target} INTERFACE)
         target_include_directories(${target} INTERFACE "${PROJECT_SOURCE_DIR}/src")
-        target_link_libraries(${target} INTERFACE pellorin_options ${M_DEPS})
+        target_link_libraries(${target} INTERFACE pellorin_options ${M_DEPS} ${M_PRIVATE_DEPS})
     endif()
 endfunction()
 
@@ -30,8 +38,14 @@ function(pellorin_test name)
     add_executable(${name} ${sources})
     target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
     target_link_libraries(${name} PRIVATE ${T_DEPS} pellorin_test_support GTest::gtest GTest::gmock GTest::gtest_main)
+    # Fixtures are found from here, not from __FILE__: ccache's base_dir turns that into a path relative to
+    # the build folder, which the tests (run from the source folder) can't resolve.
+    target_compile_definitions(${name} PRIVATE PELLORIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+    pellorin_use_pch(${name} test)
+    # Run from the build folder with no assets folder named: the tests find the shipped data the way the
+    # game does, wherever they are started from.
     gtest_discover_tests(${name}
-        WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
-        PROPERTIES LABELS ${T_LABEL} ENVIRONMENT "PELLORIN_ASSETS=${PROJECT_SOURCE_DIR}/assets"
+        WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}"
+        PROPERTIES LABELS ${T_LABEL}
         DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -1,6 +1,6 @@
 // libFuzzer target for the save loader: whatever bytes a damaged disk, a broken download or a hostile file
 // holds, loading must neither crash nor leak, and whatever loads must save and load back to the same thing.
-#include "engine/base/Log.h"
+#include "FuzzTargets.h"
 #include "game/data/SaveCodec.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserDataState.h"
@@ -23,14 +23,7 @@ void CheckRoundTrip(const UserDataState& loaded) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    // Damaged input logs by design; keep the output to the fuzzer's own lines.
-    static const bool quiet = [] {
-        eng::Log::SetSink([](eng::LogLevel, std::string_view) {});
-        return true;
-    }();
-    (void)quiet;
-
+int fuzz::SaveLoader(const std::uint8_t* data, std::size_t size) {
     // As a whole file: header, checksum, verifier, decode.
     UserDataState fromFile;
     if (SaveFile::Read(std::string_view(reinterpret_cast<const char*>(data), size), fromFile) == SaveFile::Check::Ok) {
@@ -43,3 +36,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
 }
+
+PELLORIN_FUZZ_TARGET(fuzz::SaveLoader)

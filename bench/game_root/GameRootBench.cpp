@@ -1,3 +1,4 @@
+#include "engine/assets/AssetRoot.h"
 #include "engine/assets/AssetService.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
@@ -26,11 +27,9 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kMaxFrames = 3600;
 
+// Found the way the game finds it, so the benchmarks run from any folder.
 std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
+    return eng::AssetRoot::Locate().path;
 }
 
 bool ClockReady() {

@@ -1,3 +1,7 @@
+#include "app/HeadlessClock.h"
+#include "app/ProblemLog.h"
+#include "app/StartUpWatch.h"
+#include "engine/assets/AssetRoot.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -30,30 +34,40 @@ constexpr double kStep = 1.0 / 60.0;
 // A long stall (a debugger, a dragged window) must not become one giant step.
 constexpr double kMaxStep = 0.1;
 constexpr int kDefaultHeadlessFrames = 600;
-
 struct Options {
     bool headless = false;
+    bool contactSheet = false;
+    std::vector<std::string> sheetAtlases;
     int frames = -1;     // not given
     double seconds = -1; // not given
     std::string dataDir;
+    std::string assets;
     std::string screenshot;
     std::string logFile;
-    bool contactSheet = false;
-    std::vector<std::string> sheetAtlases;
+
+    // Told when to stop: such a run can't wait for a player to notice that start-up is stuck.
+    bool Limited() const { return headless || frames >= 0 || seconds >= 0; }
 };
+
+void ReportStartUpFailure(const std::string& reason) {
+    std::fprintf(stderr, "pellorin: start-up did not complete: %s\n", reason.c_str());
+}
 
 void PrintUsage(std::FILE* out) {
     std::fprintf(out,
                  "usage: pellorin [options]\n"
                  "  --headless          run without a window (offscreen drawing when a screenshot is asked for)\n"
-                 "  --frames N          stop after N frames (headless default: %d)\n"
-                 "  --seconds S         stop after S seconds (game time in fixed 1/60 s steps when headless,\n"
-                 "                      real time in the window)\n"
+                 "  --frames N          play N frames once start-up is complete (headless default: %d)\n"
+                 "  --seconds S         play S seconds once start-up is complete (game time in fixed 1/60 s\n"
+                 "                      steps when headless, real time in the window); start-up itself runs\n"
+                 "                      in real time, and a run that can't complete it exits with 1\n"
                  "  --data-dir DIR      keep saves and settings in DIR\n"
+                 "  --assets DIR        read the game's data from DIR (else $PELLORIN_ASSETS, else assets/\n"
+                 "                      beside the executable, share/pellorin/assets when installed, or the\n"
+                 "                      source tree it was built from)\n"
                  "  --screenshot FILE   write the last frame as a PNG\n"
-                 "  --log FILE          also write the log to FILE\n"
                  "  --contact-sheet [ATLAS]  draw every sprite (of every atlas, or of ATLAS) with its name\n"
-                 "                      instead of playing; use with --headless --screenshot\n"
+                 "  --log FILE          also write the log to FILE\n"
                  "  --help              show this\n",
                  kDefaultHeadlessFrames);
 }
@@ -98,8 +112,8 @@ int ParseArgs(int argc, char** argv, Options& o) {
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
             return 1;
-        } else if (arg == "--frames" || arg == "--seconds" || arg == "--data-dir" || arg == "--screenshot" ||
-                   arg == "--log") {
+        } else if (arg == "--frames" || arg == "--seconds" || arg == "--data-dir" || arg == "--assets" ||
+                   arg == "--screenshot" || arg == "--log") {
             if (!hasValue) {
                 return bad("missing a value after", argv[i]);
             }
@@ -110,11 +124,14 @@ int ParseArgs(int argc, char** argv, Options& o) {
             if (arg == "--seconds" && !ParseSeconds(value, o.seconds)) {
                 return bad("--seconds needs a number of seconds, not", value);
             }
-            if ((arg == "--data-dir" || arg == "--screenshot" || arg == "--log") && *value == '\0') {
+            if ((arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--log") &&
+                *value == '\0') {
                 return bad("an empty path after", argv[i - 1]);
             }
             if (arg == "--data-dir") {
                 o.dataDir = value;
+            } else if (arg == "--assets") {
+                o.assets = value;
             } else if (arg == "--screenshot") {
                 o.screenshot = value;
             } else if (arg == "--log") {
@@ -148,8 +165,9 @@ bool WriteScreenshot(eng::Renderer* renderer, const std::string& path) {
     return true;
 }
 
-// Fixed steps as fast as they go. Draws only when a screenshot is wanted.
-int RunHeadless(eng::Engine& engine, const Options& o, eng::SdlRenderer* renderer) {
+// Start-up in real time, paced to 60 frames a second, then the frames to play in fixed steps as fast as they
+// go. Draws only when a screenshot is wanted.
+int RunHeadless(eng::Engine& engine, const Options& o, eng::SdlRenderer* renderer, const ProblemLog& problems) {
     std::unique_ptr<eng::SdlRenderer> offscreen;
     if (renderer == nullptr && !o.screenshot.empty()) {
         eng::SdlRenderer::Options ro;
@@ -157,24 +175,49 @@ int RunHeadless(eng::Engine& engine, const Options& o, eng::SdlRenderer* rendere
         offscreen = std::make_unique<eng::SdlRenderer>(ro);
         renderer = offscreen.get();
     }
+    HeadlessClock clock(engine);
+    engine.SetRealtimeClock(&clock);
     engine.Service<eng::RenderService>().SetRenderer(renderer);
-    if (!GameStart::LoadFirstScene()) {
+    auto leave = [&engine](int status) {
         engine.Service<eng::RenderService>().SetRenderer(nullptr);
-        return 1;
+        engine.SetRealtimeClock(nullptr);
+        return status;
+    };
+    if (!GameStart::LoadFirstScene()) {
+        // The scene loader says why in its last line.
+        ReportStartUpFailure("the first scene could not be opened: " + problems.Last());
+        return leave(1);
     }
+    StartUpWatch watch(problems, clock.Seconds());
+    double last = clock.Seconds() - kStep;
+    while (watch.Check(clock.Seconds()) == StartUpWatch::State::Running) {
+        const double now = clock.Seconds();
+        engine.Step(std::clamp(now - last, 0.0, kMaxStep));
+        last = now;
+        const double spent = clock.Seconds() - now;
+        if (spent < kStep) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(kStep - spent));
+        }
+    }
+    if (watch.Check(clock.Seconds()) == StartUpWatch::State::Stopped) {
+        ReportStartUpFailure(watch.Reason());
+        // A picture of where it stopped helps more than none; the run fails either way.
+        WriteScreenshot(renderer, o.screenshot);
+        return leave(1);
+    }
+
+    clock.FollowFrames();
     const int frames = FrameLimit(o);
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
         engine.Step(kStep);
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-    std::printf("pellorin: %d frames in %.3f ms; start-up %s\n", engine.FrameCount(), ms,
-                GameRoot::LoadComplete() ? "complete" : "not complete");
-    // Leaving plays like closing the window: the pause path saves.
-    GameRoot::ApplicationQuit();
+    std::printf("pellorin: start-up complete in %.2f s; %d frames played in %.3f ms\n", watch.Seconds(), frames, ms);
+    // Leaving plays like closing the window: the pause path saves. A session that is not on disk fails the run.
+    const bool saved = GameRoot::ApplicationQuit();
     const bool shot = WriteScreenshot(renderer, o.screenshot);
-    engine.Service<eng::RenderService>().SetRenderer(nullptr);
-    return shot ? 0 : 1;
+    return leave(shot && saved ? 0 : 1);
 }
 
 // The art's contact sheet, drawn offscreen at the size it needs and written as the screenshot.
@@ -194,13 +237,13 @@ int RunContactSheet(const Options& o) {
     return shot ? 0 : 1;
 }
 
-int RunWindow(eng::Engine& engine, const Options& o) {
+int RunWindow(eng::Engine& engine, const Options& o, const ProblemLog& problems) {
     eng::SdlRenderer::Options ro;
     ro.keepFrames = !o.screenshot.empty(); // only then is the last frame read back
     eng::SdlRenderer renderer(ro);
     if (renderer.IsOffscreen()) {
         std::fprintf(stderr, "pellorin: no display; running headless\n");
-        return RunHeadless(engine, o, &renderer);
+        return RunHeadless(engine, o, &renderer, problems);
     }
     eng::SdlPlatform platform(&renderer);
     eng::SteadyClock clock;
@@ -212,16 +255,24 @@ int RunWindow(eng::Engine& engine, const Options& o) {
     // Minimising pauses (the game saves), restoring resumes; closing pauses first, then quits.
     platform.SetPauseCallback([] { GameRoot::ApplicationPause(true); });
     platform.SetResumeCallback([] { GameRoot::ApplicationPause(false); });
-    platform.SetQuitCallback([] { GameRoot::ApplicationQuit(); });
+    bool saved = true;
+    platform.SetQuitCallback([&saved] { saved = GameRoot::ApplicationQuit(); });
 
-    if (!GameStart::LoadFirstScene()) {
+    auto leave = [&engine](int status) {
         engine.Service<eng::RenderService>().SetRenderer(nullptr);
         engine.Service<eng::AudioService>().SetDevice(nullptr);
         engine.SetRealtimeClock(nullptr);
-        return 1;
+        return status;
+    };
+    if (!GameStart::LoadFirstScene()) {
+        // The scene loader says why in its last line.
+        ReportStartUpFailure("the first scene could not be opened: " + problems.Last());
+        return leave(1);
     }
-    const double start = clock.Seconds();
-    double last = start - kStep;
+    StartUpWatch watch(problems, clock.Seconds());
+    bool playing = false;
+    double playStart = 0;
+    double last = clock.Seconds() - kStep;
     int frames = 0;
     while (!platform.QuitRequested()) {
         platform.PumpEvents();
@@ -237,9 +288,20 @@ int RunWindow(eng::Engine& engine, const Options& o) {
         const double now = clock.Seconds();
         engine.Step(std::clamp(now - last, 0.0, kMaxStep));
         last = now;
-        ++frames;
-        if ((o.frames >= 0 && frames >= o.frames) || (o.seconds >= 0 && clock.Seconds() - start >= o.seconds)) {
-            break;
+        if (!playing) {
+            const StartUpWatch::State state = watch.Check(clock.Seconds());
+            // A player sees a stopped start-up on the loading screen; only a run told when to stop gives up.
+            if (state == StartUpWatch::State::Stopped && o.Limited()) {
+                ReportStartUpFailure(watch.Reason());
+                return leave(1);
+            }
+            playing = state == StartUpWatch::State::Complete;
+            playStart = clock.Seconds();
+        } else {
+            ++frames;
+            if ((o.frames >= 0 && frames >= o.frames) || (o.seconds >= 0 && clock.Seconds() - playStart >= o.seconds)) {
+                break;
+            }
         }
         // Vsync usually holds us to the display; this caps displays faster than 60 Hz, and drivers without it.
         const double spent = clock.Seconds() - now;
@@ -249,13 +311,10 @@ int RunWindow(eng::Engine& engine, const Options& o) {
     }
     if (!platform.QuitRequested()) {
         // Stopped by --frames or --seconds: leave as a closed window would.
-        GameRoot::ApplicationQuit();
+        saved = GameRoot::ApplicationQuit();
     }
     const bool shot = WriteScreenshot(&renderer, o.screenshot);
-    engine.Service<eng::RenderService>().SetRenderer(nullptr);
-    engine.Service<eng::AudioService>().SetDevice(nullptr);
-    engine.SetRealtimeClock(nullptr);
-    return shot ? 0 : 1;
+    return leave(shot && saved ? 0 : 1);
 }
 
 } // namespace
@@ -271,14 +330,30 @@ int main(int argc, char** argv) {
     if (!options.dataDir.empty()) {
         setenv("PELLORIN_DATA_DIR", options.dataDir.c_str(), 1);
     }
+    if (!options.assets.empty()) {
+        setenv("PELLORIN_ASSETS", options.assets.c_str(), 1);
+    }
+    const ProblemLog problems;
+    const eng::AssetRoot::Located assets = eng::AssetRoot::Locate();
+    if (!assets.found) {
+        const std::string why = !options.assets.empty() ? "there is no folder " + assets.path + " (named by --assets)"
+                                : assets.from.empty()
+                                    ? eng::AssetRoot::Describe(assets) + "; name one with --assets DIR"
+                                    : eng::AssetRoot::Describe(assets);
+        std::fprintf(stderr, "pellorin: can't start: %s\n", why.c_str());
+        return 1;
+    }
+    eng::Log::Info("pellorin: " + eng::AssetRoot::Describe(assets));
     eng::DeviceInfo::SetAppVersion(GameStart::kAppVersion);
     int status = 0;
     {
+        // The same engine, services and frame order as the tests' harness.
         const std::unique_ptr<eng::Engine> engine = MakeGameEngine();
         if (options.contactSheet) {
             status = RunContactSheet(options);
         } else {
-            status = options.headless ? RunHeadless(*engine, options, nullptr) : RunWindow(*engine, options);
+            status = options.headless ? RunHeadless(*engine, options, nullptr, problems)
+                                      : RunWindow(*engine, options, problems);
         }
     }
     return status;

@@ -1,11 +1,14 @@
 #include "sdk/JsonLinesAnalyticsSink.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/platform/DataFolder.h"
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <cerrno>
+#include <string_view>
+#include <unistd.h>
 
 namespace sdk {
 
@@ -30,17 +33,30 @@ std::string JsonLinesAnalyticsSink::ToJsonLine(const AnalyticsEvent& event) {
 void JsonLinesAnalyticsSink::Send(const AnalyticsEvent& event) {
     const std::filesystem::path path = eng::DataFolder::Resolve(fileName_);
     bool written = false;
-    if (!path.empty()) {
-        std::ofstream out(path, std::ios::binary | std::ios::app);
-        if (out) {
-            out << ToJsonLine(event) << '\n';
-            written = static_cast<bool>(out);
+    std::string error;
+    // Never a plain stream: one opened on a pipe in the file's place would wait for a reader for ever.
+    const int fd = path.empty() ? -1 : eng::RegularFile::OpenForAppending(path, error);
+    if (fd >= 0) {
+        const std::string line = ToJsonLine(event) + '\n';
+        std::string_view rest = line;
+        written = true;
+        while (!rest.empty()) {
+            const ssize_t n = ::write(fd, rest.data(), rest.size());
+            if (n < 0 && errno == EINTR) {
+                continue;
+            }
+            if (n <= 0) {
+                written = false;
+                break;
+            }
+            rest.remove_prefix(static_cast<std::size_t>(n));
         }
+        ::close(fd);
     }
     if (!written && !reportedFailure_) {
         reportedFailure_ = true;
-        eng::Log::Warning("[Analytics] can't append to " + fileName_ +
-                          " in the data folder; events are not logged there");
+        eng::Log::Warning("[Analytics] can't append to " + fileName_ + " in the data folder" +
+                          (error.empty() ? std::string() : " (" + error + ")") + "; events are not logged there");
     }
 }
 

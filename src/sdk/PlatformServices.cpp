@@ -1,5 +1,6 @@
 #include "sdk/PlatformServices.h"
 
+#include "sdk/AdNetwork.h"
 #include "sdk/DeviceLocale.h"
 #include "sdk/JsonLinesAnalyticsSink.h"
 #include "sdk/WallClock.h"
@@ -18,6 +19,11 @@ SystemWallClock& DesktopClock() {
 SystemDeviceLocale& DesktopLocale() {
     static SystemDeviceLocale locale;
     return locale;
+}
+
+NoAdNetwork& DesktopAds() {
+    static NoAdNetwork ads;
+    return ads;
 }
 
 } // namespace
@@ -39,6 +45,11 @@ WallClock& PlatformServices::Clock() {
 DeviceLocale& PlatformServices::Locale() {
     PlatformServices* services = Current();
     return services != nullptr && services->locale_ != nullptr ? *services->locale_ : DesktopLocale();
+}
+
+AdNetwork& PlatformServices::Ads() {
+    PlatformServices* services = Current();
+    return services != nullptr && services->ads_ != nullptr ? *services->ads_ : DesktopAds();
 }
 
 std::vector<AnalyticsSink*> PlatformServices::AnalyticsSinks() {
@@ -68,6 +79,7 @@ void PlatformServices::OnShutdown() {
     // Installed fakes may go before the engine's last frame; nothing may reach them from here on.
     clock_ = nullptr;
     locale_ = nullptr;
+    ads_ = nullptr;
     sinks_.clear();
 }
 

@@ -7,6 +7,7 @@
 
 namespace sdk {
 
+class AdNetwork;
 class AnalyticsSink;
 class DeviceLocale;
 class JsonLinesAnalyticsSink;
@@ -32,10 +33,13 @@ public:
     // Every analytics back end, in the order they were added; the desktop JSON-lines log first unless
     // switched off.
     static std::vector<AnalyticsSink*> AnalyticsSinks();
+    // The ad network: the installed one, else the desktop's, which has no ads.
+    static AdNetwork& Ads();
 
     // Null puts the desktop service back.
     void SetWallClock(WallClock* clock) { clock_ = clock; }
     void SetDeviceLocale(DeviceLocale* locale) { locale_ = locale; }
+    void SetAdNetwork(AdNetwork* ads) { ads_ = ads; }
     // Adding one twice is ignored; removing one that was never added does nothing.
     void AddAnalyticsSink(AnalyticsSink* sink);
     void RemoveAnalyticsSink(AnalyticsSink* sink);
@@ -47,6 +51,7 @@ public:
 private:
     WallClock* clock_ = nullptr;
     DeviceLocale* locale_ = nullptr;
+    AdNetwork* ads_ = nullptr;
     std::vector<AnalyticsSink*> sinks_;
     std::unique_ptr<JsonLinesAnalyticsSink> desktopAnalytics_;
     bool desktopAnalyticsOn_ = true;

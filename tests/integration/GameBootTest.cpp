@@ -9,11 +9,15 @@
 #include "game/root/SceneSystem.h"
 #include "game/world/InGameBase.h"
 #include "game/world/InGameSystem.h"
+#include "support/engine/Watchdog.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -169,6 +173,51 @@ TEST(GameBootTest, FirstBootRunsTheDocumentedOrderAndASecondBootReadsItsSave) {
     EXPECT_EQ(again.Data().FirstLoginTime, firstLogin);
     EXPECT_EQ(again.Data().GetRecordCount(Config::RecordCountKeys::GameSessionCount), 2);
     EXPECT_EQ(again.Analytics().Names(), std::vector<std::string>{"launch"});
+}
+
+// A save the game may not open is not a damaged save: loading the previous copy or a fresh game would
+// soon write over a file whose content may be fine. Start-up stops instead, the player is told which file
+// and where their data folder is, the file is left exactly as it is, and the run ends as a failure.
+TEST(GameBootTest, ASaveThatCannotBeOpenedStopsStartUpAndIsNeverWrittenOver) {
+    namespace fs = std::filesystem;
+    eng::TempDir folder;
+    {
+        HarnessOptions first;
+        first.dataFolder = folder.Path();
+        GameHarness game(first);
+        ASSERT_TRUE(game.Boot());
+        game.Data().Cash.SetValue(321);
+        ASSERT_TRUE(game.CloseWindow());
+    }
+    const fs::path master = folder.Path() / "Master.dat";
+    auto bytes = [&master] {
+        std::ifstream in(master, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    ASSERT_FALSE(before.empty());
+    fs::permissions(master, fs::perms::none);
+
+    HarnessOptions next;
+    next.dataFolder = folder.Path();
+    GameHarness again(next);
+    eng::ScopedLogCapture log;
+    bool kept = true;
+    eng::test::RunBounded("a start-up with an unopenable save", 60, [&] {
+        ASSERT_TRUE(again.OpenFirstScene());
+        EXPECT_FALSE(again.StepUntil([] { return GameRoot::LoadComplete(); }, 300));
+        kept = again.CloseWindow();
+    });
+    EXPECT_FALSE(kept);
+    EXPECT_EQ(GameRoot::BootTrace().back(), "UserDataSystem.Load: the save can't be opened; start-up stops");
+    EXPECT_EQ(log.Count("The saved game can't be opened: can't open '" + master.string() +
+                        "': Permission denied; the data folder is " + folder.Path().string()),
+              1);
+    EXPECT_EQ((fs::status(master).permissions() & fs::perms::all), fs::perms::none);
+    fs::permissions(master, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(bytes(), before);
+    EXPECT_FALSE(fs::exists(folder.Path() / "Master.dat.broken0"));
+    EXPECT_EQ(log.Count("Save: loaded"), 0);
 }
 
 } // namespace

@@ -3,9 +3,11 @@
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
 #include "game/data/UserDataSystem.h"
+#include "game/framework/UISystem.h"
 #include "game/merge/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
+#include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/EffectSystem.h"
 #include "support/game/GameHarness.h"
 #include "support/game/TickWatcher.h"
@@ -88,15 +90,16 @@ TEST_F(MainLoopTest, ATapOnAWidgetPlaysTheClickEffectWhereTheFingerLifted) {
     ASSERT_TRUE(root.Loading()->gameObject()->activeSelf());
     ASSERT_TRUE(game.Tap("GameRoot/MainCanvas/MainUI/LoadingBasic/FullScreen"));
 
-    ASSERT_EQ(root.EffectSystem().InstanceCount(), 1u);
-    eng::GameObject* effect = eng::GameObject::Find("ClickEffect");
-    ASSERT_NE(effect, nullptr);
-    EXPECT_TRUE(effect->activeSelf());
-    // A screen-space canvas works in screen pixels: the effect sits under the finger.
+    game.Step(2);
+    const std::vector<eng::Ref<Effect>>& played = root.EffectSystem().InUse();
+    ASSERT_EQ(played.size(), 1u);
+    Effect* ring = played[0].Get();
+    ASSERT_NE(dynamic_cast<ClickEffect*>(ring), nullptr);
+    // A screen-space canvas works in screen pixels: the effect sits under the finger, on the screens' root.
     const eng::Vector2 screen = game.Engine().Service<eng::InputSystem>().MousePosition();
-    const eng::Vector3 at = effect->transform()->Position();
-    EXPECT_NEAR(at.x, screen.x, 0.5f);
-    EXPECT_NEAR(at.y, screen.y, 0.5f);
+    EXPECT_NEAR(ring->transform()->Position().x, screen.x, 0.5f);
+    EXPECT_NEAR(ring->transform()->Position().y, screen.y, 0.5f);
+    EXPECT_EQ(ring->transform()->Parent(), root.UISystem().UIRootT());
 }
 
 TEST_F(MainLoopTest, TheClickEffectGoesBackToItsPoolAfterASecondAndAHalf) {
@@ -105,13 +108,16 @@ TEST_F(MainLoopTest, TheClickEffectGoesBackToItsPoolAfterASecondAndAHalf) {
     GameRoot& root = game.Root();
     game.Engine().Service<eng::InputSystem>().Tap({300.f, 400.f});
     game.Step(3);
-    ASSERT_EQ(root.EffectSystem().InstanceCount(), 1u);
-    eng::GameObject* effect = eng::GameObject::Find("ClickEffect");
-    ASSERT_NE(effect, nullptr);
+    ASSERT_EQ(root.EffectSystem().InUse().size(), 1u);
+    eng::GameObject* effect = root.EffectSystem().InUse()[0]->gameObject();
     game.StepSeconds(1.4);
     EXPECT_TRUE(effect->activeSelf());
     game.StepSeconds(0.2);
     EXPECT_FALSE(effect->activeSelf());
+    const auto* free = root.EffectSystem().FreeList<ClickEffect>();
+    ASSERT_NE(free, nullptr);
+    ASSERT_EQ(free->size(), 1u);
+    EXPECT_EQ(free->front()->gameObject(), effect);
 }
 
 TEST_F(MainLoopTest, TheBackKeyLeavesMergeModeUnlessTheLoadingScreenIsUp) {

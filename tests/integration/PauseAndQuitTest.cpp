@@ -5,10 +5,12 @@
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
+#include "support/engine/Watchdog.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -159,6 +161,58 @@ TEST(PauseAndQuitTest, QuittingWithoutAPauseStillSaves) {
     GameRoot::ApplicationQuit();
     ASSERT_TRUE(SavedState(game).has_value());
     EXPECT_EQ(SavedState(game)->Cash.Value(), 9);
+}
+
+// A save that fails on the way out is tried once more at once; only when that fails too is the quit a
+// failure, and the player is told why and where their data folder is. The last good save stays untouched.
+TEST(PauseAndQuitTest, AFailedSaveOnQuitIsRetriedOnceThenTheQuitFailsNamingTheFolder) {
+    namespace fs = std::filesystem;
+    struct Row {
+        const char* label;
+        bool writableForTheRetry; // the player freed the disk between the window's pause and its quit
+    };
+    const Row rows[] = {
+        {"the retry succeeds", true},
+        {"the folder stays read-only", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        // The saves run on the writer thread the game starts, which must meet the folder's bits too.
+        eng::test::PlayerFileAccess asAPlayer;
+        GameHarness game;
+        ASSERT_TRUE(game.Boot());
+        game.Data().Cash.SetValue(40);
+        game.Data().Save(true);
+        ASSERT_TRUE(game.Data().WaitForSave());
+        game.Data().Cash.SetValue(41);
+        const fs::path folder = game.DataFolder();
+        bool kept = false;
+        eng::ScopedLogCapture log;
+        eng::test::RunBounded(row.label, 30, [&] {
+            fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec);
+            GameRoot::ApplicationPause(true);
+            if (row.writableForTheRetry) {
+                fs::permissions(folder, fs::perms::owner_all);
+            }
+            kept = GameRoot::ApplicationQuit();
+        });
+        fs::permissions(folder, fs::perms::owner_all);
+        EXPECT_EQ(kept, row.writableForTheRetry);
+        EXPECT_EQ(log.Count("paused; the save failed"), 1);
+        EXPECT_EQ(log.Count("paused; the game is saved"), 0);
+        EXPECT_EQ(log.Count("trying once more before quitting"), 1);
+        ASSERT_TRUE(SavedState(game).has_value());
+        if (kept) {
+            EXPECT_EQ(SavedState(game)->Cash.Value(), 41);
+            EXPECT_EQ(log.Count("could not be saved"), 0);
+        } else {
+            // The last good save is still there, and the player was told what is wrong and where to look.
+            EXPECT_EQ(SavedState(game)->Cash.Value(), 40);
+            EXPECT_EQ(log.Count("The game could not be saved: can't write '" + (folder / "Master.dat.temp").string() +
+                                "': Permission denied; the data folder is " + folder.string()),
+                      1);
+        }
+    }
 }
 
 } // namespace

@@ -8,10 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Sprite.h"
+#include "game/framework/TableChecker.h"
 #include "game/root/GameComponents.h"
+#include "game/root/GameDataChecks.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 #include <tuple>
@@ -117,6 +121,58 @@ TEST_F(DataCheckerTest, LeavesTheCurrentEngineAlone) {
     EXPECT_EQ(Engine::Current(), &engine);
     EXPECT_EQ(engine.ActiveScene()->RootCount(), 1);
     EXPECT_EQ(GameObject::Find("Good"), nullptr);
+}
+
+// What the game's code names is checked too: a scene a game type loads, a settings file the game reads, and
+// a file the catalogue had to leave out are all faults that say what is wrong, never "sound".
+TEST_F(DataCheckerTest, FindsMissingScenesBadSettingsAndFilesLeftOut) {
+    namespace fs = std::filesystem;
+    test::TempAssetFolder folder;
+    const fs::path root(folder.Root());
+    fs::copy(test::ShippedAssets(), root, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::remove(root / "InGameBase.json");
+    std::ofstream(root / "settings/Config.json", std::ios::trunc) << "{ \"mainFont\": ";
+    std::ofstream(root / "settings/SoundPlayer.json", std::ios::trunc) << R"({"sounds": 5})";
+    std::ofstream(root / "SniperScene.json", std::ios::trunc) << R"({"name": "SniperScene"})";
+    const fs::path outside = folder.Root() + "-outside";
+    fs::create_directories(outside);
+    fs::copy_file(root / "tables/Define.csv", outside / "Define.csv");
+    fs::remove(root / "tables/Define.csv");
+    fs::create_symlink(outside / "Define.csv", root / "tables/Define.csv");
+
+    DataChecker checker;
+    checker.SetComponentRegistration(RegisterGameComponents);
+    GameDataChecks::AddTo(checker);
+    TableChecker::AddTo(checker);
+    const std::vector<DataFinding> findings = checker.Run(folder.Root());
+    struct Expected {
+        const char* check;
+        const char* file;
+        const char* message;
+    };
+    const Expected expected[] = {
+        {"files", "tables/Define.csv", "links outside the assets folder"},
+        {"settings", "settings/Config.json", "is not valid JSON"},
+        {"scenes", "InGameBase.json", "the scene of game type Main is missing"},
+        {"scenes", "SniperScene.json", "the scene of game type Sniper is not a scene"},
+        {"game settings", "settings/SoundPlayer.json", "no \"sounds\" object"},
+        {"tables", "tables/Define.csv", "links outside the assets folder"},
+    };
+    std::string all;
+    for (const DataFinding& f : findings) {
+        all += "[" + f.check + "] " + f.ToString() + "\n";
+    }
+    for (const Expected& e : expected) {
+        const bool found = std::any_of(findings.begin(), findings.end(), [&](const DataFinding& f) {
+            return f.check == e.check && f.file == e.file && f.message.find(e.message) != std::string::npos;
+        });
+        EXPECT_TRUE(found) << "[" << e.check << "] " << e.file << ": " << e.message << "\nin:\n" << all;
+    }
+    const std::string rootText = folder.Root();
+    char name[] = "check_data";
+    char* argv[] = {name, const_cast<char*>(rootText.c_str())};
+    EXPECT_EQ(checker.Main(2, argv), 1);
+    fs::remove_all(outside);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -7,7 +8,6 @@
 #include <cmath>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 
 namespace eng {
 namespace {
@@ -419,15 +419,13 @@ std::unique_ptr<AnimatorController> AnimatorController::Parse(const nlohmann::js
 }
 
 std::unique_ptr<AnimatorController> AnimatorController::FromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("AnimatorController: can't open '" + path + "'");
-        return nullptr;
-    }
-    const json document = json::parse(in, nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
     std::string name = std::filesystem::path(path).stem().string();
-    if (document.is_discarded()) {
-        Log::Error("AnimatorController '" + name + "': '" + path + "' is not valid JSON");
+    json document;
+    std::string error;
+    JsonReadOptions options;
+    options.allowComments = true;
+    if (!JsonReader::ReadFile(path, "'" + path + "'", document, error, options)) {
+        Log::Error("AnimatorController '" + name + "': " + error);
         return nullptr;
     }
     return Parse(document, std::move(name));

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetCatalogue.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,6 +68,7 @@ bool CatalogueEntry::IsText() const {
 
 void AssetCatalogue::Clear() {
     entries_.clear();
+    skipped_.clear();
     byKey_.clear();
     byAddress_.clear();
     scanned_ = false;
@@ -77,26 +79,62 @@ void AssetCatalogue::Scan(const std::string& root) {
     root_ = root;
     scanned_ = true;
     std::error_code ec;
+    if (root.empty()) {
+        Log::Error("Assets: no assets folder was found; nothing can be loaded");
+        return;
+    }
     if (!fs::is_directory(root, ec)) {
         Log::Error("Assets: the assets folder '" + root + "' does not exist; nothing can be loaded");
+        return;
+    }
+    // Links may point anywhere; what counts is where a file really is.
+    const fs::path realRoot = fs::canonical(root, ec);
+    if (ec) {
+        Log::Error("Assets: the assets folder '" + root + "' can't be resolved: " + ec.message());
         return;
     }
     std::vector<std::string> files;
     for (auto it = fs::recursive_directory_iterator(root, fs::directory_options::skip_permission_denied, ec);
          !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         const std::string name = it->path().filename().string();
+        std::error_code entryError;
         if (!name.empty() && name.front() == '.') {
-            if (it->is_directory(ec)) {
+            if (it->is_directory(entryError)) {
                 it.disable_recursion_pending();
             }
             continue;
         }
-        if (it->is_regular_file(ec)) {
-            files.push_back(it->path().lexically_relative(root).generic_string());
+        const std::string relative = it->path().lexically_relative(root).generic_string();
+        const bool link = it->is_symlink(entryError);
+        if (!link && it->is_directory(entryError)) {
+            continue;
         }
+        if (link) {
+            const fs::path real = fs::canonical(it->path(), entryError);
+            const fs::path inside = entryError ? fs::path() : real.lexically_relative(realRoot);
+            if (entryError || inside.empty() || *inside.begin() == "..") {
+                skipped_.push_back({relative, entryError ? "is a broken link" : "links outside the assets folder"});
+                continue;
+            }
+            if (fs::is_directory(real, entryError)) {
+                // Not followed: the folder's files would sit under two addresses.
+                skipped_.push_back({relative, "is a link to a folder, which is not followed"});
+                continue;
+            }
+        }
+        if (const std::string kind = RegularFile::KindOfSpecialFile(it->path()); !kind.empty()) {
+            skipped_.push_back({relative, "is " + kind + ", not a regular file"});
+            continue;
+        }
+        files.push_back(relative);
     }
     if (ec) {
         Log::Warning("Assets: scanning '" + root + "' stopped early: " + ec.message());
+    }
+    std::sort(skipped_.begin(), skipped_.end(),
+              [](const SkippedFile& a, const SkippedFile& b) { return a.relativePath < b.relativePath; });
+    for (const SkippedFile& skipped : skipped_) {
+        Log::Warning("Assets: " + skipped.relativePath + " " + skipped.reason + "; it is not catalogued");
     }
     std::sort(files.begin(), files.end());
     for (const std::string& relative : files) {
@@ -164,6 +202,15 @@ std::string AssetCatalogue::Key(AssetKind kind, std::string_view key) {
 const CatalogueEntry* AssetCatalogue::Find(AssetKind kind, std::string_view key) const {
     auto it = byKey_.find(Key(kind, key));
     return it != byKey_.end() ? &entries_[it->second] : nullptr;
+}
+
+const SkippedFile* AssetCatalogue::FindSkipped(std::string_view relativePath) const {
+    for (const SkippedFile& skipped : skipped_) {
+        if (skipped.relativePath == relativePath) {
+            return &skipped;
+        }
+    }
+    return nullptr;
 }
 
 const CatalogueEntry* AssetCatalogue::FindAddress(std::string_view address) const {

@@ -36,8 +36,15 @@ struct CatalogueEntry {
     bool IsText() const;
 };
 
+// A file under the root that the catalogue leaves out, and why.
+struct SkippedFile {
+    std::string relativePath;
+    std::string reason; // "is a named pipe, not a regular file", "links to a file outside the assets folder"
+};
+
 // Every file under the assets root, scanned once. Lookups never touch the file system, so a name that
-// is not in the catalogue can't reach a file.
+// is not in the catalogue can't reach a file. Only regular files whose real path lies inside the root are
+// listed: a link out of the folder, a pipe or a device is skipped (and kept in Skipped() for the checker).
 class AssetCatalogue {
 public:
     // Forgets the old contents and scans root. A missing root gives an empty catalogue and one log line.
@@ -54,6 +61,10 @@ public:
     // Every entry of a kind, sorted by key.
     std::vector<const CatalogueEntry*> Entries(AssetKind kind) const;
     size_t Size() const { return entries_.size(); }
+    // Files the scan left out, in path order.
+    const std::vector<SkippedFile>& Skipped() const { return skipped_; }
+    // The skipped file at that relative path ("tables/Define.csv"); null when it was not skipped.
+    const SkippedFile* FindSkipped(std::string_view relativePath) const;
 
 private:
     void Add(CatalogueEntry entry);
@@ -62,6 +73,7 @@ private:
     std::string root_;
     bool scanned_ = false;
     std::vector<CatalogueEntry> entries_;
+    std::vector<SkippedFile> skipped_;
     std::unordered_map<std::string, size_t> byKey_;
     std::unordered_map<std::string, size_t> byAddress_;
 };

@@ -2,10 +2,13 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/AssetAddress.h"
+#include "engine/assets/AssetRoot.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/base/Color.h"
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -13,10 +16,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -27,32 +27,18 @@ namespace {
 // No data file of ours comes near this; a bigger one is a mistake, not something to read into memory.
 constexpr std::uintmax_t kMaxFileBytes = 64u * 1024u * 1024u;
 
-bool ReadFile(const std::string& path, std::string& text, std::string& error) {
-    std::error_code ec;
-    const auto size = fs::file_size(path, ec);
-    if (ec) {
-        error = "can't read '" + path + "': " + ec.message();
+bool ReadFile(const std::string& path, std::string& text, std::string& error, std::uintmax_t maxBytes = kMaxFileBytes) {
+    // The catalogue holds regular files only, but one may have been swapped for a pipe since the scan.
+    const RegularFile::Result read = RegularFile::Read(path, maxBytes, text);
+    if (read.status == RegularFile::Status::Missing) {
+        error = "'" + path + "' is gone";
         return false;
     }
-    if (size > kMaxFileBytes) {
-        error = "'" + path + "' is too large to load";
+    if (!read.Ok()) {
+        error = read.error;
         return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = "can't open '" + path + "'";
-        return false;
-    }
-    std::ostringstream s;
-    s << in.rdbuf();
-    text = s.str();
     return true;
-}
-
-std::string ExeDirectory() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string() : exe.parent_path().string();
 }
 
 void Warn(const std::string& message) {
@@ -129,18 +115,8 @@ AssetService::~AssetService() {
 }
 
 std::string AssetService::DefaultRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    const std::string exeDir = ExeDirectory();
-    if (!exeDir.empty()) {
-        std::error_code ec;
-        const fs::path beside = fs::path(exeDir) / ".." / ".." / "assets";
-        if (fs::is_directory(beside, ec)) {
-            return beside.lexically_normal().string();
-        }
-    }
-    return "assets";
+    // Empty when there is none; the scan then says so.
+    return AssetRoot::Locate().path;
 }
 
 std::string AssetService::DefaultPackedRoot() {
@@ -254,12 +230,12 @@ AssetService::LoadType AssetService::TypeOf(std::type_index type) {
 bool AssetService::Locate(LoadType type, std::string_view address, Located& out, std::string& error) {
     std::string reason;
     if (!AssetAddress::IsAcceptable(address, &reason)) {
-        error = "address '" + std::string(address) + "' refused: " + reason;
+        error = "address " + Log::Quote(address) + " refused: " + reason;
         return false;
     }
     EnsureScanned();
     const auto missing = [&](const char* what) {
-        error = std::string("no ") + what + " at address '" + std::string(address) + "'";
+        error = std::string("no ") + what + " at address " + Log::Quote(address);
         return false;
     };
     switch (type) {
@@ -280,12 +256,11 @@ bool AssetService::Locate(LoadType type, std::string_view address, Located& out,
             sprite = address.substr(slash + 1);
         }
         if (atlas.empty() || sprite.empty()) {
-            error =
-                "sprite address '" + std::string(address) + "' must be \"<Atlas>/<sprite>\" or \"<Atlas>[<sprite>]\"";
+            error = "sprite address " + Log::Quote(address) + " must be \"<Atlas>/<sprite>\" or \"<Atlas>[<sprite>]\"";
             return false;
         }
         if (!Locate(LoadType::Atlas, atlas, out, error)) {
-            error = "sprite '" + std::string(address) + "': no atlas '" + std::string(atlas) + "'";
+            error = "sprite " + Log::Quote(address) + ": no atlas " + Log::Quote(atlas);
             return false;
         }
         out.sub = std::string(sprite);
@@ -340,14 +315,11 @@ AssetService::CachedAsset* AssetService::LoadJson(const CatalogueEntry& entry, s
         return &it->second;
     }
     std::string text;
-    if (!ReadFile(entry.path, text, error)) {
+    if (!ReadFile(entry.path, text, error, JsonReader::kMaxBytes)) {
         return nullptr;
     }
     nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception& e) {
-        error = entry.relativePath + " is not valid JSON (" + e.what() + ")";
+    if (!JsonReader::Parse(text, entry.relativePath, json, error)) {
         return nullptr;
     }
     auto asset = std::make_unique<JsonAsset>(entry.address, std::move(json));
@@ -395,7 +367,7 @@ AssetService::CachedAsset* AssetService::Load(LoadType type, const Located& wher
         }
         auto* atlas = static_cast<SpriteAtlas*>(atlasEntry->object.Get());
         if (!atlas->HasSprite(where.sub)) {
-            error = "atlas '" + entry.key + "' has no sprite '" + where.sub + "'";
+            error = "atlas '" + entry.key + "' has no sprite " + Log::Quote(where.sub);
             FreeIfUnused(atlasEntry->key);
             return nullptr;
         }
@@ -610,7 +582,7 @@ AssetService::StartLoad(std::type_index type, std::string address,
             std::string why;
             CachedAsset* c = Load(t, where, why);
             if (c == nullptr) {
-                Warn("can't load '" + address + "': " + why);
+                Warn("can't load " + Log::Quote(address) + ": " + why);
                 return;
             }
             ++c->loads;
@@ -699,13 +671,13 @@ bool AssetService::IsInstance(const GameObject* object) const {
 const CatalogueEntry* AssetService::FindDocument(std::string_view address, const char* what) {
     std::string reason;
     if (!AssetAddress::IsAcceptable(address, &reason)) {
-        Warn("address '" + std::string(address) + "' refused: " + reason);
+        Warn("address " + Log::Quote(address) + " refused: " + reason);
         return nullptr;
     }
     EnsureScanned();
     const CatalogueEntry* entry = catalogue_.Find(AssetKind::Template, address);
     if (entry == nullptr) {
-        Warn(std::string("no ") + what + " at address '" + std::string(address) + "'");
+        Warn(std::string("no ") + what + " at address " + Log::Quote(address));
     }
     return entry;
 }
@@ -883,27 +855,60 @@ void AssetService::CallReleasedHooks(Scene& scene) {
 
 // ---- settings, tables, sounds ----
 
-nlohmann::json AssetService::LoadSettings(std::string_view typeName) {
+bool AssetService::TryLoadSettings(std::string_view typeName, nlohmann::json& out, std::string& error) {
+    out = nullptr;
     std::string reason;
     if (!AssetAddress::IsAcceptable(typeName, &reason)) {
-        Warn("settings '" + std::string(typeName) + "' refused: " + reason);
-        return nullptr;
+        error = "settings " + Log::Quote(typeName) + " refused: " + reason;
+        return false;
     }
     EnsureScanned();
-    const CatalogueEntry* entry =
-        catalogue_.Find(AssetKind::Settings, AssetAddress::StripPrefix(typeName, "settings/"));
+    const std::string_view key = AssetAddress::StripPrefix(typeName, "settings/");
+    const CatalogueEntry* entry = catalogue_.Find(AssetKind::Settings, key);
     if (entry == nullptr) {
-        Warn("no settings asset '" + std::string(typeName) + "'");
-        return nullptr;
+        const SkippedFile* skipped = catalogue_.FindSkipped("settings/" + std::string(key) + ".json");
+        error = skipped != nullptr ? skipped->relativePath + " " + skipped->reason
+                                   : "no settings asset " + Log::Quote(typeName);
+        return false;
     }
-    std::string error;
     CachedAsset* c = LoadJson(*entry, error);
     if (c == nullptr) {
+        return false;
+    }
+    c->pinned = true;
+    out = static_cast<JsonAsset*>(c->object.Get())->json();
+    return true;
+}
+
+nlohmann::json AssetService::LoadSettings(std::string_view typeName) {
+    nlohmann::json out;
+    std::string error;
+    if (!TryLoadSettings(typeName, out, error)) {
         Warn(error);
         return nullptr;
     }
-    c->pinned = true;
-    return static_cast<JsonAsset*>(c->object.Get())->json();
+    return out;
+}
+
+const std::string* AssetService::LoadText(std::string_view address, std::string& error) {
+    error.clear();
+    Located where;
+    if (!Locate(LoadType::Text, address, where, error)) {
+        // Say why a file that is there was left out of the catalogue.
+        for (const char* ext : {"", ".csv", ".json", ".txt"}) {
+            if (const SkippedFile* skipped = catalogue_.FindSkipped(std::string(address) + ext)) {
+                error = skipped->relativePath + " " + skipped->reason;
+                break;
+            }
+        }
+        return nullptr;
+    }
+    CachedAsset* c = Load(LoadType::Text, where, error);
+    if (c == nullptr) {
+        return nullptr;
+    }
+    ++c->loads;
+    return static_cast<const std::string*>(c->exposed);
 }
 
 bool AssetService::HasSettings(std::string_view typeName) {
@@ -923,13 +928,13 @@ std::vector<std::string> AssetService::TableNames() {
 std::string AssetService::SoundPath(std::string_view address) {
     std::string reason;
     if (!AssetAddress::IsAcceptable(address, &reason)) {
-        Warn("sound '" + std::string(address) + "' refused: " + reason);
+        Warn("sound " + Log::Quote(address) + " refused: " + reason);
         return {};
     }
     EnsureScanned();
     const CatalogueEntry* entry = catalogue_.Find(AssetKind::Sound, AssetAddress::StripPrefix(address, "sounds/"));
     if (entry == nullptr) {
-        Warn("no sound at address '" + std::string(address) + "'");
+        Warn("no sound at address " + Log::Quote(address));
         return {};
     }
     return entry->path;

@@ -60,7 +60,7 @@ public:
     AssetService(const AssetService&) = delete;
     AssetService& operator=(const AssetService&) = delete;
 
-    // $PELLORIN_ASSETS, else <exe dir>/../../assets when it exists, else ./assets.
+    // The folder AssetRoot::Locate finds; empty when there is none.
     static std::string DefaultRoot();
     // Uses another assets folder: everything loaded is dropped and the folder is scanned.
     void SetRoot(std::string root);
@@ -135,7 +135,13 @@ public:
     // The settings asset of that type (assets/settings/<typeName>.json), parsed; null JSON and one log line
     // when there is none.
     nlohmann::json LoadSettings(std::string_view typeName);
+    // The same without the log line: false with what is wrong in error (absent, left out of the catalogue,
+    // too large, nested too deep, not JSON).
+    bool TryLoadSettings(std::string_view typeName, nlohmann::json& out, std::string& error);
     bool HasSettings(std::string_view typeName);
+    // Loads a text file now and counts like LoadAsset<std::string>, but logs nothing: a null answer comes with
+    // what is wrong in error (not in the catalogue, left out of it and why, too large, unreadable).
+    const std::string* LoadText(std::string_view address, std::string& error);
     // Names of the catalogued design tables (assets/tables/<Table>.csv); load one as text with
     // LoadAsset<std::string>("tables/<Table>").
     std::vector<std::string> TableNames();

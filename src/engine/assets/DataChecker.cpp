@@ -1,17 +1,22 @@
 #include "engine/assets/DataChecker.h"
 
 #include "engine/assets/ArtReport.h"
+#include "engine/assets/AssetRoot.h"
 #include "engine/assets/AssetService.h"
 #include "engine/core/Engine.h"
 
+#include <filesystem>
 #include <iostream>
 #include <map>
+#include <system_error>
 
 namespace eng {
 
 DataChecker::DataChecker() : bindingPrefixes_{"btn_", "text_", "img_", "obj_", "slider_", "list_", "dic_", "tr_"} {
+    AddCheck("files", [](DataCheckContext& context) { CheckFiles(context); });
     AddCheck("templates", [this](DataCheckContext& context) { CheckDocuments(context); });
     AddCheck("art", [](DataCheckContext& context) { CheckArt(context); });
+    AddCheck("settings", [](DataCheckContext& context) { CheckSettings(context); });
 }
 
 void DataChecker::CheckArt(DataCheckContext& context) {
@@ -31,6 +36,25 @@ void DataChecker::CheckArt(DataCheckContext& context) {
             line += " " + n;
         }
         context.Note(line);
+    }
+}
+
+void DataChecker::CheckFiles(DataCheckContext& context) {
+    for (const SkippedFile& skipped : context.Assets().Catalogue().Skipped()) {
+        context.Report(skipped.relativePath, "", skipped.reason + "; the game can't load it");
+    }
+}
+
+void DataChecker::CheckSettings(DataCheckContext& context) {
+    AssetService& assets = context.Assets();
+    for (const CatalogueEntry* entry : assets.Catalogue().Entries(AssetKind::Settings)) {
+        nlohmann::json document;
+        std::string error;
+        if (!assets.TryLoadSettings(entry->key, document, error)) {
+            context.Report(entry->relativePath, "", error);
+        } else if (!document.is_object()) {
+            context.Report(entry->relativePath, "", "a settings file must be a JSON object");
+        }
     }
 }
 
@@ -79,10 +103,24 @@ std::vector<DataFinding> DataChecker::Run(const std::string& assetsRoot, std::ve
 
 int DataChecker::Main(int argc, char** argv) const {
     if (argc > 2 || (argc == 2 && (std::string(argv[1]) == "-h" || std::string(argv[1]) == "--help"))) {
-        std::cerr << "usage: check_data [assets folder]   (default: $PELLORIN_ASSETS or ./assets)\n";
+        std::cerr << "usage: check_data [assets folder]   (default: $PELLORIN_ASSETS, else the game's own)\n";
         return 2;
     }
-    const std::string root = argc == 2 ? std::string(argv[1]) : AssetService::DefaultRoot();
+    std::string root;
+    if (argc == 2) {
+        root = argv[1];
+    } else {
+        const AssetRoot::Located located = AssetRoot::Locate();
+        if (!located.found) {
+            std::cerr << "check_data: " << AssetRoot::Describe(located) << "\n";
+            return 1;
+        }
+        root = located.path;
+    }
+    if (std::error_code ec; !std::filesystem::is_directory(root, ec)) {
+        std::cerr << "check_data: the assets folder " << root << " is not a folder\n";
+        return 1;
+    }
     std::vector<std::string> notes;
     const std::vector<DataFinding> findings = Run(root, notes);
     for (const std::string& n : notes) {

@@ -47,11 +47,12 @@ private:
 };
 
 // Loads the data under an assets folder and reports everything that does not hold together. Built in:
-// every template and scene is built (never activated) and each unknown key or component type, value of
-// the wrong type, reference path that does not resolve, missing asset address, and unbound reference
-// whose name carries a widget prefix ("btn_", "text_", ...) is reported with file and JSON pointer; and the
-// art report: every sprite name the data asks for without art, per atlas (a fault where the atlas says
-// "artRequired", a note elsewhere).
+// every file the catalogue had to leave out (a link out of the folder, a pipe, ...) is reported; every
+// template and scene is built (never activated) and each unknown key or component type, value of the
+// wrong type, reference path that does not resolve, missing asset address, and unbound reference whose
+// name carries a widget prefix ("btn_", "text_", ...) is reported with file and JSON pointer; every
+// settings file must read as a JSON object; and the art report: every sprite name the data asks for
+// without art, per atlas (a fault where the atlas says "artRequired", a note elsewhere).
 // More checks (the game's tables) are added with AddCheck.
 class DataChecker {
 public:
@@ -81,8 +82,10 @@ public:
     int Main(int argc, char** argv) const;
 
 private:
+    static void CheckFiles(DataCheckContext& context);
     void CheckDocuments(DataCheckContext& context) const;
     static void CheckArt(DataCheckContext& context);
+    static void CheckSettings(DataCheckContext& context);
 
     struct Check {
         std::string name;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/IAssetResolver.h"
+#include "engine/base/Log.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +25,8 @@ using Json = nlohmann::json;
 
 // Deeper trees than this are data faults, and would only risk the stack.
 constexpr int kMaxDepth = 64;
+// A JSON pointer in an issue is cut here: its keys come from the file.
+constexpr std::size_t kMaxIssuePath = 200;
 
 std::string Escape(std::string_view key) {
     std::string out;
@@ -363,6 +366,10 @@ public:
     bool Checking() const { return issues_ != nullptr; }
     void Issue(AssetIssueKind kind, std::string path, std::string message, std::string field = {}) {
         if (issues_ != nullptr) {
+            // Keys come from the file and may be of any length; the issue is a log line and a report line.
+            if (path.size() > kMaxIssuePath) {
+                path = path.substr(0, kMaxIssuePath) + "...";
+            }
             issues_->push_back({kind, file_, std::move(path), std::move(message), std::move(field)});
         }
     }
@@ -403,7 +410,7 @@ private:
         }
         if (!Read(*it, out)) {
             Issue(AssetIssueKind::BadValue, path + "/" + key,
-                  std::string("'") + key + "' must be " + Expected<T>() + ", not " + Shown(*it) + "; ignored", key);
+                  Log::Quote(key) + " must be " + Expected<T>() + ", not " + Shown(*it) + "; ignored", key);
             return false;
         }
         return true;
@@ -492,12 +499,12 @@ void JsonFields::Reference(std::string_view name, RefSlot& slot) {
     GameObject* target = build_.FindPath(path);
     if (target == nullptr) {
         build_.Issue(AssetIssueKind::BrokenReference, PathOf(name),
-                     "reference '" + field + "': no object at path '" + path + "'; it stays empty", field);
+                     "reference '" + field + "': no object at path " + Log::Quote(path) + "; it stays empty", field);
         return;
     }
     if (!slot.Set(target)) {
         build_.Issue(AssetIssueKind::BrokenReference, PathOf(name),
-                     "reference '" + field + "': '" + path + "' has no " + build_.TypeLabel(slot.Type()) +
+                     "reference '" + field + "': " + Log::Quote(path) + " has no " + build_.TypeLabel(slot.Type()) +
                          "; it stays empty",
                      field);
     }
@@ -559,7 +566,8 @@ void JsonFields::Asset(std::string_view name, AssetSlot& slot) {
     }
     if (!slot.Set(asset)) {
         build_.Issue(AssetIssueKind::MissingAsset, PathOf(name),
-                     "asset '" + field + "': '" + address + "' is not a " + build_.TypeLabel(slot.Type()), field);
+                     "asset '" + field + "': " + Log::Quote(address) + " is not a " + build_.TypeLabel(slot.Type()),
+                     field);
     }
 }
 
@@ -624,7 +632,7 @@ void JsonFields::ReportUnknownKeys(std::initializer_list<std::string_view> reser
             }
             if (!known) {
                 build_.Issue(AssetIssueKind::UnknownKey, prefix + "/" + Escape(key),
-                             "unknown field '" + key + "' for " + std::string(owner) + "; ignored", key);
+                             "unknown field " + Log::Quote(key) + " for " + std::string(owner) + "; ignored", key);
             }
         }
     };
@@ -649,7 +657,7 @@ std::vector<TemplateLoader::Root> TreeBuild::Run(const Json& document, Transform
             for (const auto& [key, value] : document.items()) {
                 if (key != "name" && key != "roots") {
                     Issue(AssetIssueKind::UnknownKey, "/" + Escape(key),
-                          "unknown key '" + key + "' of a scene; ignored", key);
+                          "unknown key " + Log::Quote(key) + " of a scene; ignored", key);
                 }
             }
         }
@@ -738,7 +746,7 @@ GameObject* TreeBuild::BuildObject(const Json& node, const std::string& path, Tr
             rect = false;
         } else {
             Issue(AssetIssueKind::BadValue, Sub(transformPath, "type"),
-                  "unknown transform type '" + type + "' (RectTransform or Transform)", "type");
+                  "unknown transform type " + Log::Quote(type) + " (RectTransform or Transform)", "type");
         }
     }
     std::unique_ptr<Transform> t;
@@ -797,7 +805,7 @@ GameObject* TreeBuild::BuildObject(const Json& node, const std::string& path, Tr
             if (key != "name" && key != "active" && key != "tag" && key != "layer" && key != "transform" &&
                 key != "components" && key != "children") {
                 Issue(AssetIssueKind::UnknownKey, path + "/" + Escape(key),
-                      "unknown key '" + key + "' of an object; ignored", key);
+                      "unknown key " + Log::Quote(key) + " of an object; ignored", key);
             }
         }
     }
@@ -848,7 +856,7 @@ void TreeBuild::ApplyTransform(GameObject& go, const Json& t, const std::string&
                                  key == "anchoredPosition" || key == "sizeDelta";
             if (!common && !(rectKey && rect != nullptr)) {
                 Issue(AssetIssueKind::UnknownKey, path + "/" + Escape(key),
-                      "unknown key '" + key + "' of a " + (rect != nullptr ? "RectTransform" : "Transform") +
+                      "unknown key " + Log::Quote(key) + " of a " + (rect != nullptr ? "RectTransform" : "Transform") +
                           "; ignored",
                       key);
             }
@@ -875,8 +883,8 @@ void TreeBuild::BuildComponent(GameObject& go, const Json& node, const std::stri
     }
     std::unique_ptr<Component> made = registry_.Create(type);
     if (!made) {
-        Issue(AssetIssueKind::UnknownComponent, Sub(path, "type"), "unknown component type '" + type + "'; skipped",
-              "type");
+        Issue(AssetIssueKind::UnknownComponent, Sub(path, "type"),
+              "unknown component type " + Log::Quote(type) + "; skipped", "type");
         return;
     }
     Component* component = go.AddComponent(std::move(made));

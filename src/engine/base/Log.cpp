@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -81,6 +82,29 @@ bool Log::SetFile(const std::string& path) {
     }
     state.file.open(path, std::ios::app);
     return state.file.is_open();
+}
+
+std::string Log::Quote(std::string_view value, std::size_t maxBytes) {
+    std::size_t keep = std::min(value.size(), maxBytes);
+    if (keep < value.size()) {
+        // Never end inside a UTF-8 sequence: back up over continuation bytes to the lead byte, and drop it.
+        while (keep > 0 && (static_cast<unsigned char>(value[keep]) & 0xC0u) == 0x80u) {
+            --keep;
+        }
+    }
+    std::string out;
+    out.reserve(keep + 32);
+    out += '\'';
+    for (std::size_t i = 0; i < keep; ++i) {
+        const auto c = static_cast<unsigned char>(value[i]);
+        out += c < 0x20u || c == 0x7Fu ? '?' : static_cast<char>(c);
+    }
+    if (keep < value.size()) {
+        out += "...' (" + std::to_string(value.size()) + " bytes)";
+    } else {
+        out += '\'';
+    }
+    return out;
 }
 
 ScopedLogCapture::ScopedLogCapture() {

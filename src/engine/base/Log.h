@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -29,6 +30,12 @@ public:
     static void SetMinimumLevel(LogLevel level);
     // Also appends every line to this file (empty path stops it). False when the file can't be opened.
     static bool SetFile(const std::string& path);
+
+    // A value from data or a server as it goes into a line: in quotes, cut to its first maxBytes (at a
+    // character boundary, with its full length said) and with control characters shown as '?', so one
+    // bad 20 MB cell or header can't become a 20 MB line or forge lines of its own.
+    static constexpr std::size_t kQuotedBytes = 80;
+    static std::string Quote(std::string_view value, std::size_t maxBytes = kQuotedBytes);
 };
 
 struct LogEntry {

@@ -158,9 +158,10 @@ bool DataFolder::WriteFileAtomic(const std::filesystem::path& path, std::string_
         return false;
     }
     const std::filesystem::path temp = TempPathFor(path);
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    std::string openError;
+    const int fd = RegularFile::OpenForWriting(temp, openError);
     if (fd < 0) {
-        Log::Error("DataFolder: can't write " + temp.string() + ": " + ErrnoText());
+        Log::Error("DataFolder: " + openError);
         return false;
     }
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
@@ -192,56 +193,18 @@ bool DataFolder::WriteFileAtomic(const std::filesystem::path& path, std::string_
     return FsyncDirectory(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
 }
 
+RegularFile::Result DataFolder::ReadPlayerFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                               std::string& out) {
+    // The player's files are never links: one pointing out of the folder would be read and then replaced.
+    return RegularFile::Read(path, maxBytes, out, /*followLinks=*/false);
+}
+
 bool DataFolder::ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& out) {
-    out.clear();
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        if (errno != ENOENT) {
-            Log::Error("DataFolder: can't read " + path.string() + ": " + ErrnoText());
-        }
-        return false;
+    const RegularFile::Result result = ReadPlayerFile(path, maxBytes, out);
+    if (!result.Ok() && result.status != RegularFile::Status::Missing) {
+        Log::Error("DataFolder: " + result.error);
     }
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        Log::Error("DataFolder: " + path.string() + " is not a regular file");
-        ::close(fd);
-        return false;
-    }
-    if (static_cast<unsigned long long>(info.st_size) > maxBytes) {
-        Log::Error("DataFolder: " + path.string() + " is " + std::to_string(info.st_size) + " bytes, more than " +
-                   std::to_string(maxBytes));
-        ::close(fd);
-        return false;
-    }
-    out.reserve(static_cast<size_t>(info.st_size));
-    char buffer[16384];
-    bool ok = true;
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Log::Error("DataFolder: reading " + path.string() + " failed: " + ErrnoText());
-            ok = false;
-            break;
-        }
-        if (n == 0) {
-            break;
-        }
-        // The file may have grown since fstat; the cap holds regardless.
-        if (out.size() + static_cast<size_t>(n) > maxBytes) {
-            Log::Error("DataFolder: " + path.string() + " grew past " + std::to_string(maxBytes) + " bytes");
-            ok = false;
-            break;
-        }
-        out.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    if (!ok) {
-        out.clear();
-    }
-    return ok;
+    return result.Ok();
 }
 
 bool DataFolder::FsyncDirectory(const std::filesystem::path& directory) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/RegularFile.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -23,11 +25,17 @@ public:
     // Replaces the environment's choice (tests, tools). An empty path restores it.
     static void SetOverride(std::filesystem::path path);
 
-    // Writes "<path>.tmp", flushes it to disk, renames it over path and flushes the folder, so a crash
-    // at any point leaves either the old or the new file whole. False (and a log line) on failure.
+    // Writes "<path>.tmp" (refused when something other than a file is in its place), flushes it to disk, renames it
+    // over path and flushes the folder, so a crash at any point leaves either the old or the new file whole. False (and
+    // a log line) on failure.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
-    // Reads a whole file of at most maxBytes. False when it is missing (quietly), unreadable or larger.
+    // Reads a whole file of at most maxBytes. False when it is missing (quietly), unreadable, larger, or not a
+    // regular file (a pipe, folder or link in its place is never opened); one log line for all but missing.
     static bool ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);
+    // The same without the log line, telling the caller which it was: a file that can't be opened is not
+    // one whose content is bad.
+    static RegularFile::Result ReadPlayerFile(const std::filesystem::path& path, std::size_t maxBytes,
+                                              std::string& out);
     static bool FsyncDirectory(const std::filesystem::path& directory);
     static std::filesystem::path TempPathFor(const std::filesystem::path& path);
 

@@ -1,5 +1,6 @@
 #include "engine/platform/PrefsStore.h"
 
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DataFolder.h"
 
@@ -26,34 +27,49 @@ void PrefsStore::Load() {
         Log::Info("Prefs: removing unfinished write " + temp.string());
         std::filesystem::remove(temp, ec);
     }
-    if (!std::filesystem::exists(file_, ec)) {
-        return;
-    }
     std::string text;
-    if (!DataFolder::ReadFile(file_, kMaxFileBytes, text)) {
-        SetAside("unreadable or too large");
+    const RegularFile::Result read = DataFolder::ReadPlayerFile(file_, kMaxFileBytes, text);
+    switch (read.status) {
+    case RegularFile::Status::Ok:
+        break;
+    case RegularFile::Status::Missing:
+        return;
+    case RegularFile::Status::TooLarge:
+        SetAside(read.error);
+        return;
+    case RegularFile::Status::NotRegular:
+    case RegularFile::Status::Unopenable:
+    case RegularFile::Status::ReadFailed:
+        // Nothing is known about what it holds, so it stays exactly where it is and nothing replaces it.
+        readOnly_ = true;
+        Log::Error("Prefs: " + read.error + "; starting empty, and the file is left as it is (not saved over)");
         return;
     }
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded() || !parsed.is_object()) {
-        SetAside("not a JSON object");
+    nlohmann::json parsed;
+    std::string error;
+    if (!JsonReader::Parse(text, file_.string(), parsed, error)) {
+        SetAside(error);
+        return;
+    }
+    if (!parsed.is_object()) {
+        SetAside(file_.string() + " is not a JSON object");
         return;
     }
     values_ = std::move(parsed);
 }
 
-void PrefsStore::SetAside(const std::string& reason) {
+void PrefsStore::SetAside(const std::string& what) {
     std::filesystem::path aside = file_;
     aside += ".corrupt";
     std::error_code ec;
     std::filesystem::rename(file_, aside, ec);
     if (ec) {
         readOnly_ = true;
-        Log::Error("Prefs: " + file_.string() + " is " + reason + " and could not be set aside (" + ec.message() +
+        Log::Error("Prefs: " + what + ", and it could not be set aside (" + ec.message() +
                    "); starting empty and leaving the file untouched");
         return;
     }
-    Log::Error("Prefs: " + file_.string() + " is " + reason + "; kept as " + aside.string() + ", starting empty");
+    Log::Error("Prefs: " + what + "; kept as " + aside.string() + ", starting empty");
 }
 
 bool PrefsStore::CheckKey(std::string_view key) const {

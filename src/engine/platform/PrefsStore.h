@@ -10,8 +10,9 @@ namespace eng {
 
 // Key-value player preferences kept in one JSON file. Values are typed (int, float, string); reading a
 // key as another type, or a key that is absent, gives the default. Changes stay in memory until Save().
-// Loading drops a temporary file left by a write that never finished, and sets a corrupt file aside as
-// "<file>.corrupt" before anything could overwrite it.
+// Loading drops a temporary file left by a write that never finished, and sets a corrupt file (not JSON,
+// too large, nested too deep) aside as "<file>.corrupt" before anything could overwrite it. A file that
+// can't be opened, or something other than a file in its place, is left as it is and never saved over.
 class PrefsStore {
 public:
     // An empty path keeps the values in memory only.
@@ -38,7 +39,8 @@ public:
 
 private:
     void Load();
-    void SetAside(const std::string& reason);
+    // what: the fault, naming the file.
+    void SetAside(const std::string& what);
     const nlohmann::json* Find(std::string_view key) const;
     bool CheckKey(std::string_view key) const;
 

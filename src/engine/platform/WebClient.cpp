@@ -61,16 +61,6 @@ size_t OnBody(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-std::string_view Trim(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r' || s.back() == '\n')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t bytes = size * count;
@@ -80,9 +70,9 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         t->response.headers.Clear();
         return bytes;
     }
-    const size_t colon = line.find(':');
-    if (colon != std::string_view::npos && colon > 0) {
-        t->response.headers.Add(std::string(Trim(line.substr(0, colon))), std::string(Trim(line.substr(colon + 1))));
+    WebHeaders::Field field;
+    if (WebHeaders::ParseField(line, field)) {
+        t->response.headers.Add(std::move(field.first), std::move(field.second));
     }
     return bytes;
 }
@@ -433,6 +423,10 @@ bool WebClient::Cancel(WebRequestId id) {
     }
     worker_->Wake();
     return true;
+}
+
+double WebClient::Seconds() {
+    return deadlineClock_ != nullptr ? deadlineClock_->Seconds() : steadyClock_.Seconds();
 }
 
 bool WebClient::WaitIdle(double timeoutSeconds) {

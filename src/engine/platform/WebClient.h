@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Engine.h"
+#include "engine/core/Time.h"
 #include "engine/platform/WebRequest.h"
 
 #include <nlohmann/json_fwd.hpp>
@@ -41,6 +42,12 @@ public:
     // Requests whose callbacks have not run yet.
     std::size_t PendingCount() const { return pending_.size(); }
 
+    // Real seconds, for the deadlines callers keep on requests. Not frame time: a headless run steps as fast
+    // as it can, so frames say nothing about how long a server has had to answer.
+    double Seconds();
+    // Tests that move real time by hand; null goes back to the steady clock.
+    void SetDeadlineClock(Clock* clock) { deadlineClock_ = clock; }
+
     static bool IsFetchableUrl(std::string_view url);
     static constexpr int kMaxConcurrentTransfers = 4;
 
@@ -63,6 +70,8 @@ private:
     void FailSoon(WebRequestId id, std::string error);
 
     std::unique_ptr<Worker> worker_;
+    SteadyClock steadyClock_;
+    Clock* deadlineClock_ = nullptr;
     std::unordered_map<WebRequestId, Pending> pending_;
     WebRequestId nextId_ = 1;
     bool shutDown_ = false;

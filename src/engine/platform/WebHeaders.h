@@ -25,6 +25,9 @@ public:
     void Clear() { fields_.clear(); }
 
     static bool NamesEqual(std::string_view a, std::string_view b);
+    // One received header line ("Date: Sat, 26 Dec 2026 10:42:38 GMT\r\n") as a field, trimmed; false for a
+    // line that holds none (a status line, the blank line that ends the headers, a line without a name).
+    static bool ParseField(std::string_view line, Field& out);
 
 private:
     std::vector<Field> fields_;

@@ -1,5 +1,7 @@
 #include "engine/render/ImageFile.h"
 
+#include "engine/base/RegularFile.h"
+
 #include <algorithm>
 #include <fstream>
 
@@ -7,6 +9,10 @@ namespace eng {
 
 bool ReadImageSize(const std::string& path, Vector2Int& size) {
     size = {};
+    // Only the header is needed, but a pipe in the image's place must not hold the load up.
+    if (!RegularFile::KindOfSpecialFile(path).empty()) {
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         return false;

@@ -8,6 +8,7 @@
 #include "engine/render/OverlayDrawer.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/WorldRenderer.h"
 
 #include <algorithm>
@@ -540,6 +541,66 @@ DrawList RenderService::Snapshot(GameObject* object, int width, int height, cons
     groupLevels_ = std::move(savedLevels);
     recorder.EndFrame();
     return recorder.TakeList();
+}
+
+DrawList RenderService::RenderCamera(Camera& camera, int width, int height) {
+    RecordingRenderer recorder({std::max(0, width), std::max(0, height)}, &ActiveRenderer());
+    const Color clear = camera.clearFlags == CameraClearFlags::SolidColor ? camera.backgroundColor : Color::Clear();
+    recorder.BeginFrame(clear);
+    if (width <= 0 || height <= 0) {
+        Log::Warning("RenderService::RenderCamera: needs a positive size; the picture is empty");
+        return recorder.TakeList();
+    }
+    // Drawn through its own lists: a camera may be rendered in the middle of a frame.
+    auto savedItems = std::move(items_);
+    auto savedLevels = std::move(groupLevels_);
+    items_.clear();
+    groupLevels_.clear();
+    PrepareRenderers();
+    const CameraView view = camera.View({width, height});
+    for (WorldRenderer* r : renderers_) {
+        if (r->frameDrawable_ && camera.CullsLayer(r->gameObject()->Layer()) && view.Sees(r->frameBounds_)) {
+            AddItem(r, view);
+        }
+    }
+    const FrameStats frameStats = stats_;
+    DrawItems(recorder, view);
+    stats_ = frameStats;
+    items_ = std::move(savedItems);
+    groupLevels_ = std::move(savedLevels);
+    recorder.EndFrame();
+    return recorder.TakeList();
+}
+
+std::unique_ptr<Texture2D> RenderService::RenderToTexture(const DrawList& list) {
+    const TextureInfo texture = ActiveRenderer().RenderToTexture(list);
+    return std::make_unique<Texture2D>(std::max(0, list.width), std::max(0, list.height), texture);
+}
+
+void RenderService::SetGlobalKeyword(std::string_view keyword, bool enabled) {
+    if (auto it = keywords_.find(keyword); it != keywords_.end()) {
+        it->second = enabled;
+    } else {
+        keywords_.emplace(std::string(keyword), enabled);
+    }
+}
+
+bool RenderService::IsGlobalKeywordEnabled(std::string_view keyword) const {
+    auto it = keywords_.find(keyword);
+    return it != keywords_.end() && it->second;
+}
+
+void RenderService::SetGlobalFloat(std::string_view name, float value) {
+    if (auto it = globalFloats_.find(name); it != globalFloats_.end()) {
+        it->second = value;
+    } else {
+        globalFloats_.emplace(std::string(name), value);
+    }
+}
+
+float RenderService::GetGlobalFloat(std::string_view name) const {
+    auto it = globalFloats_.find(name);
+    return it != globalFloats_.end() ? it->second : 0.f;
 }
 
 } // namespace eng

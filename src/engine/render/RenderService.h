@@ -9,7 +9,11 @@
 #include "engine/render/NullRenderer.h"
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace eng {
@@ -18,6 +22,7 @@ class Camera;
 class GameObject;
 class OverlayDrawer;
 class SortingGroup;
+class Texture2D;
 class WorldRenderer;
 
 // How a snapshot frames its object.
@@ -77,6 +82,20 @@ public:
     // Draws one object and its active children alone, as an orthographic camera looking at it would,
     // into a w x h picture: the draw calls to rasterise (DrawList::Replay into an offscreen target).
     DrawList Snapshot(GameObject* object, int width, int height, const SnapshotOptions& options = {});
+    // What one camera sees, drawn offscreen into a w x h picture (its clear, then the world renderers it
+    // sees through its projection at that size); the screen-space UI is not part of it.
+    DrawList RenderCamera(Camera& camera, int width, int height);
+    // Rasterises a picture through the active renderer into a texture the caller owns. The size is kept
+    // even when the renderer can't rasterise (then the texture id is 0).
+    std::unique_ptr<Texture2D> RenderToTexture(const DrawList& list);
+
+    // Global shader state: keywords switched on or off, and named floats, for every material to read.
+    // Nothing draws differently for them yet; they are kept so the look can follow when it does.
+    void SetGlobalKeyword(std::string_view keyword, bool enabled);
+    bool IsGlobalKeywordEnabled(std::string_view keyword) const;
+    void SetGlobalFloat(std::string_view name, float value);
+    // 0 for a name never set.
+    float GetGlobalFloat(std::string_view name) const;
 
     // The frame: visibility, then drawing when enabled. The render phase calls it.
     void RenderFrame();
@@ -166,6 +185,8 @@ private:
     std::vector<DrawItem> kept_;
     std::vector<DrawItem> changed_;
     FrameStats stats_;
+    std::map<std::string, bool, std::less<>> keywords_;
+    std::map<std::string, float, std::less<>> globalFloats_;
 };
 
 } // namespace eng

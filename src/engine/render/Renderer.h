@@ -10,6 +10,8 @@
 
 namespace eng {
 
+struct DrawList;
+
 // Screen space everywhere in the engine: pixels, origin at the bottom-left corner, y up (as input
 // positions are). Backends flip to their own convention.
 
@@ -123,6 +125,12 @@ public:
     // Reads back the last finished frame. False when the backend can't (the null renderer).
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;
     virtual bool ReadPixel(int x, int y, Color& out) = 0;
+
+    // Rasterises a recorded list into a new texture of its size (snapshots, screenshots). Backends that
+    // can't answer id 0, and the picture then draws as nothing.
+    virtual TextureInfo RenderToTexture(const DrawList& /*list*/) { return {}; }
+    // Gives back a texture RenderToTexture made; other ids are ignored.
+    virtual void ReleaseTexture(TextureId /*id*/) {}
 };
 
 } // namespace eng

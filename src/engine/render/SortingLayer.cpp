@@ -1,5 +1,6 @@
 #include "engine/render/SortingLayer.h"
 
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -74,7 +75,12 @@ void SortingLayer::SetLayers(const std::vector<std::string>& names) {
 }
 
 bool SortingLayer::SetLayersFromJson(std::string_view jsonText) {
-    const auto j = nlohmann::json::parse(jsonText, nullptr, false);
+    nlohmann::json j;
+    std::string error;
+    if (!JsonReader::Parse(jsonText, "the sorting layers", j, error)) {
+        Log::Error("SortingLayer: " + error + "; the layers are unchanged");
+        return false;
+    }
     const nlohmann::json* list = &j;
     if (j.is_object() && j.contains("sortingLayers")) {
         list = &j["sortingLayers"];

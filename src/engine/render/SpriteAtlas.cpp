@@ -1,14 +1,13 @@
 #include "engine/render/SpriteAtlas.h"
 
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/render/ImageFile.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace eng {
 namespace {
@@ -105,13 +104,13 @@ private:
         }
         ImageRef ref;
         if (!SafeRelative(name)) {
-            Warn("image '" + name + "' must be a name inside the atlas folder; drawn as placeholders");
+            Warn("image " + Log::Quote(name) + " must be a name inside the atlas folder; drawn as placeholders");
         } else {
             const std::string path = (std::filesystem::path(imageDir_) / name).string();
             if (ReadImageSize(path, ref.size)) {
                 ref.path = path;
             } else {
-                Warn("image '" + name + "' not found; its sprites are drawn as placeholders");
+                Warn("image " + Log::Quote(name) + " not found; its sprites are drawn as placeholders");
             }
         }
         images_[name] = ref;
@@ -175,11 +174,6 @@ private:
 
 } // namespace
 
-std::string SpriteAtlas::DefaultAssetsRoot() {
-    const char* env = std::getenv("PELLORIN_ASSETS");
-    return env != nullptr && *env != '\0' ? std::string(env) : std::string("assets");
-}
-
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view atlasName, const std::string& assetsRoot) {
     const std::string name(atlasName);
     if (!SafeRelative(name)) {
@@ -193,22 +187,23 @@ std::unique_ptr<SpriteAtlas> SpriteAtlas::Load(std::string_view atlasName, const
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::LoadFile(const std::string& jsonPath) {
     const std::filesystem::path path(jsonPath);
-    std::ifstream in(jsonPath, std::ios::binary);
-    if (!in) {
-        Log::Error("SpriteAtlas: can't read '" + jsonPath + "'; the atlas is empty");
+    std::string text;
+    const RegularFile::Result read = RegularFile::Read(path, JsonReader::kMaxBytes, text);
+    if (!read.Ok()) {
+        Log::Error("SpriteAtlas: " + (read.error.empty() ? "no file '" + jsonPath + "'" : read.error) +
+                   "; the atlas is empty");
         return std::make_unique<SpriteAtlas>(path.stem().string());
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(path.stem().string(), text.str(), path.parent_path().string());
+    return Parse(path.stem().string(), text, path.parent_path().string());
 }
 
 std::unique_ptr<SpriteAtlas> SpriteAtlas::Parse(std::string name, std::string_view jsonText,
                                                 const std::string& imageDir) {
     auto atlas = std::make_unique<SpriteAtlas>(std::move(name));
-    const Json root = Json::parse(jsonText, nullptr, false);
-    if (root.is_discarded()) {
-        Log::Error("SpriteAtlas '" + atlas->Name() + "': malformed JSON; the atlas is empty");
+    Json root;
+    std::string error;
+    if (!JsonReader::Parse(jsonText, "atlas '" + atlas->Name() + "'", root, error)) {
+        Log::Error("SpriteAtlas: " + error + "; the atlas is empty");
         return atlas;
     }
     AtlasReader(*atlas, imageDir).Read(root);

@@ -37,8 +37,6 @@ public:
     static std::unique_ptr<SpriteAtlas> LoadFile(const std::string& jsonPath);
     // imageDir is where the atlas's image names are looked for.
     static std::unique_ptr<SpriteAtlas> Parse(std::string name, std::string_view jsonText, const std::string& imageDir);
-    // $PELLORIN_ASSETS, else "assets".
-    static std::string DefaultAssetsRoot();
 
     // Null and one log line when the atlas has no sprite of that name.
     Sprite* GetSprite(std::string_view spriteName) const;

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/AlertService.h"
 #include "engine/render/RenderService.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -32,9 +33,21 @@ SdlPlatform::SdlPlatform(SdlRenderer* renderer) : renderer_(renderer) {
     if (InputSystem* input = CurrentInput()) {
         input->SetTouchSupported(SDL_GetNumTouchDevices() > 0);
     }
+    if (Engine* engine = Engine::Current()) {
+        // A failure the player must act on stops them with a box they have to close, not a log line they
+        // never see. It blocks the frame loop, which is what we want: nothing should go on behind it.
+        engine->Service<AlertService>().SetPresenter([](const std::string& title, const std::string& message) {
+            if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr) != 0) {
+                Log::Warning(std::string("Platform: the message box could not be shown (") + SDL_GetError() + ")");
+            }
+        });
+    }
 }
 
 SdlPlatform::~SdlPlatform() {
+    if (Engine* engine = Engine::Current()) {
+        engine->Service<AlertService>().SetPresenter(nullptr);
+    }
     if (events_) {
         SDL_QuitSubSystem(SDL_INIT_EVENTS);
     }

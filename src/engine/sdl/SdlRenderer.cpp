@@ -656,6 +656,18 @@ Vector2 SdlRenderer::MeasureText(std::string_view utf8, const TextStyle& style, 
     return size;
 }
 
+void SdlRenderer::ReleaseTexture(TextureId id) {
+    if (id == 0 || id > textures_.size()) {
+        return;
+    }
+    // Only pictures made at run time belong to their maker; image files stay cached by path.
+    TextureRecord& record = textures_[id - 1];
+    if (record.path.empty()) {
+        record.texture.reset();
+        record.grey.reset();
+    }
+}
+
 TextureInfo SdlRenderer::RenderToTexture(const DrawList& list) {
     if (renderer_ == nullptr) {
         return {};

@@ -65,9 +65,6 @@ public:
     // The colour a placeholder labelled so is filled with (before its tint).
     static Color PlaceholderColor(std::string_view label);
 
-    // Rasterises a recorded list into a new texture of its size (render-to-texture snapshots).
-    TextureInfo RenderToTexture(const DrawList& list);
-
     size_t TextCacheSize() const { return textCache_.Size(); }
     // See Options::keepFrames; takes effect from the next frame.
     void KeepFrames(bool keep);
@@ -86,6 +83,8 @@ public:
     void PopClip() override;
     bool SaveScreenshot(const std::string& pngPath) override;
     bool ReadPixel(int x, int y, Color& out) override;
+    TextureInfo RenderToTexture(const DrawList& list) override;
+    void ReleaseTexture(TextureId id) override;
 
 private:
     struct TextureDeleter {

@@ -13,16 +13,23 @@ public:
     void InitBattleSweepCount() {}
 
     // The current battle stage of the active mode.
-    int GetStage() const { return 0; }
+    int GetStage() const { return stageStandIn; }
     // Enters or leaves the battle view inside the idle world.
     void SetBattleScene(bool isBattle) { IsBattleScene = isBattle; }
-    bool IsBattleSweepAds() const { return false; }
-    bool IsPendingSeasonalTrial() const { return false; }
-    void StartPendingSeasonalTrial() {}
+    bool IsBattleSweepAds() const { return sweepAdsStandIn; }
+    bool IsPendingSeasonalTrial() const { return pendingSeasonalTrialStandIn; }
+    // Starts the waiting trial (no battle exists yet: it only stops waiting).
+    void StartPendingSeasonalTrial() { pendingSeasonalTrialStandIn = false; }
 
     // True while the battle view is shown.
     bool IsBattleScene = false;
     // Where and how far the camera looks when the battle entry opens.
     eng::Vector2 Pos_BattleEntry{};
     float BattleEntryCameraSize = 0.f;
+
+    // Stand-ins of the sweep badge questions until the battle rules land (tests set them).
+    int stageStandIn = 0;
+    // Stand-in answer of IsPendingSeasonalTrial until the battles exist (tests set it).
+    bool pendingSeasonalTrialStandIn = false;
+    bool sweepAdsStandIn = false;
 };

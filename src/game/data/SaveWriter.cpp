@@ -13,28 +13,27 @@ SaveWriter::~SaveWriter() {
     }
 }
 
-void SaveWriter::Submit(Job job) {
-    if (!job) {
-        return;
-    }
+std::uint64_t SaveWriter::Submit(Job job) {
+    std::uint64_t number = 0;
     {
         std::lock_guard lock(mutex_);
+        number = ++submitted_;
         pending_ = std::move(job);
+        pendingNumber_ = number;
         if (!thread_.joinable()) {
             thread_ = std::thread([this] { Run(); });
         }
     }
     wake_.notify_one();
+    return number;
 }
 
-bool SaveWriter::Wait() {
+void SaveWriter::Wait() {
     std::unique_lock lock(mutex_);
     idle_.wait(lock, [this] { return !pending_ && !running_; });
-    unreported_.reset();
-    return lastOk_;
 }
 
-std::optional<bool> SaveWriter::TakeResult() {
+std::optional<SaveWriter::Finished> SaveWriter::TakeFinished() {
     std::lock_guard lock(mutex_);
     return std::exchange(unreported_, std::nullopt);
 }
@@ -53,13 +52,14 @@ void SaveWriter::Run() {
         }
         Job job = std::move(pending_);
         pending_ = nullptr;
+        const std::uint64_t number = pendingNumber_;
         running_ = true;
         lock.unlock();
-        const bool ok = job();
+        Outcome outcome = job();
+        job = nullptr; // what it holds (the bytes) goes now, not when the next job comes
         lock.lock();
         running_ = false;
-        lastOk_ = ok;
-        unreported_ = ok;
+        unreported_ = Finished{number, std::move(outcome)};
         if (!pending_) {
             idle_.notify_all();
         }

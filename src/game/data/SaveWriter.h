@@ -1,9 +1,11 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 
 // The one thread the save's disk work runs on, so a slow disk never stalls a frame. Jobs are whole saves:
@@ -12,19 +14,31 @@
 // finishes what was handed over, then stops it.
 class SaveWriter {
 public:
-    // A save's disk work; true when it landed.
-    using Job = std::function<bool()>;
+    // How a save's disk work went.
+    struct Outcome {
+        bool ok = true;
+        // What went wrong, with the file and the system's reason; empty when ok.
+        std::string error;
+    };
+    using Job = std::function<Outcome()>;
+    // A finished job, by the number Submit gave it.
+    struct Finished {
+        std::uint64_t job = 0;
+        Outcome outcome;
+    };
 
     SaveWriter() = default;
     ~SaveWriter();
     SaveWriter(const SaveWriter&) = delete;
     SaveWriter& operator=(const SaveWriter&) = delete;
 
-    void Submit(Job job);
-    // Blocks until nothing waits or runs. True when the newest job that ran succeeded (or none ever ran).
-    bool Wait();
-    // The result of the newest job finished since the last call; empty when none finished.
-    std::optional<bool> TakeResult();
+    // Numbers the jobs 1, 2, ... in the order they are handed over.
+    std::uint64_t Submit(Job job);
+    // Blocks until nothing waits or runs.
+    void Wait();
+    // The newest job finished since the last call; empty when none finished. A job replaced before it
+    // started never finishes.
+    std::optional<Finished> TakeFinished();
     bool Busy() const;
 
 private:
@@ -34,9 +48,10 @@ private:
     std::condition_variable wake_;
     std::condition_variable idle_;
     Job pending_;
+    std::uint64_t pendingNumber_ = 0;
+    std::uint64_t submitted_ = 0;
     bool running_ = false;
     bool stop_ = false;
-    bool lastOk_ = true;
-    std::optional<bool> unreported_;
+    std::optional<Finished> unreported_;
     std::thread thread_;
 };

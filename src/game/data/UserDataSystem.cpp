@@ -69,7 +69,15 @@ double UserDataSystem::Now() const {
 // Load and save
 
 bool UserDataSystem::Load(bool allowFresh) {
+    // How the saves handed over so far went is learnt before the file they wrote is read.
+    WaitForSave();
     SaveStore::LoadResult result = store_.Load();
+    unreadableSave_ = result.unreadable;
+    if (!unreadableSave_.empty()) {
+        // Playing on would mean saving over a file whose content may be fine; the player must fix it first.
+        eng::Log::Error("UserData: the save can't be opened; nothing is loaded and nothing will be saved");
+        return false;
+    }
     if (result.source == SaveStore::Source::Fresh && !allowFresh) {
         eng::Log::Error("UserData: no readable save to reload; the current data stays");
         return false;
@@ -99,28 +107,54 @@ void UserDataSystem::Save(bool Immediately) {
     }
     saveDueAt_.reset();
     if (!store_.WriteInBackground(*this)) {
-        RetryLater();
+        Landed(false);
     }
 }
 
 bool UserDataSystem::WaitForSave() {
-    const bool ok = store_.WaitForWrites();
-    if (!ok) {
-        RetryLater();
+    if (const std::optional<bool> written = store_.WaitForWrites()) {
+        Landed(*written);
     }
-    return ok;
+    return !saveFailed_;
 }
 
-void UserDataSystem::RetryLater() {
+void UserDataSystem::Landed(bool ok) {
+    saveFailed_ = !ok;
+    if (ok) {
+        return;
+    }
+    // The data is still in memory; try again later rather than give up on it.
     eng::Log::Error("UserData: the save failed; retrying in " + std::to_string(int(kDeferredSaveSeconds)) + " s");
     if (!saveDueAt_) {
         saveDueAt_ = Now() + kDeferredSaveSeconds;
     }
 }
 
+bool UserDataSystem::SaveBeforeQuit() {
+    // Whatever the writer still has lands first, and its answer counts.
+    WaitForSave();
+    if (dataState_ != DataState::Loaded) {
+        // Nothing of the player's was loaded in this run, so there is nothing of theirs to keep.
+        return true;
+    }
+    if (!saveFailed_ && !saveDueAt_) {
+        return true;
+    }
+    // No "later" any more: one more try now, on this thread, and the answer is final.
+    eng::Log::Warning(saveFailed_ ? "UserData: the last save failed; trying once more before quitting"
+                                  : "UserData: writing the waiting save before quitting");
+    saveDueAt_.reset();
+    saveFailed_ = !store_.Write(*this);
+    if (saveFailed_) {
+        eng::Log::Error("UserData: the save failed again (" + store_.LastError() +
+                        "); this run's progress is not on disk");
+    }
+    return !saveFailed_;
+}
+
 void UserDataSystem::Update() {
-    if (const std::optional<bool> written = store_.TakeWriteResult(); written && !*written) {
-        RetryLater();
+    if (const std::optional<bool> written = store_.TakeWriteResult()) {
+        Landed(*written);
     }
     if (saveDueAt_ && Now() >= *saveDueAt_) {
         Save(true);

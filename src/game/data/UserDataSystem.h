@@ -44,8 +44,13 @@ public:
     // the daily timer take its day from the last login. A fresh game counts as success unless allowFresh is
     // false (a reload): then the store keeps its current data and data state and answers false.
     // The loaded records replace the old ones whole, observables included: subscribe after loading.
+    // A save that exists but can't be opened (no permission, ...) stops the load: nothing is loaded, the data
+    // stays "not loaded" so nothing is ever written over the file, UnreadableSave says why, and Load answers
+    // false.
     bool Load(bool allowFresh = true);
     SaveStore::Source LastLoadSource() const { return lastLoadSource_; }
+    // Why the last Load stopped on a save it couldn't open (the file and the system's reason); empty otherwise.
+    const std::string& UnreadableSave() const { return unreadableSave_; }
 
     // true saves now: the records are encoded on this thread and written by the store's writer thread, so the
     // frame doesn't wait for the disk (WaitForSave does). false asks for a save 30 s of real time after the
@@ -54,9 +59,16 @@ public:
     // Blocks until every save handed over has been written (pause and quit report the game saved only then).
     // True when the newest one landed; false means it failed and is tried again later, as any failed save is.
     bool WaitForSave();
-    // Per frame (from the root): notices a background save that failed (and asks for it again later), and
-    // writes a deferred save once it is due.
+    // Per frame (from the root): notices a background save that finished (a failed one is asked for again
+    // later), and writes a deferred save once it is due.
     void Update();
+    // True while the last save failed (and no later one succeeded); its reason is LastSaveError. A background
+    // save counts once the frame or WaitForSave has learnt how it went.
+    bool LastSaveFailed() const { return saveFailed_; }
+    const std::string& LastSaveError() const { return store_.LastError(); }
+    // The quit's last word: waits for the writer, then a save that failed (or one still waiting) is written
+    // now, once. False when the player's progress of this run is not on disk after that.
+    bool SaveBeforeQuit();
     // Back to "not loaded" (before a reload); drops a pending deferred save.
     void InitDataState();
     DataState GetDataState() const { return dataState_; }
@@ -119,8 +131,8 @@ public:
     void SetRealtimeSource(std::function<double()> source) { realtime_ = std::move(source); }
 
 private:
-    // A save that didn't land: the data is still in memory; try again later rather than give up on it.
-    void RetryLater();
+    // How a save finished: a failed one is tried again later, as the data is still in memory.
+    void Landed(bool ok);
     void GrantCurrency(CurrencyID currency, const eng::BigInteger& amount, bool hudRefresh);
     double Now() const;
 
@@ -128,6 +140,8 @@ private:
     DataState dataState_ = DataState::None;
     SaveStore::Source lastLoadSource_ = SaveStore::Source::Fresh;
     std::optional<double> saveDueAt_;
+    bool saveFailed_ = false;
+    std::string unreadableSave_;
     std::function<double()> realtime_;
     std::function<std::string(int)> shopProductId_;
 };

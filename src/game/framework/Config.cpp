@@ -27,7 +27,8 @@ bool Config::ReadColors(const nlohmann::json& document, const char* field,
     for (const auto& [key, value] : list->items()) {
         eng::Color color;
         if (!value.is_string() || !eng::Color::TryParseHtml(value.get<std::string>(), color)) {
-            eng::Log::Warning("[Config] colour " + key + " = " + value.dump() + " is not #RRGGBB[AA]; skipped");
+            eng::Log::Warning("[Config] colour " + eng::Log::Quote(key) + " = " + eng::Log::Quote(value.dump()) +
+                              " is not #RRGGBB[AA]; skipped");
             ok = false;
             continue;
         }

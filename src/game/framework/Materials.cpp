@@ -11,14 +11,15 @@ bool Materials::ReadSettings(const nlohmann::json& document) {
     bool ok = true;
     for (const auto& [key, entry] : list->items()) {
         if (!entry.is_object() || !entry.contains("shader") || !entry["shader"].is_string()) {
-            eng::Log::Error("[Materials] " + key + " needs a \"shader\" text; skipped");
+            eng::Log::Error("[Materials] " + eng::Log::Quote(key) + " needs a \"shader\" text; skipped");
             ok = false;
             continue;
         }
         eng::Color color = eng::Color::White();
         if (const auto c = entry.find("color"); c != entry.end()) {
             if (!c->is_string() || !eng::Color::TryParseHtml(c->get<std::string>(), color)) {
-                eng::Log::Warning("[Materials] " + key + ": colour " + c->dump() + " is not #RRGGBB; white used");
+                eng::Log::Warning("[Materials] " + eng::Log::Quote(key) + ": colour " + eng::Log::Quote(c->dump()) +
+                                  " is not #RRGGBB; white used");
                 color = eng::Color::White();
             }
         }

@@ -28,7 +28,7 @@ bool SoundPlayer::ReadSettings(const nlohmann::json& document) {
         SoundData data;
         data.Key = key;
         if (!entry.is_object() || !entry.contains("clip") || !entry["clip"].is_string()) {
-            eng::Log::Warning("[SoundPlayer] " + key + " needs a \"clip\" text; it stays silent");
+            eng::Log::Warning("[SoundPlayer] " + eng::Log::Quote(key) + " needs a \"clip\" text; it stays silent");
             ok = false;
         } else {
             data.Clip = entry["clip"].get<std::string>();
@@ -38,7 +38,8 @@ bool SoundPlayer::ReadSettings(const nlohmann::json& document) {
             if (v.is_number() && std::isfinite(v.get<double>())) {
                 data.Volume = std::clamp(v.get<float>(), 0.f, 1.f);
             } else {
-                eng::Log::Warning("[SoundPlayer] " + key + ": volume " + v.dump() + " is not a number; 1 used");
+                eng::Log::Warning("[SoundPlayer] " + eng::Log::Quote(key) + ": volume " + eng::Log::Quote(v.dump()) +
+                                  " is not a number; 1 used");
                 ok = false;
             }
         }

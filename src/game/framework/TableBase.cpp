@@ -25,6 +25,11 @@ void Report(TableLoadReport* report, const std::string& source, int line, const 
     }
 }
 
+// Keys are short in sound data; a long one is shown like any other value from a file.
+std::string ShownKey(const std::string& key) {
+    return key.size() <= eng::Log::kQuotedBytes ? key : eng::Log::Quote(key);
+}
+
 uint32_t FloatBits(float key) {
     return std::bit_cast<uint32_t>(key == 0.f ? 0.f : key);
 }
@@ -58,11 +63,11 @@ bool TableBase::LoadCsv(std::string_view text, std::string_view source, TableLoa
             }
         }
         if (index < 0) {
-            Report(report, source_, header.line, name, "unknown column, ignored");
+            Report(report, source_, header.line, eng::Log::Quote(name), "unknown column, ignored");
             continue;
         }
         if (seen[static_cast<size_t>(index)]) {
-            Report(report, source_, header.line, name, "column appears twice; the first one is used");
+            Report(report, source_, header.line, eng::Log::Quote(name), "column appears twice; the first one is used");
             continue;
         }
         seen[static_cast<size_t>(index)] = true;
@@ -141,7 +146,7 @@ void TableBase::RebuildIndex(TableLoadReport* report) {
                 keyText += ", " + b->write(row);
             }
             Report(report, source_.empty() ? Name() : source_, keyLines_[i], a.name,
-                   "key " + keyText + " repeats an earlier row; lookups find the first");
+                   "key " + ShownKey(keyText) + " repeats an earlier row; lookups find the first");
         }
     }
 }

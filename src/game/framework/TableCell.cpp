@@ -1,5 +1,7 @@
 #include "game/framework/TableCell.h"
 
+#include "engine/base/Log.h"
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
@@ -67,11 +69,11 @@ bool Read(std::string_view text, int& out, std::string& error) {
     int value = 0;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec == std::errc::result_out_of_range) {
-        error = "'" + std::string(text) + "' is out of the int range";
+        error = eng::Log::Quote(text) + " is out of the int range";
         return false;
     }
     if (ec != std::errc() || end != text.data() + text.size()) {
-        error = "'" + std::string(text) + "' is not an integer";
+        error = eng::Log::Quote(text) + " is not an integer";
         return false;
     }
     out = value;
@@ -90,7 +92,7 @@ bool Read(std::string_view text, float& out, std::string& error) {
     float value = 0.f;
     const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        error = "'" + std::string(text) + "' is not a number";
+        error = eng::Log::Quote(text) + " is not a number";
         return false;
     }
     out = value;
@@ -106,7 +108,7 @@ bool Read(std::string_view text, eng::BigInteger& out, std::string& error) {
     text = Trim(text);
     if (!eng::BigInteger::TryParse(text, out)) {
         out = eng::BigInteger();
-        error = "'" + std::string(text) + "' is not a whole number";
+        error = eng::Log::Quote(text) + " is not a whole number";
         return false;
     }
     return true;

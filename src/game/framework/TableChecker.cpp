@@ -4,6 +4,7 @@
 #include "engine/assets/DataChecker.h"
 #include "engine/base/Log.h"
 #include "game/framework/Tables.h"
+#include "game/world_ui/WorldUiTableChecks.h"
 
 #include <set>
 
@@ -59,7 +60,7 @@ void CheckReferences(const Tables& tables, const TableBase& table, std::vector<T
                 }
                 if (!pairKeyed && target->FindRowByKeyText(value) == nullptr) {
                     out.push_back({file, Where(table.RowLine(i), column.name),
-                                   "'" + value + "' is no key of " + column.refTable});
+                                   eng::Log::Quote(value) + " is no key of " + column.refTable});
                 }
             }
         }
@@ -88,14 +89,31 @@ void CheckLocalize(const Tables& tables, std::vector<TableChecker::Finding>& out
 
 std::vector<TableChecker::Finding> TableChecker::Check(eng::AssetService& assets) {
     std::vector<Finding> out;
-    const nlohmann::json manifest = assets.LoadSettings(Tables::SettingsName);
+    nlohmann::json manifest;
+    std::string error;
+    if (!assets.TryLoadSettings(Tables::SettingsName, manifest, error)) {
+        out.push_back({"settings/Tables.json", "/", "the table manifest can't be read: " + error});
+        return out;
+    }
     if (!manifest.is_object()) {
-        out.push_back({"settings/Tables.json", "/", "the table manifest is missing or not a JSON object"});
+        out.push_back({"settings/Tables.json", "/", "the table manifest is not a JSON object"});
         return out;
     }
     Tables tables;
-    if (!tables.ReadSettings(manifest)) {
-        out.push_back({"settings/Tables.json", "/", "the table manifest has entries that could not be read"});
+    {
+        // The manifest's reader says what it skips in its log lines: each one is a finding.
+        eng::ScopedLogCapture said;
+        const bool read = tables.ReadSettings(manifest);
+        bool told = false;
+        for (const eng::LogEntry& line : said.Entries()) {
+            if (line.level != eng::LogLevel::Info) {
+                out.push_back({"settings/Tables.json", "/", line.message});
+                told = true;
+            }
+        }
+        if (!read && !told) {
+            out.push_back({"settings/Tables.json", "/", "the table manifest has entries that could not be read"});
+        }
     }
     tables.LoadFrom(assets);
     for (const auto& [key, entry] : tables.ABSets()) {
@@ -116,9 +134,12 @@ std::vector<TableChecker::Finding> TableChecker::Check(eng::AssetService& assets
         if (table == nullptr) {
             continue;
         }
-        const std::string* text = assets.LoadAsset<std::string>("tables/" + entry.second);
+        error.clear();
+        const std::string* text = assets.LoadText("tables/" + entry.second, error);
         if (text == nullptr) {
-            out.push_back({"tables/" + entry.second + ".csv", "/", "AB table file is missing"});
+            const bool absent = assets.Catalogue().FindAddress("tables/" + entry.second) == nullptr &&
+                                assets.Catalogue().FindSkipped("tables/" + entry.second + ".csv") == nullptr;
+            out.push_back({"tables/" + entry.second + ".csv", "/", absent ? "AB table file is missing" : error});
             continue;
         }
         TableLoadReport report;
@@ -138,6 +159,7 @@ std::vector<TableChecker::Finding> TableChecker::Check(eng::AssetService& assets
         }
     }
     CheckLocalize(tables, out);
+    WorldUiTableChecks::Check(tables, out);
     return out;
 }
 

@@ -15,7 +15,8 @@ bool Tables::ReadSettings(const nlohmann::json& document) {
     }
     for (const auto& name : *tables) {
         if (!name.is_string() || name.get<std::string>().empty()) {
-            eng::Log::Error("[Tables] manifest entry " + name.dump() + " is not a table name; skipped");
+            eng::Log::Error("[Tables] manifest entry " + eng::Log::Quote(name.dump()) +
+                            " is not a table name; skipped");
             ok = false;
             continue;
         }
@@ -28,15 +29,15 @@ bool Tables::ReadSettings(const nlohmann::json& document) {
         }
         for (const auto& [key, list] : ab->items()) {
             if (!list.is_array()) {
-                eng::Log::Error("[Tables] AB set " + key + " is not a list; skipped");
+                eng::Log::Error("[Tables] AB set " + eng::Log::Quote(key) + " is not a list; skipped");
                 ok = false;
                 continue;
             }
             for (const auto& entry : list) {
                 if (!entry.is_object() || !entry.contains("table") || !entry["table"].is_string() ||
                     !entry.contains("source") || !entry["source"].is_string()) {
-                    eng::Log::Error("[Tables] AB set " + key + ": entry " + entry.dump() +
-                                    " needs \"table\" and \"source\" texts; skipped");
+                    eng::Log::Error("[Tables] AB set " + eng::Log::Quote(key) + ": entry " +
+                                    eng::Log::Quote(entry.dump()) + " needs \"table\" and \"source\" texts; skipped");
                     ok = false;
                     continue;
                 }
@@ -79,13 +80,19 @@ std::unique_ptr<TableBase> Tables::LoadFromAssets(eng::AssetService& assets, std
     auto table = TableRegistry::Get().Make(tableName);
     const std::string file = "tables/" + std::string(source) + ".csv";
     if (table == nullptr) {
-        eng::Log::Error("[Tables] no row type for table " + std::string(tableName) + "; not loaded");
-        report_.Add(file, 0, {}, "no row type for table " + std::string(tableName));
+        eng::Log::Error("[Tables] no row type for table " + eng::Log::Quote(tableName) + "; not loaded");
+        report_.Add(file, 0, {}, "no row type for table " + eng::Log::Quote(tableName));
         return nullptr;
     }
-    const std::string* text = assets.LoadAsset<std::string>("tables/" + std::string(source));
+    std::string error;
+    const std::string* text = assets.LoadText("tables/" + std::string(source), error);
     if (text == nullptr) {
-        report_.Add(file, 0, {}, "the table file is missing");
+        // "Missing" only when it is: a file too large or unreadable says so.
+        const bool absent = assets.Catalogue().FindAddress("tables/" + std::string(source)) == nullptr &&
+                            assets.Catalogue().FindSkipped(file) == nullptr;
+        const std::string why = absent ? "the table file is missing" : error;
+        eng::Log::Error("[Tables] " + file + ": " + why + "; table " + std::string(tableName) + " is not loaded");
+        report_.Add(file, 0, {}, why);
         return nullptr;
     }
     table->LoadCsv(*text, file, &report_);

@@ -412,8 +412,11 @@ void UISystem::CheckQueueOpenPopup() {
         return;
     }
     ++checkingQueue_;
-    // An action that opens nothing must not leave the rest waiting for a close that never comes.
-    while (CanOpenPopup() && !pendingUIActions.Empty()) {
+    // An action that opens nothing must not leave the rest waiting for a close that never comes. Only the
+    // actions waiting now run: one that queues itself again (it is not its time yet) waits for the next
+    // check instead of running forever.
+    for (int waiting = pendingUIActions.Count(); waiting > 0 && CanOpenPopup() && !pendingUIActions.Empty();
+         --waiting) {
         auto action = pendingUIActions.PopFront();
         if (action) {
             action();

@@ -20,8 +20,8 @@ public:
     }
     int GetMergeLevel() const { return 0; }
     int GetMergeExp() const { return 0; }
-    int GetMergeQuestIdx() const { return 0; }
-    bool IsMergeQuestRewardable() const { return false; }
+    int GetMergeQuestIdx() const { return mergeQuestIdxStandIn; }
+    bool IsMergeQuestRewardable() const { return mergeQuestRewardableStandIn; }
     int GetMissionIdx(int /*type*/) const { return 0; }
     // The first item waiting in the reward box, -1 when empty.
     int GetRewardIdx() const { return -1; }
@@ -42,4 +42,7 @@ public:
     virtual void AddRewardIdx(int /*rewardIdx*/) {}
     virtual void AddRewardItemIdx(int /*rewardIdx*/) {}
     virtual void RedrawRewardUI() {}
+    // Stand-ins of the merge quest until the quest rules land (tests set them).
+    int mergeQuestIdxStandIn = 0;
+    bool mergeQuestRewardableStandIn = false;
 };

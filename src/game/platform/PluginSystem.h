@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/platform/VsAdxProp.h"
 #include "game/platform/VsPlatformLoginProp.h"
 #include "game/root/GameSystem.h"
 
@@ -25,6 +26,8 @@ public:
     bool IsInit() const { return init_; }
 
     VsPlatformLoginProp LoginProp;
+    // Rewarded and interstitial ads.
+    VsAdxProp ADProp;
     // The analytics wrapper of the running engine (null without one).
     static VsAnalyticsProp* AnalyticsProp();
 

@@ -1,9 +1,9 @@
 #include "game/root/CountryCodeLookup.h"
 
 #include "engine/assets/AssetService.h"
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/platform/WebClient.h"
 
 #include <nlohmann/json.hpp>
@@ -18,6 +18,9 @@ namespace {
 struct SettingsOverride final : eng::EngineService {
     std::optional<CountryCodeLookup::Settings> settings;
 };
+
+// The answer is one flat object; anything nested deeper is not one we read.
+constexpr int kMaxAnswerDepth = 16;
 
 std::string RequestUrl(std::string base) {
     while (!base.empty() && base.back() == '/') {
@@ -94,14 +97,25 @@ std::optional<std::string> CountryCodeLookup::ReadAnswer(const eng::WebResponse&
                           "); the country comes from the device");
         return std::nullopt;
     }
-    const nlohmann::json body = nlohmann::json::parse(response.body, nullptr, false);
+    nlohmann::json body;
+    std::string error;
+    eng::JsonReadOptions options;
+    options.maxDepth = kMaxAnswerDepth;
+    if (!eng::JsonReader::Parse(response.body, "the answer", body, error, options)) {
+        eng::Log::Warning("CountryCodeLookup: " + error + "; the country comes from the device");
+        return std::nullopt;
+    }
     if (!body.is_object()) {
         eng::Log::Warning("CountryCodeLookup: the answer is not a JSON object; the country comes from the device");
         return std::nullopt;
     }
     const auto country = body.find("country");
     if (country == body.end() || !country->is_string() || !IsCountryCode(country->get<std::string>())) {
-        eng::Log::Warning("CountryCodeLookup: the answer has no two-letter country; the country comes from the device");
+        eng::Log::Warning("CountryCodeLookup: the answer has no two-letter country" +
+                          (country != body.end() && country->is_string()
+                               ? " (" + eng::Log::Quote(country->get<std::string>()) + ")"
+                               : std::string()) +
+                          "; the country comes from the device");
         return std::nullopt;
     }
     return country->get<std::string>();
@@ -122,11 +136,14 @@ eng::Routine CountryCodeLookup::Fetch(Settings settings, std::function<void(std:
     if (id == 0) {
         co_return;
     }
-    // The web client keeps its own time-outs; this one holds even if its answer never comes.
-    const double deadline = eng::Time::RealtimeSinceStartup() + settings.timeoutSeconds;
+    // The web client keeps its own time-outs; this one holds even if its answer never comes. Real time, not
+    // frames, so a headless run that steps fast still gives the service its time.
+    const double deadline = engine->Service<eng::WebClient>().Seconds() + settings.timeoutSeconds;
     // Named before it is awaited: GCC 12 destroys a co_await operand's captures too early.
-    auto answered = eng::WaitUntil(
-        [reply, deadline] { return reply->has_value() || eng::Time::RealtimeSinceStartup() >= deadline; });
+    auto answered = eng::WaitUntil([reply, deadline] {
+        eng::Engine* current = eng::Engine::Current();
+        return reply->has_value() || current == nullptr || current->Service<eng::WebClient>().Seconds() >= deadline;
+    });
     co_await answered;
     if (!reply->has_value()) {
         eng::Engine::Get().Service<eng::WebClient>().Cancel(id);

@@ -1,27 +1,37 @@
 #include "game/root/GameComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/ads/ButtonAdsTicket.h"
 #include "game/framework/FrameworkComponents.h"
+#include "game/platform/PopupReview.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
 #include "game/root/LoadingBasic.h"
 #include "game/root/MainThreadDispatcher.h"
 #include "game/seasonal/InGameSeasonal.h"
 #include "game/shop/InAppPurchaseManager.h"
+#include "game/shop/PopupPackage.h"
 #include "game/sniper/InGameSniper.h"
-#include "game/world/InGameBase.h"
+#include "game/ui_common/UICommonComponents.h"
+#include "game/world/WorldComponents.h"
+#include "game/world_ui/WorldUiComponents.h"
 
 void RegisterGameComponents() {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.RegisterEngineComponents();
     RegisterFrameworkComponents();
+    RegisterUICommonComponents();
+    RegisterWorldComponents();
+    RegisterWorldUiComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");
     registry.Register<LoadingBasic>("LoadingBasic");
     registry.Register<MainThreadDispatcher>("MainThreadDispatcher");
     registry.Register<InAppPurchaseManager>("InAppPurchaseManager");
-    registry.Register<InGameBase>("InGameBase");
+    registry.Register<PopupPackage>("PopupPackage");
+    registry.Register<PopupReview>("PopupReview");
+    registry.Register<ButtonAdsTicket>("ButtonAdsTicket");
     registry.Register<InGameSeasonal>("InGameSeasonal");
     registry.Register<InGameSniper>("InGameSniper");
 }

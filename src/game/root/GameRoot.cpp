@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/platform/AlertService.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Prefs.h"
 #include "engine/tween/DOTween.h"
@@ -36,12 +37,16 @@
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/EffectSystem.h"
+#include "game/ui_common/GameNotificationSystem.h"
+#include "game/ui_common/SnapshotCamera.h"
 #include "game/world/FollowerCampSystem.h"
 #include "game/world/InGameSystem.h"
+#include "game/world_ui/HUDTotal.h"
 #include "game/world_ui/OfflineSystem.h"
 
 #include <charconv>
 #include <locale>
+
 namespace {
 
 // Start-up adds about forty lines and every game-type switch one more; a long session must not grow it
@@ -77,7 +82,7 @@ GameRoot::GameRoot(const GameRoot& other)
     : eng::Behaviour(other), MainUITrans(other.MainUITrans), HUDUITrans(other.HUDUITrans), MainCanvas(other.MainCanvas),
       WorldCanvas(other.WorldCanvas), CheatWindow(other.CheatWindow), DebugObj(other.DebugObj),
       MainThreadDispatcher(other.MainThreadDispatcher), BasicDim(other.BasicDim), UILock(other.UILock),
-      IsIOS_IAP_Review(other.IsIOS_IAP_Review) {
+      SnapshotCam(other.SnapshotCam), IsIOS_IAP_Review(other.IsIOS_IAP_Review) {
     CreateSystems();
 }
 
@@ -94,6 +99,7 @@ void GameRoot::Serialize(eng::Fields& f) {
     f.Field("MainThreadDispatcher", MainThreadDispatcher);
     f.Field("BasicDim", BasicDim);
     f.Field("UILock", UILock);
+    f.Field("SnapshotCam", SnapshotCam);
     f.Field("IsIOS_IAP_Review", IsIOS_IAP_Review);
 }
 
@@ -179,6 +185,10 @@ void GameRoot::OnDestroy() {
     if (RootRunState* state = RootRunState::Current(); state != nullptr && state->slot.Get() == this) {
         state->slot = nullptr;
     }
+}
+
+::HUDTotal* GameRoot::HudTotal() {
+    return UISystem().GetUI<::HUDTotal>();
 }
 
 // ---- helpers ----
@@ -359,16 +369,8 @@ void GameRoot::PlayClickEffect() {
                                                                   canvas->worldCamera.Get(), local);
     const eng::Vector3 world = canvas->transform()->TransformPoint({local.x, local.y, 0.f});
     // The effect goes back to its pool after a second and a half.
-    EffectSystem().MultiPlay<ClickEffect>(world, 1.f, eng::BindToLife(*this, [this](ClickEffect* effect) {
-                                              eng::Ref<ClickEffect> played(effect);
-                                              WaitTimeAndCallback(
-                                                  kClickEffectSeconds, eng::BindToLife(*this, [this, played] {
-                                                      ClickEffect* e = played.Get();
-                                                      if (e != nullptr && e->gameObject()->activeSelf()) {
-                                                          EffectSystem().ReturnMultiEffect(e);
-                                                      }
-                                                  }));
-                                          }));
+    EffectSystem().MultiPlay<ClickEffect>(
+        world, 1.f, [](ClickEffect* effect) { effect->SetAutoRemove(true, kClickEffectSeconds); });
 }
 
 void GameRoot::HandleBackKey() {
@@ -436,14 +438,33 @@ void GameRoot::OnApplicationPause(bool pause) {
         SeasonalSystem().EndPlaySession();
         SeasonalSystem().SetLastPlayTime();
     }
-    eng::Log::Info("[GameRoot] paused; the game is saved");
+    eng::Log::Info(UserData().LastSaveFailed() ? "[GameRoot] paused; the save failed"
+                                               : "[GameRoot] paused; the game is saved");
 }
 
-void GameRoot::OnApplicationQuit() {
+bool GameRoot::OnApplicationQuit() {
     if (!paused_) {
         OnApplicationPause(true);
     }
-    eng::Log::Info("[GameRoot] quitting");
+    // Nothing still on its way to the disk is left behind unreported (SaveBeforeQuit waits too).
+    UserData().WaitForSave();
+    bool kept = UserData().UnreadableSave().empty();
+    if (kept && LoadComplete() && !UserData().SaveBeforeQuit()) {
+        kept = false;
+        AlertAboutSave("The game could not be saved", UserData().LastSaveError());
+    }
+    eng::Log::Info(kept ? "[GameRoot] quitting" : "[GameRoot] quitting; the player's progress is not saved");
+    return kept;
+}
+
+void GameRoot::AlertAboutSave(const std::string& title, const std::string& reason) {
+    const std::filesystem::path folder = UserData().GetSaveFilePath().parent_path();
+    const std::string where =
+        folder.empty() ? std::string("no data folder could be used") : "the data folder is " + folder.string();
+    eng::Engine::Get().Service<eng::AlertService>().Show(
+        title, (reason.empty() ? std::string("the save could not be written") : reason) + "; " + where +
+                   ". Make the folder and its files readable and writable, with space to spare, then start the "
+                   "game again.");
 }
 
 void GameRoot::ApplicationPause(bool pause) {
@@ -452,8 +473,7 @@ void GameRoot::ApplicationPause(bool pause) {
     }
 }
 
-void GameRoot::ApplicationQuit() {
-    if (GameRoot* root = Instance()) {
-        root->OnApplicationQuit();
-    }
+bool GameRoot::ApplicationQuit() {
+    GameRoot* root = Instance();
+    return root == nullptr || root->OnApplicationQuit();
 }

@@ -60,6 +60,8 @@ class SeasonalMissionSystem;
 class InAppPurchaseManager;
 class Loading;
 class MainThreadDispatcher;
+class HUDTotal;
+class SnapshotCamera;
 
 // The one scene object that lives for the whole run. It creates every system once, keeps it, and is how
 // systems reach each other (GameRoot::Instance()->UserData()). It brings the game up (Load, then its start
@@ -188,6 +190,8 @@ public:
     ::InAppPurchaseManager* InAppPurchaseManager() const { return inAppPurchaseManager_.Get(); }
     // The loading screen, once start-up has instantiated it.
     ::Loading* Loading() const { return loading_.Get(); }
+    // The main HUD while it is loaded, else null.
+    ::HUDTotal* HudTotal();
 
     // ---- template fields (set in the template "GameRoot") ----
     eng::Ref<eng::Transform> MainUITrans;
@@ -199,6 +203,8 @@ public:
     eng::Ref<::MainThreadDispatcher> MainThreadDispatcher;
     eng::Ref<eng::GameObject> BasicDim;
     eng::Ref<eng::GameObject> UILock;
+    // Takes pictures of single objects (the outline effect's grey stand-ins).
+    eng::Ref<::SnapshotCamera> SnapshotCam;
     // Read by other subsystems; the game never sets it.
     bool IsIOS_IAP_Review = false;
 
@@ -265,11 +271,14 @@ public:
     // The application went to the background (true) or came back (false). Does nothing before start-up
     // has finished.
     void OnApplicationPause(bool pause);
-    // The window closes: the pause path (which saves) runs first unless the game is paused already.
-    void OnApplicationQuit();
-    // The same for the current root, from the platform's callbacks; nothing without a root.
+    // The window closes: the pause path (which saves) runs first unless the game is paused already, and a
+    // save that failed is tried once more at once. False when the player's progress is not safe on disk (that
+    // last try failed too, or the save could not be opened at start-up); the player has been told why and
+    // where their data folder is, and the process should end with a failure status.
+    bool OnApplicationQuit();
+    // The same for the current root, from the platform's callbacks; nothing (and true) without a root.
     static void ApplicationPause(bool pause);
-    static void ApplicationQuit();
+    static bool ApplicationQuit();
 
     // ---- start-up steps ----
     void InitUILoading();
@@ -281,6 +290,8 @@ public:
     // isn't one.
     static bool ParseBuildNumber(std::string_view version, int& build);
     static constexpr const char* kLastVersionPref = "MurlLastVersion";
+    // The version check has stopped this start-up: it will not complete until a newer build is installed.
+    bool VersionGateHolds() const { return versionHoldReported_; }
 
     void Serialize(eng::Fields& f) override;
 
@@ -304,6 +315,8 @@ private:
     eng::Routine EndFrameRoutine(std::function<void()> callback);
     eng::Routine NoPopupRoutine(std::function<void()> callback);
     static void Trace(std::string step);
+    // Tells the player (blocking in the window, one line headless) what stops their data being kept.
+    void AlertAboutSave(const std::string& title, const std::string& reason);
 
     // A system and the address of its own type (its GameSystem part may sit elsewhere inside it).
     struct SystemSlot {

@@ -158,6 +158,12 @@ eng::Routine GameRoot::LoadGameData() {
     Trace("VsRemoteProp.FetchRemote");
 
     UserData().Load();
+    if (!UserData().UnreadableSave().empty()) {
+        // Going on would save a fresh game over a file that may hold the player's progress.
+        Trace("UserDataSystem.Load: the save can't be opened; start-up stops");
+        AlertAboutSave("The saved game can't be opened", UserData().UnreadableSave());
+        co_return;
+    }
     Trace("UserDataSystem.Load: " + std::string(SaveStore::Describe(UserData().LastLoadSource())));
     // The desktop loop already runs at 60 frames a second.
     AtlasManager::Instance()->LoadAllAtlas();

@@ -9,6 +9,7 @@
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/ui_common/LocalizeString.h"
 
 #include <algorithm>
 #include <string>
@@ -27,6 +28,7 @@ void Loading::Serialize(eng::Fields& f) {
     f.Field("hideTime", hideTime);
     f.Field("hideHoldTime", hideHoldTime);
     f.Field("TipText", TipText);
+    f.Field("refreshStringList", refreshStringList);
 }
 
 void Loading::OnCreate() {
@@ -130,5 +132,10 @@ void Loading::Update() {
 }
 
 void Loading::RefreshText() {
-    // The screen's labels are plain texts until localised labels exist; the tip is set when shown.
+    // The screen outlives every scene, so its labels are refreshed from its own list, not the shared one.
+    for (const auto& label : refreshStringList) {
+        if (LocalizeString* l = label.Get()) {
+            l->RefreshText();
+        }
+    }
 }

@@ -6,12 +6,14 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 class CanvasGroup;
 class GameObject;
 class Text;
 } // namespace eng
+class LocalizeString;
 
 // The loading screen: covers the screen while scenes, purchases, ads and cloud saves are under way, and
 // hides at once or after a hold with a fade. Start-up instantiates it once (as LoadingBasic) and it lives
@@ -50,6 +52,8 @@ public:
     float hideTime = 3.f;
     float hideHoldTime = 4.f;
     eng::Ref<eng::Text> TipText;
+    // The screen's localised labels, refreshed on a language change.
+    std::vector<eng::Ref<LocalizeString>> refreshStringList;
 
     void Serialize(eng::Fields& f) override;
 

@@ -32,7 +32,10 @@ struct Merge_Item_InfoData;
 // names of game things, costs and the way to the gem shop, store prices, camera focus and conversions
 // between the world and the UI, short feedback effects, the reload of a downloaded save, random seeds, the
 // recurring analytics events and the player's country. All static; each call works on the root's current
-// objects and does nothing (or answers a default) when what it needs is missing.
+// objects and does nothing (or answers a default) when what it needs is missing. What it remembers between
+// calls lives in the running engine (ProjectUtilityState). The operations are spread over one file per
+// group: ProjectUtilityText.cpp, ProjectUtilityThings.cpp, ProjectUtilityWorld.cpp,
+// ProjectUtilityAnalytics.cpp, and ProjectUtility.cpp for the reload and the country.
 class ProjectUtility {
 public:
     using CurrencyID = ConfigEnums::CurrencyID;
@@ -58,10 +61,11 @@ public:
     // Reloads the four unit words (start-up, and after a language change).
     static void Init();
     // The unit words as last loaded: "str_time_second", "str_time_minute", "str_time_hour", "str_time_day".
-    static inline std::string str_seconds;
-    static inline std::string str_minute;
-    static inline std::string str_hour;
-    static inline std::string str_day;
+    // The running engine keeps them (ProjectUtilityState); empty before the first load.
+    static const std::string& str_seconds();
+    static const std::string& str_minute();
+    static const std::string& str_hour();
+    static const std::string& str_day();
 
     // Durations of whole seconds; each reloads the unit words it uses first, so a language change shows at
     // once. See DurationText for the five styles.
@@ -233,8 +237,8 @@ public:
     // reached for the first time in this save.
     static void RevLog(int addRev);
 
-    // The country found by IP this run; empty until the lookup succeeds.
-    static inline std::string ipCountryCode;
+    // The country found by IP this run (kept by the running engine); empty until the lookup succeeds.
+    static const std::string& ipCountryCode();
     // The start-up lookup (CountryCodeLookup): a routine that waits across frames and fills ipCountryCode.
     static eng::Routine FetchCountryCodeByIP();
     // ipCountryCode, else the device's region, else empty.

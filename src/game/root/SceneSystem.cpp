@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "game/root/GameRoot.h"
 #include "game/ui_common/EffectSystem.h"
+#include "game/ui_common/LocalizeString.h"
 
 SceneSystem::SceneSystem()
     : dicScenePath{{GameType::Main, "InGameBase"},
@@ -41,6 +42,10 @@ void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
                                 "' could not be loaded; the game stays where it is");
                 return;
             }
+            // The labels of the scene this one replaced are gone with it.
+            if (curLoadInstance_ != nullptr) {
+                LocalizeString::ClearLocalizelist();
+            }
             curLoadInstance_ = scene;
             eng::Log::Info("[SceneSystem] scene '" + address + "' loaded");
             if (callback) {
@@ -62,6 +67,7 @@ void SceneSystem::UnLoadScene(std::function<void()> callback) {
     if (scene != nullptr && engine != nullptr) {
         engine->Service<eng::AssetService>().UnloadScene(scene);
         curLoadInstance_ = nullptr;
+        LocalizeString::ClearLocalizelist();
     }
     if (callback) {
         callback();

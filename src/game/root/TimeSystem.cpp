@@ -103,8 +103,8 @@ bool ReadServerTime(const eng::WebResponse& reply, const std::string& url, eng::
     }
     const std::string date = reply.headers.Get("date");
     if (!eng::DateTime::TryParseRfc1123(date, out)) {
-        eng::Log::Warning("TimeSystem: the reference server's date header '" + date +
-                          "' is not a date; using the device's time");
+        eng::Log::Warning("TimeSystem: the reference server's date header " + eng::Log::Quote(date) +
+                          " is not a date; using the device's time");
         return false;
     }
     return true;
@@ -194,10 +194,14 @@ eng::Routine TimeSystem::FetchReferenceTime(ReferenceClockSettings settings, std
         const eng::WebRequestId id =
             web.Get(settings.url, {}, options, [reply](const eng::WebResponse& response) { *reply = response; });
         if (id != 0) {
-            // The web client keeps its own time-outs; this one holds even if its answer never comes.
-            const double deadline = SinceStartup() + settings.totalTimeoutSeconds;
-            auto answered =
-                eng::WaitUntil([reply, deadline] { return reply->has_value() || SinceStartup() >= deadline; });
+            // The web client keeps its own time-outs; this one holds even if its answer never comes. Real time,
+            // never frames: a headless run steps far faster than 60 frames a second.
+            const double deadline = web.Seconds() + settings.totalTimeoutSeconds;
+            auto answered = eng::WaitUntil([reply, deadline] {
+                eng::Engine* current = eng::Engine::Current();
+                return reply->has_value() || current == nullptr ||
+                       current->Service<eng::WebClient>().Seconds() >= deadline;
+            });
             co_await answered;
             if (reply->has_value()) {
                 fromServer = ReadServerTime(**reply, settings.url, serverUtc);

@@ -18,6 +18,14 @@
 
 namespace {
 
+// Quest values above this are written in letter notation (VsUtility::CalculateMoneyToString), the others in
+// plain digits.
+constexpr int kShortQuestValueAbove = 10000;
+// An end position this close to zero means "not given": the reward's HUD icon is used.
+constexpr float kUnsetEndPosSqr = 1e-10f;
+// The canvas order of a fly-in asked for with underOrder.
+constexpr int kTopSortingOrder = 9999;
+
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
         text.replace(at, from.size(), to);
@@ -50,8 +58,8 @@ std::string UtilityInGame::GetChangePromiseString(std::string_view text, int que
     ReplaceAll(out, "{quest_object_idx}", "");
     ReplaceAll(out, "{quest_object_idx_origin}", std::to_string(quest_object_idx));
     ReplaceAll(out, "{quest_value}",
-               quest_object_value > 10000 ? VsUtility::CalculateMoneyToString(quest_object_value)
-                                          : quest_object_value.ToString());
+               quest_object_value > kShortQuestValueAbove ? VsUtility::CalculateMoneyToString(quest_object_value)
+                                                          : quest_object_value.ToString());
     return out;
 }
 
@@ -68,7 +76,7 @@ void UtilityInGame::PlayGoodsEffect(eng::Vector3 startPos, int rewardType, int r
         }
         return;
     }
-    if (endPos.SqrMagnitude() < 1e-10f) {
+    if (endPos.SqrMagnitude() < kUnsetEndPosSqr) {
         endPos = root->GetRewardEndPos(rewardType, rewardIdx, ispopup);
     }
     // Granted before the flight, so a fly-in that never loads loses nothing.
@@ -78,8 +86,9 @@ void UtilityInGame::PlayGoodsEffect(eng::Vector3 startPos, int rewardType, int r
     eng::Vector3 start = startPos;
     if (isCenterStart) {
         const eng::Camera* camera = mode->MainCamera();
-        start = camera != nullptr ? eng::Vector3{static_cast<float>(camera->pixelWidth()) * 0.5f,
-                                                 static_cast<float>(camera->pixelHeight()) * 0.5f, 0.f}
+        // The centre of the screen.
+        start = camera != nullptr ? eng::Vector3{static_cast<float>(camera->pixelWidth()) / 2.f,
+                                                 static_cast<float>(camera->pixelHeight()) / 2.f, 0.f}
                                   : eng::Vector3{};
     }
     GoodsGetEffect(start, start, endPos, rewardType, rewardIdx, value, std::move(OnEnd), delay, viewText, reward,
@@ -112,7 +121,7 @@ void UtilityInGame::GoodsGetEffect(eng::Vector3 worldStartPos, eng::Vector3 worl
             }
             if (underOrder) {
                 if (auto* canvas = instance->GetComponent<eng::Canvas>()) {
-                    canvas->sortingOrder = 9999;
+                    canvas->sortingOrder = kTopSortingOrder;
                 }
             }
         });

@@ -15,3 +15,11 @@ void SeasonalSystem::AddFacilityCard(int /*facilityIdx*/, int /*count*/) {}
 std::vector<SeasonalSystem::BoxRewardInfo> SeasonalSystem::OpenBox(int /*boxIdx*/, int /*count*/) {
     return {};
 }
+
+void SeasonalSystem::SubscribeCurrency(ConfigEnums::CurrencyID /*type*/,
+                                       std::function<void(const eng::BigInteger&)> callback,
+                                       eng::CompositeDisposable& /*compositeDisposable*/, bool isSkipLatestValue) {
+    if (callback && !isSkipLatestValue) {
+        callback(eng::BigInteger(0));
+    }
+}

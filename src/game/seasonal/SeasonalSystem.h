@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
+#include "engine/reactive/CompositeDisposable.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/root/GameSystem.h"
 
@@ -8,6 +9,7 @@
 
 struct Seasonal_Box_RatioData;
 struct Seasonal_Box_TypeData;
+struct Seasonal_DateData;
 struct Seasonal_Manager_InfoData;
 struct Seasonal_ThemeData;
 
@@ -29,13 +31,21 @@ public:
 
     // The current season's rows, or null (no season yet).
     const Seasonal_ThemeData* GetCurThemeInfo() const { return nullptr; }
+    // The running season's and the next season's date rows, and a theme's row; null with no season.
+    const Seasonal_DateData* GetActiveSeasonInfo() const { return nullptr; }
+    const Seasonal_DateData* GetNextSeasonInfo() const { return nullptr; }
+    const Seasonal_ThemeData* GetThemeInfo(int /*themeIdx*/) const { return nullptr; }
     const Seasonal_Box_RatioData* GetBoxInfo(int /*boxIdx*/) const { return nullptr; }
     const Seasonal_Box_TypeData* GetBoxTypeInfo(int /*boxType*/) const { return nullptr; }
     const Seasonal_Manager_InfoData* GetManagerInfo(int /*managerIdx*/) const { return nullptr; }
     // WAIT while no season is open.
     E_SEASONAL_ENTRY_STATE GetEntryState() const { return E_SEASONAL_ENTRY_STATE::WAIT; }
-    bool IsManagerUpgradeReddot() const { return false; }
-    bool IsFacilityEnforceReddot() const { return false; }
+    bool IsManagerUpgradeReddot() const { return managerUpgradeReddotStandIn; }
+    bool IsFacilityEnforceReddot() const { return facilityEnforceReddotStandIn; }
+    // A seasonal currency's amount: always 0 while no season runs, so only the present value is delivered
+    // (unless skipped) and no change ever comes.
+    void SubscribeCurrency(ConfigEnums::CurrencyID type, std::function<void(const eng::BigInteger&)> callback,
+                           eng::CompositeDisposable& compositeDisposable, bool isSkipLatestValue);
 
     struct BoxRewardInfo {
         ConfigEnums::RewardType type = ConfigEnums::RewardType::None;
@@ -53,6 +63,9 @@ public:
     virtual void AddFacilityCard(int facilityIdx, int count);
     // Rolls and grants a box; no rewards until the box tables exist.
     virtual std::vector<BoxRewardInfo> OpenBox(int boxIdx, int count);
+    // Stand-ins of the seasonal badges (tests set them).
+    bool managerUpgradeReddotStandIn = false;
+    bool facilityEnforceReddotStandIn = false;
 
 private:
     bool inPlaySession_ = false;

@@ -2,6 +2,11 @@
 
 #include "engine/reactive/ReactiveProperty.h"
 #include "game/root/GameSystem.h"
+#include "game/shop/InAppPurchaseLocation.h"
+
+#include <functional>
+#include <string>
+#include <vector>
 
 struct SubscribePackageData;
 
@@ -9,7 +14,8 @@ struct SubscribePackageData;
 // offers are not built yet; until then every flag is off and every count is 0.
 class ShopSystem : public GameSystem {
 public:
-    void Init() override {}
+    // Lets the player data answer purchases by shop row (through the row's store product).
+    void Init() override;
     // Free-gem recycle, subscriptions and the shop badges.
     void UpdateOneSeconds() override {}
 
@@ -20,16 +26,39 @@ public:
     // Recomputes each subscription's active flag from its window.
     void CheckSubscribePackageActive() {}
 
-    SubscribePackageData* GetSubscribePackageData(int /*idx*/) { return nullptr; }
-    bool IsSubscribePackageActiveCheck(int /*idx*/) const { return false; }
+    // The saved record of a subscription package, or null.
+    SubscribePackageData* GetSubscribePackageData(int idx);
+    bool IsSubscribePackageActiveCheck(int idx) const;
     bool IsSubscribePackageShow(int /*packageIdx*/) const { return false; }
     bool IsAdFreeActive() const { return false; }
-    int GetAds2mRewardCount() const { return 0; }
-    int GetAdsGemCount() const { return 0; }
-    bool IsFree1mRewardRecycleTime() const { return false; }
+    int GetAds2mRewardCount() const { return ads2mRewardCountStandIn; }
+    int GetAdsGemCount() const { return adsGemCountStandIn; }
+    bool IsFree1mRewardRecycleTime() const { return free1mRewardStandIn; }
+
+    // The shop rows other screens name.
+    enum class E_SHOP_IDX : int {
+        PACKAGE_OFFLINE = 100,
+        PACKAGE_CURRENCY_2X = 101,
+        PACKAGE_MERGE_CURRENCY_2X = 102,
+        PACKAGE_BATTLE = 111,
+        PACKAGE_LEGEND_MANAGER = 151,
+    };
+    // Buys a shop row through the store and grants its contents; onSuccess after the grant, onFailed when the
+    // purchase does not complete. The desktop store sells nothing, so every purchase fails.
+    virtual void InappPurchase(const std::string& productId, int shopIdx, InAppPurchaseLocation location,
+                               std::function<void()> onSuccess, std::function<void()> onFailed = {});
+
+    // The first completed chapter after which the new-chapter popup is followed by an interstitial ad.
+    int Interstitial_ad_chapter_clear_apply_chapter = 3;
 
     // The double-currency, chapel-speed and extra-follower packages.
     eng::ReactiveProperty<bool> IsPackageCurrency2x{false};
     eng::ReactiveProperty<bool> IsPackageChapelSpeed2x{false};
     eng::ReactiveProperty<bool> IsPackageFollowerAdd{false};
+
+    // Stand-in answers until the shop rules land (tests set them).
+    int ads2mRewardCountStandIn = 0;
+    int adsGemCountStandIn = 0;
+    bool free1mRewardStandIn = false;
+    std::vector<int> activeSubscriptionsStandIn;
 };

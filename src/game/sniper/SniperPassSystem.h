@@ -7,5 +7,8 @@ class SniperPassSystem : public GameSystem {
 public:
     void Init() override {}
     // Claimable pass rewards over all rows and tracks.
-    int GetRewardableCount() const { return 0; }
+    int GetRewardableCount() const { return rewardableCountStandIn; }
+
+    // Stand-in until the pass rules land (tests set it).
+    int rewardableCountStandIn = 0;
 };

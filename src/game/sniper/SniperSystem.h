@@ -22,13 +22,22 @@ public:
     void ResetRewardGemCount() {}
 
     int GetNodeNextIdx() const { return 0; }
-    E_NODE_STATE GetNodeState(int /*idx*/) const { return E_NODE_STATE::LOCK; }
-    bool IsWeaponUpgradable() const { return false; }
+    E_NODE_STATE GetNodeState(int /*idx*/) const { return nodeStateStandIn; }
+    bool IsWeaponUpgradable() const { return weaponUpgradableStandIn; }
     // The weapon's icon; null for a weapon without a row.
     eng::Sprite* GetWeaponIcon(int /*idx*/) const { return nullptr; }
     // The summed percentage of the bought nodes of a stat; 0 when none.
-    float GetNodeStat(E_NODE_STAT /*statType*/) const { return 0.f; }
+    float GetNodeStat(E_NODE_STAT statType) const {
+        return statType == E_NODE_STAT::FACILITY ? nodeStatFacilityStandIn : nodeStatFacilityCostStandIn;
+    }
 
     // Opens the weapon for good (a reward).
     virtual void OpenWeapon(int /*idx*/) {}
+
+    // Stand-in answers of GetNodeStat until the upgrade nodes exist (tests set them).
+    float nodeStatFacilityStandIn = 0.f;
+    float nodeStatFacilityCostStandIn = 0.f;
+    // Stand-ins of the badge questions until the sniper rules land (tests set them).
+    E_NODE_STATE nodeStateStandIn = E_NODE_STATE::LOCK;
+    bool weaponUpgradableStandIn = false;
 };

@@ -2,35 +2,54 @@
 
 #include "engine/base/Vector.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Sprite.h"
+#include "engine/tween/TweenHandle.h"
 #include "game/ui_common/Effect.h"
 
 #include <string>
 
-// A currency icon and amount on the UI canvas, optionally flying from a start to an end point. For now it
-// keeps what it was asked to show; its animation comes with the effect work.
+namespace eng {
+class Animator;
+class CanvasGroup;
+class Image;
+class Sprite;
+class Text;
+} // namespace eng
+
+// A currency icon and "+amount" label on the UI canvas, optionally hopping from a start to an end point,
+// optionally after a delay. It shows for a second and a half once it appears.
 class TextEffectUI_Currency : public Effect {
 public:
     static constexpr EffectPathAttribute EffectPath{"Effect/TextEffectUI_Currency", true, false};
     static constexpr EffectUIGroupAttribute EffectUIGroup{"TextEffectUI_Currency", EffectUISortTier::Top};
+    static constexpr float kLifeSeconds = 1.5f;
+    static constexpr float kJumpPower = 130.f;
+    static constexpr float kJumpSeconds = 0.7f;
 
-    void SetIconText(eng::Sprite* icon, std::string text, float delay) {
-        Icon = eng::Ref<eng::Sprite>(icon);
-        Text = std::move(text);
-        Delay = delay;
-        Animated = false;
-    }
-    void SetIconTextAni(eng::Sprite* icon, std::string text, float delay, eng::Vector3 startPos, eng::Vector3 endPos) {
-        SetIconText(icon, std::move(text), delay);
-        Animated = true;
-        StartPos = startPos;
-        EndPos = endPos;
-    }
+    eng::Ref<eng::Animator> ani;
+    eng::Ref<eng::Image> img_Icon;
+    eng::Ref<eng::Text> text;
+    eng::Ref<eng::CanvasGroup> canvasGroup;
 
-    eng::Ref<eng::Sprite> Icon;
-    std::string Text;
-    float Delay = 0.f;
-    bool Animated = false;
-    eng::Vector3 StartPos;
-    eng::Vector3 EndPos;
+    void SetIconText(eng::Sprite* icon, const std::string& str, float delay);
+    void SetIconTextAni(eng::Sprite* icon, const std::string& str, float delay, eng::Vector3 startPos,
+                        eng::Vector3 endPos);
+    void SetJumpAni(eng::Vector3 startPos, eng::Vector3 endPos);
+    // Like SetIconText without an icon, and the label shows the text itself.
+    void SetTextAni(const std::string& str, float delay);
+
+    // An effect ended (or cleared) while it waits for its delay must not come back on by itself.
+    void OnForceCollect() override;
+
+    void Serialize(eng::Fields& f) override;
+
+protected:
+    void OnDestroy() override;
+
+private:
+    void ShowIcon(eng::Sprite* icon, bool show);
+    void SetLabel(const std::string& str);
+    // Hides the effect for delay seconds, then shows it and runs then.
+    void Delay(float delay, std::function<void(TextEffectUI_Currency&)> then);
+
+    eng::TweenHandle delayTimer_;
 };

@@ -3,9 +3,14 @@
 #include "engine/base/Log.h"
 #include "engine/core/BindToLife.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/DeviceInfo.h"
+#include "game/battle/BattleSystem.h"
 #include "game/data/UserDataSystem.h"
+#include "game/framework/Config.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/TableRowsSeasonal.h"
+#include "game/framework/UISystem.h"
+#include "game/managers/ManagerSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
 #include "game/root/SceneSystem.h"
@@ -14,9 +19,18 @@
 #include "game/shop/ShopPackageSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
+#include "game/ui_common/PopupUpdateReward.h"
 #include "game/world/CharacterSystem.h"
 #include "game/world/FacilitySystem.h"
 #include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/HUDTotal.h"
+#include "game/world_ui/OfflineSystem.h"
+#include "game/world_ui/PopupOfflineRewards.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 void InGameSystem::ChangeMode(GameType type, std::function<void()> _action) {
     GameRoot* root = GameRoot::Instance();
@@ -88,15 +102,190 @@ std::string InGameSystem::GetSceneBGM(GameType type) const {
     return "bgm";
 }
 
-void InGameSystem::InitPopups() {
-    inInitPopups_ = true;
-    NextActionClear = eng::BindToLife(*this, [this] { inInitPopups_ = false; });
-    // The queue is empty until its popups and tutorials exist: its end comes once the cover is down.
-    auto next = eng::BindToLife(*this, [this] {
-        inInitPopups_ = false;
-        NextActionClear = nullptr;
-    });
+namespace {
+
+constexpr int kFirstPlayTutorial = 1;
+constexpr int kManagerTutorial = 4;
+constexpr int kSeasonalTutorial = 8;
+constexpr int kSniperTutorial = 11;
+
+// A version string as four numbers: a missing fourth part, or a part that is no number, counts as 0.
+std::array<long long, 4> VersionParts(const std::string& version) {
+    std::array<long long, 4> parts{};
+    size_t begin = 0;
+    for (size_t i = 0; i < parts.size() && begin <= version.size(); ++i) {
+        const size_t end = std::min(version.find('.', begin), version.size());
+        const std::string_view piece(version.data() + begin, end - begin);
+        long long value = 0;
+        const auto [ptr, ec] = std::from_chars(piece.data(), piece.data() + piece.size(), value);
+        parts[i] = ec == std::errc() && ptr == piece.data() + piece.size() ? value : 0;
+        begin = end + 1;
+    }
+    return parts;
+}
+
+} // namespace
+
+bool InGameSystem::CheckVersion() {
     GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return false;
+    }
+    UserDataSystem& data = root->UserData();
+    const std::string app = eng::DeviceInfo::AppVersion();
+    const int sessions = data.GetRecordCount(Config::RecordCountKeys::GameSessionCount);
+    if (sessions <= 1) {
+        // The first session stores a new version silently.
+        if (data.Version != app) {
+            data.Version = app;
+            data.Save(false);
+        }
+        return false;
+    }
+    const auto now = VersionParts(app);
+    const auto saved = VersionParts(data.Version);
+    if (now <= saved) {
+        return false;
+    }
+    data.Version = app;
+    data.Save(false);
+    return true;
+}
+
+void InGameSystem::RunNextPopup() {
+    if (popupQueue_.empty()) {
+        inInitPopups_ = false;
+        return;
+    }
+    std::function<void()> step = std::move(popupQueue_.front());
+    popupQueue_.pop_front();
+    step();
+}
+
+void InGameSystem::InitPopups() {
+    GameRoot* root = GameRoot::Instance();
+    popupQueue_.clear();
+    inInitPopups_ = true;
+    NextActionClear = eng::BindToLife(*this, [this] {
+        inInitPopups_ = false;
+        popupQueue_.clear();
+    });
+    const std::function<void()> next = eng::BindToLife(*this, [this] { RunNextPopup(); });
+    if (root == nullptr) {
+        inInitPopups_ = false;
+        return;
+    }
+    // Through the root, so a step that runs after the game is gone does nothing.
+    const eng::Ref<GameRoot> owner(root);
+    using Open = ConfigEnums::E_CONTENTS_OPEN;
+    ::ContentsOpenSystem& contents = root->ContentsOpenSystem();
+    ::TutorialSystem& tutorials = root->TutorialSystem();
+    // 1: the first-play tutorial, forced, while the Gate is not open.
+    if (!root->FacilitySystem().IsOpenFacility(static_cast<int>(FacilitySystem::FacilityType::Gate))) {
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                r->TutorialSystem().StartTutorial(kFirstPlayTutorial, next, true);
+            }
+        });
+    }
+    // 2: the reward for installing a new version.
+    if (CheckVersion()) {
+        popupQueue_.push_back([next] {
+            if (GameRoot* r = GameRoot::Instance()) {
+                r->UISystem().OpenUI<PopupUpdateReward>({}, next);
+            }
+        });
+    }
+    // 3: the end of a season whose reward waits, on the way back from it. The season-close popup comes with
+    // the seasonal screens; until then the step goes straight on.
+    if (isReturnFromSeasonal_ &&
+        root->SeasonalSystem().GetEntryState() == SeasonalSystem::E_SEASONAL_ENTRY_STATE::REWARD) {
+        popupQueue_.push_back(next);
+    }
+    // 4: offline income. When its popup opens, the queue goes on once that popup has closed.
+    if (contents.IsContentsOpen(Open::OFFLINE)) {
+        popupQueue_.push_back([owner, next] {
+            GameRoot* r = owner.Get();
+            if (r == nullptr) {
+                return;
+            }
+            if (!r->OfflineSystem().CheckOfflinePopup()) {
+                next();
+                return;
+            }
+            const auto chain = [next](PopupOfflineRewards* popup) {
+                std::function<void()> before = std::move(popup->OnCloseAction);
+                popup->OnCloseAction = [before, next] {
+                    if (before) {
+                        before();
+                    }
+                    next();
+                };
+            };
+            if (PopupOfflineRewards* popup = r->UISystem().GetUI<PopupOfflineRewards>()) {
+                chain(popup);
+            } else {
+                r->UISystem().GetUI<PopupOfflineRewards>(chain);
+            }
+        });
+    }
+    // 5: the manager tutorial once managers are unlocked.
+    if (root->ManagerSystem().IsManagerContentsOpen() && !tutorials.IsClearTuto(kManagerTutorial)) {
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                r->TutorialSystem().StartTutorial(kManagerTutorial, next, false);
+            }
+        });
+    }
+    // 6: the seasonal event's unlock notice or tutorial.
+    if (contents.IsContentsOpen(Open::SEASONAL) && !tutorials.IsClearTuto(kSeasonalTutorial)) {
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                if (r->ContentsOpenSystem().IsUnlockNotified(Open::SEASONAL)) {
+                    if (HUDTotal* hud = r->HudTotal()) {
+                        hud->CheckSeasonalOpenTutorial();
+                    }
+                } else {
+                    r->ContentsOpenSystem().CheckSeasonalUnlockNotify(false);
+                }
+            }
+            next();
+        });
+    }
+    // 7: back from the season, the legend manager package.
+    if (isReturnFromSeasonal_) {
+        isReturnFromSeasonal_ = false;
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                r->ShopPackageSystem().CheckLegendManagerPackagePopup();
+            }
+            next();
+        });
+    }
+    // 8: the sniper mode's tutorial once it is unlocked.
+    if (contents.IsContentsOpen(Open::SNIPER) && !tutorials.IsClearTuto(kSniperTutorial)) {
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                if (HUDTotal* hud = r->HudTotal()) {
+                    hud->CheckSniperOpenTutorial(false);
+                }
+            }
+            next();
+        });
+    }
+    if (root->IsIOS_IAP_Review) {
+        popupQueue_.clear();
+    }
+    // A seasonal trial battle waiting to start replaces everything else.
+    if (root->BattleSystem().IsPendingSeasonalTrial()) {
+        popupQueue_.clear();
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
+                r->BattleSystem().StartPendingSeasonalTrial();
+            }
+            next();
+        });
+    }
     ::Loading* loading = root != nullptr ? root->Loading() : nullptr;
     if (loading != nullptr && loading->gameObject()->activeSelf()) {
         loading->Hide(false, next);

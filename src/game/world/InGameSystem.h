@@ -5,13 +5,14 @@
 #include "game/root/GameType.h"
 #include "game/world/InGameMode.h"
 
+#include <deque>
 #include <functional>
 #include <string>
 
 // Game modes and the switch between them. Knows the running mode (registered by the mode's scene
 // component), leaves it and loads the next type's scene, picks each mode's music and runs the idle
-// world's start-up queue. The queue's popups and tutorials come with the screens that own them; for now
-// the queue only takes the loading cover down.
+// world's start-up queue. Of the queue's popups and tutorials, the update reward is in place; the others
+// come with the screens that own them.
 class InGameSystem : public GameSystem {
 public:
     // The running mode when it is a T (or derives from T), else null.
@@ -30,6 +31,9 @@ public:
     std::string GetSceneBGM(GameType type) const;
     // The idle world's start-up queue, run when its stage has set itself up.
     void InitPopups();
+    // True when the app was updated since the last play session (from the second session on); records the
+    // app version in the save either way.
+    bool CheckVersion();
 
     // False from the start of a mode change until the idle world has started its start-up queue.
     bool ReadyInGame() const { return firstInit_; }
@@ -42,6 +46,10 @@ public:
     std::function<void()> NextActionClear;
 
 private:
+    // The start-up queue's next step, or its end.
+    void RunNextPopup();
+
+    std::deque<std::function<void()>> popupQueue_;
     bool firstInit_ = false;
     bool isReturnFromSeasonal_ = false;
     bool inInitPopups_ = false;

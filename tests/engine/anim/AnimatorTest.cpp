@@ -5,8 +5,11 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "support/engine/SourceTree.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
@@ -42,9 +45,12 @@ constexpr const char* kController = R"({
       {"from": "Hide", "to": "Hidden", "exitTime": 1},
       {"from": "Fade", "to": "Hidden", "exitTime": 0.5, "duration": 0.25} ] } ] })";
 
+// A file of the shipped assets: $PELLORIN_ASSETS, else the repository's assets/.
 std::string AssetPath(const std::string& relative) {
     const char* root = std::getenv("PELLORIN_ASSETS");
-    return std::string(root != nullptr ? root : "assets") + "/" + relative;
+    const std::filesystem::path assets =
+        root != nullptr && *root != '\0' ? std::filesystem::path(root) : eng::test::SourceTree() / "assets";
+    return (assets / relative).lexically_normal().string();
 }
 
 class AnimatorTest : public ::testing::Test {

@@ -1,6 +1,7 @@
 #include "engine/assets/AssetService.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/assets/AssetsTestSupport.h"
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -8,8 +9,12 @@
 #include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
+#include "support/engine/HostileFiles.h"
+#include "support/engine/Watchdog.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <filesystem>
 #include <string>
@@ -372,6 +377,94 @@ TEST_F(AssetServiceTest, MissingSceneLeavesTheCurrentSceneInPlace) {
     EXPECT_EQ(assets.LoadScene("Scenes/Nope"), nullptr);
     EXPECT_TRUE(old);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+// ---- hostile files ----
+
+// Every hostile thing a data file can be, for the readers below. A pipe, a link out of the folder and a
+// folder never reach the catalogue (the scan says so); the rest are catalogued and refused when read.
+struct HostileAsset {
+    test::Hostile kind;
+    const char* logged; // nullptr: the reader's own "not there" line
+};
+constexpr HostileAsset kHostileAssets[] = {
+    {test::Hostile::DeepNesting, "nested deeper than 128 levels"},  {test::Hostile::HugeSize, "bytes, more than"},
+    {test::Hostile::Fifo, "is a named pipe, not a regular file"},   {test::Hostile::Directory, nullptr},
+    {test::Hostile::SymlinkOut, "links outside the assets folder"}, {test::Hostile::NoPermission, "Permission denied"},
+};
+
+// Puts each hostile file at relative in a fresh assets folder and runs read on it under a watchdog; read
+// checks the reader's fallback. Every case logs what is wrong in short lines, and nothing crashes or hangs.
+void ForEachHostileAsset(AssetService& assets, const std::string& relative, const std::string& sound,
+                         const char* absentLine, const std::function<void()>& read) {
+    for (const HostileAsset& c : kHostileAssets) {
+        SCOPED_TRACE(test::ToString(c.kind));
+        test::TempAssetFolder folder;
+        const std::filesystem::path outside = folder.Root() + "-outside";
+        test::PlaceHostile(c.kind, std::filesystem::path(folder.Root()) / relative, sound, outside,
+                           JsonReader::kMaxBytes);
+        test::RunBounded(relative + " as " + test::ToString(c.kind), 20, [&] {
+            ScopedLogCapture log;
+            assets.SetRoot(folder.Root());
+            read();
+            EXPECT_GE(log.Count(c.logged != nullptr ? c.logged : absentLine), 1);
+            EXPECT_LE(log.Entries().size(), 2u);
+            for (const LogEntry& line : log.Entries()) {
+                EXPECT_LT(line.message.size(), 400u) << line.message.substr(0, 400);
+            }
+        });
+        std::filesystem::remove_all(outside);
+    }
+}
+
+// Links are judged by where they lead: one to a file inside the folder is an ordinary entry.
+TEST_F(AssetServiceTest, ALinkToAFileInsideTheFolderIsCatalogued) {
+    test::TempAssetFolder folder;
+    folder.Write("UI/Real.json", R"({"name": "Real"})");
+    std::filesystem::create_directories(std::filesystem::path(folder.Root()) / "Other");
+    std::filesystem::create_symlink(std::filesystem::path(folder.Root()) / "UI/Real.json",
+                                    std::filesystem::path(folder.Root()) / "Other/Alias.json");
+    assets.SetRoot(folder.Root());
+    EXPECT_NE(assets.Catalogue().Find(AssetKind::Template, "Other/Alias"), nullptr);
+    EXPECT_TRUE(assets.Catalogue().Skipped().empty());
+    GameObject* alias = assets.Instantiate("Other/Alias");
+    ASSERT_NE(alias, nullptr);
+    EXPECT_EQ(alias->Name(), "Real");
+}
+
+TEST_F(AssetServiceTest, AHostileTemplateGivesNoInstanceAndALogLine) {
+    ForEachHostileAsset(assets, "UI/Hostile.json", R"({"name": "Hostile", "children": [{"name": "Child"}]})",
+                        "no template at address 'UI/Hostile'", [&] {
+                            GameObject* later = reinterpret_cast<GameObject*>(1);
+                            assets.InstantiateAsync("UI/Hostile", nullptr, [&](GameObject* go) { later = go; });
+                            engine.Step(kDt);
+                            EXPECT_EQ(later, nullptr);
+                            EXPECT_EQ(GameObject::Find("Hostile"), nullptr);
+                        });
+}
+
+TEST_F(AssetServiceTest, AHostileSceneLeavesTheCurrentSceneInPlace) {
+    ForEachHostileAsset(assets, "Scenes/Hostile.json", R"({"name": "Hostile", "roots": [{"name": "R"}]})",
+                        "no scene at address 'Scenes/Hostile'", [&] {
+                            Ref<GameObject> old(GameObject::Create("OldRoot"));
+                            Scene* before = engine.ActiveScene();
+                            EXPECT_EQ(assets.LoadScene("Scenes/Hostile"), nullptr);
+                            EXPECT_TRUE(old);
+                            EXPECT_EQ(engine.ActiveScene(), before);
+                            Object::DestroyImmediate(old.Get());
+                        });
+}
+
+TEST_F(AssetServiceTest, HostileSettingsReadAsNoSettings) {
+    ForEachHostileAsset(assets, "settings/Hostile.json", R"({"languages": ["en", "ko"]})",
+                        "no settings asset 'Hostile'", [&] {
+                            EXPECT_TRUE(assets.LoadSettings("Hostile").is_null());
+                            nlohmann::json document;
+                            std::string error;
+                            EXPECT_FALSE(assets.TryLoadSettings("Hostile", document, error));
+                            EXPECT_FALSE(error.empty());
+                            EXPECT_TRUE(document.is_null());
+                        });
 }
 
 } // namespace

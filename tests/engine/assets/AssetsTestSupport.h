@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Sprite.h"
+#include "support/engine/SourceTree.h"
 
 #include <atomic>
 #include <filesystem>

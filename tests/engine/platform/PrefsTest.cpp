@@ -5,6 +5,8 @@
 #include "engine/platform/PrefsStore.h"
 
 #include "engine/platform/PlatformTestSupport.h"
+#include "support/engine/HostileFiles.h"
+#include "support/engine/Watchdog.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,63 @@ TEST_F(PrefsTest, BadInputIsRefusedWithoutHarm) {
     // Invalid UTF-8 can't crash the writer.
     prefs.SetString("raw", "\xff\xfe");
     EXPECT_TRUE(prefs.Save());
+}
+
+// Whatever sits where prefs.json should be, the game starts with empty preferences after one log line. A
+// file with bad content is kept aside and replaced on the next save; a file that can't be opened, or
+// something other than a file, is never opened for reading (a pipe would block), never moved and never
+// saved over.
+TEST_F(PrefsTest, HostileFilesGiveEmptyPreferencesAndOneLineWithoutCrashOrHang) {
+    using test::Hostile;
+    const std::string sound = R"({"level": 5})";
+    const auto outside = folder_.Path().parent_path() / (folder_.Path().filename().string() + "-outside");
+    struct Case {
+        Hostile kind;
+        const char* logged;
+        bool setAside; // kept as .corrupt and saved over; otherwise left exactly as it is
+        const char* typeAfter;
+    };
+    const Case cases[] = {
+        {Hostile::DeepNesting, "nested deeper than 128 levels", true, "file"},
+        {Hostile::HugeSize, "bytes, more than", true, "file"},
+        {Hostile::Fifo, "is a named pipe, not a regular file", false, "pipe"},
+        {Hostile::Directory, "is a folder, not a regular file", false, "folder"},
+        {Hostile::SymlinkOut, "is a symbolic link, not a regular file", false, "link"},
+        {Hostile::NoPermission, "Permission denied", false, "file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(test::ToString(c.kind));
+        test::PlaceHostile(c.kind, file_, sound, outside, PrefsStore::kMaxFileBytes);
+        test::RunBounded(std::string("prefs with ") + test::ToString(c.kind), 20, [&] {
+            ScopedLogCapture log;
+            PrefsStore prefs(file_);
+            EXPECT_FALSE(prefs.HasKey("level"));
+            EXPECT_EQ(log.Count(LogLevel::Error), 1);
+            EXPECT_EQ(log.Count(c.logged), 1);
+            // No line echoes what the file holds.
+            for (const LogEntry& line : log.Entries()) {
+                EXPECT_LT(line.message.size(), 400u);
+            }
+            prefs.SetInt("level", 6);
+            EXPECT_EQ(prefs.Save(), c.setAside);
+        });
+        EXPECT_EQ(test::TypeAt(file_), c.typeAfter);
+        auto aside = file_;
+        aside += ".corrupt";
+        EXPECT_EQ(std::filesystem::exists(aside), c.setAside);
+        if (c.kind == Hostile::SymlinkOut) {
+            EXPECT_EQ(ReadAll(outside / "prefs.json"), sound);
+        }
+        if (c.kind == Hostile::NoPermission) {
+            std::filesystem::permissions(file_,
+                                         std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+            EXPECT_EQ(ReadAll(file_), sound);
+        }
+        std::error_code ec;
+        std::filesystem::remove_all(file_, ec);
+        std::filesystem::remove(aside, ec);
+    }
+    std::filesystem::remove_all(outside);
 }
 
 TEST_F(PrefsTest, StaticApiUsesTheEngineAndSavesOnShutdown) {

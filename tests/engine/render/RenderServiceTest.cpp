@@ -15,6 +15,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SortingLayer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture2D.h"
 #include "engine/render/Tilemap.h"
 #include "engine/render/TilemapRenderer.h"
 
@@ -411,6 +412,69 @@ TEST_F(RenderServiceTest, SnapshotDrawsOnlyTheObjectsSubtree) {
     ScopedLogCapture log;
     EXPECT_TRUE(service.Snapshot(nullptr, 64, 64).commands.empty());
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+}
+
+// Rasterises nothing, but hands out texture ids and hears them come back.
+class TextureMaker : public NullRenderer {
+public:
+    TextureInfo RenderToTexture(const DrawList& list) override { return {nextId++, list.width, list.height}; }
+    void ReleaseTexture(TextureId id) override { released.push_back(id); }
+    TextureId nextId = 7;
+    std::vector<TextureId> released;
+};
+
+TEST_F(RenderServiceTest, ACameraRendersOffscreenAtTheSizeAskedFor) {
+    MakeSprite("near", {0.f, 0.f, 0.f});
+    MakeSprite("far away", {50.f, 0.f, 0.f});
+    TextOverlay overlay(0, "HUD");
+    service.AddOverlay(&overlay);
+    camera->backgroundColor = Color(0.f, 0.f, 1.f, 1.f);
+
+    const DrawList shot = service.RenderCamera(*camera, 270, 480);
+    service.RemoveOverlay(&overlay);
+    EXPECT_EQ(shot.width, 270);
+    EXPECT_EQ(shot.height, 480);
+    EXPECT_EQ(shot.clear, camera->backgroundColor);
+    ASSERT_EQ(shot.Count(DrawCommand::Kind::Placeholder), 1) << "what the camera sees, and no screen UI";
+    EXPECT_EQ(shot.commands[0].text, "near");
+    // The same view as on the screen, scaled to the picture: a unit is 480 / 10 pixels.
+    EXPECT_NEAR(shot.commands[0].rect.width, 48.f, 0.5f);
+    EXPECT_NEAR(shot.commands[0].rect.Center().x, 135.f, 0.5f);
+}
+
+TEST_F(RenderServiceTest, ARunTimeTextureKeepsItsSizeAndGoesBackToItsRenderer) {
+    // Without a renderer that can rasterise, the picture has a size and no texture.
+    const DrawList list = service.RenderCamera(*camera, 64, 32);
+    std::unique_ptr<Texture2D> blank = service.RenderToTexture(list);
+    EXPECT_EQ(blank->width(), 64);
+    EXPECT_EQ(blank->height(), 32);
+    EXPECT_EQ(blank->texture().id, 0u);
+
+    TextureMaker maker;
+    service.SetRenderer(&maker);
+    std::unique_ptr<Texture2D> made = service.RenderToTexture(list);
+    EXPECT_EQ(made->texture().id, 7u);
+    made.reset();
+    ASSERT_EQ(maker.released.size(), 1u);
+    EXPECT_EQ(maker.released[0], 7u);
+    // A renderer swapped in since has never seen the texture: nothing is handed back to it.
+    std::unique_ptr<Texture2D> stale = service.RenderToTexture(list);
+    TextureMaker other;
+    service.SetRenderer(&other);
+    stale.reset();
+    EXPECT_TRUE(other.released.empty());
+    service.SetRenderer(&recorder);
+}
+
+TEST_F(RenderServiceTest, GlobalShaderStateIsKeptByName) {
+    EXPECT_FALSE(service.IsGlobalKeywordEnabled("ENABLE_BENDING"));
+    EXPECT_EQ(service.GetGlobalFloat("_BendingAmount"), 0.f);
+    service.SetGlobalKeyword("ENABLE_BENDING", true);
+    service.SetGlobalFloat("_BendingAmount", 0.02f);
+    EXPECT_TRUE(service.IsGlobalKeywordEnabled("ENABLE_BENDING"));
+    EXPECT_EQ(service.GetGlobalFloat("_BendingAmount"), 0.02f);
+    service.SetGlobalKeyword("ENABLE_BENDING", false);
+    EXPECT_FALSE(service.IsGlobalKeywordEnabled("ENABLE_BENDING"));
 }
 
 } // namespace

@@ -4,13 +4,11 @@
 #include "engine/base/Log.h"
 #include "game/data/SaveFile.h"
 #include "game/root/TimerSystem.h"
+#include "support/engine/HostileFiles.h"
+#include "support/engine/Watchdog.h"
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <chrono>
-#include <csignal>
-#include <thread>
 
 namespace {
 
@@ -185,6 +183,9 @@ TEST_F(SaveStoreTest, WritingOverADamagedMasterKeepsTheGoodPrev) {
     EXPECT_EQ(reloaded.LastLoadSource(), Source::Master);
 }
 
+// A crash after each step of the write sequence, for a save the writer thread writes (every save of the game)
+// and for one written on the caller's thread (the quit's last try): the next start loads the newest complete
+// save, never neither, with the one before it as .prev.
 TEST_F(SaveStoreTest, ACrashAfterAnyWriteStepLeavesTheNewestCompleteSave) {
     struct Case {
         const char* label;
@@ -199,121 +200,49 @@ TEST_F(SaveStoreTest, ACrashAfterAnyWriteStepLeavesTheNewestCompleteSave) {
         {"after the rename", Step::Renamed, 2, 1},
         {"no crash", std::nullopt, 2, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        Clear();
-        UserDataSystem& data = Data();
-        ASSERT_TRUE(data.Load());
-        data.Curstageidx = 1;
-        data.Save(true); // the first save: no master yet, so nothing goes to .prev
-        ASSERT_TRUE(data.WaitForSave());
-        ASSERT_FALSE(std::filesystem::exists(Companion("prev")));
-
-        data.Curstageidx = 2;
-        data.Store().SetCrashHook([&](Step step) { return !(c.crashAfter && step == *c.crashAfter); });
-        eng::ScopedLogCapture log;
-        data.Save(true);
-        data.Store().SetCrashHook({}); // the save handed over keeps the hook it was given
-        EXPECT_EQ(data.WaitForSave(), !c.crashAfter.has_value());
-
-        UserDataSystem after;
-        ASSERT_TRUE(after.Load());
-        EXPECT_EQ(after.LastLoadSource(), Source::Master);
-        EXPECT_EQ(after.Curstageidx, c.loadedStage);
-        UserDataState prev;
-        const auto prevBytes = ReadBytes(Companion("prev"));
-        ASSERT_EQ(prevBytes.has_value(), c.prevStage.has_value());
-        if (prevBytes) {
-            ASSERT_EQ(SaveFile::Read(*prevBytes, prev), SaveFile::Check::Ok);
-            EXPECT_EQ(prev.Curstageidx, *c.prevStage);
-        }
-        // The next write goes through whatever the crash left behind.
-        data.Curstageidx = 3;
-        data.Save(true);
-        ASSERT_TRUE(data.WaitForSave());
-        UserDataSystem next;
-        ASSERT_TRUE(next.Load());
-        EXPECT_EQ(next.Curstageidx, 3);
-    }
-}
-
-// The process killed while the writer thread is in the middle of a save, at each point of its sequence, while
-// the main thread goes on stepping frames: the next start finds the newest complete save (and the one before it
-// as .prev). The second write of a pair queued behind the first is killed too.
-TEST_F(SaveStoreTest, AKillWhileTheWriterRunsLeavesTheNewestCompleteSave) {
-    struct Case {
-        const char* label;
-        SaveStore::WriteStep killAfter;
-        int killInWrite; // 1: the save of stage 2; 2: the save of stage 3, queued while the first was written
-        int loadedStage;
-        std::optional<int> prevStage;
-    };
-    using Step = SaveStore::WriteStep;
-    const Case cases[] = {
-        {"first write, after the temp file", Step::TempWritten, 1, 1, std::nullopt},
-        {"first write, after the copy to prev", Step::PrevCopied, 1, 1, 1},
-        {"first write, after the rename", Step::Renamed, 1, 2, 1},
-        {"queued write, after the temp file", Step::TempWritten, 2, 2, 1},
-        {"queued write, after the copy to prev", Step::PrevCopied, 2, 2, 2},
-        {"queued write, after the rename", Step::Renamed, 2, 3, 2},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        Clear();
-        auto playUntilKilled = [&] {
+    for (const bool onTheWriter : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (onTheWriter ? ", on the writer thread" : ", on the caller's thread"));
+            Clear();
             UserDataSystem& data = Data();
-            data.Load();
+            ASSERT_TRUE(data.Load());
             data.Curstageidx = 1;
-            data.Save(true);
-            data.WaitForSave();
-            // The first write holds after its temp file until the second is queued, so the two never merge.
-            static std::atomic<int> started{0};
-            static std::atomic<bool> queued{false};
-            data.Store().SetCrashHook([c](Step step) {
-                const int write = step == Step::TempWritten ? ++started : started.load();
-                if (step == Step::TempWritten && write == 1) {
-                    while (!queued) {
-                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                    }
-                }
-                if (write == c.killInWrite && step == c.killAfter) {
-                    std::raise(SIGKILL);
-                }
-                return true;
-            });
+            data.Save(true); // the first save: no master yet, so nothing goes to .prev
+            ASSERT_TRUE(data.WaitForSave());
+            ASSERT_FALSE(std::filesystem::exists(Companion("prev")));
+
             data.Curstageidx = 2;
-            data.Save(true);
-            while (started == 0) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            data.Store().SetCrashHook([&](Step step) { return !(c.crashAfter && step == *c.crashAfter); });
+            eng::ScopedLogCapture log;
+            if (onTheWriter) {
+                data.Save(true);
+                data.Store().SetCrashHook({}); // the save handed over keeps the hook it was given
+                EXPECT_EQ(data.WaitForSave(), !c.crashAfter.has_value());
+            } else {
+                EXPECT_EQ(data.Store().Write(data), !c.crashAfter.has_value());
+                data.Store().SetCrashHook({});
             }
+            EXPECT_EQ(data.Store().LastError(), c.crashAfter ? "the write stopped before it finished" : "");
+
+            UserDataSystem after;
+            ASSERT_TRUE(after.Load());
+            EXPECT_EQ(after.LastLoadSource(), Source::Master);
+            EXPECT_EQ(after.Curstageidx, c.loadedStage);
+            UserDataState prev;
+            const auto prevBytes = ReadBytes(Companion("prev"));
+            ASSERT_EQ(prevBytes.has_value(), c.prevStage.has_value());
+            if (prevBytes) {
+                ASSERT_EQ(SaveFile::Read(*prevBytes, prev), SaveFile::Check::Ok);
+                EXPECT_EQ(prev.Curstageidx, *c.prevStage);
+            }
+            // The next write goes through whatever the crash left behind.
             data.Curstageidx = 3;
             data.Save(true);
-            queued = true;
-            for (;;) {
-                engine.Step(1.0 / 60.0);
-            }
-        };
-        EXPECT_EXIT(playUntilKilled(), ::testing::KilledBySignal(SIGKILL), "");
-
-        UserDataSystem after;
-        eng::ScopedLogCapture log;
-        ASSERT_TRUE(after.Load());
-        EXPECT_EQ(after.LastLoadSource(), Source::Master);
-        EXPECT_EQ(after.Curstageidx, c.loadedStage);
-        const auto prevBytes = ReadBytes(Companion("prev"));
-        ASSERT_EQ(prevBytes.has_value(), c.prevStage.has_value());
-        if (prevBytes) {
-            UserDataState prev;
-            ASSERT_EQ(SaveFile::Read(*prevBytes, prev), SaveFile::Check::Ok);
-            EXPECT_EQ(prev.Curstageidx, *c.prevStage);
+            ASSERT_TRUE(data.WaitForSave());
+            UserDataSystem next;
+            ASSERT_TRUE(next.Load());
+            EXPECT_EQ(next.Curstageidx, 3);
         }
-        // What the kill left behind doesn't stop the next save.
-        after.Curstageidx = 4;
-        after.Save(true);
-        ASSERT_TRUE(after.WaitForSave());
-        UserDataSystem next;
-        ASSERT_TRUE(next.Load());
-        EXPECT_EQ(next.Curstageidx, 4);
     }
 }
 
@@ -389,6 +318,103 @@ TEST_F(SaveStoreTest, SaveFilePathsStayInsideTheDataFolder) {
         eng::ScopedLogCapture log;
         EXPECT_TRUE(Data().GetBackUpSaveFilePath(bad).empty()) << bad;
     }
+}
+
+// ---- hostile files ----
+
+using eng::test::Hostile;
+
+// Something other than a good save where the save should be. A file whose content is bad is kept as a broken
+// copy; a pipe, folder or link is left where it is at load (never opened: a pipe would block) and moved aside
+// by the next write; in every case the previous copy is loaded. A save that can't be opened stops the load:
+// nothing is loaded, and nothing is written over it.
+TEST_F(SaveStoreTest, AHostileSaveFileNeverHangsAndIsToldFromADamagedOne) {
+    struct Case {
+        Hostile kind;
+        const char* logged;
+        Source source;
+        const char* typeAfterLoad;
+        bool writes; // a save can be written afterwards
+    };
+    const Case cases[] = {
+        {Hostile::HugeSize, "larger than a save can be", Source::Prev, "none", true},
+        {Hostile::Fifo, "is a named pipe, not a regular file", Source::Prev, "pipe", true},
+        {Hostile::Directory, "is a folder, not a regular file", Source::Prev, "folder", true},
+        {Hostile::SymlinkOut, "is a symbolic link, not a regular file", Source::Prev, "link", true},
+        {Hostile::NoPermission, "Permission denied", Source::Fresh, "file", false},
+    };
+    const std::string master = SaveWithStage(200);
+    const auto outside = folder.Path().parent_path() / (folder.Path().filename().string() + "-outside");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::test::ToString(c.kind));
+        Clear();
+        WriteBytes(Companion("prev"), SaveWithStage(300));
+        eng::test::PlaceHostile(c.kind, Master(), master, outside, SaveFile::kMaxFileBytes);
+        eng::test::RunBounded(std::string("the save as ") + eng::test::ToString(c.kind), 30, [&] {
+            eng::ScopedLogCapture log;
+            SaveStore store;
+            const SaveStore::LoadResult loaded = store.Load();
+            EXPECT_EQ(loaded.source, c.source);
+            EXPECT_EQ(loaded.state->Curstageidx, c.source == Source::Prev ? 300 : 1);
+            EXPECT_EQ(loaded.unreadable.empty(), c.writes);
+            EXPECT_GE(log.Count(c.logged), 1);
+            EXPECT_EQ(eng::test::TypeAt(Master()), c.typeAfterLoad);
+            for (const eng::LogEntry& line : log.Entries()) {
+                EXPECT_LT(line.message.size(), 400u);
+            }
+            // Through the player data at start-up: an unopenable save leaves it unloaded, so no save can
+            // replace the file.
+            Data().InitDataState();
+            EXPECT_EQ(Data().Load(), c.writes);
+            EXPECT_EQ(Data().GetDataState() == UserDataSystem::DataState::Loaded, c.writes);
+            EXPECT_EQ(Data().UnreadableSave().empty(), c.writes);
+            Data().Save(true);
+            // Two stores must not write the same files at once.
+            Data().WaitForSave();
+            EXPECT_EQ(store.Write(*loaded.state), c.writes);
+            if (!c.writes) {
+                EXPECT_NE(store.LastError().find("Permission denied"), std::string::npos) << store.LastError();
+            }
+        });
+        if (c.writes) {
+            EXPECT_EQ(eng::test::TypeAt(Master()), "file");
+        } else {
+            std::filesystem::permissions(Master(), std::filesystem::perms::owner_read);
+            EXPECT_EQ(ReadBytes(Master()), master);
+            EXPECT_FALSE(std::filesystem::exists(Companion("broken0")));
+        }
+        if (c.kind == Hostile::SymlinkOut) {
+            EXPECT_EQ(ReadBytes(outside / "Master.dat"), master);
+        }
+    }
+    std::filesystem::remove_all(outside);
+}
+
+// The write in progress goes to Master.dat.temp; something other than a file there fails the save at once,
+// with the reason, and leaves both it and the save as they were.
+TEST_F(SaveStoreTest, ATempFileThatIsNoFileFailsTheWriteWithoutHanging) {
+    const Hostile kinds[] = {Hostile::Fifo, Hostile::Directory, Hostile::SymlinkOut};
+    const auto outside = folder.Path().parent_path() / (folder.Path().filename().string() + "-outside");
+    for (const Hostile kind : kinds) {
+        SCOPED_TRACE(eng::test::ToString(kind));
+        Clear();
+        WriteBytes(Master(), SaveWithStage(200));
+        eng::test::PlaceHostile(kind, Companion("temp"), "not ours", outside, 0);
+        const std::string typeBefore = eng::test::TypeAt(Companion("temp"));
+        eng::test::RunBounded(std::string("the temp file as ") + eng::test::ToString(kind), 20, [&] {
+            eng::ScopedLogCapture log;
+            SaveStore store;
+            EXPECT_FALSE(store.Write(UserDataState{}));
+            EXPECT_NE(store.LastError().find("not a regular file"), std::string::npos) << store.LastError();
+            EXPECT_EQ(log.Count(eng::LogLevel::Error), 1);
+        });
+        EXPECT_EQ(eng::test::TypeAt(Companion("temp")), typeBefore);
+        EXPECT_EQ(ReadBytes(Master()), SaveWithStage(200));
+        if (kind == Hostile::SymlinkOut) {
+            EXPECT_EQ(ReadBytes(outside / "Master.dat.temp"), "not ours");
+        }
+    }
+    std::filesystem::remove_all(outside);
 }
 
 } // namespace

@@ -374,6 +374,26 @@ TEST_F(SetRewardTest, DispatchTable) {
     }
 }
 
+// Manager cards may make a manager new, upgradable or craftable: those badges are asked again.
+TEST_F(SetRewardTest, AManagerRewardRecountsTheManagerBadges) {
+    using Category = GameNotificationSystem::NotificationCategory;
+    // The real badge model this time, not the recording one.
+    root->ReplaceSystem(std::make_unique<GameNotificationSystem>());
+    GameNotificationSystem& badges = root->GameNotification();
+    badges.Create();
+    const Category recounted[] = {Category::ManagerNew, Category::ManagerUpgrade, Category::ManagerLegendExchange};
+    for (Category c : recounted) {
+        ASSERT_NE(badges.GetData(c), nullptr);
+        EXPECT_FALSE(badges.GetData(c)->on.Value());
+    }
+    ManagerSystem& managers = root->ManagerSystem();
+    managers.newManagerStandIn = managers.managerUpgradeStandIn = managers.legendExchangeStandIn = true;
+    Data().SetReward(RT::Manager, 3, 5, true);
+    for (Category c : recounted) {
+        EXPECT_TRUE(badges.GetData(c)->on.Value()) << static_cast<int>(c);
+    }
+}
+
 TEST_F(SetRewardTest, TheCurrencyFormIsTheCurrencyReward) {
     Data().SetReward(CID::Key, 4, false);
     EXPECT_EQ(Stage(CID::Key), 4);

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "game/root/GameComponents.h"
+#include "support/engine/SourceTree.h"
 
 #include "engine/assets/AssetsTestSupport.h"
 
@@ -35,10 +36,20 @@ TEST(TableChecker, FindsEveryKindOfTableFault) {
     std::filesystem::create_directories(root / "settings");
     std::filesystem::create_directories(root / "tables");
     auto write = [&](const std::string& file, const std::string& text) { std::ofstream(root / file) << text; };
-    write("settings/Tables.json", R"({"tables": ["Define", "Localize", "Currency", "Bogus", "Facility_Info"],
+    write("settings/Tables.json", R"({"tables": ["Define", "Localize", "Currency", "Bogus", "Facility_Info",
+                                                 "Chapter_Info", "Chapter_Mission"],
         "abTables": {"exp": [{"table": "Define", "source": "Define_B"},
                              {"table": "Currency", "source": "Currency_Gone"}]}})");
-    write("tables/Define.csv", "_index,_value,_ratio\nspeed,3,2\n");
+    // Every offline setting but the maximum.
+    write("tables/Define.csv", "_index,_value,_ratio\nspeed,3,2\noffline_reward_min_time,300,1\n"
+                               "offline_reward_multiple_1_value,2,1\noffline_reward_multiple_2_value,3,1\n"
+                               "offline_reward_multiple_1_gem_value,30,1\noffline_reward_multiple_2_gem_value,60,1\n"
+                               "offline_reward_correction_value,20,10\n");
+    // Chapter 2 has three missions and rows for two.
+    write("tables/Chapter_Info.csv", "_chapter,_mission_count,_chapter_new_building,_chapter_new_resource\n"
+                                     "1,1,,\n2,3,,\n");
+    write("tables/Chapter_Mission.csv", "_chapter,_idx,_clear_need_currency_idx,_clear_need_currency_value\n"
+                                        "1,1,1,10\n2,1,1,10\n2,3,1,30\n");
     write("tables/Define_B.csv", "_index,_value,_ratio\nspeed,4,2\n");
     write("tables/Localize.csv", "_idx,_ko,_en,_ja,_es,_ru,_vi\n"
                                  "str_gem,보석,Gems,ジェム,Gemas,Самоцветы,Đá quý\n"
@@ -60,7 +71,7 @@ TEST(TableChecker, FindsEveryKindOfTableFault) {
         const char* message;
     };
     const Expected expected[] = {
-        {"tables/Bogus.csv", "table", "no row type for table Bogus"},
+        {"tables/Bogus.csv", "table", "no row type for table 'Bogus'"},
         {"tables/Facility_Info.csv", "table", "the table file is missing"},
         {"settings/Tables.json", "/abTables/exp", "the Define table can not be swapped"},
         {"tables/Currency_Gone.csv", "/", "AB table file is missing"},
@@ -68,6 +79,8 @@ TEST(TableChecker, FindsEveryKindOfTableFault) {
         {"tables/Currency.csv", "line 4, _index", "key 1 repeats an earlier row"},
         {"tables/Currency.csv", "line 4, _currency_name", "'str_nowhere' is no key of Localize"},
         {"tables/Localize.csv", "line 3, _ja", "str_half has no translation"},
+        {"tables/Chapter_Info.csv", "line 3, _mission_count", "chapter 2 has no row for mission 2 in Chapter_Mission"},
+        {"tables/Define.csv", "table", "the offline setting offline_reward_max_time has no row"},
     };
     for (const auto& e : expected) {
         const bool found = std::any_of(findings.begin(), findings.end(), [&](const TableChecker::Finding& f) {

@@ -1,5 +1,7 @@
 #include "game/framework/Tables.h"
 #include "engine/assets/AssetService.h"
+#include "engine/assets/AssetsTestSupport.h"
+#include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "game/framework/ConfigEnums.h"
@@ -7,8 +9,12 @@
 #include "game/framework/TableRowsCore.h"
 #include "game/framework/TableRowsWorld.h"
 
+#include "support/engine/HostileFiles.h"
+#include "support/engine/Watchdog.h"
+
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 namespace {
@@ -287,6 +293,112 @@ TEST(ShippedTables, LoadThroughTheAssetServiceWithoutFaults) {
     ASSERT_NE(currency->GetData(static_cast<int>(ConfigEnums::CurrencyID::Cash)), nullptr);
     EXPECT_EQ(currency->GetData(28), nullptr); // 28 is not a currency
     EXPECT_EQ(log.Count(eng::LogLevel::Warning) + log.Count(eng::LogLevel::Error), 0);
+    Tables::Release();
+}
+
+// ---- hostile files ----
+
+using eng::test::Hostile;
+
+constexpr const char* kManifest = R"({"tables": ["Define"]})";
+constexpr const char* kDefine = "_index,_value,_ratio\nspeed,3,2\n";
+
+// Every line short: nothing from the file is echoed whole.
+void ExpectShortLines(const eng::ScopedLogCapture& log) {
+    for (const eng::LogEntry& line : log.Entries()) {
+        EXPECT_LT(line.message.size(), 400u) << line.message.substr(0, 400);
+    }
+}
+
+// Whatever is in the manifest's place, start-up goes on with no tables and says what is wrong.
+TEST(TablesHostileFiles, AHostileManifestGivesNoTablesAndALogLine) {
+    struct Case {
+        Hostile kind;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {Hostile::DeepNesting, "nested deeper than 128 levels"},  {Hostile::HugeSize, "bytes, more than"},
+        {Hostile::Fifo, "is a named pipe, not a regular file"},   {Hostile::Directory, "no settings asset 'Tables'"},
+        {Hostile::SymlinkOut, "links outside the assets folder"}, {Hostile::NoPermission, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::test::ToString(c.kind));
+        eng::test::TempAssetFolder folder;
+        folder.Write("tables/Define.csv", kDefine);
+        const std::filesystem::path root(folder.Root());
+        eng::test::PlaceHostile(c.kind, root / "settings/Tables.json", kManifest, folder.Root() + "-outside",
+                                eng::JsonReader::kMaxBytes);
+        eng::test::RunBounded(std::string("the manifest as ") + eng::test::ToString(c.kind), 20, [&] {
+            eng::Engine engine;
+            engine.Service<eng::AssetService>().SetRoot(folder.Root());
+            eng::ScopedLogCapture log;
+            EXPECT_FALSE(Tables::CreateNow());
+            ASSERT_NE(Tables::Instance(), nullptr);
+            EXPECT_TRUE(Tables::Instance()->ManifestTables().empty());
+            EXPECT_EQ(Tables::Instance()->GetTableByName("Define"), nullptr);
+            EXPECT_GE(log.Count(c.logged), 1);
+            ExpectShortLines(log);
+            Tables::Release();
+        });
+        std::filesystem::remove_all(folder.Root() + "-outside");
+    }
+}
+
+// A table file that can't be used leaves its table out, and the report says why (not "missing" for a file
+// that is there); a link out of the assets folder is never read.
+TEST(TablesHostileFiles, AHostileTableFileIsReportedForWhatItIs) {
+    struct Case {
+        Hostile kind;
+        const char* reported;
+    };
+    const Case cases[] = {
+        {Hostile::HugeSize, "bytes, more than"},           {Hostile::Fifo, "is a named pipe, not a regular file"},
+        {Hostile::Directory, "the table file is missing"}, {Hostile::SymlinkOut, "links outside the assets folder"},
+        {Hostile::NoPermission, "Permission denied"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(eng::test::ToString(c.kind));
+        eng::test::TempAssetFolder folder;
+        folder.Write("settings/Tables.json", kManifest);
+        const std::filesystem::path root(folder.Root());
+        eng::test::PlaceHostile(c.kind, root / "tables/Define.csv", kDefine, folder.Root() + "-outside",
+                                64u * 1024u * 1024u);
+        eng::test::RunBounded(std::string("the Define table as ") + eng::test::ToString(c.kind), 30, [&] {
+            eng::Engine engine;
+            engine.Service<eng::AssetService>().SetRoot(folder.Root());
+            eng::ScopedLogCapture log;
+            Tables::CreateNow();
+            ASSERT_NE(Tables::Instance(), nullptr);
+            EXPECT_EQ(Tables::Instance()->GetTableByName("Define"), nullptr);
+            const auto& issues = Tables::Instance()->LoadReport().issues;
+            ASSERT_EQ(issues.size(), 1u);
+            EXPECT_EQ(issues[0].source, "tables/Define.csv");
+            EXPECT_NE(issues[0].message.find(c.reported), std::string::npos) << issues[0].message;
+            EXPECT_EQ(log.Count("speed,3,2"), 0);
+            ExpectShortLines(log);
+            Tables::Release();
+        });
+        std::filesystem::remove_all(folder.Root() + "-outside");
+    }
+}
+
+// One 20 MB cell is one short line: the cell's first bytes and its length, never the cell.
+TEST(TablesHostileFiles, AHugeBadCellIsQuotedShort) {
+    eng::test::TempAssetFolder folder;
+    folder.Write("settings/Tables.json", kManifest);
+    const std::string cell(20u * 1024u * 1024u, '9');
+    folder.Write("tables/Define.csv", "_index,_value,_ratio\nspeed," + cell + ",2\nslow,1,1\n");
+    eng::Engine engine;
+    engine.Service<eng::AssetService>().SetRoot(folder.Root());
+    eng::ScopedLogCapture log;
+    Tables::CreateNow();
+    const auto* define = Tables::Instance()->GetTable<DefineData>();
+    ASSERT_NE(define, nullptr);
+    EXPECT_EQ(define->GetData("speed")->_value, 0);
+    EXPECT_EQ(define->GetData("slow")->_value, 1);
+    EXPECT_EQ(log.Count("out of the int range"), 1);
+    EXPECT_EQ(log.Count("(20971520 bytes)"), 1);
+    ExpectShortLines(log);
     Tables::Release();
 }
 

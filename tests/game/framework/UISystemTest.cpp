@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/framework/UIBase.h"
+#include "support/engine/SourceTree.h"
 
 #include "engine/assets/AssetsTestSupport.h"
 
@@ -318,6 +319,22 @@ TEST_F(UISystemTest, AQueuedActionThatOpensNothingDoesNotStallTheRest) {
     EXPECT_EQ(ran, 2);
 }
 
+TEST_F(UISystemTest, AnActionThatQueuesItselfAgainWaitsForTheNextCheck) {
+    auto* a = Open<TestPopupA>();
+    int ran = 0;
+    std::function<void()> notYet;
+    notYet = [&] {
+        ++ran;
+        ui.pendingUIActions.Set("notYet", notYet);
+    };
+    ui.OpenUIReady("notYet", notYet);
+    ui.OpenUIReady("after", [&] { ran += 10; });
+    a->Hide(); // the check runs both once and returns
+    EXPECT_EQ(ran, 11);
+    EXPECT_EQ(ui.pendingUIActions.Keys(), (std::vector<std::string>{"notYet"}));
+    ui.CheckQueueOpenPopup();
+    EXPECT_EQ(ran, 12);
+}
 TEST_F(UISystemTest, HideWaitsForTheHideAnimation) {
     int closed = 0;
     eng::Ref<TestPopupAnimated> screen(Open<TestPopupAnimated>([&] { ++closed; }));

@@ -5,6 +5,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/platform/WebClient.h"
 #include "game/root/TimeSystem.h"
 #include "sdk/PlatformServices.h"
 #include "sdk/WallClock.h"
@@ -66,6 +67,8 @@ class ClockFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         engine.SetRealtimeClock(&realtime);
+        // Request deadlines are real time too; here they move with the hand-moved clock.
+        engine.Service<eng::WebClient>().SetDeadlineClock(&realtime);
         engine.Service<sdk::PlatformServices>().SetWallClock(&wall);
         host = eng::GameObject::Create("Host")->AddComponent<RoutineHost>();
     }

@@ -8,6 +8,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/WebClient.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ProjectUtilityState.h"
 #include "support/engine/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>
@@ -31,10 +32,7 @@ protected:
         facts.country = "DE";
         eng::DeviceInfo::SetOverride(facts);
     }
-    void TearDown() override {
-        eng::DeviceInfo::ClearOverride();
-        ProjectUtility::ipCountryCode.clear();
-    }
+    void TearDown() override { eng::DeviceInfo::ClearOverride(); }
 
     // Runs the start-up lookup against a server answering reply, until the answer has been read.
     void Lookup(const LoopbackHttpServer::Reply& reply, double timeout = 2.0) {
@@ -86,10 +84,10 @@ TEST_F(CountryCodeLookupTest, OnlyAWholeAnswerWithTwoCapitalsIsTaken) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         // A failed lookup leaves whatever an earlier one found.
-        ProjectUtility::ipCountryCode = "JP";
+        ProjectUtilityState::Current()->ipCountryCode = "JP";
         eng::ScopedLogCapture log;
         Lookup(c.reply, c.timeout);
-        EXPECT_EQ(ProjectUtility::ipCountryCode, c.country);
+        EXPECT_EQ(ProjectUtility::ipCountryCode(), c.country);
         EXPECT_EQ(log.Count(eng::LogLevel::Warning), c.country == "KR" ? 0 : 1);
     }
 }
@@ -101,11 +99,25 @@ TEST_F(CountryCodeLookupTest, TheDeviceRegionStandsInUntilTheLookupSucceeds) {
     Lookup(reply);
     EXPECT_EQ(ProjectUtility::GetDeviceCountryCode(), "BR");
 
-    ProjectUtility::ipCountryCode.clear();
+    ProjectUtilityState::Current()->ipCountryCode.clear();
     eng::DeviceFacts facts;
     facts.country = "??";
     eng::DeviceInfo::SetOverride(facts);
     EXPECT_EQ(ProjectUtility::GetDeviceCountryCode(), "");
+}
+
+// The country belongs to the run that found it: another engine in the same process knows none.
+TEST_F(CountryCodeLookupTest, ASecondEngineStartsWithoutTheCountry) {
+    LoopbackHttpServer::Reply reply;
+    reply.body = R"({"country": "BR"})";
+    Lookup(reply);
+    ASSERT_EQ(ProjectUtility::GetDeviceCountryCode(), "BR");
+    {
+        eng::Engine second;
+        EXPECT_EQ(ProjectUtility::ipCountryCode(), "");
+        EXPECT_EQ(ProjectUtility::GetDeviceCountryCode(), "DE");
+    }
+    EXPECT_EQ(ProjectUtility::GetDeviceCountryCode(), "BR");
 }
 
 TEST_F(CountryCodeLookupTest, SettingsAreCheckedWhereTheyEnter) {

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -189,16 +191,24 @@ TEST(GameRootTest, EffectsAreClearedHalfASecondAfterEverySceneLoad) {
     ASSERT_TRUE(game.Boot());
     GameRoot& root = game.Root();
     game.StepSeconds(1);
+    eng::Ref<ClickEffect> played;
+    root.EffectSystem().MultiPlay<ClickEffect>({0.f, 0.f, 0.f}, 1.f, [&](ClickEffect* e) { played = e; });
+    game.Step(2);
+    ASSERT_NE(played.Get(), nullptr);
     bool loaded = false;
     root.ChangeGameType(
         GameType::Main, false, [&] { loaded = true; }, true);
     ASSERT_TRUE(game.StepUntil([&] { return loaded; }, 60));
-    // An effect played in the new scene lives until the clear.
-    root.EffectSystem().MultiPlay<ClickEffect>({0.f, 0.f, 0.f});
+    // An effect played in the new scene lives until the clear (the older ring may still be showing too).
+    eng::Ref<ClickEffect> fresh;
+    root.EffectSystem().MultiPlay<ClickEffect>({0.f, 0.f, 0.f}, 1.f, [&](ClickEffect* e) { fresh = e; });
     game.StepSeconds(0.4);
-    EXPECT_EQ(root.EffectSystem().InstanceCount(), 1u);
+    ASSERT_NE(fresh.Get(), nullptr);
+    const auto& inUse = root.EffectSystem().InUse();
+    EXPECT_TRUE(std::any_of(inUse.begin(), inUse.end(), [&](const auto& e) { return e.Get() == fresh.Get(); }));
     game.StepSeconds(0.2);
-    EXPECT_EQ(root.EffectSystem().InstanceCount(), 0u);
+    EXPECT_TRUE(root.EffectSystem().InUse().empty());
+    EXPECT_EQ(played.Get(), nullptr) << "cleared effects are released, not kept";
 }
 
 TEST(GameRootTest, ATypeWithoutASceneChangesNothingAndNeverCallsBack) {

@@ -77,12 +77,12 @@ TEST_F(ProjectUtilityTextTest, DurationStylesOverTheEdges) {
 // Each formatter reads the unit words itself, so a language change shows without Init, in every style.
 TEST_F(ProjectUtilityTextTest, DurationsFollowALanguageChangeAtOnce) {
     PU::Init();
-    EXPECT_EQ(PU::str_seconds, "S");
+    EXPECT_EQ(PU::str_seconds(), "S");
     Data().Language = static_cast<int>(ConfigEnums::Language::ko);
     EXPECT_EQ(PU::GetTimeStringFormattingUnit(5), "5초");
     EXPECT_EQ(PU::GetTimeStringFormattingShort(3725), "1시간 2분");
     EXPECT_EQ(PU::GetTimeStringFormattingLong(90061), "1일 1시간 1분 1초");
-    EXPECT_EQ(PU::str_day, "일");
+    EXPECT_EQ(PU::str_day(), "일");
 }
 
 TEST_F(ProjectUtilityTextTest, LocalTextByLanguageAndTheMissingKeyMarker) {

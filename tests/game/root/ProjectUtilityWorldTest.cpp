@@ -1,5 +1,6 @@
 #include "UtilityTestSupport.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Text.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/UtilityInGame.h"
 #include "game/seasonal/InGameSeasonal.h"
@@ -56,7 +57,9 @@ TEST_F(ProjectUtilityWorldTest, CameraFocusOnlyInTheIdleWorld) {
     EXPECT_EQ(ended, 0);
     Frames(30);
     EXPECT_EQ(ended, 1);
-    EXPECT_EQ(camera->transform()->Position(), (eng::Vector3{3.f, 4.f, -10.f}));
+    // The glide eases out: it ends within a hair of the point.
+    EXPECT_NEAR(camera->transform()->Position().x, 3.f, 1e-3f);
+    EXPECT_NEAR(camera->transform()->Position().y, 4.f, 1e-3f);
     EXPECT_FLOAT_EQ(camera->orthographicSize, 8.f);
     // -1 keeps the zoom; the zoom before the focus is kept for the way back.
     PU::SetCameraFocus({0.f, 0.f, 0.f}, -1.f, [&] { ++ended; });
@@ -65,8 +68,8 @@ TEST_F(ProjectUtilityWorldTest, CameraFocusOnlyInTheIdleWorld) {
     EXPECT_FLOAT_EQ(camera->orthographicSize, 8.f);
     EXPECT_FLOAT_EQ(controller->backupCamSize, 8.f);
 
-    // The idle world has no stage yet, so a facility focus reports its end at once.
-    PU::SetFacilityFocus(3, 8.f, [&] { ++ended; });
+    // A facility the stage does not have: the focus reports its end at once.
+    PU::SetFacilityFocus(77, 8.f, [&] { ++ended; });
     EXPECT_EQ(ended, 3);
 
     SwitchToSeasonal();
@@ -129,25 +132,29 @@ TEST_F(ProjectUtilityWorldTest, FloatingValuesAndTheirTexts) {
     EffectSystem& effects = root->EffectSystem();
     PU::ShowMoneyEffectUI(CID::Gun, -1500, {0.f, 0.f, 0.f}, nullptr, true, 2.f, true);
     PU::ShowMoneyEffectUI(CID::Gun, 10, {50.f, 0.f, 0.f}); // off screen: nothing
-    ASSERT_EQ(effects.InstanceCount(), 1u);
-    eng::GameObject* played = eng::GameObject::Find("IconTextEffect");
-    ASSERT_NE(played, nullptr);
-    EXPECT_FLOAT_EQ(played->transform()->LocalScale().x, 2.f);
-    auto* money = played->GetComponent<IconTextEffect>();
-    EXPECT_EQ(money->Text, "-1.5k");
-    EXPECT_TRUE(money->IsParticle);
-    EXPECT_TRUE(money->IsBuff);
-
     // The UI currency texts play wherever they are asked to.
-    PU::ShowCurrencyEffectUIAni(CID::Cohesion, 20, {500.f, 0.f, 0.f}, {1.f, 1.f, 0.f}, 1.f, 0.25f, true);
-    auto* currency = eng::GameObject::Find("TextEffectUI_Currency")->GetComponent<TextEffectUI_Currency>();
-    EXPECT_EQ(currency->Text, "20%");
-    EXPECT_TRUE(currency->Animated);
-    EXPECT_EQ(currency->EndPos, (eng::Vector3{1.f, 1.f, 0.f}));
+    PU::ShowCurrencyEffectUIAni(CID::Cohesion, 20, {500.f, 0.f, 0.f}, {1.f, 1.f, 0.f}, 1.f, 0.f, true);
     PU::ShowBattleDamageText("123", eng::Color(1.f, 0.f, 0.f, 1.f), {0.f, 0.f, 0.f}, 1.f, 0.f, false);
-    auto* damage = eng::GameObject::Find("TextEffectUI_Battle")->GetComponent<TextEffectUI_Battle>();
+    Frames(1);
+    ASSERT_EQ(effects.InUse().size(), 3u);
+
+    auto* money = root->gameObject()->GetComponentInChildren<IconTextEffect>();
+    ASSERT_NE(money, nullptr);
+    EXPECT_EQ(money->text->text(), "-1.5k");
+    EXPECT_FLOAT_EQ(money->transform()->LocalScale().x, 2.f);
+    EXPECT_TRUE(money->obj_Particle->activeSelf());
+    EXPECT_TRUE(money->text_Buff->gameObject()->activeSelf()) << "a buffed income shows the buff label";
+    EXPECT_FALSE(money->text->gameObject()->activeSelf());
+
+    auto* currency = root->gameObject()->GetComponentInChildren<TextEffectUI_Currency>();
+    ASSERT_NE(currency, nullptr);
+    EXPECT_EQ(currency->text->text(), "+20%");
+    // The hop to the end point takes 0.7 s of its 1.5 s.
+    Frames(45);
+    EXPECT_NEAR(currency->transform()->Position().x, 1.f, 1e-3f);
+    auto* damage = root->gameObject()->GetComponentInChildren<TextEffectUI_Battle>();
+    ASSERT_NE(damage, nullptr);
     EXPECT_EQ(damage->Text, "123");
-    EXPECT_FALSE(damage->Animated);
 }
 
 TEST_F(ProjectUtilityWorldTest, CreateItemsLeavesEveryItemOff) {

@@ -34,12 +34,16 @@ TEST_F(ReLoadGameTest, ALoadThatSucceedsReplacesTheData) {
     ASSERT_TRUE(Data().WaitForSave());
     std::filesystem::copy_file(Master(), Companion("backup"));
     Data().Cash.SetValue(777);
-    root->EffectSystem().MultiPlay<IconTextEffect>({}, 1.f);
+    eng::Ref<IconTextEffect> played;
+    root->EffectSystem().MultiPlay<IconTextEffect>({}, 1.f, [&](IconTextEffect* e) { played = e; });
+    Frames(2);
+    ASSERT_EQ(root->EffectSystem().InUse().size(), 1u);
 
     PU::ReLoadGame(false);
     // The old screens and effects are gone at once; the data waits for the reload step.
-    EXPECT_EQ(root->EffectSystem().InstanceCount(), 0u);
+    EXPECT_TRUE(root->EffectSystem().InUse().empty());
     Frames(30);
+    EXPECT_EQ(played.Get(), nullptr);
     EXPECT_EQ(Data().Cash.Value(), 777);
     Frames(60);
     EXPECT_EQ(Data().Cash.Value(), 1234);

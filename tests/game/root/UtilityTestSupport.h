@@ -6,6 +6,7 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Tables.h"
+#include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
 #include "sdk/PlatformServices.h"
 #include "support/game/RecordingAnalyticsSink.h"
@@ -23,6 +24,8 @@ namespace utiltest {
 class UtilityFixture : public ::testing::Test {
 public:
     void SetUp() override {
+        // The effects the helpers play come from the shipped templates.
+        RegisterGameComponents();
         engine.SetRealtimeClock(&clock);
         engine.Service<sdk::PlatformServices>().AddAnalyticsSink(&analytics);
         Tables::CreateNow();

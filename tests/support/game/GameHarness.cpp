@@ -11,6 +11,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/platform/WebClient.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -18,10 +19,13 @@
 #include "game/data/UserDataSystem.h"
 #include "game/root/GameEngine.h"
 #include "game/root/GameStart.h"
+#include "game/world/InGameMode.h"
+#include "game/world/InGameSystem.h"
 #include "sdk/PlatformServices.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
@@ -131,7 +135,8 @@ void GameHarness::Step(int frames) {
 void GameHarness::StepFrame(double seconds) {
     // A web request in flight is answered (or fails) before the frame that delivers it, however fast the
     // frames go, so a test never races the network thread.
-    if (eng::WebClient* web = engine_->FindService<eng::WebClient>(); web != nullptr && web->PendingCount() > 0) {
+    if (eng::WebClient* web = engine_->FindService<eng::WebClient>();
+        options_.waitForWeb && web != nullptr && web->PendingCount() > 0) {
         web->WaitIdle(kWebWaitSeconds);
     }
     clock_->Advance(seconds);
@@ -168,6 +173,36 @@ eng::GameObject* GameHarness::FindObject(std::string_view path) {
 
 bool GameHarness::Tap(std::string_view path) {
     eng::GameObject* target = FindObject(path);
+    if (target == nullptr || !target->activeInHierarchy()) {
+        ADD_FAILURE() << "nothing active to tap at " << path;
+        return false;
+    }
+    return Tap(target);
+}
+
+bool GameHarness::TapWorld(eng::Vector3 worldPosition) {
+    GameRoot* root = GameRoot::Instance();
+    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    eng::Camera* camera = mode != nullptr ? mode->MainCamera() : eng::Camera::main();
+    if (camera == nullptr) {
+        ADD_FAILURE() << "no camera to tap the world through";
+        return false;
+    }
+    const eng::Vector3 screen = camera->WorldToScreenPoint(worldPosition);
+    const eng::Rect view = camera->pixelRect();
+    if (screen.x < view.x || screen.y < view.y || screen.x > view.x + view.width || screen.y > view.y + view.height) {
+        ADD_FAILURE() << "the world point (" << worldPosition.x << ", " << worldPosition.y << ") is off screen";
+        return false;
+    }
+    eng::InputSystem& input = engine_->Service<eng::InputSystem>();
+    input.Tap({screen.x, screen.y});
+    StepUntil([&input] { return input.IsScriptIdle(); }, 10);
+    Step();
+    return true;
+}
+
+bool GameHarness::Tap(eng::GameObject* target) {
+    const std::string path = target != nullptr ? target->Name() : std::string("(none)");
     if (target == nullptr || !target->activeInHierarchy()) {
         ADD_FAILURE() << "nothing active to tap at " << path;
         return false;
@@ -209,6 +244,73 @@ void GameHarness::PressBack() {
     Step(2);
 }
 
+eng::Vector2& GameHarness::PointerAt(int finger) {
+    for (auto& [id, at] : pointers_) {
+        if (id == finger) {
+            return at;
+        }
+    }
+    return pointers_.emplace_back(finger, eng::Vector2{}).second;
+}
+
+void GameHarness::PointerDown(eng::Vector2 at, int finger) {
+    eng::InputSystem& input = engine_->Service<eng::InputSystem>();
+    if (finger < 0) {
+        input.InjectMouseMove(at);
+        input.InjectMouseButton(0, true);
+    } else {
+        input.InjectTouch(finger, eng::TouchPhase::Began, at);
+    }
+    PointerAt(finger) = at;
+    Step();
+}
+
+void GameHarness::PointerMove(eng::Vector2 to, int frames, int finger) {
+    eng::InputSystem& input = engine_->Service<eng::InputSystem>();
+    const eng::Vector2 from = PointerAt(finger);
+    frames = std::max(frames, 1);
+    for (int i = 1; i <= frames; ++i) {
+        const eng::Vector2 at = from + (to - from) * (static_cast<float>(i) / static_cast<float>(frames));
+        if (finger < 0) {
+            input.InjectMouseMove(at);
+        } else {
+            input.InjectTouch(finger, eng::TouchPhase::Moved, at);
+        }
+        Step();
+    }
+    PointerAt(finger) = to;
+}
+
+void GameHarness::PointerUp(int finger) {
+    eng::InputSystem& input = engine_->Service<eng::InputSystem>();
+    if (finger < 0) {
+        input.InjectMouseButton(0, false);
+    } else {
+        input.InjectTouch(finger, eng::TouchPhase::Ended, PointerAt(finger));
+    }
+    Step();
+}
+
+void GameHarness::Drag(eng::Vector2 from, eng::Vector2 to, int frames, int finger) {
+    PointerDown(from, finger);
+    PointerMove(to, frames, finger);
+    PointerUp(finger);
+}
+
+void GameHarness::Pinch(eng::Vector2 centre, float startDistance, float endDistance, int frames) {
+    eng::InputSystem& input = engine_->Service<eng::InputSystem>();
+    input.Pinch(centre, startDistance, endDistance, frames);
+    StepUntil([&input] { return input.IsScriptIdle(); }, frames + 10);
+    Step();
+}
+
+void GameHarness::Wheel(eng::Vector2 at, float delta) {
+    eng::InputSystem& input = engine_->Service<eng::InputSystem>();
+    input.InjectMouseMove(at);
+    input.InjectScroll({0.f, delta});
+    Step();
+}
+
 void GameHarness::Pause() {
     GameRoot::ApplicationPause(true);
 }
@@ -217,11 +319,11 @@ void GameHarness::Resume() {
     GameRoot::ApplicationPause(false);
 }
 
-void GameHarness::CloseWindow() {
+bool GameHarness::CloseWindow() {
     // What the desktop platform reports when the window closes: the pause, then the quit.
     GameRoot::ApplicationPause(true);
     quit_ = true;
-    GameRoot::ApplicationQuit();
+    return GameRoot::ApplicationQuit();
 }
 
 GameRoot& GameHarness::Root() {

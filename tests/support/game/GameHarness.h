@@ -4,6 +4,7 @@
 #include "FakeWallClock.h"
 #include "RecordingAnalyticsSink.h"
 #include "engine/base/DateTime.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Engine.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
@@ -14,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class UserDataSystem;
@@ -41,6 +43,9 @@ struct HarnessOptions {
     TimeSystem::ReferenceClockSettings referenceClock{};
     // Frame length of Step.
     double frameSeconds = 1.0 / 60.0;
+    // Each frame first waits for the web requests in flight, so a test never races the network thread. Off,
+    // frames go as fast as the headless app's and an answer arrives when the server sends it.
+    bool waitForWeb = true;
 };
 
 // The real game root on the shipped assets, in a temporary data folder, with a fake device clock and locale
@@ -78,14 +83,35 @@ public:
     // the input system: press on one frame, release on the next. False (and the reason in the log) when the
     // object is missing or inactive, or something else is on top at that point.
     bool Tap(std::string_view path);
+    // The same for an object found by other means.
+    bool Tap(eng::GameObject* target);
+    // Taps the screen point that shows a world position through the running mode's camera, as a player's
+    // short touch: the camera controller passes it to what lies there.
+    bool TapWorld(eng::Vector3 worldPosition);
     // Presses and releases the back key (Escape) over the next frames.
     void PressBack();
+
+    // ---- gestures at screen points (pixels from the bottom-left), through the real input. finger -1 is the
+    // mouse's left button.
+    // Presses at a point and runs the press frame.
+    void PointerDown(eng::Vector2 at, int finger = -1);
+    // Moves a pressed pointer to a point in `frames` even steps, a frame each.
+    void PointerMove(eng::Vector2 to, int frames = 1, int finger = -1);
+    // Lifts the pointer where it is and runs the release frame.
+    void PointerUp(int finger = -1);
+    // Down, moves, up.
+    void Drag(eng::Vector2 from, eng::Vector2 to, int frames = 10, int finger = -1);
+    // Two fingers level about centre, from startDistance to endDistance apart over `frames` frames, lifted.
+    void Pinch(eng::Vector2 centre, float startDistance, float endDistance, int frames = 10);
+    // The mouse at a point turns its wheel (up is positive) for one frame.
+    void Wheel(eng::Vector2 at, float delta);
 
     // The application goes to the background and back, as the window's minimise and restore do.
     void Pause();
     void Resume();
-    // Closing the window: the pause path, then the quit, as the desktop platform reports them.
-    void CloseWindow();
+    // Closing the window: the pause path, then the quit, as the desktop platform reports them. Answers what the
+    // quit did: false when the player's progress is not safe on disk (the app then exits with a failure).
+    bool CloseWindow();
     bool QuitRequested() const { return quit_; }
 
     GameRoot& Root();
@@ -114,6 +140,9 @@ private:
     // Last: goes first, while everything it was handed still exists.
     std::unique_ptr<eng::Engine> engine_;
     bool quit_ = false;
+    // Where each pointer of PointerDown/PointerMove is, by finger.
+    std::vector<std::pair<int, eng::Vector2>> pointers_;
+    eng::Vector2& PointerAt(int finger);
 };
 
 } // namespace gametest

@@ -135,6 +135,8 @@ public:
     explicit RecordingNotificationSystem(CallLog& log) : log_(log) {}
     void UpdateNotification(NotificationCategory category, int idx = -1) override {
         log_.push_back("Badge.UpdateNotification(" + detail::Args(category, idx) + ")");
+        // The badges still follow, so tests can read the entries as well as the calls.
+        GameNotificationSystem::UpdateNotification(category, idx);
     }
 
 private:

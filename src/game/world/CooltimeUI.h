@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "game/framework/UIAttributes.h"
+#include "game/world_ui/InGameFloatingUI.h"
+
+namespace eng {
+class GameObject;
+class Image;
+class Sprite;
+} // namespace eng
+
+// The work gauge over a walking character: a fill with an icon of what the work makes, a glow while a speed
+// buff runs, and a sleep icon for a believer without work.
+class CooltimeUI : public InGameFloatingUI {
+public:
+    static constexpr FloatUIPathAttribute FloatUIPath{"CooltimeUI", true};
+    static constexpr FloatingDepthAttribute FloatingDepth{ConfigEnums::FloatingUIDepth::CooltimeUI};
+
+    eng::Ref<eng::GameObject> obj_Progress;
+    eng::Ref<eng::GameObject> obj_BuffGlow;
+    eng::Ref<eng::Image> img_CoolTime;
+    eng::Ref<eng::Image> img_Icon;
+    eng::Ref<eng::GameObject> objSleep;
+
+    void SetIcon(eng::Sprite* icon);
+    // value of maxValue; an empty gauge when maxValue is not above 0.
+    void SetValue(float value, float maxValue);
+    void SetPercent(float percent);
+    void SetChangeProgressColor(bool isFull);
+    void SetSleep(bool isSleep);
+    void SetBuffGlow(bool isBuffGlow);
+
+    void Serialize(eng::Fields& f) override;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+#include "game/world/Facility_Base.h"
+
+// The Chapel's own behaviour (its initiation and special panels) comes with its rules; for now it is a
+// facility like the others.
+class Facility_Chapel : public Facility_Base {};

@@ -1,0 +1,90 @@
+#include "engine/core/GameObject.h"
+#include "engine/ui/Text.h"
+#include "game/data/UserDataSystem.h"
+#include "game/framework/TableRowsWorld.h"
+#include "game/framework/Tables.h"
+#include "game/framework/UISystem.h"
+#include "game/root/Loading.h"
+#include "game/root/ProjectUtility.h"
+#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/MissionSystem.h"
+#include "game/world_ui/PopupContentsUnlock.h"
+#include "game/world_ui/PopupNewChapter.h"
+#include "game/world_ui/TaskMissionSystem.h"
+#include "support/game/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Content = ConfigEnums::E_CONTENTS_OPEN;
+using gametest::GameHarness;
+
+const std::string kMainUI = "GameRoot/MainCanvas/MainUI/";
+
+template <class T>
+T* Shown(GameHarness& game) {
+    T* screen = game.Root().UISystem().GetUI<T>();
+    return screen != nullptr && screen->IsOpen() ? screen : nullptr;
+}
+
+// A new player is granted what chapter 1's missions cost, clears them one by one as offered, completes the
+// chapter, taps the new-chapter popup closed and meets chapter 2: the shop and the sniper mode are open, and
+// the sniper mode's announcement follows the popup, its icon flying to the HUD.
+TEST(ChapterProgressTest, ClearingChapterOneOpensChapterTwoAndItsAnnouncement) {
+    GameHarness game;
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.StepUntil([&] {
+        const ::Loading* loading = game.Root().Loading();
+        return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
+               !loading->gameObject()->activeSelf();
+    }));
+    MissionSystem& missions = game.Root().MissionSystem();
+    ContentsOpenSystem& contents = game.Root().ContentsOpenSystem();
+    ASSERT_EQ(missions.GetChapter(), 1);
+    EXPECT_FALSE(contents.IsContentsOpen(Content::SHOP));
+    EXPECT_FALSE(contents.IsContentsOpen(Content::SNIPER));
+    EXPECT_FALSE(contents.IsContentsOpen(Content::TASK_MISSION));
+
+    const Table<Chapter_MissionData>& rows = *Tables::Instance()->GetTable<Chapter_MissionData>();
+    for (int idx = 1; idx <= 5; ++idx) {
+        const Chapter_MissionData* row = rows.GetData(1, idx);
+        ASSERT_NE(row, nullptr);
+        game.Data().SetReward(ConfigEnums::RewardType::Currency, row->_clear_need_currency_idx,
+                              row->_clear_need_currency_value, true);
+    }
+    // The player clears the first mission on offer each time, as the chapter strip lists them.
+    while (!missions.list_PlayMissionIdxs.empty()) {
+        ASSERT_TRUE(missions.MissionClear(missions.list_PlayMissionIdxs.front()));
+        game.Step(1);
+    }
+    EXPECT_EQ(missions.GetClearCount(), 5);
+    EXPECT_TRUE(contents.IsContentsOpen(Content::TASK_MISSION)) << "opened by the first mission";
+
+    missions.ChapterComplete();
+    ASSERT_TRUE(game.StepUntil([&] { return Shown<PopupNewChapter>(game) != nullptr; }));
+    game.StepSeconds(0.6);
+    EXPECT_EQ(missions.GetChapter(), 2);
+    EXPECT_EQ(Shown<PopupNewChapter>(game)->text_ChapterTitle->text(), "Chapter 2 begins!");
+    EXPECT_TRUE(contents.IsContentsOpen(Content::SHOP));
+    EXPECT_TRUE(contents.IsContentsOpen(Content::SNIPER));
+    EXPECT_EQ(Shown<PopupContentsUnlock>(game), nullptr) << "the announcement waits for the popup";
+    EXPECT_EQ(game.Root().TaskMissionSystem().list_PlayMissionIdxs.size(), 3u);
+
+    ASSERT_TRUE(game.Tap(kMainUI + "PopupNewChapter/Panel/btn_OK"));
+    ASSERT_TRUE(game.StepUntil([&] { return Shown<PopupContentsUnlock>(game) != nullptr; }));
+    game.StepSeconds(0.6);
+    EXPECT_EQ(Shown<PopupContentsUnlock>(game)->GetContent(), Content::SNIPER);
+    EXPECT_EQ(Shown<PopupContentsUnlock>(game)->text_Name->text(), "Sniper");
+    ASSERT_TRUE(game.Tap(kMainUI + "PopupContentsUnlock/Panel/btn_OK"));
+    EXPECT_TRUE(game.Root().UISystem().LockScreen->activeSelf()) << "the icon flies under a lock";
+    ASSERT_TRUE(game.StepUntil([&] { return !contents.IsFlightLocked(); }, 120));
+    EXPECT_FALSE(game.Root().UISystem().LockScreen->activeSelf());
+    EXPECT_EQ(Shown<PopupContentsUnlock>(game), nullptr);
+    EXPECT_EQ(game.Analytics().EventsNamed("m_chapter_clear").size(), 1u) << "the new-chapter popup's own";
+}
+
+} // namespace

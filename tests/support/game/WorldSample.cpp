@@ -1,0 +1,38 @@
+#include "WorldSample.h"
+
+#include "engine/assets/AssetService.h"
+#include "engine/assets/AssetsTestSupport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/platform/DataFolder.h"
+#include "game/data/UserDataSystem.h"
+#include "game/devtools/WorldSampleSave.h"
+#include "game/framework/Tables.h"
+#include "game/root/GameRoot.h"
+
+namespace gametest {
+
+bool WriteWorldSample(const std::filesystem::path& folder, eng::DateTime now) {
+    std::filesystem::create_directories(folder);
+    eng::DataFolder::SetOverride(folder);
+    bool written = false;
+    {
+        eng::Engine engine;
+        engine.Service<eng::AssetService>().SetRoot(eng::test::ShippedAssets());
+        Tables::Release();
+        if (Tables::CreateNow()) {
+            GameRoot* root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
+            UserDataSystem& data = root->UserData();
+            if (data.Load()) {
+                WorldSampleSave::Fill(data, now);
+                data.Save(true);
+                written = data.WaitForSave() && std::filesystem::exists(data.GetSaveFilePath());
+            }
+        }
+        Tables::Release();
+    }
+    eng::DataFolder::SetOverride({});
+    return written;
+}
+
+} // namespace gametest
