@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
         WorldSampleSave::Fill(data, eng::DateTime::NowFromSystem());
     }
     data.Save(true);
-    if (!std::filesystem::exists(data.GetSaveFilePath())) {
+    // The save is written on the store's writer thread; the answer is only known once it has landed.
+    if (!data.WaitForSave() || !std::filesystem::exists(data.GetSaveFilePath())) {
         std::fprintf(stderr, "world_sample_save: nothing was written to %s\n", folder.c_str());
         return 1;
     }

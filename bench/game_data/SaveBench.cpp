@@ -6,17 +6,21 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 // A late-game player: 20 facilities, 100 managers, a full merge board with its inventory and quests, a
 // season in progress, and the records, purchases and tutorials such a player piles up. Budget: 3 ms median
 // for each direction.
-std::unique_ptr<UserDataState> LateGame() {
+// scale multiplies the records, purchases and tutorials (a player who has seen ten or a hundred times more).
+std::unique_ptr<UserDataState> LateGame(int scale = 1) {
     auto s = std::make_unique<UserDataState>();
     const eng::DateTime when(2026, 6, 1, 12, 0, 0);
     const eng::BigInteger rich = eng::BigInteger::Parse("123456789012345678901234567890123456789");
@@ -105,16 +109,16 @@ std::unique_ptr<UserDataState> LateGame() {
     for (int h = 1; h <= 6; ++h) {
         s->Seasonaldata.Packagehistory[h] = {h, h, {{100 + h, 1}, {200 + h, 2}}};
     }
-    for (int r = 0; r < 150; ++r) {
+    for (int r = 0; r < 150 * scale; ++r) {
         s->RecordValue["ShopPackage_Exposed_" + std::to_string(r)] = 1;
     }
     for (const char* key : {"Init", "AdWatchCount", "BuyInAppCountTotal", "GameSessionCount", "NoAdsRewardCount"}) {
         s->RecordCount[key] = 42;
     }
-    for (int t = 0; t < 60; ++t) {
+    for (int t = 0; t < 60 * scale; ++t) {
         s->Tutorial.push_back(std::to_string(1000 + t));
     }
-    for (int p = 0; p < 10; ++p) {
+    for (int p = 0; p < 10 * scale; ++p) {
         s->Inappbuydata.push_back({"com.vostrand.pellorin.pack" + std::to_string(p), p + 1});
     }
     return s;
@@ -211,5 +215,110 @@ void BM_SaveDecodeLateGame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveDecodeLateGame)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The same bytes written the plainest durable way: temp file, fsync, rename, folder fsync. The store's
+// writer is compared with this.
+bool RawDurableWrite(const std::filesystem::path& folder, const std::string& bytes) {
+    const std::filesystem::path temp = folder / "raw.temp";
+    const std::filesystem::path target = folder / "raw.dat";
+    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        return false;
+    }
+    bool ok = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size()) && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temp.c_str(), target.c_str()) == 0;
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ok = ok && dir >= 0 && ::fsync(dir) == 0;
+    if (dir >= 0) {
+        ::close(dir);
+    }
+    return ok;
+}
+
+double Seconds(std::chrono::steady_clock::duration d) {
+    return std::chrono::duration<double>(d).count();
+}
+
+// The durable save as the main thread sees it (manual time: encoding and handing the bytes to the writer),
+// with the writer's own time (from the hand-over until the save has landed) and a raw durable write of the same
+// bytes beside it. scale multiplies the records, tutorials and purchases. Budget: main thread under 0.2 ms
+// median at 1x; writer within 1.5x of the raw write.
+void BM_SaveAsSeenByTheMainThread(benchmark::State& state) {
+    BenchFolder folder;
+    if (!folder.Ok()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const auto save = LateGame(static_cast<int>(state.range(0)));
+    const std::string bytes = SaveFile::Encode(*save);
+    SaveStore store;
+    double writer = 0, raw = 0;
+    int64_t n = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const bool handed = store.WriteInBackground(*save);
+        const auto t1 = std::chrono::steady_clock::now();
+        const bool written = store.WaitForWrites().value_or(false);
+        const auto t2 = std::chrono::steady_clock::now();
+        if (!handed || !written || !RawDurableWrite(eng::DataFolder::Path(), bytes)) {
+            state.SkipWithError("write failed");
+            break;
+        }
+        const auto t3 = std::chrono::steady_clock::now();
+        state.SetIterationTime(Seconds(t1 - t0));
+        writer += Seconds(t2 - t1);
+        raw += Seconds(t3 - t2);
+        ++n;
+    }
+    if (n > 0) {
+        state.counters["writer_ms"] = writer / static_cast<double>(n) * 1e3;
+        state.counters["raw_ms"] = raw / static_cast<double>(n) * 1e3;
+        state.counters["writer_over_raw"] = raw > 0 ? writer / raw : 0;
+    }
+    state.counters["file_bytes"] = static_cast<double>(bytes.size());
+}
+BENCHMARK(BM_SaveAsSeenByTheMainThread)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Saves asked for back to back, the writer never idle (a slow disk as the frame sees it): the main thread still
+// pays only the encoding and the hand-over, and the writer skips to the newest state. written_share is the part
+// of the saves asked for that were written.
+void BM_SaveWhileTheWriterIsBusy(benchmark::State& state) {
+    BenchFolder folder;
+    if (!folder.Ok()) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const auto save = LateGame(static_cast<int>(state.range(0)));
+    SaveStore store;
+    int landed = 0;
+    int64_t asked = 0;
+    for (auto _ : state) {
+        if (!store.WriteInBackground(*save)) {
+            state.SkipWithError("the save was not handed over");
+            break;
+        }
+        ++asked;
+        landed += store.TakeWriteResult().has_value() ? 1 : 0;
+    }
+    state.PauseTiming();
+    landed += store.WaitForWrites().has_value() ? 1 : 0;
+    state.ResumeTiming();
+    state.counters["written_share"] = asked > 0 ? static_cast<double>(landed) / static_cast<double>(asked) : 0;
+}
+BENCHMARK(BM_SaveWhileTheWriterIsBusy)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(100)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 } // namespace

@@ -19,7 +19,9 @@ namespace {
 
 using gametest::GameHarness;
 
-std::string SaveBytes(const GameHarness& game) {
+// The save file once the writer has finished what it was handed.
+std::string SaveBytes(GameHarness& game) {
+    game.Root().UserData().WaitForSave();
     std::string bytes;
     eng::DataFolder::ReadFile(game.SaveFile(), 64 * 1024 * 1024, bytes);
     return bytes;
@@ -75,7 +77,7 @@ TEST_F(GameTypeTest, SwitchingToAStageModeSavesTheLastLoginFirst) {
         const std::string before = SaveBytes(game);
         bool loaded = false;
         root.ChangeGameType(row.type, false, [&] { loaded = true; });
-        // Written already, while the old scene is still the one loaded.
+        // Handed to the writer with the state of that moment, while the old scene is still the one loaded.
         EXPECT_EQ(SceneName(), "InGameBase");
         const std::string written = SaveBytes(game);
         EXPECT_NE(written, before);

@@ -177,10 +177,13 @@ TEST(PauseAndQuitTest, AFailedSaveOnQuitIsRetriedOnceThenTheQuitFailsNamingTheFo
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);
+        // The saves run on the writer thread the game starts, which must meet the folder's bits too.
+        eng::test::PlayerFileAccess asAPlayer;
         GameHarness game;
         ASSERT_TRUE(game.Boot());
         game.Data().Cash.SetValue(40);
         game.Data().Save(true);
+        ASSERT_TRUE(game.Data().WaitForSave());
         game.Data().Cash.SetValue(41);
         const fs::path folder = game.DataFolder();
         bool kept = false;

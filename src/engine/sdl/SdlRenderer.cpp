@@ -66,7 +66,7 @@ SdlRenderer::SdlRenderer() : SdlRenderer(Options{}) {}
 
 SdlRenderer::SdlRenderer(Options options)
     : options_(std::move(options)), size_(options_.size), text_(options_.fontDirs),
-      textCache_(options_.textCacheCapacity), trialTexts_(kTrialTexts), measureCache_(1024) {
+      textCache_(options_.textCacheCapacity), trialTexts_(options_.textCacheCapacity), measureCache_(1024) {
     if (size_.x < 1 || size_.y < 1 || size_.x > kMaxTextureSide || size_.y > kMaxTextureSide) {
         Log::Warning("Renderer: screen size " + std::to_string(size_.x) + "x" + std::to_string(size_.y) +
                      " is out of range; using 540x960");

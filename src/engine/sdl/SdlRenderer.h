@@ -119,8 +119,8 @@ private:
         int height = 0;
         uint64_t frame = 0; // the frame it was made in (blocks on trial)
     };
-    // Blocks drawn in one frame so far wait here; a second frame's draw moves them to textCache_.
-    static constexpr size_t kTrialTexts = 64;
+    // Blocks drawn in one frame so far wait in trialTexts_ (as many as textCache_ holds, so a whole screen
+    // of new labels fits); a draw in a later frame moves them to textCache_.
 
     bool OpenWindow(const Options& options);
     bool OpenOffscreen();

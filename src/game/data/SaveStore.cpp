@@ -3,10 +3,12 @@
 #include "engine/base/Log.h"
 #include "engine/base/RegularFile.h"
 #include "engine/platform/DataFolder.h"
+#include "game/data/SaveCodec.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -53,10 +55,9 @@ bool WriteAndFlush(const std::filesystem::path& path, std::string_view bytes, st
     return ok;
 }
 
-// Makes .prev the current master's bytes. A hard link shares the master's blocks, which are on disk already,
-// so nothing needs flushing but the folder (done at the end of the write); a file system without links gets
-// a flushed copy instead.
-bool CopyToPrev(const std::filesystem::path& master, const std::filesystem::path& prev, std::string_view bytes) {
+// Makes .prev the current master by a hard link: it shares the master's blocks, which are on disk already, so
+// nothing needs flushing but the folder (done at the end of the write).
+bool LinkToPrev(const std::filesystem::path& master, const std::filesystem::path& prev) {
     std::filesystem::path link = prev;
     link += ".link";
     ::unlink(link.c_str());
@@ -66,7 +67,12 @@ bool CopyToPrev(const std::filesystem::path& master, const std::filesystem::path
         }
         ::unlink(link.c_str());
     }
-    return eng::DataFolder::WriteFileAtomic(prev, bytes);
+    return false;
+}
+
+// The same with the master's bytes in hand: a file system without links gets a flushed copy instead.
+bool CopyToPrev(const std::filesystem::path& master, const std::filesystem::path& prev, std::string_view bytes) {
+    return LinkToPrev(master, prev) || eng::DataFolder::WriteFileAtomic(prev, bytes);
 }
 
 } // namespace
@@ -98,28 +104,104 @@ std::filesystem::path SaveStore::CompanionPath(std::string_view suffix) const {
     return eng::DataFolder::Resolve(name);
 }
 
+SaveStore::Paths SaveStore::ResolvePaths() {
+    // One look at the folder for all of them (each look is a file-system call); the names are our own
+    // constants, so they need no checking.
+    Paths paths;
+    const std::filesystem::path folder = eng::DataFolder::Path();
+    if (folder.empty()) {
+        return paths;
+    }
+    const std::string master(kFileName);
+    paths.master = folder / master;
+    paths.temp = folder / (master + ".temp");
+    paths.prev = folder / (master + ".prev");
+    paths.backup = folder / (master + ".backup");
+    for (int i = 0; i < kBrokenCopies; ++i) {
+        paths.broken[static_cast<std::size_t>(i)] = folder / (master + ".broken" + std::to_string(i));
+    }
+    return paths;
+}
+
 bool SaveStore::Write(const UserDataState& state) {
     const std::string bytes = SaveFile::Encode(state);
     if (bytes.size() > SaveFile::kMaxFileBytes) {
         // It could never be loaded again; keep the last good file instead.
+        Settle();
         return Fail("the state encodes to " + std::to_string(bytes.size()) + " bytes, over the cap; not written");
     }
     if (!WriteFileBytes(bytes)) {
         return false;
     }
     if (!unpromotedBackup_.empty()) {
-        // The master now holds the cloud copy's state and what came after; left in place, the next load would
-        // prefer the stale copy and roll that progress back. A copy with other bytes is a newer download.
-        const std::filesystem::path backup = CompanionPath("backup");
-        std::string current;
-        if (!backup.empty() && eng::DataFolder::ReadFile(backup, SaveFile::kMaxFileBytes, current) &&
-            current == unpromotedBackup_) {
-            std::error_code ec;
-            std::filesystem::remove(backup, ec);
-        }
+        DropSupersededBackup(ResolvePaths().backup, unpromotedBackup_);
         unpromotedBackup_.clear();
     }
     return true;
+}
+
+bool SaveStore::WriteInBackground(const UserDataState& state) {
+    // Only the snapshot of the records is taken here; the header and checksum are the writer's work.
+    std::string payload = SaveCodec::Encode(state);
+    const std::size_t fileBytes = payload.size() + SaveFile::kHeaderSize;
+    Paths paths = fileBytes <= SaveFile::kMaxFileBytes ? ResolvePaths() : Paths{};
+    if (fileBytes > SaveFile::kMaxFileBytes || !paths.Usable()) {
+        // Whatever the writer still has is older than this state: its success must not read as this one's.
+        staleUpTo_ = handedOver_;
+        return Fail(fileBytes > SaveFile::kMaxFileBytes
+                        ? "the state encodes to " + std::to_string(fileBytes) + " bytes, over the cap; not written"
+                        : std::string("no data folder; the save was not written"));
+    }
+    // The writer is a member and finishes its jobs before the store goes, so they may use the store.
+    handedOver_ = writer_.Submit(
+        [this, payload = std::move(payload), paths = std::move(paths), hook = crashHook_, backup = unpromotedBackup_] {
+            SaveWriter::Outcome outcome;
+            outcome.ok = WriteWith(paths, SaveFile::Pack(payload), hook, outcome.error);
+            if (outcome.ok && !backup.empty()) {
+                DropSupersededBackup(paths.backup, backup);
+            }
+            return outcome;
+        });
+    return true;
+}
+
+std::optional<bool> SaveStore::TakeWriteResult() {
+    std::optional<SaveWriter::Finished> finished = writer_.TakeFinished();
+    if (!finished) {
+        return std::nullopt;
+    }
+    if (finished->outcome.ok) {
+        // The job dropped the cloud copy it superseded (if it was still the one loaded).
+        unpromotedBackup_.clear();
+    }
+    if (finished->job <= staleUpTo_) {
+        return std::nullopt;
+    }
+    lastError_ = std::move(finished->outcome.error);
+    return finished->outcome.ok;
+}
+
+std::optional<bool> SaveStore::WaitForWrites() {
+    writer_.Wait();
+    return TakeWriteResult();
+}
+
+void SaveStore::Settle() {
+    writer_.Wait();
+    if (std::optional<SaveWriter::Finished> finished = writer_.TakeFinished(); finished && finished->outcome.ok) {
+        unpromotedBackup_.clear();
+    }
+}
+
+void SaveStore::DropSupersededBackup(const std::filesystem::path& backup, const std::string& loaded) {
+    // The master now holds the cloud copy's state and what came after; left in place, the next load would
+    // prefer the stale copy and roll that progress back. A copy with other bytes is a newer download.
+    std::string current;
+    if (!backup.empty() && eng::DataFolder::ReadPlayerFile(backup, SaveFile::kMaxFileBytes, current).Ok() &&
+        current == loaded) {
+        std::error_code ec;
+        std::filesystem::remove(backup, ec);
+    }
 }
 
 bool SaveStore::Fail(std::string error) {
@@ -129,27 +211,78 @@ bool SaveStore::Fail(std::string error) {
 }
 
 bool SaveStore::WriteFileBytes(std::string_view bytes) {
+    Settle();
     lastError_.clear();
-    const std::filesystem::path master = MasterPath();
-    const std::filesystem::path temp = CompanionPath("temp");
-    const std::filesystem::path prev = CompanionPath("prev");
-    if (master.empty() || temp.empty() || prev.empty()) {
-        return Fail("no data folder; the save was not written");
-    }
     std::string error;
-    if (!WriteAndFlush(temp, bytes, error)) {
-        return Fail(error);
-    }
-    if (Crash(WriteStep::TempWritten)) {
+    if (!WriteWith(ResolvePaths(), bytes, crashHook_, error)) {
+        lastError_ = std::move(error);
         return false;
     }
-    if (Exists(master)) {
+    return true;
+}
+
+bool SaveStore::StillOurs(const std::filesystem::path& master) const {
+    // lstat: a link put in its place is not our file, whatever it points at. The change time moves with a
+    // chmod, so a master made unreadable since is read (and refused) like any other.
+    struct stat info {};
+    if (!written_.valid || ::lstat(master.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return false;
+    }
+    return static_cast<std::uint64_t>(info.st_dev) == written_.device &&
+           static_cast<std::uint64_t>(info.st_ino) == written_.inode &&
+           static_cast<std::uint64_t>(info.st_size) == written_.size && info.st_mtim.tv_sec == written_.mtimeSec &&
+           info.st_mtim.tv_nsec == written_.mtimeNsec && info.st_ctim.tv_sec == written_.ctimeSec &&
+           info.st_ctim.tv_nsec == written_.ctimeNsec;
+}
+
+void SaveStore::Remember(const std::filesystem::path& master) {
+    struct stat info {};
+    written_.valid = ::lstat(master.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    written_.device = static_cast<std::uint64_t>(info.st_dev);
+    written_.inode = static_cast<std::uint64_t>(info.st_ino);
+    written_.size = static_cast<std::uint64_t>(info.st_size);
+    written_.mtimeSec = info.st_mtim.tv_sec;
+    written_.mtimeNsec = info.st_mtim.tv_nsec;
+    written_.ctimeSec = info.st_ctim.tv_sec;
+    written_.ctimeNsec = info.st_ctim.tv_nsec;
+}
+
+bool SaveStore::WriteWith(const Paths& paths, std::string_view bytes, const CrashHook& hook, std::string& error) {
+    auto fail = [&error](std::string why) {
+        eng::Log::Error("Save: " + why);
+        error = std::move(why);
+        return false;
+    };
+    auto crash = [&hook, &error](WriteStep step) {
+        if (hook && !hook(step)) {
+            error = "the write stopped before it finished";
+            return true;
+        }
+        return false;
+    };
+    if (!paths.Usable()) {
+        return fail("no data folder; the save was not written");
+    }
+    const std::filesystem::path& master = paths.master;
+    const std::filesystem::path& temp = paths.temp;
+    const std::filesystem::path& prev = paths.prev;
+    // Whatever happens from here, the master may change under the record.
+    const bool ours = StillOurs(master);
+    written_.valid = false;
+    if (std::string why; !WriteAndFlush(temp, bytes, why)) {
+        return fail(std::move(why));
+    }
+    if (crash(WriteStep::TempWritten)) {
+        return false;
+    }
+    // The file this store wrote last and nobody changed since is a good save: no need to read it back.
+    if (!(ours && LinkToPrev(master, prev)) && Exists(master)) {
         std::string current;
         const eng::RegularFile::Result read = eng::DataFolder::ReadPlayerFile(master, SaveFile::kMaxFileBytes, current);
         switch (read.status) {
         case eng::RegularFile::Status::Ok:
             if (const SaveFile::Check check = SaveFile::Validate(current); check != SaveFile::Check::Ok) {
-                KeepBroken(master, SaveFile::Describe(check));
+                KeepBroken(paths, master, SaveFile::Describe(check));
             } else if (!CopyToPrev(master, prev, current)) {
                 // The new master still goes in: an older .prev is a worse fallback, not a lost save.
                 eng::Log::Warning("Save: couldn't refresh " + prev.string() + "; it keeps an older save");
@@ -158,48 +291,49 @@ bool SaveStore::WriteFileBytes(std::string_view bytes) {
         case eng::RegularFile::Status::Missing:
             break;
         case eng::RegularFile::Status::TooLarge:
-            KeepBroken(master, "larger than a save can be");
+            KeepBroken(paths, master, "larger than a save can be");
             break;
         case eng::RegularFile::Status::NotRegular:
             // Moved, never opened: the save goes in beside it.
-            KeepBroken(master, "not a regular file");
+            KeepBroken(paths, master, "not a regular file");
             break;
         case eng::RegularFile::Status::Unopenable:
         case eng::RegularFile::Status::ReadFailed:
             // What it holds is unknown, so nothing may replace it.
             ::unlink(temp.c_str());
-            return Fail(read.error + "; the save is not written over it");
+            return fail(read.error + "; the save is not written over it");
         }
     }
-    if (Crash(WriteStep::PrevCopied)) {
+    if (crash(WriteStep::PrevCopied)) {
         return false;
     }
     if (::rename(temp.c_str(), master.c_str()) != 0) {
         const std::string reason = ErrnoText();
         ::unlink(temp.c_str());
-        return Fail("can't replace " + master.string() + ": " + reason);
+        return fail("can't replace " + master.string() + ": " + reason);
     }
-    if (Crash(WriteStep::Renamed)) {
+    if (crash(WriteStep::Renamed)) {
         return false;
     }
     if (!eng::DataFolder::FsyncDirectory(master.parent_path())) {
-        lastError_ = "can't flush the folder " + master.parent_path().string();
+        error = "can't flush the folder " + master.parent_path().string();
         return false;
     }
+    Remember(master);
     return true;
 }
 
-void SaveStore::KeepBroken(const std::filesystem::path& path, std::string_view why) {
+void SaveStore::KeepBroken(const Paths& paths, const std::filesystem::path& path, std::string_view why) {
     std::error_code ec;
-    const std::filesystem::path oldest = CompanionPath("broken" + std::to_string(kBrokenCopies - 1));
+    const std::filesystem::path& oldest = paths.broken[kBrokenCopies - 1];
     std::filesystem::remove(oldest, ec);
     for (int i = kBrokenCopies - 1; i > 0; --i) {
-        const std::filesystem::path from = CompanionPath("broken" + std::to_string(i - 1));
+        const std::filesystem::path& from = paths.broken[static_cast<std::size_t>(i - 1)];
         if (Exists(from)) {
-            std::filesystem::rename(from, CompanionPath("broken" + std::to_string(i)), ec);
+            std::filesystem::rename(from, paths.broken[static_cast<std::size_t>(i)], ec);
         }
     }
-    const std::filesystem::path newest = CompanionPath("broken0");
+    const std::filesystem::path& newest = paths.broken[0];
     std::filesystem::rename(path, newest, ec);
     if (ec) {
         // Still move on: the loader must not try this file again, so remove what can't be kept.
@@ -212,16 +346,20 @@ void SaveStore::KeepBroken(const std::filesystem::path& path, std::string_view w
 }
 
 SaveStore::LoadResult SaveStore::Load() {
+    // What was handed to the writer lands first: the load reads the newest save.
+    Settle();
+    written_.valid = false;
     LoadResult result;
     unpromotedBackup_.clear();
+    const Paths paths = ResolvePaths();
     struct Candidate {
         Source source;
         std::filesystem::path path;
     };
     const Candidate candidates[] = {
-        {Source::Backup, CompanionPath("backup")},
-        {Source::Master, MasterPath()},
-        {Source::Prev, CompanionPath("prev")},
+        {Source::Backup, paths.backup},
+        {Source::Master, paths.master},
+        {Source::Prev, paths.prev},
     };
     for (const Candidate& candidate : candidates) {
         if (candidate.path.empty()) {
@@ -239,7 +377,7 @@ SaveStore::LoadResult SaveStore::Load() {
             break;
         case eng::RegularFile::Status::TooLarge:
             result.lostFiles = true;
-            KeepBroken(candidate.path, "larger than a save can be");
+            KeepBroken(paths, candidate.path, "larger than a save can be");
             break;
         case eng::RegularFile::Status::NotRegular:
             // Never opened, so it can't hold the load up; it stays where it is and the next copy is tried.
@@ -268,7 +406,7 @@ SaveStore::LoadResult SaveStore::Load() {
         const SaveFile::Check check = SaveFile::Read(bytes, *state);
         if (check != SaveFile::Check::Ok) {
             result.lostFiles = true;
-            KeepBroken(candidate.path, SaveFile::Describe(check));
+            KeepBroken(paths, candidate.path, SaveFile::Describe(check));
             continue;
         }
         if (candidate.source == Source::Backup) {

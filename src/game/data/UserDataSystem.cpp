@@ -69,6 +69,8 @@ double UserDataSystem::Now() const {
 // Load and save
 
 bool UserDataSystem::Load(bool allowFresh) {
+    // How the saves handed over so far went is learnt before the file they wrote is read.
+    WaitForSave();
     SaveStore::LoadResult result = store_.Load();
     unreadableSave_ = result.unreadable;
     if (!unreadableSave_.empty()) {
@@ -104,17 +106,33 @@ void UserDataSystem::Save(bool Immediately) {
         return;
     }
     saveDueAt_.reset();
-    if (!store_.Write(*this)) {
-        // The data is still in memory; try again later rather than give up on it.
-        saveFailed_ = true;
-        eng::Log::Error("UserData: the save failed; retrying in " + std::to_string(int(kDeferredSaveSeconds)) + " s");
-        saveDueAt_ = Now() + kDeferredSaveSeconds;
+    if (!store_.WriteInBackground(*this)) {
+        Landed(false);
+    }
+}
+
+bool UserDataSystem::WaitForSave() {
+    if (const std::optional<bool> written = store_.WaitForWrites()) {
+        Landed(*written);
+    }
+    return !saveFailed_;
+}
+
+void UserDataSystem::Landed(bool ok) {
+    saveFailed_ = !ok;
+    if (ok) {
         return;
     }
-    saveFailed_ = false;
+    // The data is still in memory; try again later rather than give up on it.
+    eng::Log::Error("UserData: the save failed; retrying in " + std::to_string(int(kDeferredSaveSeconds)) + " s");
+    if (!saveDueAt_) {
+        saveDueAt_ = Now() + kDeferredSaveSeconds;
+    }
 }
 
 bool UserDataSystem::SaveBeforeQuit() {
+    // Whatever the writer still has lands first, and its answer counts.
+    WaitForSave();
     if (dataState_ != DataState::Loaded) {
         // Nothing of the player's was loaded in this run, so there is nothing of theirs to keep.
         return true;
@@ -122,7 +140,7 @@ bool UserDataSystem::SaveBeforeQuit() {
     if (!saveFailed_ && !saveDueAt_) {
         return true;
     }
-    // No "later" any more: one more try now, and the answer is final.
+    // No "later" any more: one more try now, on this thread, and the answer is final.
     eng::Log::Warning(saveFailed_ ? "UserData: the last save failed; trying once more before quitting"
                                   : "UserData: writing the waiting save before quitting");
     saveDueAt_.reset();
@@ -135,6 +153,9 @@ bool UserDataSystem::SaveBeforeQuit() {
 }
 
 void UserDataSystem::Update() {
+    if (const std::optional<bool> written = store_.TakeWriteResult()) {
+        Landed(*written);
+    }
     if (saveDueAt_ && Now() >= *saveDueAt_) {
         Save(true);
     }

@@ -52,16 +52,22 @@ public:
     // Why the last Load stopped on a save it couldn't open (the file and the system's reason); empty otherwise.
     const std::string& UnreadableSave() const { return unreadableSave_; }
 
-    // true writes now; false asks for a write 30 s of real time after the first such request (later
-    // requests don't push it back). Nothing is written while the data isn't loaded.
+    // true saves now: the records are encoded on this thread and written by the store's writer thread, so the
+    // frame doesn't wait for the disk (WaitForSave does). false asks for a save 30 s of real time after the
+    // first such request (later requests don't push it back). Nothing is written while the data isn't loaded.
     void Save(bool Immediately);
-    // Per frame (from the root): writes a deferred save once it is due.
+    // Blocks until every save handed over has been written (pause and quit report the game saved only then).
+    // True when the newest one landed; false means it failed and is tried again later, as any failed save is.
+    bool WaitForSave();
+    // Per frame (from the root): notices a background save that finished (a failed one is asked for again
+    // later), and writes a deferred save once it is due.
     void Update();
-    // True while the last write failed (and no later one succeeded); its reason is LastSaveError.
+    // True while the last save failed (and no later one succeeded); its reason is LastSaveError. A background
+    // save counts once the frame or WaitForSave has learnt how it went.
     bool LastSaveFailed() const { return saveFailed_; }
     const std::string& LastSaveError() const { return store_.LastError(); }
-    // The quit's last word: a save that failed (or one still waiting) is written now, once. False when the
-    // player's progress of this run is not on disk after that.
+    // The quit's last word: waits for the writer, then a save that failed (or one still waiting) is written
+    // now, once. False when the player's progress of this run is not on disk after that.
     bool SaveBeforeQuit();
     // Back to "not loaded" (before a reload); drops a pending deferred save.
     void InitDataState();
@@ -125,6 +131,8 @@ public:
     void SetRealtimeSource(std::function<double()> source) { realtime_ = std::move(source); }
 
 private:
+    // How a save finished: a failed one is tried again later, as the data is still in memory.
+    void Landed(bool ok);
     void GrantCurrency(CurrencyID currency, const eng::BigInteger& amount, bool hudRefresh);
     double Now() const;
 

@@ -435,6 +435,8 @@ void GameRoot::OnApplicationPause(bool pause) {
         UserData().CurMode->LastLoginTime = ::TimeSystem::GetCurTime();
     }
     UserData().Save(true);
+    // The process may be stopped any moment once paused: the save must be on disk before we say so.
+    UserData().WaitForSave();
     if (InGameSystem().GetInGame<InGameSeasonal>() != nullptr) {
         SeasonalSystem().EndPlaySession();
         SeasonalSystem().SetLastPlayTime();
@@ -447,6 +449,8 @@ bool GameRoot::OnApplicationQuit() {
     if (!paused_) {
         OnApplicationPause(true);
     }
+    // Nothing still on its way to the disk is left behind unreported (SaveBeforeQuit waits too).
+    UserData().WaitForSave();
     bool kept = UserData().UnreadableSave().empty();
     if (kept && LoadComplete() && !UserData().SaveBeforeQuit()) {
         kept = false;

@@ -128,6 +128,8 @@ void GameRoot::RefuseEmptySystem(std::string_view name) {
 }
 
 bool GameRoot::ReloadUserData() {
+    // The new object reads the file: what the old one handed to its writer lands first.
+    UserData().WaitForSave();
     std::unique_ptr<::UserDataSystem> kept = ReplaceSystem(std::make_unique<::UserDataSystem>());
     // The new object loads in place: the load reads the root's player data for the daily timer's day.
     if (UserData().Load(false)) {

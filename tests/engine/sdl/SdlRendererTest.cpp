@@ -353,17 +353,19 @@ TEST_F(SdlRendererTest, TextCacheKeepsOnlyTheMostRecentBlocks) {
     options.textCacheCapacity = 4;
     SdlRenderer renderer(options);
     TextStyle style;
-    auto frameOfTenLabels = [&] {
+    auto frameOfLabels = [&](int from, int to) {
         renderer.BeginFrame(Color::Black());
-        for (int i = 0; i < 10; ++i) {
+        for (int i = from; i < to; ++i) {
             renderer.DrawText("label " + std::to_string(i), Rect(0, 0, 100, 100), style);
         }
         renderer.EndFrame();
     };
-    frameOfTenLabels();
+    frameOfLabels(0, 10);
     // Drawn in one frame only, they may be one-offs: none is kept yet.
     EXPECT_EQ(renderer.TextCacheSize(), 0u);
-    frameOfTenLabels();
+    frameOfLabels(6, 10); // the newest four are drawn again
+    EXPECT_EQ(renderer.TextCacheSize(), 4u);
+    frameOfLabels(0, 10);
     EXPECT_EQ(renderer.TextCacheSize(), 4u);
     // The same text in another colour is another block; the same one again is not.
     style.color = kRed;

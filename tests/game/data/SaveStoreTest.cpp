@@ -175,6 +175,7 @@ TEST_F(SaveStoreTest, WritingOverADamagedMasterKeepsTheGoodPrev) {
     WriteBytes(Master(), Bytes(Variant::BadCrc, 8));
     eng::ScopedLogCapture log;
     Data().Save(true);
+    ASSERT_TRUE(Data().WaitForSave());
     EXPECT_EQ(ReadBytes(Companion("prev")), good);
     EXPECT_EQ(ReadBytes(Companion("broken0")), Bytes(Variant::BadCrc, 8));
     UserDataSystem reloaded;
@@ -182,6 +183,9 @@ TEST_F(SaveStoreTest, WritingOverADamagedMasterKeepsTheGoodPrev) {
     EXPECT_EQ(reloaded.LastLoadSource(), Source::Master);
 }
 
+// A crash after each step of the write sequence, for a save the writer thread writes (every save of the game)
+// and for one written on the caller's thread (the quit's last try): the next start loads the newest complete
+// save, never neither, with the one before it as .prev.
 TEST_F(SaveStoreTest, ACrashAfterAnyWriteStepLeavesTheNewestCompleteSave) {
     struct Case {
         const char* label;
@@ -196,38 +200,49 @@ TEST_F(SaveStoreTest, ACrashAfterAnyWriteStepLeavesTheNewestCompleteSave) {
         {"after the rename", Step::Renamed, 2, 1},
         {"no crash", std::nullopt, 2, 1},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.label);
-        Clear();
-        UserDataSystem& data = Data();
-        ASSERT_TRUE(data.Load());
-        data.Curstageidx = 1;
-        data.Save(true); // the first save: no master yet, so nothing goes to .prev
-        ASSERT_FALSE(std::filesystem::exists(Companion("prev")));
+    for (const bool onTheWriter : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.label) + (onTheWriter ? ", on the writer thread" : ", on the caller's thread"));
+            Clear();
+            UserDataSystem& data = Data();
+            ASSERT_TRUE(data.Load());
+            data.Curstageidx = 1;
+            data.Save(true); // the first save: no master yet, so nothing goes to .prev
+            ASSERT_TRUE(data.WaitForSave());
+            ASSERT_FALSE(std::filesystem::exists(Companion("prev")));
 
-        data.Curstageidx = 2;
-        data.Store().SetCrashHook([&](Step step) { return !(c.crashAfter && step == *c.crashAfter); });
-        eng::ScopedLogCapture log;
-        data.Save(true);
-        data.Store().SetCrashHook({});
+            data.Curstageidx = 2;
+            data.Store().SetCrashHook([&](Step step) { return !(c.crashAfter && step == *c.crashAfter); });
+            eng::ScopedLogCapture log;
+            if (onTheWriter) {
+                data.Save(true);
+                data.Store().SetCrashHook({}); // the save handed over keeps the hook it was given
+                EXPECT_EQ(data.WaitForSave(), !c.crashAfter.has_value());
+            } else {
+                EXPECT_EQ(data.Store().Write(data), !c.crashAfter.has_value());
+                data.Store().SetCrashHook({});
+            }
+            EXPECT_EQ(data.Store().LastError(), c.crashAfter ? "the write stopped before it finished" : "");
 
-        UserDataSystem after;
-        ASSERT_TRUE(after.Load());
-        EXPECT_EQ(after.LastLoadSource(), Source::Master);
-        EXPECT_EQ(after.Curstageidx, c.loadedStage);
-        UserDataState prev;
-        const auto prevBytes = ReadBytes(Companion("prev"));
-        ASSERT_EQ(prevBytes.has_value(), c.prevStage.has_value());
-        if (prevBytes) {
-            ASSERT_EQ(SaveFile::Read(*prevBytes, prev), SaveFile::Check::Ok);
-            EXPECT_EQ(prev.Curstageidx, *c.prevStage);
+            UserDataSystem after;
+            ASSERT_TRUE(after.Load());
+            EXPECT_EQ(after.LastLoadSource(), Source::Master);
+            EXPECT_EQ(after.Curstageidx, c.loadedStage);
+            UserDataState prev;
+            const auto prevBytes = ReadBytes(Companion("prev"));
+            ASSERT_EQ(prevBytes.has_value(), c.prevStage.has_value());
+            if (prevBytes) {
+                ASSERT_EQ(SaveFile::Read(*prevBytes, prev), SaveFile::Check::Ok);
+                EXPECT_EQ(prev.Curstageidx, *c.prevStage);
+            }
+            // The next write goes through whatever the crash left behind.
+            data.Curstageidx = 3;
+            data.Save(true);
+            ASSERT_TRUE(data.WaitForSave());
+            UserDataSystem next;
+            ASSERT_TRUE(next.Load());
+            EXPECT_EQ(next.Curstageidx, 3);
         }
-        // The next write goes through whatever the crash left behind.
-        data.Curstageidx = 3;
-        data.Save(true);
-        UserDataSystem next;
-        ASSERT_TRUE(next.Load());
-        EXPECT_EQ(next.Curstageidx, 3);
     }
 }
 
@@ -263,6 +278,7 @@ TEST_F(SaveStoreTest, ACloudCopyThatFailedToPromoteNeverRollsBackLaterSaves) {
 
         data.Curstageidx = 101;
         data.Save(true);
+        ASSERT_TRUE(data.WaitForSave());
         UserDataSystem next;
         eng::ScopedLogCapture log;
         ASSERT_TRUE(next.Load());
@@ -353,6 +369,8 @@ TEST_F(SaveStoreTest, AHostileSaveFileNeverHangsAndIsToldFromADamagedOne) {
             EXPECT_EQ(Data().GetDataState() == UserDataSystem::DataState::Loaded, c.writes);
             EXPECT_EQ(Data().UnreadableSave().empty(), c.writes);
             Data().Save(true);
+            // Two stores must not write the same files at once.
+            Data().WaitForSave();
             EXPECT_EQ(store.Write(*loaded.state), c.writes);
             if (!c.writes) {
                 EXPECT_NE(store.LastError().find("Permission denied"), std::string::npos) << store.LastError();

@@ -31,6 +31,7 @@ protected:
 TEST_F(ReLoadGameTest, ALoadThatSucceedsReplacesTheData) {
     Data().Cash.SetValue(1234);
     Data().Save(true);
+    ASSERT_TRUE(Data().WaitForSave());
     std::filesystem::copy_file(Master(), Companion("backup"));
     Data().Cash.SetValue(777);
     eng::Ref<IconTextEffect> played;
@@ -57,6 +58,7 @@ TEST_F(ReLoadGameTest, ALoadThatFailsKeepsTheOldData) {
     eng::ScopedLogCapture log;
     PU::ReLoadGame(false);
     // The reload saved the current state first; both copies break before the reload step reads them.
+    ASSERT_TRUE(Data().WaitForSave());
     ASSERT_TRUE(std::filesystem::exists(Master()));
     Garble(Master());
     if (std::filesystem::exists(Companion("prev"))) {
@@ -69,6 +71,7 @@ TEST_F(ReLoadGameTest, ALoadThatFailsKeepsTheOldData) {
 
     Data().Cash.SetValue(778);
     Data().Save(true);
+    ASSERT_TRUE(Data().WaitForSave());
     UserDataSystem reread;
     ASSERT_TRUE(reread.Load());
     EXPECT_EQ(reread.LastLoadSource(), SaveStore::Source::Master);

@@ -27,6 +27,29 @@ void DropFileAccessOverride() {
     syscall(SYS_capset, &header, data);
 }
 
+PlayerFileAccess::PlayerFileAccess() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (syscall(SYS_capget, &header, data) == 0) {
+        effective_[0] = data[0].effective;
+        effective_[1] = data[1].effective;
+        dropped_ = true;
+        DropFileAccessOverride();
+    }
+}
+
+PlayerFileAccess::~PlayerFileAccess() {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (!dropped_ || syscall(SYS_capget, &header, data) != 0) {
+        return;
+    }
+    // Still permitted, so the thread may take them back.
+    data[0].effective = effective_[0];
+    data[1].effective = effective_[1];
+    syscall(SYS_capset, &header, data);
+}
+
 void DropFileAccessOverrideForExec() {
     for (const int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
         prctl(PR_CAPBSET_DROP, cap, 0, 0, 0);

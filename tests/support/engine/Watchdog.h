@@ -16,6 +16,20 @@ void RunBounded(const std::string& label, double seconds, const std::function<vo
 // The calling thread loses root's right to ignore file permissions (nothing happens for other users).
 void DropFileAccessOverride();
 
+// While it lives, the calling thread, and every thread it starts meanwhile (the save's writer, say), meets the
+// file permission bits as a player does; the calling thread gets root's right back when it goes.
+class PlayerFileAccess {
+public:
+    PlayerFileAccess();
+    ~PlayerFileAccess();
+    PlayerFileAccess(const PlayerFileAccess&) = delete;
+    PlayerFileAccess& operator=(const PlayerFileAccess&) = delete;
+
+private:
+    bool dropped_ = false;
+    unsigned effective_[2] = {0, 0};
+};
+
 // For a child process about to run a program: root's right to ignore file permissions is dropped for good,
 // so the program meets the permission bits too. Call between fork and exec.
 void DropFileAccessOverrideForExec();

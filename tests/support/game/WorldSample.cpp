@@ -31,7 +31,7 @@ bool WriteWorldSave(const std::filesystem::path& folder, eng::DateTime now,
             if (data.Load()) {
                 fill(data, now);
                 data.Save(true);
-                written = std::filesystem::exists(data.GetSaveFilePath());
+                written = data.WaitForSave() && std::filesystem::exists(data.GetSaveFilePath());
             }
         }
         Tables::Release();
