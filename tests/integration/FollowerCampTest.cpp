@@ -210,16 +210,20 @@ TEST(FollowerCampTest, ANewGamePlaysByTapsFromTheGateToAnOpenSawmill) {
         game.StepSeconds(2.5);
         LookAt(Building(idx));
         game.Step(2);
-        if (!game.Tap(facility.BuildUI()->btn_Build->gameObject())) {
+        // A free building shows the plain build button, a priced one the button with its price.
+        BuildUI* panel = facility.BuildUI();
+        eng::Button* press =
+            panel->btn_Build->gameObject()->activeInHierarchy() ? panel->btn_Build.Get() : panel->btn_BuildPrice.Get();
+        if (!game.Tap(press->gameObject())) {
             return false;
         }
-        if (!game.StepUntil([&] { return facility.BuildUI()->btn_Finish->gameObject()->activeInHierarchy(); },
+        if (!game.StepUntil([&] { return facility.BuildUI()->btn_BuildComplete->gameObject()->activeInHierarchy(); },
                             120 * 20)) {
             return false;
         }
         LookAt(Building(idx));
         game.Step(2);
-        return game.Tap(facility.BuildUI()->btn_Finish->gameObject()) && facilities.IsOpenFacility(idx);
+        return game.Tap(facility.BuildUI()->btn_BuildComplete->gameObject()) && facilities.IsOpenFacility(idx);
     };
     auto initiate = [&] {
         game.StepSeconds(2);
@@ -238,7 +242,7 @@ TEST(FollowerCampTest, ANewGamePlaysByTapsFromTheGateToAnOpenSawmill) {
     Facility_Base& chapel = *WorldStage().GetFacility(kChapel);
     LookAt(chapel.transform()->Position());
     game.Step(2);
-    ASSERT_TRUE(game.Tap(chapel.FacilityUI()->btn_Plus->gameObject()));
+    ASSERT_TRUE(game.Tap(chapel.FacilityUI()->btn_Believer_Add->gameObject()));
     ASSERT_TRUE(game.StepUntil([&] { return Held(game, CID::Cohesion) >= 100; }, 120 * 20));
     ASSERT_TRUE(initiate());
     EXPECT_EQ(characters.GetBelieverCount(), 2);

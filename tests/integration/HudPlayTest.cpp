@@ -297,12 +297,14 @@ TEST_F(HudPlayTest, LeavingTheMergeBoardShowsTheHudAgainWithOneCallbackPerKey) {
         game->Step(2);
         ASSERT_TRUE(game->TapWorld(Building(kCreatures)));
         game->Step(2);
-        ASSERT_TRUE(game->Root().MergeSystem().IsMergeMode.Value());
+        ASSERT_TRUE(game->Root().MergeSystem().IsMergeMode.Value()) << "round " << round;
         EXPECT_FALSE(Hud().gameObject()->activeSelf()) << "the board takes the HUD's place";
         game->PressBack();
         game->Step(3);
         ASSERT_FALSE(game->Root().MergeSystem().IsMergeMode.Value());
         ASSERT_TRUE(Hud().gameObject()->activeSelf());
+        // The camera glides back from the board before the world takes taps again.
+        game->StepSeconds(2);
     }
     // Every show registered its unlock callbacks again, each under its own key: still one each.
     for (std::size_t i = 0; i < hudKeys.size(); ++i) {

@@ -17,6 +17,7 @@
 #include "game/world_ui/Ingame_GuideClick.h"
 #include "game/world_ui/UpgradeUI.h"
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -193,9 +194,14 @@ TEST_F(InGameFloatingUITest, TheHoldersAreOrderedByDepthHighestOnTop) {
     for (int i = 0; i < 5; ++i) {
         Frame();
     }
+    // The world's own panels (speech bubbles, the camp) may share the canvas; only the loaded ones count here.
+    const std::vector<std::string> loaded = {"FacilityUI", "ChapterUI", "Ingame_GuideClick", "BuildUI", "UpgradeUI"};
     std::vector<std::string> order;
     for (int i = 0; i < canvasObject->transform()->ChildCount(); ++i) {
-        order.push_back(canvasObject->transform()->GetChild(i)->gameObject()->Name());
+        const std::string& name = canvasObject->transform()->GetChild(i)->gameObject()->Name();
+        if (std::find(loaded.begin(), loaded.end(), name) != loaded.end()) {
+            order.push_back(name);
+        }
     }
     // Facility panels and the chapter bubble share depth 5 and keep their load order among themselves.
     EXPECT_EQ(order,

@@ -57,7 +57,7 @@ bool WriteInitiationSample(const std::filesystem::path& folder, eng::DateTime no
                 // The one-time timer fix has run on this save already.
                 data.SetRecordValue(ConfigEnums::RecordKeys::FollowerCamp_RechargeMigrated, 1);
                 data.Save(true);
-                written = std::filesystem::exists(data.GetSaveFilePath());
+                written = data.WaitForSave() && std::filesystem::exists(data.GetSaveFilePath());
             }
         }
         Tables::Release();
