@@ -402,7 +402,7 @@ def decorations():
     a launch pad the world keeps hidden."""
     x0, y0 = CAMP_ORIGIN
     flags = [flag("Flag_0", x0 - 0.6, y0 + 0.6), flag("Flag_1", x0 + 6.6, y0 + 0.6), flag("Flag_2", -4.6, 16.2),
-             flag("Flag_3", 5.6, 16.2)]
+             flag("Flag_3", 1.5, 15.6)]
     brook = [{"name": f"Brook_{i}", "transform": {"type": "Transform", "position": [-12.1, 19.2 + 2.3 * i, 0],
                                                   "rotation": [0, 0, 90]},
               "components": [sprite("Atlas_InGame", "Prop_Pond", -5)]} for i in range(3)]
