@@ -130,7 +130,8 @@ def gem_banner(at):
         node("Icon", rect((-290, 0), (96, 96)), [image("Atlas_UI_Dynamic/Dynamic_Icon_gem02")]),
         node("text_Count", rect((-110, 0), (240, 80)), [text("", 44, INK, 3, True)]),
         button("btn_Buy", "Common_Btn_Green", (210, 0), (250, 96),
-               [node("text_Price", rect((0, 0), (230, 80)), [text("", 36, WHITE, 4, True)])]),
+               [node("Icon", rect((-88, 0), (48, 48)), [image("Common_Icon_Plus")]),
+                node("text_Price", rect((24, 0), (190, 80)), [text("", 34, WHITE, 4, True)])]),
     ], active=False)
 
 

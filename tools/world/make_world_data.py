@@ -172,7 +172,8 @@ def special(idx, at):
             # Above the merge board, which covers the den while it is played.
             {"name": "SpeechPos", "transform": t(0, 5.3)},
             {"name": "SpeechCharacter", "transform": t(0, -1),
-             "components": [sprite("Atlas_InGame", "Creature_Guide_0", 9), anim_component("CreatureGuide"),
+             # Over the merge board, which it talks about.
+             "components": [sprite("Atlas_InGame", "Creature_Guide_0", 31), anim_component("CreatureGuide"),
                             frames(f"{at}SpeechCharacter", f"{at}SpeechCharacter",
                                    [("Idle", ["Creature_Guide_0", "Creature_Guide_1"])])]},
             {"name": "MergeBoard", "active": False, "transform": t(0, 0),
@@ -400,8 +401,8 @@ def decorations():
     """The scenery: pennants about the camp and the Gate, a bridge over the brook that is laid in chapter 3, and
     a launch pad the world keeps hidden."""
     x0, y0 = CAMP_ORIGIN
-    flags = [flag("Flag_0", x0 - 0.6, y0 + 0.6), flag("Flag_1", x0 + 6.6, y0 + 0.6), flag("Flag_2", -2.6, 14.2),
-             flag("Flag_3", 1.6, 14.2)]
+    flags = [flag("Flag_0", x0 - 0.6, y0 + 0.6), flag("Flag_1", x0 + 6.6, y0 + 0.6), flag("Flag_2", -4.6, 16.2),
+             flag("Flag_3", 1.5, 15.6)]
     brook = [{"name": f"Brook_{i}", "transform": {"type": "Transform", "position": [-12.1, 19.2 + 2.3 * i, 0],
                                                   "rotation": [0, 0, 90]},
               "components": [sprite("Atlas_InGame", "Prop_Pond", -5)]} for i in range(3)]

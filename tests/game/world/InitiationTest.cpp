@@ -9,6 +9,7 @@
 #include "game/world/InitiationCast.h"
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -96,6 +97,10 @@ struct AudienceCase {
     int believers;
     size_t audience;
 };
+
+void PrintTo(const AudienceCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class AudienceTest : public InitiationTest, public ::testing::WithParamInterface<AudienceCase> {};
 
@@ -192,6 +197,10 @@ struct RefusalCase {
     int gateBelievers;
     int facility;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.label;
+}
 
 class RefusalTest : public InitiationTest, public ::testing::WithParamInterface<RefusalCase> {};
 

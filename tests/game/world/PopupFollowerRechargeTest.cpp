@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -163,6 +164,13 @@ TEST_F(PopupFollowerRechargeTest, ADoubleTapOnGemsPaysOnceAndTheNextRefillCostsM
     game->Tap(Popup()->btn_Gem->gameObject());
     EXPECT_EQ(Gems(), 26);
     EXPECT_EQ(Camp().GetGemChargeCount(), 1);
+    // The spending is logged once, at its place.
+    const auto logged = game->Analytics().EventsNamed("m_use_gem");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(std::find(logged[0].parameters.begin(), logged[0].parameters.end(), VsParameter("gem_place", 1013)),
+              logged[0].parameters.end());
+    EXPECT_NE(std::find(logged[0].parameters.begin(), logged[0].parameters.end(), VsParameter("usegem", 4)),
+              logged[0].parameters.end());
     EXPECT_EQ(Camp().GetFollowerCount(), Camp().GetFollowerMaxCount());
     game->StepSeconds(0.6);
     EXPECT_FALSE(IsOpen());
