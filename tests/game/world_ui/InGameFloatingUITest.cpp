@@ -18,6 +18,7 @@
 #include "game/world_ui/UpgradeUI.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +80,11 @@ struct InitCase {
     float scaleAfterInit = 2.f;
     float scaleAfterFrame = 4.f;
 };
+
+// Shown by its name in test listings.
+void PrintTo(const InitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InGameFloatingUIInitTest : public InGameFloatingUITest, public ::testing::WithParamInterface<InitCase> {};
 
