@@ -248,8 +248,7 @@ def hud_total():
         goods("hud_Cohesion", 2, (-80, -30), (280, 76), slider=True),
         goods("hud_Cash", 1, (210, -30), (260, 76), button=True, icon="Atlas_UI_Common/Common_Icon_Goods_Gem"),
         btn("btn_Option", HUD + "HUD_Btn_Round", (-70, -68), (100, 100), [
-            img("Icon", HUD + "HUD_Icon_Settings", (0, 0), (76, 76))], anchor=(1, 1),
-            extra=[{"type": "HudOption", "btn": "~"}]),
+            img("Icon", HUD + "HUD_Icon_Settings", (0, 0), (76, 76))], anchor=(1, 1)),
     ])
     top["children"][0]["transform"] = stretch()
     # Under the top bar, on the left: the other currencies in a row.
@@ -424,9 +423,9 @@ def facility_ui():
 
 def build_ui():
     offer = node("obj_Unlock", rect((0, 0), (480, 300)), [image("Common_Frame_Panel", raycast=True, sliced=True)], [
-        txt("text_Name", (0, 110), (440, 54), 38, INK),
-        txt("text_Desc", (0, 62), (440, 40), 26, INK, bold=False),
-        node("obj_BuildInfos", rect((0, 0), (300, 80)), None, [
+        txt("text_Name", (0, 112), (440, 54), 38, INK),
+        txt("text_Desc", (0, 58), (440, 64), 26, INK, bold=False),
+        node("obj_BuildInfos", rect((0, -12), (300, 80)), None, [
             img("img_BuildInfo_Icon_1", None, (-80, 0), (80, 80)),
             img("Arrow", "Common_Icon_Arrow_Right", (0, 0), (44, 44)),
             img("img_BuildInfo_Icon_2", None, (80, 0), (80, 80)),
@@ -464,7 +463,9 @@ def build_ui():
         text_Complete="btn_BuildComplete/text_Complete", text_SkipPrice="obj_Timer/text_SkipPrice",
         btn_BuildComplete="btn_BuildComplete", btn_BuildSkip="btn_BuildSkip", btn_BuildCheat="btn_BuildCheat",
         btn_BuildFast="btn_BuildSkip/btn_BuildFast", btn_AdsSkip="btn_BuildSkip/btn_AdsSkip")
-    return resolve(panel_root("BuildUI", (480, 300), [fields], [offer, timer, complete, skip, cheat], pivot=(0.5, 0)))
+    # Low enough over its anchor to cover the facility panel's own build button beneath it.
+    return resolve(panel_root("BuildUI", (480, 300), [fields], [offer, timer, complete, skip, cheat],
+                              pivot=(0.5, 0.2)))
 
 
 def price_slots(prefix, button_path):

@@ -1,7 +1,10 @@
 #include "game/world_ui/WorldUiTableChecks.h"
 
+#include "game/framework/TableRowsCore.h"
 #include "game/framework/TableRowsWorld.h"
 #include "game/framework/Tables.h"
+
+#include <utility>
 
 #include <string>
 
@@ -14,6 +17,36 @@ const std::vector<const char*>& WorldUiTableChecks::OfflineDefineKeys() {
         "offline_reward_multiple_1_gem_value",
         "offline_reward_multiple_2_gem_value",
         "offline_reward_correction_value",
+    };
+    return keys;
+}
+
+const std::vector<const char*>& WorldUiTableChecks::AdSupplyDefineKeys() {
+    static const std::vector<const char*> keys = {
+        "currency_contract_ad_apply_1_value",   "currency_facility_ad_apply_1_value",
+        "currency_facility_ad_apply_chapter_a", "currency_facility_ad_apply_chapter_a_value",
+        "currency_facility_ad_apply_chapter_b", "currency_facility_ad_apply_chapter_b_value",
+    };
+    return keys;
+}
+
+const std::vector<const char*>& WorldUiTableChecks::HudTextKeys() {
+    static const std::vector<const char*> keys = {
+        "str_chapter",
+        "str_chapter_unlock",
+        "str_tutorial_1_9",
+        "str_tutorial_1_10",
+        "str_initiation",
+        "str_sacrifice",
+        "str_toast_no_cost",
+        "str_toast_max_soldato",
+        "str_toast_no_hostage",
+        "str_rank",
+        "str_finish_rankup",
+        "str_finish_build",
+        "str_mission_clear",
+        "str_sniper_facility_buff_1",
+        "str_sniper_facility_buff_2",
     };
     return keys;
 }
@@ -40,6 +73,34 @@ void WorldUiTableChecks::Check(const Tables& tables, std::vector<TableChecker::F
     for (const char* key : OfflineDefineKeys()) {
         if (define == nullptr || define->GetData(key) == nullptr) {
             out.push_back({defineFile, "table", std::string("the offline setting ") + key + " has no row"});
+        }
+    }
+    for (const char* key : AdSupplyDefineKeys()) {
+        if (define == nullptr || define->GetData(key) == nullptr) {
+            out.push_back({defineFile, "table", std::string("the ad-supply setting ") + key + " has no row"});
+        }
+    }
+    const Table<LocalizeData>* texts = tables.GetTable<LocalizeData>();
+    const std::string textFile = texts != nullptr && !texts->Source().empty() ? texts->Source() : "tables/Localize.csv";
+    auto hasText = [texts](const std::string& key) { return texts != nullptr && texts->GetData(key) != nullptr; };
+    for (const char* key : HudTextKeys()) {
+        if (!hasText(key)) {
+            out.push_back({textFile, "table", std::string("the HUD's text ") + key + " has no row"});
+        }
+    }
+    if (const Table<Facility_InfoData>* facilities = tables.GetTable<Facility_InfoData>()) {
+        const std::string file = facilities->Source().empty() ? "tables/Facility_Info.csv" : facilities->Source();
+        for (size_t i = 0; i < facilities->RowCount(); ++i) {
+            const Facility_InfoData& row = facilities->mDataList[i];
+            const std::pair<const char*, const std::string*> columns[] = {{"_facility_title", &row._facility_title},
+                                                                          {"_facility_desc", &row._facility_desc},
+                                                                          {"_facility_desc_2", &row._facility_desc_2}};
+            for (const auto& [column, key] : columns) {
+                if (!hasText(*key)) {
+                    out.push_back({file, "line " + std::to_string(facilities->RowLine(i)) + ", " + column,
+                                   "the text \"" + *key + "\" has no row in Localize"});
+                }
+            }
         }
     }
 }

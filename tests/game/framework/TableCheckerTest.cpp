@@ -8,6 +8,8 @@
 
 #include "engine/assets/AssetsTestSupport.h"
 
+#include "game/world_ui/WorldUiTableChecks.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -40,20 +42,29 @@ TEST(TableChecker, FindsEveryKindOfTableFault) {
                                                  "Chapter_Info", "Chapter_Mission"],
         "abTables": {"exp": [{"table": "Define", "source": "Define_B"},
                              {"table": "Currency", "source": "Currency_Gone"}]}})");
-    // Every offline setting but the maximum.
-    write("tables/Define.csv", "_index,_value,_ratio\nspeed,3,2\noffline_reward_min_time,300,1\n"
-                               "offline_reward_multiple_1_value,2,1\noffline_reward_multiple_2_value,3,1\n"
-                               "offline_reward_multiple_1_gem_value,30,1\noffline_reward_multiple_2_gem_value,60,1\n"
-                               "offline_reward_correction_value,20,10\n");
+    // Every offline setting but the maximum, and the ad supply's.
+    std::string define = "_index,_value,_ratio\nspeed,3,2\noffline_reward_min_time,300,1\n"
+                         "offline_reward_multiple_1_value,2,1\noffline_reward_multiple_2_value,3,1\n"
+                         "offline_reward_multiple_1_gem_value,30,1\noffline_reward_multiple_2_gem_value,60,1\n"
+                         "offline_reward_correction_value,20,10\n";
+    for (const char* key : WorldUiTableChecks::AdSupplyDefineKeys()) {
+        define += std::string(key) + ",1,1\n";
+    }
+    write("tables/Define.csv", define);
     // Chapter 2 has three missions and rows for two.
     write("tables/Chapter_Info.csv", "_chapter,_mission_count,_chapter_new_building,_chapter_new_resource\n"
                                      "1,1,,\n2,3,,\n");
     write("tables/Chapter_Mission.csv", "_chapter,_idx,_clear_need_currency_idx,_clear_need_currency_value\n"
                                         "1,1,1,10\n2,1,1,10\n2,3,1,30\n");
     write("tables/Define_B.csv", "_index,_value,_ratio\nspeed,4,2\n");
-    write("tables/Localize.csv", "_idx,_ko,_en,_ja,_es,_ru,_vi\n"
-                                 "str_gem,보석,Gems,ジェム,Gemas,Самоцветы,Đá quý\n"
-                                 "str_half,반,Half,,Medio,Половина,Nửa\n");
+    std::string texts = "_idx,_ko,_en,_ja,_es,_ru,_vi\n"
+                        "str_gem,보석,Gems,ジェム,Gemas,Самоцветы,Đá quý\n"
+                        "str_half,반,Half,,Medio,Половина,Nửa\n";
+    // The HUD's texts, so they are no finding here.
+    for (const char* key : WorldUiTableChecks::HudTextKeys()) {
+        texts += std::string(key) + ",a,a,a,a,a,a\n";
+    }
+    write("tables/Localize.csv", texts);
     write("tables/Currency.csv", "_index,_currency_name,_currency_desc,_currency_image\n"
                                  "1,str_gem,,Icon\n"
                                  "two,str_gem,,Icon\n"

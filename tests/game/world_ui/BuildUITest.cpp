@@ -6,6 +6,7 @@
 #include "game/data/FacilityData.h"
 #include "game/world/Facility_Base.h"
 
+#include <ostream>
 #include <string>
 
 namespace {
@@ -53,6 +54,11 @@ struct CountdownCase {
     int shownSeconds;
     bool skip;
 };
+
+// Shown by its name in test listings.
+void PrintTo(const CountdownCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BuildUICountdownTest : public BuildUITest, public ::testing::WithParamInterface<CountdownCase> {};
 

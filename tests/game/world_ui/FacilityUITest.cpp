@@ -9,6 +9,7 @@
 #include "game/world/InGameBaseStage.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -96,6 +97,11 @@ struct UnlockCase {
     std::string name;
     bool sawmillFirst;
 };
+
+// Shown by its name in test listings.
+void PrintTo(const UnlockCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FacilityUIUnlockTest : public FacilityUITest, public ::testing::WithParamInterface<UnlockCase> {};
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +81,11 @@ struct InitCase {
     float scaleAfterInit = 2.f;
     float scaleAfterFrame = 4.f;
 };
+
+// Shown by its name in test listings.
+void PrintTo(const InitCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class InGameFloatingUIInitTest : public InGameFloatingUITest, public ::testing::WithParamInterface<InitCase> {};
 

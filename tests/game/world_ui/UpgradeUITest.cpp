@@ -14,6 +14,7 @@
 #include "game/world_ui/ContentsOpenSystem.h"
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -218,6 +219,11 @@ struct OfferCase {
     std::optional<CID> currency;
     int amount;
 };
+
+// Shown by its name in test listings.
+void PrintTo(const OfferCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UpgradeUIOfferTest : public UpgradeUITest, public ::testing::WithParamInterface<OfferCase> {};
 
