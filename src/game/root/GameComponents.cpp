@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/ads/ButtonAdsTicket.h"
 #include "game/framework/FrameworkComponents.h"
+#include "game/managers/ManagersComponents.h"
 #include "game/platform/PopupReview.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
@@ -23,6 +24,7 @@ void RegisterGameComponents() {
     RegisterUICommonComponents();
     RegisterWorldComponents();
     RegisterWorldUiComponents();
+    RegisterManagersComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");

@@ -9,8 +9,9 @@
 class HudChapterMission;
 
 namespace eng {
+class Button;
 class Text;
-}
+} // namespace eng
 
 // The main HUD, in its plain form: the player's gems, believers and currencies on one line. The full HUD
 // comes with the world screens; until then the operations other screens call do what a HUD without its
@@ -21,6 +22,8 @@ public:
 
     eng::Ref<eng::Text> text_Currency;
     eng::Ref<HudChapterMission> hud_ChapterMission;
+    // Opens the manager page; shown once the managers are unlocked.
+    eng::Ref<eng::Button> btn_Manager;
 
     void CheckSeasonalOpenTutorial() {}
     void CheckSniperOpenTutorial(bool /*flag*/) {}
@@ -39,9 +42,18 @@ public:
     eng::Vector3 GetHUDWorldPos(ConfigEnums::CurrencyID /*currency*/) const { return {}; }
     // The line as shown.
     std::string CurrencyLine() const;
+    // Shows or hides the HUD's contents (without an animation in this form).
+    void ShowHud(bool isShow, bool isAni, bool onlyAni);
+    bool IsHudShown() const { return hudShown_; }
+    void OnClick_Manager();
+
+    void OnCreate() override;
 
     void Serialize(eng::Fields& f) override;
 
 protected:
     void Update() override;
+
+private:
+    bool hudShown_ = true;
 };
