@@ -42,12 +42,12 @@ INSTANTIATE_TEST_SUITE_P(Tags, ClickCallbackTest,
                          ::testing::Values(TagCase{"Facility", "Facility", true},
                                            TagCase{"Facility", "Untagged", false}, TagCase{"Facility", "", false},
                                            TagCase{"", "Facility", true}, TagCase{"", "Untagged", true}),
-                         [](const ::testing::TestParamInfo<TagCase>& info) {
+                         [](const ::testing::TestParamInfo<TagCase>& testInfo) {
                              // Names like "Facility_on_Untagged"; an empty tag reads "Any" or "None".
                              const auto part = [](const std::string& tag, const char* empty) {
                                  return tag.empty() ? std::string(empty) : tag;
                              };
-                             return part(info.param.target, "Any") + "_on_" + part(info.param.clicked, "None");
+                             return part(testInfo.param.target, "Any") + "_on_" + part(testInfo.param.clicked, "None");
                          });
 
 } // namespace

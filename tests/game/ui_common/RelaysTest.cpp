@@ -66,8 +66,8 @@ TEST_P(ClickPassThroughTest, AWorldButtonBehindTakesTheClick) {
 INSTANTIATE_TEST_SUITE_P(WorldButton, ClickPassThroughTest,
                          ::testing::Values(WorldState::Live, WorldState::Disabled, WorldState::NotInteractable,
                                            WorldState::Absent),
-                         [](const ::testing::TestParamInfo<WorldState>& info) {
-                             switch (info.param) {
+                         [](const ::testing::TestParamInfo<WorldState>& testInfo) {
+                             switch (testInfo.param) {
                              case WorldState::Live:
                                  return std::string("Live");
                              case WorldState::Disabled:
