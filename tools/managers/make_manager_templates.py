@@ -197,47 +197,65 @@ def badge(red_dot, categories):
             "listNoti": [{"awakeRegit": True, "category": c} for c in categories]}
 
 
-def tag(name, color, key, pos, size, font=26, active=False):
-    return node(name, rect(pos, size), [image("Common_Frame_Toast", color=color, sliced=True)],
+NEW_TAG = MANAGER + "Manager_GradeTag_Mystic"
+HIRE_TAG = "Common_Progress_Fill_Green"
+
+
+def tag(name, sprite, key, pos, size, font=26, active=False):
+    return node(name, rect(pos, size), [image(sprite, sliced=True)],
                 [label("Label", key, (0, 0), size, font, WHITE, True)], active=active)
+
+
+def box(name, pos, size, extra=None, active=True):
+    """The recruit box: its lid drawn over its bottom in the same frame."""
+    return node(name, rect(pos, size), extra, [
+        node("Bottom", stretch(), [image(DYNAMIC + "Box_Rare_Bottom", aspect=True)]),
+        node("Lid", stretch(), [image(DYNAMIC + "Box_Rare_Top_1", aspect=True)]),
+    ], active=active)
 
 
 # ---------------------------------------------------------------------------------------------------------------
 # The manager card (the page and the recruit summary)
 
-def manager_card(at, size=(230, 300)):
+def manager_card(at, size=(230, 300), reward=False):
+    """reward: the recruit summary's card, which shows the cards gained."""
     w, h = size
     refs = {k: f"{at}/{p}" for k, p in {
         "obj_Active": "obj_Active", "obj_Lock": "obj_Lock", "btn_Info": "btn_Info", "img_Bg": "img_Bg",
         "img_Icon": "img_Icon", "img_CurrencyIcon": "img_CurrencyIcon", "text_Name": "text_Name",
-        "text_Level": "obj_Active/text_Level", "text_RewardCount": "text_RewardCount",
+        "text_Level": "obj_Active/text_Level", "text_RewardCount": "RewardCount/text_RewardCount",
         "obj_Star": "obj_Active/obj_Star", "obj_New": "obj_New", "obj_Hire": "obj_Hire", "obj_Reddot": "obj_Reddot",
         "obj_LevelUpArrow": "obj_Active/obj_LevelUpArrow"}.items()}
+    if not reward:
+        del refs["text_RewardCount"]
+    extra = [node("RewardCount", rect((-50, 110), (84, 48), anchor=(1, 0)), [image("Common_Frame_Toast", sliced=True)],
+                  [node("text_RewardCount", stretch(), [text("", 34, CREAM, CENTER, True)])])] if reward else []
     return node("Item_Manager", rect((0, 0), size), [
         dict({"type": "Item_Manager"}, **refs),
         {"type": "LayoutElement", "fields": {"preferredWidth": w, "preferredHeight": h}},
     ], [
         node("img_Bg", stretch(), [image(MANAGER + "Manager_Card_Rare", sliced=True)]),
-        node("img_Icon", rect((0, 26), (176, 176)), [image(MANAGER + "Manager_Character_1", aspect=True)]),
+        node("img_Icon", rect((0, 22), (164, 164)), [image(MANAGER + "Manager_Character_1", aspect=True)]),
         node("obj_Active", stretch(), None, [
-            node("LevelBadge", rect((44, -44), (72, 72), anchor=(0, 1)), [image("Common_Frame_Toast", NIGHT, sliced=True)]),
-            node("text_Level", rect((44, -44), (72, 72), anchor=(0, 1)), [text("", 30, CREAM, CENTER, True)]),
-            stars(at + "/obj_Active", (0, -62), 6, 30),
-            node("obj_LevelUpArrow", rect((-36, -40), (56, 56), anchor=(1, 1)),
+            node("LevelBadge", rect((42, -42), (68, 68), anchor=(0, 1)), [image("Common_Frame_Toast", sliced=True)]),
+            node("text_Level", rect((42, -42), (68, 68), anchor=(0, 1)), [text("", 28, CREAM, CENTER, True)]),
+            stars(at + "/obj_Active", (0, -76), 6, 26),
+            node("obj_LevelUpArrow", rect((-34, -96), (52, 52), anchor=(1, 1)),
                  [image("Common_Icon_Arrow_Up", aspect=True), {"type": "TweenScriptComponent", "AutoPlay": True,
                                                                "LoopType": 2, "Tweens": [
                                                                    {"TweenType": 6, "isRelative": True, "Value": 8,
                                                                     "Duration": 0.5, "EaseType": 4}]}], active=False),
         ]),
-        node("obj_Lock", rect((-38, -38), (52, 52), anchor=(1, 1)), [image("Common_Icon_Lock", aspect=True)],
+        node("obj_Lock", rect((0, 20), (72, 72)), [image("Common_Icon_Lock", aspect=True)], active=False),
+        node("img_CurrencyIcon", rect((-36, -36), (48, 48), anchor=(1, 1)), [image(aspect=True)]),
+        node("text_Name", rect((0, 34), (w - 34, 40), anchor=(0.5, 0)),
+             [dict(text("", 28, INK, CENTER, True), horizontalOverflow=1, resizeTextForBestFit=True,
+                   resizeTextMinSize=16, resizeTextMaxSize=28)]),
+        tag("obj_New", NEW_TAG, "str_manager_new", (0, 146), (110, 40), 24),
+        tag("obj_Hire", HIRE_TAG, "str_manager_hired", (0, -146), (170, 40), 24),
+        node("obj_Reddot", rect((-4, -4), (44, 44), anchor=(1, 1)), [image("Common_Icon_RedDot", aspect=True)],
              active=False),
-        node("img_CurrencyIcon", rect((34, 94), (52, 52), anchor=(0, 0)), [image(aspect=True)]),
-        node("text_Name", rect((0, 34), (w - 24, 46), anchor=(0.5, 0)), [text("", 30, INK, CENTER, True)]),
-        node("text_RewardCount", rect((-30, 94), (110, 46), anchor=(1, 0)), [text("", 36, INK, RIGHT, True)]),
-        tag("obj_New", "#D2404F", "str_manager_new", (0, 134), (110, 40), 24),
-        tag("obj_Hire", LEAF_DARK, "str_manager_hired", (0, -10), (160, 40), 24),
-        node("obj_Reddot", rect((-6, -6), (44, 44), anchor=(1, 1)), [image("Common_Icon_RedDot", aspect=True)],
-             active=False),
+        *extra,
         tap_area("btn_Info"),
     ])
 
@@ -278,7 +296,7 @@ def page_manager():
                  ]),
             node("Box", rect((0, -170), (-40, 210), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1)),
                  [image("Common_Frame_Panel", sliced=True)], [
-                     pic("BoxIcon", DYNAMIC + "Box_Rare_Top_1", (-400, 30), (130, 130)),
+                     box("BoxIcon", (-410, 20), (150, 150)),
                      label("BoxName", "str_manager_box_level", (-150, 52), (300, 56), 36, INK, True, LEFT),
                      node("text_ManagerGachaLevel", rect((60, 52), (140, 56)), [text("Lv.1", 40, INK, LEFT, True)]),
                      slider("slider_ManagerGachaLevel", (-30, -14), (460, 40), "Box/slider_ManagerGachaLevel"),
@@ -326,21 +344,21 @@ def skill_item(at, i, x):
                  node("img_SkillIcon", stretch(6), [image(DYNAMIC + "Dynamic_Icon_Skill_01", aspect=True)]),
                  node("obj_Lock", stretch(6), [image(color="#2A2136A0")],
                       [pic("Lock", "Common_Icon_Lock", (0, 0), (70, 70))], active=False),
-                 node("text_SkillLevel", rect((0, 14), (150, 44), anchor=(0.5, 0)), [text("", 28, WHITE, CENTER, True)]),
+                 node("text_SkillLevel", rect((0, -24), (150, 44), anchor=(0.5, 0)), [text("", 30, INK, CENTER, True)]),
              ]),
         node("obj_Tooltip", rect((0, 380), (0, 0)), None, [
-            node("img_Tooltip_BG", rect((0, 0), (640, 420)), [image("Common_Frame_Toast", NIGHT, sliced=True)], [
+            node("img_Tooltip_BG", rect((0, 0), (660, 420)), [image("Common_Frame_Inner", NIGHT, sliced=True)], [
                 node("img_Tooltip_Tail", rect((0, -222), (56, 40), anchor=(0.5, 0.5)),
                      [image("Common_Icon_Arrow_Down", NIGHT, aspect=True)]),
                 node("text_Name", rect((-60, 160), (440, 60)), [text("", 40, CREAM, LEFT, True)]),
                 node("text_CurLevel", rect((250, 160), (110, 60)), [text("", 34, GOLD, RIGHT, True)]),
-                node("img_SkillTypeBG", rect((-230, 100), (140, 44)), [image(DYNAMIC + "Dynamic_Icon_SkillTag_01",
-                                                                              sliced=False)],
-                     [node("text_SkillType", stretch(), [text("", 24, WHITE, CENTER, True)])]),
+                node("img_SkillTypeBG", rect((-270, 100), (52, 52)), [image(DYNAMIC + "Dynamic_Icon_SkillTag_01",
+                                                                             aspect=True)],
+                     [node("text_SkillType", rect((130, 0), (200, 50)), [text("", 28, "#EE8FA6", LEFT, True)])]),
                 node("text_CurDesc", rect((0, 20), (580, 110)), [text("", 30, CREAM, LEFT)]),
                 node("obj_NextInfo", rect((0, -120), (580, 150)), [image("Common_Frame_Inner", "#FFFFFF22", sliced=True)], [
                     node("text_NextLevel", rect((-200, 40), (160, 50)), [text("", 30, GOLD, LEFT, True)]),
-                    node("text_UnlcokLevel", rect((140, 40), (280, 50)), [text("", 26, "#EE8FA6", RIGHT, True)]),
+                    node("text_UnlcokLevel", rect((100, 40), (360, 50)), [text("", 26, "#EE8FA6", RIGHT, True)]),
                     node("text_NextDesc", rect((0, -26), (540, 70)), [text("", 28, CREAM, LEFT)]),
                 ]),
             ]),
@@ -391,7 +409,7 @@ def popup_manager_info():
         return node(name, rect((300, 0), (100, 50)), [image("Common_Frame_Toast", GOLD, sliced=True)],
                     [node(f"text_{name[4:]}", stretch(), [text("", 24, INK, CENTER, True)])], active=False)
 
-    stats = node("Stats", rect((200, 140), (520, 260)), None, [
+    stats = node("Stats", rect((200, 110), (520, 260)), None, [
         stat_row(stat_at, 0, 90, DYNAMIC + "Dynamic_Icon_Currency_04", "str_manager_income"),
         with_children(stat_row(stat_at, 1, 0, DYNAMIC + "Dynamic_Icon_Skill_01", "str_manager_attack"),
                       [vip("obj_VIP_ATK", rows[1])]),
@@ -401,10 +419,10 @@ def popup_manager_info():
     lv_btn = f"{p}/Buttons/btn_LevelUp"
     pr_btn = f"{p}/Buttons/btn_Promote"
     panel = [
-        node("text_Name", rect((60, 730), (600, 90)), [text("", 58, INK, LEFT, True)]),
-        node("img_GradeTag", rect((-330, 730), (180, 64)), [image(MANAGER + "Manager_GradeTag02_Rare", sliced=True)]),
+        node("text_Name", rect((60, 640), (620, 90)), [text("", 58, INK, LEFT, True)]),
+        node("img_GradeTag", rect((-350, 640), (140, 52)), [image(MANAGER + "Manager_GradeTag02_Rare", sliced=True)]),
         close_icon(),
-        node("Portrait", rect((-250, 370), (340, 450)), [image(MANAGER + "Manager_CardPopup_Rare", sliced=True)], [
+        node("Portrait", rect((-250, 330), (340, 450)), [image(MANAGER + "Manager_CardPopup_Rare", sliced=True)], [
             node("obj_FxLv", rect((0, 30), (420, 420)), [image("Fx_Ring", "#F2B632CC", aspect=True), pop_in(0.4)],
                  active=False),
             node("img_CharacterIcon", rect((0, 40), (290, 290)), [image(MANAGER + "Manager_Character_1", aspect=True)]),
@@ -416,19 +434,19 @@ def popup_manager_info():
             node("Cards", rect((-120, 180), (80, 44)), [image("Common_Frame_Toast", "#FFFFFFCC", sliced=True)],
                  [node("text_Exp", stretch(), [text("", 26, INK, CENTER, True)])], active=False),
         ]),
-        icon_button("btn_BeforeInfo", "Common_Icon_Arrow_Left", (-440, 370), (80, 110)),
-        icon_button("btn_NextInfo", "Common_Icon_Arrow_Right", (-60, 370), (80, 110)),
-        node("Facility", rect((200, 520), (520, 130)), [image("Common_Frame_Panel", sliced=True)], [
+        icon_button("btn_BeforeInfo", "Common_Icon_Arrow_Left", (-440, 330), (80, 110)),
+        icon_button("btn_NextInfo", "Common_Icon_Arrow_Right", (-60, 330), (80, 110)),
+        node("Facility", rect((200, 480), (520, 130)), [image("Common_Frame_Panel", sliced=True)], [
             pic("img_FacilityIcon", DYNAMIC + "Dynamic_Icon_Facility_03", (-200, 0), (100, 100)),
             node("text_FacilityDesc", rect((50, 0), (380, 100)), [text("", 30, INK, LEFT, True)]),
-            tag("obj_HireTag", LEAF_DARK, "str_manager_hired", (170, 44), (150, 42), 24),
+            tag("obj_HireTag", HIRE_TAG, "str_manager_hired", (170, 44), (150, 42), 24),
         ]),
-        node("CardRow", rect((200, 330), (520, 80)), None, [
+        node("CardRow", rect((200, 300), (520, 80)), None, [
             pic("img_CardIcon", "Common_Icon_Card_Normal", (-210, 0), (70, 70)),
             node("text_CardCount", rect((-100, 0), (140, 60)), [text("0", 38, INK, LEFT, True)]),
         ]),
         stats,
-        node("Skills", rect((0, -190), (880, 330)), [image("Common_Frame_Inner", "#FFFFFF55", sliced=True)], [
+        node("Skills", rect((0, -210), (880, 330)), [image("Common_Frame_Inner", "#FFFFFF55", sliced=True)], [
             node("obj_SkillInfo_Active", rect((0, 120), (800, 60)), None,
                  [label("Title", "str_manager_skills", (0, 0), (800, 60), 38, INK, True)]),
             node("obj_SkillInfo_Lock", rect((0, 120), (800, 60)), None,
@@ -460,7 +478,7 @@ def popup_manager_info():
                    [label("Label", "str_manager_try", (0, 4), (380, 100), 48, WHITE, True)], active=False),
         ]),
     ]
-    return popup("PopupManagerInfo", fields, (960, 1640), panel)
+    return popup("PopupManagerInfo", fields, (960, 1460), panel)
 
 
 def popup_skill_levelup():
@@ -477,8 +495,8 @@ def popup_skill_levelup():
         node("img_SkillIcon", rect((0, 160), (200, 200)), [image(DYNAMIC + "Dynamic_Icon_Skill_01", aspect=True),
                                                             pop_in(0.5)]),
         node("text_SkillName", rect((0, 10), (700, 70)), [text("", 46, INK, CENTER, True)]),
-        node("img_SkillType_Bg", rect((0, -56), (160, 50)), [image(DYNAMIC + "Dynamic_Icon_SkillTag_01")],
-             [node("text_SkillType", stretch(), [text("", 26, WHITE, CENTER, True)])]),
+        node("img_SkillType_Bg", rect((-70, -56), (56, 56)), [image(DYNAMIC + "Dynamic_Icon_SkillTag_01", aspect=True)],
+             [node("text_SkillType", rect((110, 0), (180, 56)), [text("", 32, "#C2607B", LEFT, True)])]),
         node("text_SkillLevel_Be", rect((-130, -130), (180, 70)), [text("", 44, "#737A86", CENTER, True)]),
         pic("obj_LevelArrow", "Common_Icon_Arrow_Right", (0, -130), (64, 64)),
         node("text_SkillLevel_Af", rect((130, -130), (180, 70)), [text("", 48, LEAF_DARK, CENTER, True)]),
@@ -530,7 +548,7 @@ def page_gacha_info():
     grid = [{"type": "GridLayoutGroup", "cellSize": [230, 300], "spacing": [18, 22], "childAlignment": 1,
              "constraint": 1, "constraintCount": 4, "padding": {"left": 10, "right": 10, "top": 20, "bottom": 20}}]
     result = scroll_view("scroll_Result", (0, 60), (1000, 1100), f"{stage}/SummaryView/scroll_Result", grid)
-    result["children"][0]["children"][0]["children"] = [manager_card(item_at)]
+    result["children"][0]["children"][0]["children"] = [manager_card(item_at, reward=True)]
     return {
         "name": "PageGachaInfo",
         "layer": 5,
@@ -568,7 +586,7 @@ def page_gacha_info():
                          [image(MANAGER + "Manager_Character_1", "#00000066", aspect=True), pop_in(0.6)]),
                     node("img_Character", rect((0, 240), (600, 600)),
                          [image(MANAGER + "Manager_Character_1", aspect=True), pop_in(0.6)]),
-                    tag("obj_NewTag", "#D2404F", "str_manager_new", (260, 520), (170, 64), 36),
+                    tag("obj_NewTag", NEW_TAG, "str_manager_new", (260, 520), (170, 64), 36),
                     node("text_Grade", rect((0, -140), (600, 70)), [text("", 44, GOLD, CENTER, True)]),
                     node("text_Name", rect((0, -230), (900, 110)), [text("", 80, CREAM, CENTER, True), pop_in(0.8)]),
                     node("Stats", rect((0, -380), (1000, 100)), None, [
@@ -626,8 +644,7 @@ def page_gacha():
                 glow("LegendGlow", "Manager_Bg_Legend"),
                 glow("MysticGlow", "Manager_Bg_Mystic"),
                 node("BoxView", stretch(), None, [
-                    pic("Bottom", DYNAMIC + "Box_Rare_Bottom", (0, 40), (420, 420), extra=[pop_in(0.6)]),
-                    pic("Lid", DYNAMIC + "Box_Rare_Top_1", (0, 160), (420, 420), extra=[pop_in(0.6)]),
+                    box("Box", (0, 100), (520, 520), extra=[pop_in(0.6)]),
                     label("Tap", "str_manager_tap", (0, -320), (900, 90), 52, CREAM, True),
                 ], active=False),
                 node("RevealView", stretch(), None, [
@@ -673,7 +690,7 @@ def popup_recruit_info():
         node("Progress", rect((0, -220), (760, 200)), None, [
             label("Name", "str_manager_box_progress", (0, 60), (700, 60), 38, INK, True),
             slider("slider_Exp", (0, -20), (640, 50), f"{p}/Progress/slider_Exp"),
-            node("text_Exp", rect((0, -20), (640, 50)), [text("", 30, INK, CENTER, True)]),
+            node("text_Exp", rect((0, -20), (640, 50)), [text("", 30, CREAM, CENTER, True)]),
         ]),
         button("btn_OK", "Common_Btn_Blue", (0, -420), (360, 120),
                [label("Label", "str_ok", (0, 4), (340, 100), 46, WHITE, True)]),
@@ -687,10 +704,10 @@ def popup_box_info():
     return popup("PopupManagerBoxInfo", fields, (760, 640), [
         label("Title", "str_manager_box_level", (0, 230), (700, 80), 50, INK, True),
         close_icon(),
-        pic("BoxIcon", DYNAMIC + "Box_Rare_Top_1", (-220, 70), (160, 160)),
+        box("BoxIcon", (-220, 70), (180, 180)),
         node("text_Level", rect((80, 70), (360, 90)), [text("LV.1", 56, INK, LEFT, True)]),
         slider("slider_Value", (0, -70), (620, 50), f"{p}/slider_Value"),
-        node("text_Exp", rect((0, -70), (620, 50)), [text("", 30, INK, CENTER, True)]),
+        node("text_Exp", rect((0, -70), (620, 50)), [text("", 30, CREAM, CENTER, True)]),
         button("btn_Info", "Common_Btn_Blue", (0, -210), (340, 110),
                [label("Label", "str_manager_recruit_info", (0, 4), (320, 90), 44, WHITE, True)]),
     ])
@@ -706,9 +723,9 @@ def legend_cell(at):
         dict({"type": "Item_LegendManager"}, **refs),
         {"type": "LayoutElement", "fields": {"preferredWidth": 200, "preferredHeight": 260}},
     ], [
+        node("obj_Select", stretch(-10), [image("Common_Frame_Inner", "#D2404F", sliced=True)], active=False),
         node("img_Bg", stretch(), [image(MANAGER + "Manager_CardBattle_Legend", sliced=True)]),
         node("img_Icon", rect((0, 10), (170, 170)), [image(MANAGER + "Manager_Character_5", aspect=True)]),
-        node("obj_Select", stretch(-8), [image("Common_Frame_Inner", GOLD, sliced=True)], active=False),
         tap_area("btn_Select"),
         icon_button("btn_ToolTip", "Common_Icon_Alarm_Notice", (-30, -30), (56, 56), anchor=(1, 1)),
     ])
@@ -759,19 +776,20 @@ def popup_legend_package():
     return popup("PopupLegendManagerPackage", fields, (940, 1400), [
         label("Title", "str_manager_package_title", (0, 610), (860, 90), 54, INK, True),
         close_icon(),
-        node("Rays", rect((0, 290), (620, 620)), [image(MANAGER + "Manager_Bg_Legend", aspect=True)]),
-        node("Portrait", rect((0, 290), (440, 440)), [image(MANAGER + "Manager_Character_14", aspect=True),
+        node("Rays", rect((0, 320), (520, 520)), [image(MANAGER + "Manager_Bg_Legend", aspect=True)]),
+        node("Portrait", rect((0, 320), (400, 400)), [image(MANAGER + "Manager_Character_14", aspect=True),
                                                        pop_in(0.7)]),
-        node("text_Name", rect((0, 20), (800, 90)), [text("", 60, INK, CENTER, True)]),
-        button("btn_Try", "Common_Btn_Blue", (300, 130), (220, 100),
+        node("text_Name", rect((0, 0), (800, 90)), [text("", 60, INK, CENTER, True)]),
+        button("btn_Try", "Common_Btn_Blue", (330, 110), (200, 100),
                [label("Label", "str_manager_try", (0, 4), (200, 80), 40, WHITE, True)], active=False),
         node("Rewards", rect((0, -190), (760, 220)), None, [reward(0, -250), reward(1, 0), reward(2, 250)]),
-        node("obj_SaleTag", rect((-320, -380), (180, 80)), [image("Common_Frame_Toast", "#D2404F", sliced=True)], [
+        node("obj_SaleTag", rect((-320, -380), (180, 84)), [image("Common_Btn_Red", sliced=True)], [
             node("text_SaleValue", stretch(), [text("", 40, WHITE, CENTER, True)]),
         ], active=False),
         node("text_Price_Before", rect((0, -380), (400, 60)), [text("", 36, "#737A86", CENTER, True)], active=False),
         button("btn_Purchase", "Common_Btn_Green", (0, -540), (480, 150), [
-            node("text_Price", rect((0, 4), (460, 120)), [text("", 52, WHITE, CENTER, True)]),
+            label("Label", "str_manager_purchase", (0, 26), (460, 70), 50, WHITE, True),
+            node("text_Price", rect((0, -30), (460, 50)), [text("", 36, WHITE, CENTER, True)]),
         ]),
     ])
 
@@ -911,12 +929,12 @@ def popup_matching():
     scroll = scroll_view("scroll_Items", (0, -370), (860, 600), f"{p}/scroll_Items", column, background="#00000014")
     scroll["children"][0]["children"][0]["children"] = [manager_list_cell(item_at)]
     return popup("PopupManagerMatching", fields, (940, 1560), [
-        node("Header", rect((0, 700), (860, 100)), None, [
+        node("Header", rect((0, 680), (860, 100)), None, [
             pic("img_TitleIcon", DYNAMIC + "Dynamic_Icon_Facility_03", (-380, 0), (90, 90)),
             node("text_FacilityName", rect((20, 0), (640, 90)), [text("", 54, INK, LEFT, True)]),
         ]),
         close_icon(),
-        node("Desc", rect((0, 590), (860, 90)), None, [
+        node("Desc", rect((0, 580), (860, 90)), None, [
             pic("img_DescIcon", DYNAMIC + "Dynamic_Icon_Facility_03", (-380, 0), (70, 70)),
             node("text_Desc", rect((20, 0), (640, 80)), [text("", 32, INK, LEFT)]),
         ]),
