@@ -571,9 +571,9 @@ def page_gacha_info():
                          [image(MANAGER + "Manager_Character_1", "#120E1CFF", aspect=True), pop_in(0.6)]),
                     label("Tap", "str_manager_tap", (0, -300), (900, 90), 52, CREAM, True),
                     tap_area("btn_Intro_Tap"),
-                    button("btn_Intro_Skip", "Common_Btn_Gray", (-150, -110), (240, 100),
+                    button("btn_Intro_Skip", "Common_Btn_Gray", (-150, 130), (240, 100),
                            [label("Label", "str_manager_skip", (0, 4), (220, 80), 38, WHITE, True)],
-                           anchor=(1, 1)),
+                           anchor=(1, 0)),
                 ], active=False),
                 node("LegendView", stretch(), None, [
                     node("Rays", rect((0, 200), (1000, 1000)), [image(MANAGER + "Manager_Bg_Legend", aspect=True),
