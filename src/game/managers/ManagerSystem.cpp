@@ -292,17 +292,29 @@ int ManagerSystem::GetPromoteGemPrice(int idx) {
     return SaturatedPrice(PriceOf(GetPromoteLackCard(idx), GetPromoteLackCoin(idx)));
 }
 
-bool ManagerSystem::IsPromoteEnough(int idx) {
-    return IsPromoteEnough(idx, Held(static_cast<int>(CurrencyID::LuckyCoin)),
-                           Held(static_cast<int>(CurrencyID::Legend_Manager_Piece)));
+int64_t ManagerSystem::HeldCount(int currency) const {
+    return Held(currency).ToInt64();
 }
 
-bool ManagerSystem::IsPromoteEnough(int idx, const eng::BigInteger& luckyCoin, const eng::BigInteger& pieces) {
-    if (!IsPromoteReady(idx)) {
+bool ManagerSystem::PromoteAffordable(const ManagerData& record, const Manager_InfoData& info, int64_t luckyCoin,
+                                      int64_t pieces) const {
+    const int promote = record.Promote;
+    const bool ready = record.Level > 0 && !info._promote_hurdle_level.empty() &&
+                       static_cast<size_t>(std::max(promote, 0)) < info._promote_hurdle_level.size() &&
+                       record.Level >= GetMaxLevel(info, promote);
+    if (!ready) {
         return false;
     }
-    const eng::BigInteger cards = IsPromotePieceCard(idx) ? pieces : eng::BigInteger(GetExp(idx));
-    return cards >= eng::BigInteger(GetPromoteNeedCard(idx)) && luckyCoin >= eng::BigInteger(GetPromoteNeedCoin(idx));
+    const int64_t cards = IsPromotePieceCard(info, promote) ? pieces : record.Exp;
+    return cards >= GetListValue(&info._promote_need_card_value, promote) &&
+           luckyCoin >= GetListValue(&info._promote_need_coin_value, promote);
+}
+
+bool ManagerSystem::IsPromoteEnough(int idx) {
+    const Manager_InfoData* info = Info(idx);
+    const ManagerData* record = info != nullptr ? GetManagerData(idx) : nullptr;
+    return record != nullptr && PromoteAffordable(*record, *info, HeldCount(static_cast<int>(CurrencyID::LuckyCoin)),
+                                                  HeldCount(static_cast<int>(CurrencyID::Legend_Manager_Piece)));
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -326,18 +338,20 @@ int ManagerSystem::GetLevelUpGemPrice(int idx) {
     return SaturatedPrice(PriceOf(0, GetLevelUpLackCoin(idx)));
 }
 
-bool ManagerSystem::IsLevelUpEnough(int idx) {
-    return IsLevelUpEnough(idx, Held(static_cast<int>(CurrencyID::LuckyCoin)));
-}
-
-bool ManagerSystem::IsLevelUpEnough(int idx, const eng::BigInteger& luckyCoin) {
-    const Manager_InfoData* info = Info(idx);
-    const int level = GetLevel(idx);
-    if (info == nullptr || level <= 0 || level >= GetMaxLevel(idx)) {
+bool ManagerSystem::LevelUpAffordable(const ManagerData& record, const Manager_InfoData& info,
+                                      const Table<Manager_UpgradeData>* upgrade, int64_t luckyCoin) const {
+    if (upgrade == nullptr || record.Level <= 0 || record.Level >= GetMaxLevel(info, record.Promote)) {
         return false;
     }
-    const Manager_UpgradeData* row = Upgrade(info->_grade, level);
-    return row != nullptr && luckyCoin >= eng::BigInteger(row->_levelup_need_cigarette_value);
+    const Manager_UpgradeData* row = upgrade->GetData(info._grade, record.Level);
+    return row != nullptr && luckyCoin >= row->_levelup_need_cigarette_value;
+}
+
+bool ManagerSystem::IsLevelUpEnough(int idx) {
+    const Manager_InfoData* info = Info(idx);
+    const ManagerData* record = info != nullptr ? GetManagerData(idx) : nullptr;
+    return record != nullptr && LevelUpAffordable(*record, *info, TableOf<Manager_UpgradeData>(),
+                                                  HeldCount(static_cast<int>(CurrencyID::LuckyCoin)));
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -362,17 +376,18 @@ bool ManagerSystem::IsNewManager(int idx) {
 
 bool ManagerSystem::IsManagerUpgrade() {
     GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
+    const Table<Manager_InfoData>* rows = TableOf<Manager_InfoData>();
+    const Table<Manager_UpgradeData>* upgrade = TableOf<Manager_UpgradeData>();
+    if (root == nullptr || rows == nullptr) {
         return false;
     }
     // Read once: every manager compares against the same amounts.
-    const eng::BigInteger luckyCoin = Held(static_cast<int>(CurrencyID::LuckyCoin));
-    const eng::BigInteger pieces = Held(static_cast<int>(CurrencyID::Legend_Manager_Piece));
-    const auto& records = root->UserData().Managerdata;
-    // By position: a query may add a record of a key it has not seen (never here, every key exists).
-    for (size_t i = 0; i < records.size(); ++i) {
-        const int idx = (records.begin() + static_cast<std::ptrdiff_t>(i))->first;
-        if (IsLevelUpEnough(idx, luckyCoin) || IsPromoteEnough(idx, luckyCoin, pieces)) {
+    const int64_t luckyCoin = HeldCount(static_cast<int>(CurrencyID::LuckyCoin));
+    const int64_t pieces = HeldCount(static_cast<int>(CurrencyID::Legend_Manager_Piece));
+    for (const auto& [idx, record] : root->UserData().Managerdata) {
+        const Manager_InfoData* info = rows->GetData(idx);
+        if (info != nullptr && (LevelUpAffordable(record, *info, upgrade, luckyCoin) ||
+                                PromoteAffordable(record, *info, luckyCoin, pieces))) {
             return true;
         }
     }

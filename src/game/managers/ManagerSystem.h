@@ -4,6 +4,7 @@
 #include "game/data/OrderedMap.h"
 #include "game/root/GameSystem.h"
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <set>
@@ -26,6 +27,9 @@ struct Manager_Recruit_InfoData;
 //
 // The records sit in a vector-backed ordered map, and any query of a new index adds one: a pointer from
 // GetManagerData is good only until the next call that may create a record.
+template <class T>
+class Table;
+
 class ManagerSystem : public GameSystem {
 public:
     // The index into a manager's promote_stat_up list.
@@ -217,8 +221,16 @@ private:
     // The gem price of cards and coins, before saturation; a price past the gem range cannot be paid.
     double PriceOf(int lackCard, int lackCoin) const;
     static int SaturatedPrice(double price);
-    bool IsLevelUpEnough(int idx, const eng::BigInteger& luckyCoin);
-    bool IsPromoteEnough(int idx, const eng::BigInteger& luckyCoin, const eng::BigInteger& pieces);
+    // The affordability questions on a record and its row, against amounts read once (the badges walk every
+    // manager with the same amounts).
+    bool LevelUpAffordable(const ManagerData& record, const Manager_InfoData& info,
+                           const Table<Manager_UpgradeData>* upgrade, int64_t luckyCoin) const;
+    bool PromoteAffordable(const ManagerData& record, const Manager_InfoData& info, int64_t luckyCoin,
+                           int64_t pieces) const;
+    int64_t HeldCount(int currency) const;
+    // Every manager of a grade whose facility is open, in table order.
+    std::vector<int> GachaPool(int grade);
+    static std::vector<int> PickFromPool(const std::vector<int>& pool, int count);
     void ReadSettings();
     void RunCardRefundMigration();
     void UpdateBadge(int category);

@@ -113,6 +113,9 @@ void ManagerSystem::StartManagerGacha(int boxCount) {
     if (row != nullptr) {
         const float rare = static_cast<float>(row->_rare_percent);
         const float epic = static_cast<float>(row->_epic_percent);
+        // The facilities don't change while the boxes open.
+        const std::vector<int> rarePool = GachaPool(kRare);
+        const std::vector<int> epicPool = GachaPool(kEpic);
         for (int box = 0; box < boxCount; ++box) {
             int rareCount = 0;
             int epicCount = 0;
@@ -126,10 +129,10 @@ void ManagerSystem::StartManagerGacha(int boxCount) {
                     ++rareCount;
                 }
             }
-            for (int idx : GetRandomGachaManager(kRare, rareCount)) {
+            for (int idx : PickFromPool(rarePool, rareCount)) {
                 gachaManagers[idx] += 1;
             }
-            for (int idx : GetRandomGachaManager(kEpic, epicCount)) {
+            for (int idx : PickFromPool(epicPool, epicCount)) {
                 gachaManagers[idx] += 1;
             }
         }
@@ -161,20 +164,31 @@ void ManagerSystem::StartManagerGacha(int boxCount) {
 }
 
 std::vector<int> ManagerSystem::GetRandomGachaManager(int grade, int count) {
-    std::vector<int> picks;
+    if (count <= 0) {
+        return {};
+    }
+    return PickFromPool(GachaPool(grade), count);
+}
+
+std::vector<int> ManagerSystem::GachaPool(int grade) {
+    std::vector<int> pool;
     const Table<Manager_InfoData>* managers = TableOf<Manager_InfoData>();
     GameRoot* root = GameRoot::Instance();
-    if (count <= 0 || managers == nullptr || root == nullptr) {
-        return picks;
+    if (managers == nullptr || root == nullptr) {
+        return pool;
     }
     FacilitySystem& facilities = root->FacilitySystem();
-    std::vector<int> pool;
     for (const Manager_InfoData& info : managers->mDataList) {
         if (info._grade == grade && facilities.IsOpenFacility(info._facility_matching)) {
             pool.push_back(info._idx);
         }
     }
-    if (pool.empty()) {
+    return pool;
+}
+
+std::vector<int> ManagerSystem::PickFromPool(const std::vector<int>& pool, int count) {
+    std::vector<int> picks;
+    if (count <= 0 || pool.empty()) {
         return picks;
     }
     picks.reserve(static_cast<size_t>(count));
