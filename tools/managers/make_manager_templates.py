@@ -227,7 +227,8 @@ def manager_card(at, size=(230, 300), reward=False):
         "obj_Star": "obj_Active/obj_Star", "obj_New": "obj_New", "obj_Hire": "obj_Hire", "obj_Reddot": "obj_Reddot",
         "obj_LevelUpArrow": "obj_Active/obj_LevelUpArrow"}.items()}
     if not reward:
-        del refs["text_RewardCount"]
+        # The page's cards count nothing.
+        refs["text_RewardCount"] = None
     extra = [node("RewardCount", rect((-50, 110), (84, 48), anchor=(1, 0)), [image("Common_Frame_Toast", sliced=True)],
                   [node("text_RewardCount", stretch(), [text("", 34, CREAM, CENTER, True)])])] if reward else []
     return node("Item_Manager", rect((0, 0), size), [
