@@ -456,7 +456,7 @@ def popup_manager_info():
             skill_item(f"{p}/Skills/Item_Skill_1", 1, 0),
             skill_item(f"{p}/Skills/Item_Skill_2", 2, 260),
         ]),
-        node("Buttons", rect((0, -530), (880, 300)), None, [
+        node("Buttons", rect((0, -565), (880, 300)), None, [
             button("btn_LevelUp", "Common_Btn_Green", (-210, 60), (400, 150), [
                 label("Label", "str_level_up", (0, 30), (380, 60), 38, WHITE, True),
                 pic("img_Price_1", DYNAMIC + "Dynamic_Icon_Currency_15", (-70, -28), (56, 56)),
