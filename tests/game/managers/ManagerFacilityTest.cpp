@@ -1,6 +1,8 @@
+#include "engine/base/Log.h"
 #include "game/data/FacilityData.h"
 #include "game/framework/TableRowsManager.h"
 #include "game/managers/ManagerSystem.h"
+#include "game/root/ProjectUtility.h"
 #include "game/world/FacilitySystem.h"
 
 #include "game/managers/ManagerTestSupport.h"
@@ -167,6 +169,16 @@ TEST_F(ManagerSkillTest, PerLevelReadsAtZeroWithinAndPastTheList) {
     }
     EXPECT_FLOAT_EQ(ManagerSystem::GetSkillValue(Managers().GetSkillInfo(13), 1), 0.f);
     EXPECT_FLOAT_EQ(ManagerSystem::GetSkillValue(nullptr, 1), 0.f);
+}
+
+// Skill texts are patterns from the data: a broken one yields its text and a log line, never a throw.
+TEST_F(ManagerSkillTest, ABrokenSkillTextIsShownAsItStands) {
+    UseTable("Localize", "_idx,_ko,_en,_ja,_es,_ru,_vi\nstr_bad,{0,{0 and {9},{0,{0,{0,{0\n");
+    UseTable("Manager_Skill_Info", "_idx,_skill_max_lv,_value,_desc,_desc_short\n10,3,1.5,str_bad,str_bad\n");
+    eng::ScopedLogCapture log;
+    std::string text;
+    EXPECT_NO_THROW(text = ProjectUtility::GetSkillDesc(10, 1, false));
+    EXPECT_FALSE(text.empty());
 }
 
 } // namespace
