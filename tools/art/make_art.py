@@ -655,6 +655,16 @@ MANAGERS = {
     4: ("violet", "gold", "long"),
     5: ("amber", "stone", "beard"),
     6: ("night", "stone", "fedora"),
+    7: ("teal", "wood", "glasses"),
+    8: ("rose", "night", "long"),
+    9: ("gold", "crimson", "cap"),
+    10: ("stone", "wood", "beard"),
+    11: ("wood", "night", "fedora"),
+    12: ("violet", "crimson", "bun"),
+    13: ("sky", "gold", "glasses"),
+    14: ("crimson", "gold", "long"),
+    15: ("gold", "night", "fedora"),
+    16: ("night", "ink", "mask"),
 }
 
 
@@ -1272,7 +1282,10 @@ def dynamic_icons():
                     "wood"]
     for t, color in enumerate(skill_colors, 1):
         out[f"Dynamic_Icon_SkillTag_{t:02d}"] = icon_svg(lambda q, c=color, t=t: skill_tag(q, c, t))
-    for i, (color, mark) in enumerate((("crimson", "sword"), ("sky", "shield"), ("leaf", "heart")), 1):
+    skills = (("crimson", "sword"), ("sky", "shield"), ("leaf", "heart"), ("amber", "crit"), ("violet", "bolt"),
+              ("moss", "drop"), ("stone", "arrow"), ("teal", "star"), ("gold", "arrow"), ("rose", "clock"),
+              ("night", "heart"), ("crimson", "skull"), ("rose", "star"), ("gold", "shield"))
+    for i, (color, mark) in enumerate(skills, 1):
         out[f"Dynamic_Icon_Skill_{i:02d}"] = icon_svg(lambda q, c=color, m=mark: skill_icon(q, c, m))
     for i, color in enumerate(("stone", "sky", "violet", "gold"), 1):
         out[f"Dynamic_Icon_Sniper_Upgrade{i}"] = icon_svg(lambda q, c=color: (q.part(circ(64, 64, 54), c),

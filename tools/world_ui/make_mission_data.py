@@ -82,7 +82,7 @@ TITLES = {
     10: 'str_task_chapter_clear',
 }
 
-GEM, COHESION, GUN, CATNIP, RUM, KEY = 1, 2, 4, 5, 9, 16
+GEM, COHESION, GUN, CATNIP, RUM, KEY, PIECE = 1, 2, 4, 5, 9, 16, 31
 
 # (index, type, target, amount, reward currency, reward amount). The first-chapter set comes first in the
 # table: its tasks are offered in table order.
@@ -103,35 +103,35 @@ TASKS = [
     (8, 2, 7, 1, GEM, 10),
     (9, 6, 6, 5, CATNIP, 300),
     (10, 9, -1, 5, COHESION, 40),
-    (11, 5, 7, 2, GUN, 2000),
+    (11, 5, 7, 2, KEY, 2),
     (12, 1, -1, 15, GEM, 15),
     (13, 10, -1, 2, GEM, 30),
     (14, 2, 5, 1, GEM, 20),
     (15, 4, -1, 3, COHESION, 40),
-    (16, 6, 7, 5, RUM, 500),
+    (16, 6, 7, 5, PIECE, 10),
     (17, 7, 3, 2, GEM, 30),
     (18, 2, 8, 1, GEM, 20),
     (19, 3, 3, 5, COHESION, 50),
     (20, 8, -1, 15, GUN, 20000),
     (21, 5, 8, 3, CATNIP, 5000),
-    (22, 6, 8, 5, GEM, 20),
+    (22, 6, 8, 5, KEY, 1),
     (23, 4, -1, 10, COHESION, 50),
     (24, 10, -1, 3, GEM, 50),
     (25, 2, 10, 1, GEM, 25),
     (26, 6, 10, 5, KEY, 1),
     (27, 7, 6, 2, GEM, 40),
     (28, 1, -1, 40, COHESION, 50),
-    (29, 9, -1, 20, GEM, 25),
+    (29, 9, -1, 20, PIECE, 15),
     (30, 5, 10, 3, GUN, 200000),
     (31, 6, 3, 15, GEM, 30),
     (32, 3, 4, 5, KEY, 1),
-    (33, 8, -1, 25, RUM, 20000),
+    (33, 8, -1, 25, PIECE, 20),
     (34, 10, -1, 4, GEM, 60),
     (35, 2, 9, 1, GEM, 40),
     (36, 2, 11, 1, GEM, 40),
     (37, 7, 7, 2, GEM, 50),
     (38, 6, 11, 5, COHESION, 50),
-    (39, 4, -1, 30, GEM, 40),
+    (39, 4, -1, 30, PIECE, 15),
     (40, 10, -1, 6, GEM, 100),
 ]
 

@@ -4,6 +4,7 @@
 #include "engine/assets/DataChecker.h"
 #include "engine/base/Log.h"
 #include "game/framework/Tables.h"
+#include "game/managers/ManagersTableChecks.h"
 #include "game/sniper/SniperTableChecks.h"
 #include "game/world_ui/WorldUiTableChecks.h"
 
@@ -162,6 +163,7 @@ std::vector<TableChecker::Finding> TableChecker::Check(eng::AssetService& assets
     CheckLocalize(tables, out);
     WorldUiTableChecks::Check(tables, out);
     SniperTableChecks::Check(tables, out);
+    ManagersTableChecks::Check(tables, out);
     return out;
 }
 

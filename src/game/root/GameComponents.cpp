@@ -4,6 +4,7 @@
 #include "game/ads/ButtonAdsTicket.h"
 #include "game/battle/BattleManager.h"
 #include "game/framework/FrameworkComponents.h"
+#include "game/managers/ManagersComponents.h"
 #include "game/merge/HudMerge.h"
 #include "game/merge/MergeManager.h"
 #include "game/merge/SpeechBubbleUI_Merge.h"
@@ -29,6 +30,7 @@ void RegisterGameComponents() {
     RegisterUICommonComponents();
     RegisterWorldComponents();
     RegisterWorldUiComponents();
+    RegisterManagersComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");

@@ -12,7 +12,9 @@
 class TutorialSystem : public GameSystem {
 public:
     // True while a scenario runs: with -1 for any, else only for that key.
-    bool IsActive(int compareKey) const { return activeKey_ >= 0 && (compareKey < 0 || compareKey == activeKey_); }
+    virtual bool IsActive(int compareKey) const {
+        return activeKey_ >= 0 && (compareKey < 0 || compareKey == activeKey_);
+    }
     // True when the tutorial of that key was started in this run or recorded as completed.
     bool IsClearTuto(int key) const;
     // Records the tutorial as completed in the save; a second record changes nothing.

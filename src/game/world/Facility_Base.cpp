@@ -18,6 +18,7 @@
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/ManagerSystem.h"
+#include "game/managers/PopupManagerMatching.h"
 #include "game/merge/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
@@ -756,7 +757,13 @@ void Facility_Base::OnClick_Facility() {
 }
 
 void Facility_Base::OnClick_Manager() {
-    // The manager popup comes with the managers; without it a tap on the slot has nothing to open.
+    GameRoot* root = Root();
+    if (root == nullptr || !root->ManagerSystem().IsManagerContentsOpen()) {
+        return;
+    }
+    const int facility = idx;
+    root->UISystem().OpenUI<PopupManagerMatching>(
+        [facility](PopupManagerMatching* popup) { popup->SetInfo(facility); });
 }
 
 void Facility_Base::OnDestroy() {

@@ -1,5 +1,6 @@
 #include "DataTestSupport.h"
 #include "engine/base/Log.h"
+#include "game/framework/Tables.h"
 #include "game/managers/ManagerSystem.h"
 #include "game/merge/MergeSystem.h"
 #include "game/root/HudSystem.h"
@@ -366,8 +367,12 @@ TEST_F(SetRewardTest, DispatchTable) {
 // Manager cards may make a manager new, upgradable or craftable: those badges are asked again.
 TEST_F(SetRewardTest, AManagerRewardRecountsTheManagerBadges) {
     using Category = GameNotificationSystem::NotificationCategory;
-    // The real badge model this time, not the recording one.
+    // The real badge model and manager rules this time, not the recording ones, on the shipped tables.
+    Tables::Release();
+    Tables::CreateNow();
     root->ReplaceSystem(std::make_unique<GameNotificationSystem>());
+    root->ReplaceSystem(std::make_unique<ManagerSystem>());
+    root->ManagerSystem().Init();
     GameNotificationSystem& badges = root->GameNotification();
     badges.Create();
     const Category recounted[] = {Category::ManagerNew, Category::ManagerUpgrade, Category::ManagerLegendExchange};
@@ -375,12 +380,15 @@ TEST_F(SetRewardTest, AManagerRewardRecountsTheManagerBadges) {
         ASSERT_NE(badges.GetData(c), nullptr);
         EXPECT_FALSE(badges.GetData(c)->on.Value());
     }
-    ManagerSystem& managers = root->ManagerSystem();
-    managers.newManagerStandIn = managers.managerUpgradeStandIn = managers.legendExchangeStandIn = true;
+    // Enough LuckyCoin for the new manager's first level-up, and the pieces of a legend craft: the badges
+    // only learn of it when they are asked again.
+    Data().CurMode->StageData.CurrencySlot(CID::LuckyCoin).SetValue(1000);
+    Data().CurMode->StageData.CurrencySlot(CID::Legend_Manager_Piece).SetValue(60);
     Data().SetReward(RT::Manager, 3, 5, true);
     for (Category c : recounted) {
         EXPECT_TRUE(badges.GetData(c)->on.Value()) << static_cast<int>(c);
     }
+    Tables::Release();
 }
 
 TEST_F(SetRewardTest, TheCurrencyFormIsTheCurrencyReward) {

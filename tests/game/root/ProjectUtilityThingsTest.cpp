@@ -101,7 +101,7 @@ TEST_F(ProjectUtilityThingsTest, PicturesOfFacilitiesManagersSkillsAndBoxes) {
         {"sawmill row", Names::FacilityValueIcon(3, false), Sprite(A::Atlas_UI_Dynamic, "Dynamic_Icon_Currency_04")},
         {"dungeon yields none", Names::FacilityValueIcon(9, false), std::nullopt},
         {"no facility row", Names::FacilityValueIcon(99, false), std::nullopt},
-        {"skill icon", Names::SkillIcon(2), Sprite(A::Atlas_UI_Dynamic, "Dynamic_Icon_Skill_02")},
+        {"skill icon", Names::SkillIcon(2), Sprite(A::Atlas_UI_Dynamic, "Dynamic_Icon_Skill_05")},
         {"no skill row", Names::SkillIcon(99), std::nullopt},
         {"skill tag 8", Names::SkillTypeBg(8), Sprite(A::Atlas_UI_Dynamic, "Dynamic_Icon_SkillTag_07")},
         {"skill tag 7", Names::SkillTypeBg(7), Sprite(A::Atlas_UI_Dynamic, "Dynamic_Icon_SkillTag_07")},
@@ -204,11 +204,11 @@ TEST_F(ProjectUtilityThingsTest, NamesAndCurrenciesOfThings) {
 
 TEST_F(ProjectUtilityThingsTest, SkillDescriptionsReadTheLevelsValues) {
     Data().Language = 0;
-    // Level 0 reads the first level, levels past the table the last; -1 entries are blank.
-    EXPECT_EQ(PU::GetSkillDesc(1, 0, false), "Takes 10% less damage for 3s.");
-    EXPECT_EQ(PU::GetSkillDesc(1, 3, false), "Takes 14% less damage for 4s.");
-    EXPECT_EQ(PU::GetSkillDesc(1, 99, true), "Damage -20%");
-    EXPECT_EQ(PU::GetSkillDesc(3, 2, false), "Heals 75 HP.");
+    // Level 0 reads the first level, levels past the table the last.
+    EXPECT_EQ(PU::GetSkillDesc(1, 0, false), "At the start of battle takes 15% less damage for 2 turns.");
+    EXPECT_EQ(PU::GetSkillDesc(1, 3, false), "At the start of battle takes 25% less damage for 3 turns.");
+    EXPECT_EQ(PU::GetSkillDesc(1, 99, true), "Damage -25%");
+    EXPECT_EQ(PU::GetSkillDesc(3, 2, false), "Heals 15% HP when HP falls below 40%.");
     EXPECT_EQ(PU::GetSkillDesc(99, 1, false), "");
 }
 

@@ -1,6 +1,7 @@
 #include "game/ui_common/GameNotificationSystem.h"
 
 #include "game/battle/BattleSystem.h"
+#include "game/data/ManagerData.h"
 #include "game/data/ShopData.h"
 #include "game/data/SniperData.h"
 #include "game/managers/ManagerSystem.h"
@@ -23,6 +24,14 @@ namespace {
 
 using Category = GameNotificationSystem::NotificationCategory;
 using CID = ConfigEnums::CurrencyID;
+
+// An owned manager record at a level.
+ManagerData& OwnManager(GameRoot& root, int idx, int level) {
+    ManagerData& record = root.UserData().Managerdata.GetOrAdd(idx);
+    record.Idx = idx;
+    record.Level = level;
+    return record;
+}
 
 class GameNotificationSystemTest : public utiltest::UtilityFixture {
 protected:
@@ -116,8 +125,8 @@ TEST_F(GameNotificationSystemTest, EachCategoryAsksItsOwnerAtTheEdges) {
         {"a later spawner affordable in rubies", Category::SpawnerShop, quest(5, 0, 50), true},
         {"no key", Category::ManagerKey, none, false},
         {"one key", Category::ManagerKey, [](GameRoot&, StageData& s) { s.CurrencySlot(CID::Key).SetValue(1); }, true},
-        {"new manager", Category::ManagerNew,
-         [](GameRoot& r, StageData&) { r.ManagerSystem().newManagerStandIn = true; }, true},
+        {"new manager", Category::ManagerNew, [](GameRoot& r, StageData&) { OwnManager(r, 1, 1).Isnew = true; }, true},
+        {"owned, not new", Category::ManagerNew, [](GameRoot& r, StageData&) { OwnManager(r, 1, 1); }, false},
         {"two ad gems taken", Category::Shop_FreeGem,
          [](GameRoot& r, StageData&) { r.ShopSystem().adsGemCountStandIn = 2; }, true},
         {"three ad gems taken", Category::Shop_FreeGem,
@@ -128,8 +137,18 @@ TEST_F(GameNotificationSystemTest, EachCategoryAsksItsOwnerAtTheEdges) {
          [](GameRoot& r, StageData&) { r.ShopSystem().ads2mRewardCountStandIn = 4; }, true},
         {"ad rewards at the daily limit", Category::Shop_AdsTime,
          [](GameRoot& r, StageData&) { r.ShopSystem().ads2mRewardCountStandIn = 5; }, false},
-        {"manager upgrade", Category::ManagerUpgrade,
-         [](GameRoot& r, StageData&) { r.ManagerSystem().managerUpgradeStandIn = true; }, true},
+        {"manager level-up affordable", Category::ManagerUpgrade,
+         [](GameRoot& r, StageData& s) {
+             OwnManager(r, 1, 1);
+             s.CurrencySlot(CID::LuckyCoin).SetValue(20);
+         },
+         true},
+        {"manager level-up short of LuckyCoin", Category::ManagerUpgrade,
+         [](GameRoot& r, StageData& s) {
+             OwnManager(r, 1, 1);
+             s.CurrencySlot(CID::LuckyCoin).SetValue(19);
+         },
+         false},
         {"merge quest done", Category::Merge_Quest,
          [](GameRoot& r, StageData&) { r.MergeSystem().mergeQuestRewardableStandIn = true; }, true},
         {"sweep ad in stage 1", Category::Battle_Sweep,
@@ -175,8 +194,13 @@ TEST_F(GameNotificationSystemTest, EachCategoryAsksItsOwnerAtTheEdges) {
         {"seasonal facility", Category::Seasonal_FacilityEnforce,
          [](GameRoot& r, StageData&) { r.SeasonalSystem().facilityEnforceReddotStandIn = true; }, true},
         {"legend craft", Category::ManagerLegendExchange,
-         [](GameRoot& r, StageData&) { r.ManagerSystem().legendExchangeStandIn = true; }, true},
+         [](GameRoot&, StageData& s) { s.CurrencySlot(CID::Legend_Manager_Piece).SetValue(60); }, true},
+        {"legend craft short of pieces", Category::ManagerLegendExchange,
+         [](GameRoot&, StageData& s) { s.CurrencySlot(CID::Legend_Manager_Piece).SetValue(59); }, false},
     };
+    // A RARE manager whose level 1 costs 20 LuckyCoin, and a LEGEND to craft.
+    UseTable("Manager_Info", "_idx,_grade,_facility_matching,_promote_hurdle_level\n1,1,3,5\n2,3,3,5\n");
+    UseTable("Manager_Upgrade", "_grade,_level,_levelup_need_cigarette_value\n1,1,20\n1,5,0\n");
     // Shop row 11 caps the two-minute ad reward at 5 a day.
     UseTable("Shop_Info", "_index,_product_id,_daily_limit\n11,pellorin.ads2m,5\n");
     for (const RuleCase& c : cases) {
@@ -239,9 +263,12 @@ TEST_F(GameNotificationSystemTest, HavePostIsTheMailboxsAlone) {
 }
 
 TEST_F(GameNotificationSystemTest, ACurrencyChangeRecomputesItsCategoriesInOrder) {
+    // A legend at its cap whose next promotion is paid with 3 pieces, and another legend to craft for 3.
+    UseTable("Manager_Info", "_idx,_grade,_facility_matching,_promote_hurdle_level,_promote_need_card_type,"
+                             "_promote_need_card_value\n1,3,3,1|5,2|2,3|3\n2,3,3,5,1,1\n");
+    OwnManager(*root, 1, 1);
+    root->ManagerSystem().legend_manager_craft_shard = 3;
     Badges().Create();
-    ManagerSystem& managers = root->ManagerSystem();
-    managers.managerUpgradeStandIn = managers.legendExchangeStandIn = true;
     std::vector<std::string> order;
     eng::Disposable a = Badges()
                             .GetData(Category::ManagerUpgrade)

@@ -205,14 +205,13 @@ TEST_F(FacilityBaseTest, EachFacilityHearsTheManagerUnlockUnderItsOwnKey) {
 }
 
 TEST_F(FacilityBaseTest, TheManagerAlarmNeedsAStrictlyBetterManager) {
-    UseTable("Manager_Upgrade", "_grade,_level,_hp,_atk,_levelup_need_card_value,_levelup_need_cigarette_value,"
-                                "_currency_mutiple_value\n1,1,1,1,1,1,10\n2,1,1,1,1,1,20\n");
-    // Managers 1 (grade 1) and 3 (grade 2) both work at the Sawmill; 1 is equipped.
+    // Managers 1 (grade 1) and 3 (grade 2) both work at the Sawmill and are owned at level 1; 1 is equipped.
     // Managers open from the first chapter on.
+    UseTable("Manager_Info", "_idx,_grade,_facility_matching\n1,1,3\n3,2,3\n");
     UseTable("ContentsOpen", "_index,_type,_type_target,_type_value\n14,2,-1,1\n");
     ManagerSystem& managers = root->ManagerSystem();
-    managers.equipableStandIn[kSawmill] = {1, 3};
-    managers.levelStandIn = {{1, 1}, {3, 1}};
+    managers.AddExp(1, 1);
+    managers.AddExp(3, 1);
     Staff(kSawmill, 1, 0).Manageridx.SetValue(1);
     ASSERT_TRUE(LoadWorld());
     ASSERT_NE(Tables::Instance()->GetTable<Manager_InfoData>()->GetData(3), nullptr);
@@ -222,7 +221,9 @@ TEST_F(FacilityBaseTest, TheManagerAlarmNeedsAStrictlyBetterManager) {
         bool alarm;
     };
     for (const Case& c : {Case{10, 25, true}, Case{10, 10, false}, Case{25, 10, false}}) {
-        managers.currencyMultipleStandIn = {{1, c.equippedValue}, {3, c.candidateValue}};
+        // Each grade's level-1 income bonus.
+        UseTable("Manager_Upgrade", "_grade,_level,_currency_mutiple_value\n1,1," + std::to_string(c.equippedValue) +
+                                        "\n2,1," + std::to_string(c.candidateValue) + "\n");
         Facility(kSawmill).RedrawManagerInfo();
         EXPECT_EQ(link.obj_Manager_Alarm->activeSelf(), c.alarm) << c.equippedValue << " vs " << c.candidateValue;
         EXPECT_FALSE(link.obj_Manager_Reddot->activeSelf());

@@ -59,7 +59,10 @@ public:
 };
 
 TEST_F(FacilitySystemTest, PerCycleValueCarriesTheManagerAndTheSniperBonus) {
-    Managers().currencyMultipleStandIn[1] = 25;
+    // Manager 1 owned at level 1, which is worth 25 % more.
+    UseTable("Manager_Info", "_idx,_grade,_facility_matching\n1,1,6\n");
+    UseTable("Manager_Upgrade", "_grade,_level,_currency_mutiple_value\n1,1,25\n");
+    Managers().AddExp(1, 1);
     struct Case {
         const char* label;
         int idx;

@@ -41,12 +41,6 @@ using CID = ConfigEnums::CurrencyID;
 using Content = ConfigEnums::E_CONTENTS_OPEN;
 constexpr int kGate = 1;
 
-// A sniper mode that was played up to stage 3.
-class PlayedSniper final : public SniperSystem {
-public:
-    int GetMaxStage() const override { return 3; }
-};
-
 // The main HUD over a chapter-1 world whose Gate is at level 2; tutorials are written down, not run.
 class HUDTotalTest : public ::testing::Test {
 protected:
@@ -171,7 +165,8 @@ TEST_F(HUDTotalTest, TheSeasonalButtonWaitsForItsAnnouncement) {
 }
 
 TEST_F(HUDTotalTest, ASniperModeAlreadyPlayedRecordsItsIntroductionsAsDone) {
-    game->Root().ReplaceSystem<SniperSystem>(std::make_unique<PlayedSniper>());
+    // A sniper mode that was played up to stage 3.
+    game->Root().UserData().Sniperdata.Maxstage = 3;
     AtChapter(2);
     ASSERT_TRUE(Contents().IsContentsOpen(Content::SNIPER));
     Hud().CheckSniperOpenTutorial(true);
