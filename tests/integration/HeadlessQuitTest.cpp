@@ -1,5 +1,8 @@
 #include "engine/assets/AssetsTestSupport.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "game/data/SaveFile.h"
+#include "game/data/UserDataState.h"
 #include "support/engine/Watchdog.h"
 
 #include <gtest/gtest.h>
@@ -126,6 +129,29 @@ TEST(HeadlessQuitTest, AQuitThatCannotSaveExitsNonZeroAndNamesTheFolder) {
                                  "': Permission denied; the data folder is " + data.string();
         EXPECT_EQ(run.output.find(told) != std::string::npos, row.readOnly) << run.output;
     }
+}
+
+// The sniper mode has nothing to play yet, but a first run of five seconds already saves its start: five
+// entry tickets and the first rare weapon, open and equipped.
+TEST(HeadlessQuitTest, AFirstShortRunSavesTheSniperStart) {
+    eng::TempDir temp;
+    const std::string assets = OfflineAssets(temp.Path() / "assets");
+    const fs::path data = temp.Path() / "data";
+    fs::create_directories(data);
+    const GameRun run = RunGame({"--headless", "--seconds", "5", "--data-dir", data.string()}, assets, 120);
+    ASSERT_TRUE(run.finished) << run.output;
+    ASSERT_EQ(run.status, 0) << run.output;
+    std::string bytes;
+    ASSERT_TRUE(eng::DataFolder::ReadFile(data / "Master.dat", 64 * 1024 * 1024, bytes));
+    UserDataState saved;
+    ASSERT_EQ(SaveFile::Read(bytes, saved), SaveFile::Check::Ok);
+    EXPECT_EQ(saved.mainData.StageData.GetCurrency(ConfigEnums::CurrencyID::Sniper_Enter), 5);
+    const SniperWeaponData* first = saved.Sniperdata.Weapondata.Find(1);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->Isopen);
+    EXPECT_EQ(first->Level, 1);
+    EXPECT_EQ(saved.Sniperdata.Equipweaponidx, 1);
+    EXPECT_EQ(saved.Sniperdata.Ticketchargetime, eng::DateTime::MinValue());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "engine/assets/DataChecker.h"
 #include "engine/base/Log.h"
 #include "game/framework/Tables.h"
+#include "game/sniper/SniperTableChecks.h"
 #include "game/world_ui/WorldUiTableChecks.h"
 
 #include <set>
@@ -160,6 +161,7 @@ std::vector<TableChecker::Finding> TableChecker::Check(eng::AssetService& assets
     }
     CheckLocalize(tables, out);
     WorldUiTableChecks::Check(tables, out);
+    SniperTableChecks::Check(tables, out);
     return out;
 }
 

@@ -41,6 +41,8 @@ public:
         PACKAGE_CURRENCY_2X = 101,
         PACKAGE_MERGE_CURRENCY_2X = 102,
         PACKAGE_BATTLE = 111,
+        PACKAGE_SNIPER_PASS_PREMIUM = 120,
+        PACKAGE_SNIPER_PASS_VIP = 121,
         PACKAGE_LEGEND_MANAGER = 151,
     };
     // Buys a shop row through the store and grants its contents; onSuccess after the grant, onFailed when the

@@ -12,7 +12,8 @@ class Text;
 } // namespace eng
 
 // The floating upgrade panel of the facility last tapped, in its plain form: rank, level, value per cycle
-// and the next one, the costs, and the level-up button (which starts the rank-up at a rank's last level).
+// and the next one, the costs, the level-up button (which starts the rank-up at a rank's last level), and the
+// sniper mode's passive bonuses of a production facility.
 class UpgradeUI : public InGameFloatingUI {
 public:
     static constexpr FloatUIPathAttribute FloatUIPath{"UpgradeUI", true};
@@ -20,6 +21,11 @@ public:
 
     eng::Ref<eng::Text> text_Info;
     eng::Ref<eng::Button> btn_LevelUp;
+    // Shown while the bought sniper nodes give this facility a production bonus or an upgrade discount.
+    eng::Ref<eng::Button> btn_SniperPassive_Facility;
+    eng::Ref<eng::Text> text_SniperPassive_Facility_Value;
+    eng::Ref<eng::Button> btn_SniperPassive_Facility_Cost;
+    eng::Ref<eng::Text> text_SniperPassive_Facility_Cost_Value;
 
     void SetInfo(Facility_Base* facility);
     bool IsEqualFacility(const Facility_Base* facility) const;
@@ -29,6 +35,9 @@ public:
     Facility_Base* Facility() const { return facility_.Get(); }
 
     void OnClick_LevelUp();
+    // Each bonus line explains itself in a toast.
+    void OnClick_SniperPassive_Facility();
+    void OnClick_SniperPassive_Facility_Cost();
 
     void Serialize(eng::Fields& f) override;
 
@@ -36,5 +45,7 @@ protected:
     void Awake() override;
 
 private:
+    void RedrawSniperPassive(int facilityIdx);
+
     eng::Ref<Facility_Base> facility_;
 };

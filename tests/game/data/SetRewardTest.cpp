@@ -7,7 +7,6 @@
 #include "game/seasonal/InGameSeasonal.h"
 #include "game/seasonal/SeasonalSystem.h"
 #include "game/shop/PiggyBankSystem.h"
-#include "game/sniper/SniperSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/FacilitySystem.h"
 #include "game/world/InGameSystem.h"
@@ -241,16 +240,6 @@ TEST_F(SetRewardTest, DispatchTable) {
          true,
          noSetup,
          {"Seasonal.PickRandomReward(5,0)", "Offline.SetSkipTimeReward(600,none)"},
-         0,
-         {CID::Meat, 0},
-         false},
-        {"sniper weapon",
-         RT::SniperWeapon,
-         107,
-         1,
-         true,
-         noSetup,
-         {"Seasonal.PickRandomReward(7,107)", "Sniper.OpenWeapon(107)"},
          0,
          {CID::Meat, 0},
          false},

@@ -64,7 +64,6 @@ TEST_F(ProjectUtilityThingsTest, RewardIconsOfEveryKindAndMissingRows) {
         {RT::None, 1, std::nullopt},
         {RT::SkipTime, 1, std::nullopt},
         {RT::MergeTrade, 1, std::nullopt},
-        {RT::SniperWeapon, 1, std::nullopt},
         {RT::SeasonalSkipTime, 1, std::nullopt},
         {RT::SeasonalManagerGrade, 1, std::nullopt},
         {RT::SeasonalManagerRandom, 1, std::nullopt},
@@ -77,6 +76,10 @@ TEST_F(ProjectUtilityThingsTest, RewardIconsOfEveryKindAndMissingRows) {
         eng::Sprite* sprite = PU::GetRewardIcon(c.type, c.idx);
         EXPECT_EQ(sprite != nullptr, c.icon.has_value());
     }
+    // A weapon's picture is its Sniper_Info image in the sniper atlas; a weapon without a row has none.
+    EXPECT_EQ(Names::RewardIcon(static_cast<int>(RT::SniperWeapon), 1), std::nullopt);
+    EXPECT_NE(PU::GetRewardIcon(RT::SniperWeapon, 1), nullptr);
+    EXPECT_EQ(PU::GetRewardIcon(RT::SniperWeapon, 999), nullptr);
 }
 
 TEST_F(ProjectUtilityThingsTest, PicturesOfFacilitiesManagersSkillsAndBoxes) {

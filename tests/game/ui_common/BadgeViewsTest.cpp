@@ -1,4 +1,5 @@
 #include "engine/ui/Text.h"
+#include "game/data/SniperData.h"
 #include "game/managers/ManagerSystem.h"
 #include "game/shop/ShopSystem.h"
 #include "game/sniper/SniperPassSystem.h"
@@ -78,11 +79,16 @@ TEST_F(BadgeViewsTest, TheCountTextFollowsOnCountIncludingZero) {
     EXPECT_EQ(count->text(), "0");
     EXPECT_FALSE(dot->activeSelf());
 
-    root->SniperPassSystem().rewardableCountStandIn = 4;
+    // Four free pass steps, cleared, then claimed.
+    UseTable("Sniper_Pass", "_idx,_stage,_free_reward_type,_free_reward_index,_free_reward_value\n"
+                            "1,1,1,1,10\n2,1,1,1,10\n3,2,1,1,10\n4,2,1,1,10\n");
+    Data().Sniperdata.Maxstage = 2;
     Badges().UpdateNotification(Category::Sniper_Pass, -1);
     EXPECT_EQ(count->text(), "4");
     EXPECT_TRUE(dot->activeSelf());
-    root->SniperPassSystem().rewardableCountStandIn = 0;
+    for (int step = 1; step <= 4; ++step) {
+        Data().Sniperdata.Passdata[step].Isfree = true;
+    }
     Badges().UpdateNotification(Category::Sniper_Pass, -1);
     EXPECT_EQ(count->text(), "0");
     EXPECT_FALSE(dot->activeSelf());

@@ -41,6 +41,13 @@ TEST_P(ClickCallbackTest, RaisesOnlyForItsTag) {
 INSTANTIATE_TEST_SUITE_P(Tags, ClickCallbackTest,
                          ::testing::Values(TagCase{"Facility", "Facility", true},
                                            TagCase{"Facility", "Untagged", false}, TagCase{"Facility", "", false},
-                                           TagCase{"", "Facility", true}, TagCase{"", "Untagged", true}));
+                                           TagCase{"", "Facility", true}, TagCase{"", "Untagged", true}),
+                         [](const ::testing::TestParamInfo<TagCase>& tagCase) {
+                             // Names like "Facility_on_Untagged"; an empty tag reads "Any" or "None".
+                             const auto part = [](const std::string& tag, const char* empty) {
+                                 return tag.empty() ? std::string(empty) : tag;
+                             };
+                             return part(tagCase.param.target, "Any") + "_on_" + part(tagCase.param.clicked, "None");
+                         });
 
 } // namespace

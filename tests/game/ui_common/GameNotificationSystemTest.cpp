@@ -2,6 +2,7 @@
 
 #include "game/battle/BattleSystem.h"
 #include "game/data/ShopData.h"
+#include "game/data/SniperData.h"
 #include "game/managers/ManagerSystem.h"
 #include "game/merge/MergeSystem.h"
 #include "game/seasonal/SeasonalSystem.h"
@@ -33,6 +34,21 @@ protected:
                                  "1,a,1,2,1,7,100\n"
                                  "2,b,1,4,1,8,50\n"
                                  "3,c,1,6,1,7,1000\n");
+        // Three pass steps at stages 1 to 3; the first node costs 10 sniper points; weapon 1 levels for 10
+        // upgrade stones.
+        UseTable("Sniper_Pass", "_idx,_stage,_free_reward_type,_free_reward_index,_free_reward_value\n"
+                                "1,1,1,1,10\n2,2,1,1,10\n3,3,1,1,10\n");
+        UseTable("Sniper_Node_Upgrade", "_idx,_stat_type,_stat_value,_cost_value,_unlock_stage_idx\n1,1,1,10,0\n");
+        UseTable("Sniper_Info", "_idx,_grade\n1,1\n");
+        UseTable("Sniper_Upgrade", "_idx,_max_level,_cost_base,_cost_multiply_factor\n1,5,10,1\n");
+    }
+    // Weapon 1 open at level 1, as the sniper mode's start leaves it.
+    static void OpenFirstWeapon(GameRoot& r) {
+        SniperWeaponData weapon;
+        weapon.Idx = 1;
+        weapon.Level = 1;
+        weapon.Isopen = true;
+        r.UserData().Sniperdata.Weapondata[1] = weapon;
     }
     GameNotificationSystem& Badges() { return root->GameNotification(); }
     StageData& Stage() { return Data().CurMode->StageData; }
@@ -137,15 +153,21 @@ TEST_F(GameNotificationSystemTest, EachCategoryAsksItsOwnerAtTheEdges) {
         {"active subscription without a record", Category::Package_Battle_DailyReward, package(111, true, 0), false},
         {"battle package due", Category::Package_Battle_DailyReward, package(111, true, 1), true},
         {"the other package does not count", Category::Package_Battle_DailyReward, package(110, true, 1), false},
-        {"three pass rewards", Category::Sniper_Pass,
-         [](GameRoot& r, StageData&) { r.SniperPassSystem().rewardableCountStandIn = 3; }, true, 3},
-        {"no pass reward", Category::Sniper_Pass, none, false, 0},
+        {"three pass steps cleared", Category::Sniper_Pass,
+         [](GameRoot& r, StageData&) { r.UserData().Sniperdata.Maxstage = 3; }, true, 3},
+        {"no pass step cleared", Category::Sniper_Pass, none, false, 0},
         {"next node affordable", Category::Sniper_NodeUpgrade,
-         [](GameRoot& r, StageData&) { r.SniperSystem().nodeStateStandIn = SniperSystem::E_NODE_STATE::ENABLE; }, true},
+         [](GameRoot&, StageData& s) { s.CurrencySlot(CID::Sniper_Point).SetValue(10); }, true},
         {"next node lacking", Category::Sniper_NodeUpgrade,
-         [](GameRoot& r, StageData&) { r.SniperSystem().nodeStateStandIn = SniperSystem::E_NODE_STATE::LACK; }, false},
-        {"weapon upgrade", Category::Sniper_Weapon_Upgrade,
-         [](GameRoot& r, StageData&) { r.SniperSystem().weaponUpgradableStandIn = true; }, true},
+         [](GameRoot&, StageData& s) { s.CurrencySlot(CID::Sniper_Point).SetValue(9); }, false},
+        {"weapon upgrade affordable", Category::Sniper_Weapon_Upgrade,
+         [](GameRoot& r, StageData& s) {
+             OpenFirstWeapon(r);
+             s.CurrencySlot(CID::Sniper_Upgrade).SetValue(10);
+         },
+         true},
+        {"a closed weapon is not upgraded", Category::Sniper_Weapon_Upgrade,
+         [](GameRoot&, StageData& s) { s.CurrencySlot(CID::Sniper_Upgrade).SetValue(10); }, false},
         {"two piggy-bank rewards", Category::PiggyBank_LevelReward,
          [](GameRoot& r, StageData&) { r.PiggyBankSystem().levelRewardableCountStandIn = 2; }, true, 2},
         {"seasonal manager", Category::Seasonal_ManagerUpgrade,
@@ -231,12 +253,11 @@ TEST_F(GameNotificationSystemTest, ACurrencyChangeRecomputesItsCategoriesInOrder
     EXPECT_EQ(order, (std::vector<std::string>{"ManagerUpgrade", "ManagerLegendExchange"}));
 
     // Sniper points and upgrade stones each ask their own badge.
-    root->SniperSystem().nodeStateStandIn = SniperSystem::E_NODE_STATE::ENABLE;
-    root->SniperSystem().weaponUpgradableStandIn = true;
-    Stage().CurrencySlot(CID::Sniper_Point).SetValue(1);
+    OpenFirstWeapon(*root);
+    Stage().CurrencySlot(CID::Sniper_Point).SetValue(10);
     EXPECT_TRUE(On(Category::Sniper_NodeUpgrade));
     EXPECT_FALSE(On(Category::Sniper_Weapon_Upgrade));
-    Stage().CurrencySlot(CID::Sniper_Upgrade).SetValue(1);
+    Stage().CurrencySlot(CID::Sniper_Upgrade).SetValue(10);
     EXPECT_TRUE(On(Category::Sniper_Weapon_Upgrade));
 }
 

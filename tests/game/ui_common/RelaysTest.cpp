@@ -65,7 +65,20 @@ TEST_P(ClickPassThroughTest, AWorldButtonBehindTakesTheClick) {
 
 INSTANTIATE_TEST_SUITE_P(WorldButton, ClickPassThroughTest,
                          ::testing::Values(WorldState::Live, WorldState::Disabled, WorldState::NotInteractable,
-                                           WorldState::Absent));
+                                           WorldState::Absent),
+                         [](const ::testing::TestParamInfo<WorldState>& state) {
+                             switch (state.param) {
+                             case WorldState::Live:
+                                 return std::string("Live");
+                             case WorldState::Disabled:
+                                 return std::string("Disabled");
+                             case WorldState::NotInteractable:
+                                 return std::string("NotInteractable");
+                             case WorldState::Absent:
+                                 return std::string("Absent");
+                             }
+                             return std::string("Unknown");
+                         });
 
 TEST_F(RelaysTest, WithoutAWorldRaycasterTheButtonKeepsItsOwnClick) {
     eng::Canvas* screenCanvas = MakeCanvas("MainCanvas", 10);

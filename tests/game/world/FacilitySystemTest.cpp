@@ -46,6 +46,14 @@ public:
     SniperSystem& Sniper() { return root->SniperSystem(); }
     ManagerSystem& Managers() { return root->ManagerSystem(); }
     FacilityData* Record(int idx) { return Facilities().GetFacilityData(idx); }
+    // One bought sniper node of the stat with that value: the whole sniper bonus of its kind.
+    void SniperBonus(SniperSystem::E_NODE_STAT stat, float value) {
+        UseTable("Sniper_Node_Upgrade", "_idx,_stat_type,_stat_value,_cost_value,_unlock_stage_idx\n1," +
+                                            std::to_string(static_cast<int>(stat)) + "," + std::to_string(value) +
+                                            ",0,0\n");
+        Data().Sniperdata.Nodeupgradeidx.SetValue(1);
+        Sniper().RefreshNodeStat();
+    }
     // A build that ends seconds from now.
     void BuildEndsIn(int idx, double seconds) { Record(idx)->Buildendtime = kNow.AddSeconds(seconds); }
 };
@@ -72,7 +80,7 @@ TEST_F(FacilitySystemTest, PerCycleValueCarriesTheManagerAndTheSniperBonus) {
         SCOPED_TRACE(c.label);
         FacilityData& data = Open(c.idx, 1, 1);
         data.Manageridx.SetValue(c.manager);
-        Sniper().nodeStatFacilityStandIn = c.stat;
+        SniperBonus(SniperSystem::E_NODE_STAT::FACILITY, c.stat);
         EXPECT_EQ(Facilities().GetFacilityCurrencyValue(c.idx), c.expected);
     }
 }
@@ -112,7 +120,7 @@ TEST_F(FacilitySystemTest, LevelUpCostDiscountsOrdinaryFacilitiesOnly) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.idx) + " at " + std::to_string(c.stat));
-        Sniper().nodeStatFacilityCostStandIn = c.stat;
+        SniperBonus(SniperSystem::E_NODE_STAT::FACILITY_COST, c.stat);
         EXPECT_EQ(Facilities().GetFacilityLevelUpCost(c.idx, c.cost), c.expected);
     }
 }

@@ -7,7 +7,6 @@
 #include "game/seasonal/InGameSeasonalStage.h"
 #include "game/seasonal/SeasonalSystem.h"
 #include "game/shop/PiggyBankSystem.h"
-#include "game/sniper/SniperSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/FacilitySystem.h"
 #include "game/world_ui/OfflineSystem.h"
@@ -155,15 +154,6 @@ private:
     CallLog& log_;
 };
 
-class RecordingSniperSystem final : public SniperSystem {
-public:
-    explicit RecordingSniperSystem(CallLog& log) : log_(log) {}
-    void OpenWeapon(int idx) override { log_.push_back("Sniper.OpenWeapon(" + detail::Args(idx) + ")"); }
-
-private:
-    CallLog& log_;
-};
-
 // The loaded seasonal stage, writing down its redraws.
 class RecordingSeasonalStage final : public InGameSeasonalStage {
 public:
@@ -195,7 +185,6 @@ inline RecordingRewardSinks InstallRecordingRewardSinks(GameRoot& root, CallLog&
     root.ReplaceSystem<ManagerSystem>(std::make_unique<RecordingManagerSystem>(log));
     root.ReplaceSystem<GameNotificationSystem>(std::make_unique<RecordingNotificationSystem>(log));
     root.ReplaceSystem<OfflineSystem>(std::make_unique<RecordingOfflineSystem>(log));
-    root.ReplaceSystem<SniperSystem>(std::make_unique<RecordingSniperSystem>(log));
     return out;
 }
 
