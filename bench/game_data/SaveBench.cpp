@@ -308,9 +308,8 @@ void BM_SaveWhileTheWriterIsBusy(benchmark::State& state) {
         ++asked;
         landed += store.TakeWriteResult().has_value() ? 1 : 0;
     }
-    state.PauseTiming();
+    // Outside the timed loop: the last save lands before the folder goes.
     landed += store.WaitForWrites().has_value() ? 1 : 0;
-    state.ResumeTiming();
     state.counters["written_share"] = asked > 0 ? static_cast<double>(landed) / static_cast<double>(asked) : 0;
 }
 BENCHMARK(BM_SaveWhileTheWriterIsBusy)
