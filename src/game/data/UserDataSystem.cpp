@@ -2,13 +2,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
+#include "game/framework/UISystem.h"
 #include "game/managers/ManagerSystem.h"
 #include "game/merge/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/TimerSystem.h"
 #include "game/seasonal/InGameSeasonal.h"
-#include "game/seasonal/SeasonalSystem.h"
+#include "game/seasonal/PageGacha_Seasonal.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/shop/PiggyBankSystem.h"
 #include "game/sniper/SniperSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
@@ -251,7 +253,15 @@ void UserDataSystem::SetReward(RewardType rewardType, int rewardIdx, const eng::
         return;
     case RewardType::SeasonalBox:
         if (GameRoot* r = Root("seasonal box reward")) {
-            r->SeasonalSystem().OpenBox(rewardIdx, ToCount(amount, "seasonal box"));
+            // Rolled, granted and saved here; the page only shows the contents.
+            std::vector<SeasonalSystem::BoxRewardInfo> results =
+                r->SeasonalSystem().OpenBox(rewardIdx, ToCount(amount, "seasonal box"));
+            if (!results.empty()) {
+                r->UISystem().OpenUI<PageGacha_Seasonal>(
+                    [rewardIdx, results = std::move(results)](PageGacha_Seasonal* page) {
+                        page->SetInfo(rewardIdx, results);
+                    });
+            }
         }
         return;
     default:

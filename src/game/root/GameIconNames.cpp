@@ -8,7 +8,7 @@
 #include "game/framework/TableRowsWorld.h"
 #include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
-#include "game/seasonal/SeasonalSystem.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
 
 #include <algorithm>
 #include <array>

@@ -33,7 +33,7 @@
 #include "game/root/TimeSystem.h"
 #include "game/root/TimerSystem.h"
 #include "game/seasonal/InGameSeasonal.h"
-#include "game/seasonal/SeasonalSystem.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/EffectSystem.h"

@@ -2,9 +2,13 @@
 
 #include "engine/core/Behaviour.h"
 
-// The root component of the loaded seasonal stage. For now only the redraw the reward entry calls; the stage
-// has no managers to redraw yet.
+// The root component of the loaded seasonal stage. It comes with the seasonal stage; until then its redraws do
+// nothing.
 class InGameSeasonalStage : public eng::Behaviour {
 public:
-    virtual void RedrawManagers() {}
+    void RedrawManagers() {}
+    void RedrawFacilities() {}
+    void RedrawUpgradeUI() {}
+    void RedrawPackageDecos() {}
+    void PlayPackageOpen(int /*shopIdx*/) {}
 };

@@ -12,7 +12,7 @@
 #include "game/merge/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
-#include "game/seasonal/SeasonalSystem.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/shop/PiggyBankSystem.h"
 #include "game/shop/ShopSystem.h"
 #include "game/sniper/SniperPassSystem.h"

@@ -15,7 +15,7 @@
 #include "game/root/Loading.h"
 #include "game/root/SceneSystem.h"
 #include "game/seasonal/InGameSeasonal.h"
-#include "game/seasonal/SeasonalSystem.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/shop/ShopPackageSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
@@ -198,8 +198,7 @@ void InGameSystem::InitPopups() {
     }
     // 3: the end of a season whose reward waits, on the way back from it. The season-close popup comes with
     // the seasonal screens; until then the step goes straight on.
-    if (isReturnFromSeasonal_ &&
-        root->SeasonalSystem().GetEntryState() == SeasonalSystem::E_SEASONAL_ENTRY_STATE::REWARD) {
+    if (isReturnFromSeasonal_ && root->SeasonalSystem().GetEntryState() == SeasonalSystem::E_ENTRY_STATE::REWARD) {
         popupQueue_.push_back(next);
     }
     // 4: offline income. When its popup opens, the queue goes on once that popup has closed.

@@ -21,7 +21,7 @@
 #include "game/root/UtilityInGame.h"
 #include "game/seasonal/PopupSeasonalClose.h"
 #include "game/seasonal/PopupSeasonalEntry.h"
-#include "game/seasonal/SeasonalSystem.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/shop/PageShop.h"
 #include "game/sniper/PopupSniperEnter.h"
 #include "game/world/FacilitySystem.h"
@@ -145,7 +145,7 @@ void HUDTotal::OnClick_Seasonal() {
     if (root == nullptr) {
         return;
     }
-    if (root->SeasonalSystem().GetEntryState() == SeasonalSystem::E_SEASONAL_ENTRY_STATE::REWARD) {
+    if (root->SeasonalSystem().GetEntryState() == SeasonalSystem::E_ENTRY_STATE::REWARD) {
         root->UISystem().OpenUI<PopupSeasonalClose>([](PopupSeasonalClose* popup) { popup->SetInfo(); });
         return;
     }

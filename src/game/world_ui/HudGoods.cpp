@@ -12,7 +12,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
-#include "game/seasonal/SeasonalSystem.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/ui_common/TweenScriptComponent.h"
 #include "game/world_ui/PanelHelpers.h"
 

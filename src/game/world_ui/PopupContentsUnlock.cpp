@@ -10,7 +10,7 @@
 #include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
-#include "game/seasonal/SeasonalSystem.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/world_ui/ContentsOpenSystem.h"

@@ -6,7 +6,8 @@
 #include "game/data/SniperData.h"
 #include "game/managers/ManagerSystem.h"
 #include "game/merge/MergeSystem.h"
-#include "game/seasonal/SeasonalSystem.h"
+#include "game/root/TimeSystem.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/shop/PiggyBankSystem.h"
 #include "game/shop/ShopSystem.h"
 #include "game/sniper/SniperPassSystem.h"
@@ -31,6 +32,14 @@ ManagerData& OwnManager(GameRoot& root, int idx, int level) {
     record.Idx = idx;
     record.Level = level;
     return record;
+}
+
+// Enters the first shipped season (clock inside it, rules read, season entered).
+SeasonalSystem& EnterFirstSeason(GameRoot& r) {
+    TimeSystem::SetCheatTime(eng::DateTime(2026, 6, 5, 12, 0, 0));
+    r.SeasonalSystem().Init();
+    r.SeasonalSystem().StartNewSeason();
+    return r.SeasonalSystem();
 }
 
 class GameNotificationSystemTest : public utiltest::UtilityFixture {
@@ -189,14 +198,33 @@ TEST_F(GameNotificationSystemTest, EachCategoryAsksItsOwnerAtTheEdges) {
          [](GameRoot&, StageData& s) { s.CurrencySlot(CID::Sniper_Upgrade).SetValue(10); }, false},
         {"two piggy-bank rewards", Category::PiggyBank_LevelReward,
          [](GameRoot& r, StageData&) { r.PiggyBankSystem().levelRewardableCountStandIn = 2; }, true, 2},
-        {"seasonal manager", Category::Seasonal_ManagerUpgrade,
-         [](GameRoot& r, StageData&) { r.SeasonalSystem().managerUpgradeReddotStandIn = true; }, true},
-        {"seasonal facility", Category::Seasonal_FacilityEnforce,
-         [](GameRoot& r, StageData&) { r.SeasonalSystem().facilityEnforceReddotStandIn = true; }, true},
         {"legend craft", Category::ManagerLegendExchange,
          [](GameRoot&, StageData& s) { s.CurrencySlot(CID::Legend_Manager_Piece).SetValue(60); }, true},
         {"legend craft short of pieces", Category::ManagerLegendExchange,
          [](GameRoot&, StageData& s) { s.CurrencySlot(CID::Legend_Manager_Piece).SetValue(59); }, false},
+        // The seasonal ones last: they move the clock into the first shipped season.
+        {"seasonal manager", Category::Seasonal_ManagerUpgrade,
+         [](GameRoot& r, StageData&) {
+             SeasonalSystem& seasons = EnterFirstSeason(r);
+             seasons.AddManagerCard(1001, 2);
+             seasons.AddCurrency(30, 10);
+         },
+         true},
+        {"seasonal manager short of coin", Category::Seasonal_ManagerUpgrade,
+         [](GameRoot& r, StageData&) {
+             SeasonalSystem& seasons = EnterFirstSeason(r);
+             seasons.AddManagerCard(1001, 2);
+             seasons.AddCurrency(30, 9);
+         },
+         false},
+        {"seasonal facility", Category::Seasonal_FacilityEnforce,
+         [](GameRoot& r, StageData&) {
+             SeasonalSystem& seasons = EnterFirstSeason(r);
+             seasons.OpenFacility(1);
+             seasons.AddFacilityCard(1, 1);
+             seasons.AddCurrency(30, 15);
+         },
+         true},
     };
     // A RARE manager whose level 1 costs 20 LuckyCoin, and a LEGEND to craft.
     UseTable("Manager_Info", "_idx,_grade,_facility_matching,_promote_hurdle_level\n1,1,3,5\n2,3,3,5\n");
@@ -219,6 +247,7 @@ TEST_F(GameNotificationSystemTest, EachCategoryAsksItsOwnerAtTheEdges) {
         Badges().UpdateNotification(c.category, -1);
         EXPECT_EQ(On(c.category), c.on);
     }
+    TimeSystem::ResetClock();
 }
 
 TEST_F(GameNotificationSystemTest, WithoutShopRowElevenTheAdRewardBadgeStaysOff) {

@@ -4,8 +4,6 @@
 #include "game/managers/ManagerSystem.h"
 #include "game/merge/MergeSystem.h"
 #include "game/root/GameRoot.h"
-#include "game/seasonal/InGameSeasonalStage.h"
-#include "game/seasonal/SeasonalSystem.h"
 #include "game/shop/PiggyBankSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/FacilitySystem.h"
@@ -44,40 +42,6 @@ std::string Args(const First& first, const Rest&... rest) {
 
 // Stand-ins for the systems the reward entry hands rewards to while those systems are not built: each writes
 // its call into the shared log and otherwise behaves as the skeleton does.
-class RecordingSeasonalSystem final : public SeasonalSystem {
-public:
-    explicit RecordingSeasonalSystem(CallLog& log) : log_(log) {}
-    // What the random pick turns a reward into; unset leaves it as it is.
-    std::function<void(ConfigEnums::RewardType&, int&)> pick;
-
-    void PickRandomReward(ConfigEnums::RewardType& type, int& index) override {
-        Note("PickRandomReward", type, index);
-        if (pick) {
-            pick(type, index);
-        }
-    }
-    eng::BigInteger GetSkipTimeMoney(int sec) override {
-        Note("GetSkipTimeMoney", sec);
-        return {};
-    }
-    void AddCurrency(ConfigEnums::CurrencyID idx, const eng::BigInteger& value) override {
-        Note("AddCurrency", idx, value);
-    }
-    void AddManagerCard(int managerIdx, int count) override { Note("AddManagerCard", managerIdx, count); }
-    void AddFacilityCard(int facilityIdx, int count) override { Note("AddFacilityCard", facilityIdx, count); }
-    std::vector<BoxRewardInfo> OpenBox(int boxIdx, int count) override {
-        Note("OpenBox", boxIdx, count);
-        return {};
-    }
-
-private:
-    template <class... A>
-    void Note(const char* call, const A&... args) {
-        log_.push_back(std::string("Seasonal.") + call + "(" + detail::Args(args...) + ")");
-    }
-    CallLog& log_;
-};
-
 class RecordingFacilitySystem final : public FacilitySystem {
 public:
     explicit RecordingFacilitySystem(CallLog& log) : log_(log) {}
@@ -154,29 +118,14 @@ private:
     CallLog& log_;
 };
 
-// The loaded seasonal stage, writing down its redraws.
-class RecordingSeasonalStage final : public InGameSeasonalStage {
-public:
-    CallLog* log = nullptr;
-    void RedrawManagers() override {
-        if (log != nullptr) {
-            log->push_back("Stage.RedrawManagers()");
-        }
-    }
-};
-
 // The recording systems in place of every reward sink of root, all writing into log. The ones it puts in
-// place stay reachable through the root's accessors; the seasonal and merge ones are handed back so a test
+// place stay reachable through the root's accessors; the merge one is handed back so a test
 // can set their answers.
 struct RecordingRewardSinks {
-    RecordingSeasonalSystem* seasonal = nullptr;
     RecordingMergeSystem* merge = nullptr;
 };
 inline RecordingRewardSinks InstallRecordingRewardSinks(GameRoot& root, CallLog& log) {
     RecordingRewardSinks out;
-    auto seasonal = std::make_unique<RecordingSeasonalSystem>(log);
-    out.seasonal = seasonal.get();
-    root.ReplaceSystem<SeasonalSystem>(std::move(seasonal));
     auto merge = std::make_unique<RecordingMergeSystem>(log);
     out.merge = merge.get();
     root.ReplaceSystem<MergeSystem>(std::move(merge));
