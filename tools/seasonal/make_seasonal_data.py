@@ -71,11 +71,11 @@ FACILITY_NAMES = {
         ('수확 홀', 'Harvest Hall', '収穫の館', 'Salón de la cosecha', 'Зал урожая', 'Sảnh mùa gặt')],
 }
 # Per facility position: seconds per cycle, income per cycle and level, opening price, first upgrade price.
-FACILITIES = [(2, 1, 10, 10), (5, 12, 1_000, 500), (10, 150, 60_000, 30_000), (20, 2_000, 3_000_000, 1_500_000),
-              (30, 30_000, 150_000_000, 80_000_000)]
+FACILITIES = [(2, 2, 10, 10), (5, 12, 1_000, 500), (10, 150, 60_000, 30_000), (20, 2_000, 1_000_000, 500_000),
+              (30, 30_000, 20_000_000, 10_000_000)]
 LEVEL_STEPS = [10, 25, 50, 100, 200, 300, 400, 500]
 STEP_MULTIPLES = [2, 2, 2, 2, 2, 2, 2, 2]
-UPGRADE_MULTIPLE = 104  # percent per level
+UPGRADE_MULTIPLE = 102  # percent per level
 MAX_LEVEL = 600
 # Level-step rewards: coin at every step, facility cards on the later ones.
 STEP_REWARDS = [(CURRENCY, COIN, 10), (S_FACILITY_RANDOM, 0, 1), (CURRENCY, COIN, 20), (S_FACILITY_RANDOM, 0, 2),
@@ -93,7 +93,7 @@ MANAGER_NAMES = {
         ('동전 다람쥐', 'Coin Squirrel', 'コインりす', 'Ardilla moneda', 'Монетная белка', 'Sóc xu')],
 }
 MANAGER_GRADES = [1, 1, 1, 2, 2, 2, 1]
-AUTO_MANAGER_LV = [1, 1, 2, 2, 3]
+AUTO_MANAGER_LV = [1, 1, 1, 2, 2]
 MANAGER_LEVELS = 10
 
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Slider.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/TableRowsManager.h"
+#include "game/framework/TableRowsSeasonal.h"
 #include "game/managers/Item_LegendManager.h"
 #include "game/managers/Item_Manager.h"
 #include "game/managers/PageGachaInfo.h"
@@ -14,6 +15,7 @@
 #include "game/managers/PopupManagerBoxInfo.h"
 #include "game/managers/PopupManagerInfo.h"
 #include "game/managers/PopupManagerRecruitInfo.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
 
 #include "game/managers/ManagerScreenSupport.h"
 #include "game/managers/ManagerTestSupport.h"
@@ -335,8 +337,15 @@ TEST_F(ManagerRecruitScreensTest, TooFewPiecesLeaveTheExchangeOff) {
     EXPECT_EQ(exchange->ShownItems().size(), 4u);
     EXPECT_EQ(TextOf(exchange->text_Count), "3 / 60");
     EXPECT_FALSE(exchange->btn_Exchange->interactable());
-    // Outside any season, and none to come: the text takes an empty theme name.
-    EXPECT_EQ(TextOf(exchange->text_Desc), ProjectUtility::GetLocalFormat("str_piece_exchange_desc", std::string()));
+    // Between seasons the text names the theme of the season to come.
+    const SeasonalSystem& seasons = game.Root().SeasonalSystem();
+    ASSERT_EQ(seasons.GetActiveSeasonInfo(), nullptr);
+    const Seasonal_DateData* next = seasons.GetNextSeasonInfo();
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(
+        TextOf(exchange->text_Desc),
+        ProjectUtility::GetLocalFormat("str_piece_exchange_desc",
+                                       ProjectUtility::GetLocal(seasons.GetThemeInfo(next->_theme_index)->_name)));
     ASSERT_TRUE(Tap(exchange->ShownItems()[0]->btn_ToolTip));
     ASSERT_TRUE(game.StepUntil([this] { return Opened<PopupManagerInfo>() != nullptr; }, 120));
     EXPECT_EQ(Opened<PopupManagerInfo>()->CurrentIdx(), 5);
