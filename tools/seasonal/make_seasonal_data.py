@@ -95,6 +95,7 @@ MANAGER_NAMES = {
 MANAGER_GRADES = [1, 1, 1, 2, 2, 2, 1]
 AUTO_MANAGER_LV = [1, 1, 1, 2, 2]
 MANAGER_LEVELS = 10
+TARGET_BOOST = 20
 
 
 def manager_index(theme, n):
@@ -131,8 +132,10 @@ def manager_rows():
             for level in range(1, MANAGER_LEVELS + 1):
                 if stat == COIN_TIMER:
                     value = 5 * level
+                elif stat == ALL_INCOME:
+                    value = 1 + level // 4
                 else:
-                    value = level + 1
+                    value = 1 + level // 2
                 last = level == MANAGER_LEVELS
                 upgrade.append([idx, level, value, -1 if last else level, 0 if last else 10 * level * level])
     return info, upgrade
@@ -144,7 +147,8 @@ def enforce_rows():
         for f in range(1, 6):
             for level in range(1, 11):
                 last = level == 10
-                rows.append([order, group, f, level, level, -1 if last else level, 0 if last else 15 * level * level])
+                rows.append([order, group, f, level, 1 + (level - 1) // 3, -1 if last else level,
+                             0 if last else 15 * level * level])
                 order += 1
     return rows
 
@@ -207,7 +211,9 @@ def step_rows():
     for group in (1, 2):
         scores, _levels = greedy_scores(group)
         first = max(100, scores[0] // 200)
-        last = scores[-1] * 8 // 10
+        # Managers and enforcement multiply the income this run leaves out; the real greedy player reaches the
+        # last step around day ten of fourteen.
+        last = scores[-1] * TARGET_BOOST
         targets = []
         for s in range(30):
             value = int(first * (last / first) ** (s / 29))
@@ -342,11 +348,11 @@ def shop_rows(header):
     rows.append(package(126, [(CURRENCY, GEM, 100)]))
     rows.append(package(127, [(CURRENCY, COIN, 100), (S_MANAGER_RANDOM, 0, 3), (CURRENCY, GEM, 100)], time=86400))
     for f in range(2, 6):
-        rows.append(package(126 + f, [(S_FACILITY, f, 3), (CURRENCY, COIN, 100)], time=43200))
+        rows.append(package(126 + f, [(S_FACILITY, f, 3), (CURRENCY, COIN, 100)], time=3600))
     for f in range(1, 6):
-        rows.append(package(131 + f, [(S_FACILITY, f, 5), (CURRENCY, COIN, 200)], time=43200))
+        rows.append(package(131 + f, [(S_FACILITY, f, 5), (CURRENCY, COIN, 200)], time=3600))
     for f in range(1, 6):
-        rows.append(package(136 + f, [(S_FACILITY, f, 10), (CURRENCY, COIN, 500)], time=43200))
+        rows.append(package(136 + f, [(S_FACILITY, f, 10), (CURRENCY, COIN, 500)], time=3600))
     rows.append(package(142, [(CURRENCY, COIN, 300), (S_BOX, 3, 2)], time=172800))
     rows.append(package(143, [(CURRENCY, COIN, 600), (S_BOX, 4, 2)], time=172800))
     rows.append(package(144, [(CURRENCY, COIN, 1200), (S_BOX, 4, 4)], time=172800))
