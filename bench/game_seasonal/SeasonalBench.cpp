@@ -52,6 +52,7 @@ public:
         TimeSystem::SetCheatTime(eng::DateTime(2026, 6, 5, 12, 0, 0));
         root->InitGameSystem();
         Seasons().StartNewSeason();
+        root->UserData().WaitForSave();
         SeasonalSeasonData& season = root->UserData().Seasonaldata.Curseason;
         for (const Seasonal_Facility_InfoData* info : Seasons().GetFacilityInfoList(season.Themeidx)) {
             season.Facilitydata[info->_index] = {info->_index, 600, 5, 0, true};
@@ -62,6 +63,10 @@ public:
         ok = season.Facilitydata.size() == 5 && season.Managerdata.size() == 7;
     }
     ~SeasonRig() {
+        // The season's entry saved on the writer thread: it lands before the folder goes.
+        if (root != nullptr) {
+            root->UserData().WaitForSave();
+        }
         TimeSystem::ResetClock();
         Tables::Release();
         eng::Log::SetMinimumLevel(eng::LogLevel::Info);
