@@ -334,11 +334,17 @@ eng::BigInteger SeasonalSystem::GetFacilityEnforceValue(int facilityIdx) const {
 
 eng::BigInteger SeasonalSystem::GetFacilityIncomeMultiple(int facilityIdx) const {
     eng::BigInteger multiple(1);
-    for (const Seasonal_Manager_InfoData* info : GetManagerInfoList(GetCurThemeIdx())) {
+    if (table_ManagerInfo == nullptr) {
+        return multiple;
+    }
+    // A product: the rows' order does not matter, so the table is walked as it stands.
+    const int theme = GetCurThemeIdx();
+    for (const Seasonal_Manager_InfoData& row : table_ManagerInfo->mDataList) {
+        const Seasonal_Manager_InfoData* info = &row;
         const bool all = info->_manager_stat_type == static_cast<int>(Stat::ALL_INCOME);
         const bool own =
             info->_manager_stat_type == static_cast<int>(Stat::FACILITY_INCOME) && info->_facility_index == facilityIdx;
-        if (!all && !own) {
+        if (info->_theme_index != theme || (!all && !own)) {
             continue;
         }
         const eng::BigInteger v = GetManagerStatValue(info->_index);
@@ -516,9 +522,12 @@ float SeasonalSystem::GetLevelStepProgress(int facilityIdx) const {
 
 int SeasonalSystem::GetCardAppearFacilityIdx() const {
     int highest = 0;
-    for (const Seasonal_Facility_InfoData* info : GetFacilityInfoList(GetCurThemeIdx())) {
-        if (IsOpenFacility(info->_index)) {
-            highest = std::max(highest, info->_index);
+    if (table_FacilityInfo != nullptr) {
+        const int theme = GetCurThemeIdx();
+        for (const Seasonal_Facility_InfoData& row : table_FacilityInfo->mDataList) {
+            if (row._theme_index == theme && row._index > highest && IsOpenFacility(row._index)) {
+                highest = row._index;
+            }
         }
     }
     return highest + 1;

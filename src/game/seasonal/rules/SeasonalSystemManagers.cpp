@@ -250,21 +250,27 @@ int SeasonalSystem::GetManagerLevelWithCard(int managerIdx, int addCard) const {
 }
 
 int SeasonalSystem::GetRandomCardManagerIdx(int grade) const {
+    if (table_ManagerInfo == nullptr) {
+        return 0;
+    }
     const int appear = GetCardAppearFacilityIdx();
-    std::vector<int> candidates;
-    for (const Seasonal_Manager_InfoData* info : GetManagerInfoList(GetCurThemeIdx())) {
-        if (info->_facility_index > appear) {
-            continue;
+    const int theme = GetCurThemeIdx();
+    std::vector<const Seasonal_Manager_InfoData*> candidates;
+    for (const Seasonal_Manager_InfoData& row : table_ManagerInfo->mDataList) {
+        if (row._theme_index == theme && row._facility_index <= appear && (grade <= 0 || row._grade == grade)) {
+            candidates.push_back(&row);
         }
-        if (grade > 0 && info->_grade != grade) {
-            continue;
-        }
-        candidates.push_back(info->_index);
     }
     if (candidates.empty()) {
         return 0;
     }
-    return candidates[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(candidates.size())))];
+    // The draw walks them in the manager list's order: those of no facility first, then by index.
+    std::stable_sort(candidates.begin(), candidates.end(), [](const auto* a, const auto* b) {
+        const bool aFree = a->_facility_index <= 0;
+        const bool bFree = b->_facility_index <= 0;
+        return aFree != bFree ? aFree : a->_index < b->_index;
+    });
+    return candidates[static_cast<size_t>(eng::Random::Range(0, static_cast<int>(candidates.size())))]->_index;
 }
 
 void SeasonalSystem::PickRandomReward(ConfigEnums::RewardType& type, int& index) const {
