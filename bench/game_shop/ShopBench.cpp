@@ -53,6 +53,10 @@ public:
         }
     }
     ~ShopRig() {
+        // A save still on its way would land in a folder that is gone.
+        if (ok) {
+            root->UserData().WaitForSave();
+        }
         TimeSystem::ResetClock();
         Tables::Release();
         eng::Log::SetMinimumLevel(eng::LogLevel::Info);
