@@ -340,7 +340,7 @@ def shop_rows(header):
                         price_type=1, price=gems, name=f'str_shop_seasonal_name_{80 + i}'))
 
     def package(idx, rewards, time=0, daily=-1):
-        return row(index=idx, type=100, product_id=f'pellorin.seasonal.package{idx}',
+        return row(index=idx, type=100, product_id=f'pellorin_{idx}_seasonal',
                    reward_type=cells(r[0] for r in rewards), reward_index=cells(r[1] for r in rewards),
                    reward_value=cells(r[2] for r in rewards), price_type=2, name=f'str_shop_package_name_{idx}',
                    desc=f'str_shop_package_desc_{idx}', prefab='', time=time, daily_limit=daily)
@@ -471,6 +471,22 @@ def upsert(name, new_rows):
     write_rows(name, [header] + kept)
 
 
+STORE = os.path.join(ROOT, 'assets', 'settings', 'StoreCatalogue.json')
+
+
+def add_store_products():
+    """The seasonal packages join the local store's catalogue (consumable: each season sells them again)."""
+    with open(STORE, encoding='utf-8') as f:
+        store = json.load(f)
+    known = {p['id'] for p in store['products']}
+    for idx in range(126, 151):
+        pid = f'pellorin_{idx}_seasonal'
+        if pid not in known:
+            store['products'].append({'id': pid, 'kind': 'consumable', 'price': 4.99 if idx != 126 else 9.99})
+    with open(STORE, 'w', encoding='utf-8') as f:
+        f.write(json.dumps(store, indent=2, ensure_ascii=False) + '\n')
+
+
 def main():
     write_rows('Seasonal_Date.csv', [['_index', '_theme_index', '_last_manager', '_start_date', '_end_date']] +
                calendar())
@@ -516,9 +532,25 @@ def main():
     write_rows('Seasonal_Mission_Data.csv',
                [['_index', '_theme_index', '_seasonal_mission_type', '_seasonal_object_index', '_mission_goal',
                  '_mission_reward_type', '_mission_reward_index', '_mission_reward_value']] + mission_rows())
-    header = read_rows('Shop_Info.csv')[0]
-    upsert('Shop_Info.csv', shop_rows(header))
-    upsert('Localize.csv', texts())
+    shop = read_rows('Shop_Info.csv')
+    header, existing = shop[0], {r[0]: r for r in shop[1:] if r}
+    rows = []
+    for r in shop_rows(header):
+        idx = int(r[0])
+        if idx < 126 and str(idx) in existing:
+            # The shop's own rows of the seasonal tab stay; only the free box needs a daily limit to be offered.
+            kept = list(existing[str(idx)])
+            limit = header.index('_daily_limit')
+            if idx == 60 and int(kept[limit] or 0) <= 0:
+                kept[limit] = '5'
+            rows.append(kept)
+        else:
+            rows.append(r)
+    upsert('Shop_Info.csv', rows)
+    texts_out = [t for t in texts() if not (t[0].startswith('str_shop_seasonal_name_') and
+                                            t[0].rsplit('_', 1)[1] in existing)]
+    upsert('Localize.csv', texts_out)
+    add_store_products()
 
     with open(MANIFEST, encoding='utf-8') as f:
         manifest = json.load(f)
