@@ -52,11 +52,16 @@ public:
 
     // The first completed chapter after which the new-chapter popup is followed by an interstitial ad.
     int Interstitial_ad_chapter_clear_apply_chapter = 3;
+    // The lowest merge level at which leaving the merge board is followed by an interstitial ad.
+    int Interstitial_ad_merge_exit_apply_lv = 3;
 
     // The double-currency, chapel-speed and extra-follower packages.
     eng::ReactiveProperty<bool> IsPackageCurrency2x{false};
     eng::ReactiveProperty<bool> IsPackageChapelSpeed2x{false};
     eng::ReactiveProperty<bool> IsPackageFollowerAdd{false};
+    // The merge-mission doubling package and the merge board's fifth column.
+    eng::ReactiveProperty<bool> IsPackageMergeMission2x{false};
+    eng::ReactiveProperty<bool> IsPackageMergeTile5x{false};
 
     // Stand-in answers until the shop rules land (tests set them).
     int ads2mRewardCountStandIn = 0;
