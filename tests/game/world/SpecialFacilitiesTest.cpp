@@ -6,8 +6,8 @@
 #include "game/battle/BattleSystem.h"
 #include "game/data/MergeData.h"
 #include "game/merge/MergeManager.h"
-#include "game/merge/MergeSystem.h"
 #include "game/merge/SpeechBubbleUI_Merge.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/world/Facility_BaseLink.h"
 #include "game/world/Facility_Casino.h"
@@ -24,8 +24,8 @@ namespace {
 
 // Items of the shipped merge table by kind.
 constexpr int kFeedItem = 100;
-constexpr int kSpawnerItem = 901;
-constexpr int kEmeraldItem = 3001;
+constexpr int kSpawnerItem = 1;
+constexpr int kEmeraldItem = 10001;
 
 class SpecialFacilitiesTest : public worldtest::SceneFixture {
 protected:
