@@ -60,6 +60,10 @@ public:
         LateGame(kNow);
     }
     ~MergeRig() {
+        // The item shop saves at once: let the writer finish before its folder goes.
+        if (ok) {
+            root->UserData().WaitForSave();
+        }
         TimeSystem::ResetClock();
         Tables::Release();
         eng::Log::SetMinimumLevel(eng::LogLevel::Info);
