@@ -202,3 +202,28 @@ TEST_F(SpecialFacilitiesTest, TheDenAndTheDungeonTakeTheirPanelsWithThem) {
 }
 
 } // namespace
+
+namespace {
+
+// The board controller of the loaded world is the one the rules reach: while the player drags an item,
+// timer spawners wait; the first tick after the drop catches up.
+TEST_F(SpecialFacilitiesTest, TimerSpawnersWaitWhileAnItemIsDragged) {
+    Open(kCreatures, 1, 1, 0);
+    ASSERT_TRUE(LoadScene());
+    MergeSystem& merge = root->MergeSystem();
+    ASSERT_EQ(merge.GetMergeManager(), Den().MergeManager());
+    merge.CurTileCount = 10;
+    merge.spawners_to_creature_time_value = 60;
+    Tiles({});
+    int tile = -1;
+    ASSERT_TRUE(merge.AddMergeItem(20, tile, 0)); // the timer spawner of the shipped tables
+    Board().Tiledatas.Find(0)->Createtime = TimeSystem::GetCurTime().AddMinutes(-2);
+    Den().MergeManager()->IsDragging = true;
+    merge.UpdateOneSeconds();
+    EXPECT_EQ(merge.GetEmptyRandomTileIdxAround8(0).size(), 3u);
+    Den().MergeManager()->IsDragging = false;
+    merge.UpdateOneSeconds();
+    EXPECT_EQ(merge.GetEmptyRandomTileIdxAround8(0).size(), 1u);
+}
+
+} // namespace
