@@ -4,6 +4,8 @@
 #include "game/data/FacilityData.h"
 #include "game/data/MergeData.h"
 #include "game/data/UserDataSystem.h"
+#include "game/framework/UISystem.h"
+#include "game/merge/PopupMergeReward.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
@@ -164,6 +166,29 @@ TEST_F(MergeRulesTest, TheBoardIsReadBackTenMinutesLaterWithTheSpawnersCreatures
         made += data != nullptr && data->Itemidx > 0 ? 1 : 0;
     }
     EXPECT_EQ(made, 3);
+}
+
+// Two level-ups in one feed: the level popups follow one another, oldest first, each closed by the player.
+TEST_F(MergeRulesTest, TwoLevelUpsShowTheirPopupsOneAfterTheOther) {
+    Play(1);
+    MergeSystem& merge = game->Root().MergeSystem();
+    // Level 1 needs 30 and level 2 needs 55.
+    merge.AddMergeExp(90);
+    EXPECT_EQ(Record().Level.Value(), 3);
+    auto opened = [this]() -> PopupMergeReward* {
+        PopupMergeReward* popup = game->Root().UISystem().GetUI<PopupMergeReward>();
+        return popup != nullptr && popup->IsOpen() && !popup->IsHiding() ? popup : nullptr;
+    };
+    for (int level : {1, 2}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(game->StepUntil([&] { return opened() != nullptr; }, 180));
+        game->StepSeconds(0.5);
+        EXPECT_EQ(opened()->MergeLevel(), level);
+        ASSERT_TRUE(game->Tap(opened()->btn_Close->gameObject()));
+        game->StepSeconds(1);
+    }
+    EXPECT_EQ(opened(), nullptr);
+    EXPECT_FALSE(merge.IsLevelRewardPopupPlaying());
 }
 
 } // namespace
