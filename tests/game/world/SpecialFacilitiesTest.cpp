@@ -226,4 +226,20 @@ TEST_F(SpecialFacilitiesTest, TimerSpawnersWaitWhileAnItemIsDragged) {
     EXPECT_EQ(merge.GetEmptyRandomTileIdxAround8(0).size(), 1u);
 }
 
+// The rules keep the controller as a handle: once the den is gone they find none and call nothing.
+TEST_F(SpecialFacilitiesTest, ADestroyedDenLeavesTheRulesWithoutABoard) {
+    Open(kCreatures, 1, 1, 0);
+    ASSERT_TRUE(LoadScene());
+    MergeSystem& merge = root->MergeSystem();
+    ASSERT_NE(merge.GetMergeManager(), nullptr);
+    eng::Object::Destroy(Den().gameObject());
+    Frames(2);
+    EXPECT_EQ(merge.GetMergeManager(), nullptr);
+    merge.CurTileCount = 10;
+    Tiles({kSpawnerItem});
+    merge.RemoveTileItem(0);
+    merge.AddTileCount(5);
+    EXPECT_EQ(merge.CurTileCount, Board().Tilecount);
+}
+
 } // namespace
