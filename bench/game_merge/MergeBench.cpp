@@ -15,6 +15,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/ShopSystem.h"
+#include "sdk/PlatformServices.h"
 
 #include <benchmark/benchmark.h>
 
@@ -47,6 +48,9 @@ public:
         eng::Log::SetMinimumLevel(eng::LogLevel::Error);
         RegisterGameComponents();
         engine.Service<eng::AssetService>().SetRoot(AssetsRoot());
+        // Events are still built and handed to the sinks; only the desktop's own log file stays shut, as on a
+        // device, so the numbers are the rules' and not the disk's.
+        engine.Service<sdk::PlatformServices>().SetDesktopAnalyticsLog(false);
         Tables::Release();
         Tables::CreateNow();
         root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
@@ -189,7 +193,10 @@ void BM_MergeExpAcrossFiveLevels(benchmark::State& state) {
         // Levels 1 to 5 need 30 + 55 + 80 + 105 + 130.
         rig.Merge().AddMergeExp(400);
         state.PauseTiming();
-        rig.Merge().PlayNextLevelRewardPopup();
+        // The player closes the five popups.
+        while (rig.Merge().IsLevelRewardPopupPlaying()) {
+            rig.Merge().PlayNextLevelRewardPopup();
+        }
         state.ResumeTiming();
     }
 }
