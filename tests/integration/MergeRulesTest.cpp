@@ -113,8 +113,9 @@ TEST_F(MergeRulesTest, BelowTheInterstitialLevelLeavingTheBoardShowsNoAd) {
 }
 
 TEST_F(MergeRulesTest, AtTheInterstitialLevelLeavingTheBoardShowsOne) {
-    Play(3);
-    ASSERT_EQ(game->Root().ShopSystem().Interstitial_ad_merge_exit_apply_lv, 3);
+    // The shipped setting: leaving from merge level 5 on may show one.
+    Play(5);
+    ASSERT_EQ(game->Root().ShopSystem().Interstitial_ad_merge_exit_apply_lv, 5);
     EnterAndLeave();
     EXPECT_EQ(ads.interstitialsShown, (std::vector<int>{kMergeExitAd}));
 }

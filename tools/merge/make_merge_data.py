@@ -291,15 +291,19 @@ def merge_localize(texts):
 
 
 def register_tables():
+    """Adds the merge tables to the list in place, leaving the file's layout as it is."""
     path = os.path.join(ASSETS, 'settings', 'Tables.json')
     with open(path) as f:
-        settings = json.load(f)
-    for name in ['Merge_Level', 'Merge_Mission', 'Merge_Quest', 'Merge_Item_Shop', 'Manager_Key_Info']:
-        if name not in settings['tables']:
-            settings['tables'].append(name)
-    with open(path, 'w') as f:
-        json.dump(settings, f)
-        f.write('\n')
+        text = f.read()
+    listed = json.loads(text)['tables']
+    missing = [n for n in ['Merge_Level', 'Merge_Mission', 'Merge_Quest', 'Merge_Item_Shop', 'Manager_Key_Info']
+               if n not in listed]
+    if missing:
+        start = text.index('"tables"')
+        end = text.index(']', start)
+        text = text[:end] + ''.join(f', "{n}"' for n in missing) + text[end:]
+        with open(path, 'w') as f:
+            f.write(text)
 
 
 def popup_template(name):
