@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/ManagerSystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/TimerSystem.h"
