@@ -27,4 +27,7 @@ public:
     void RefreshHudPackage();
     // A new starter pack clears what is left of the chapter its unlock row names.
     void OnNewStarterPackPurchased(int packageIdx);
+    // Called after every lost stage battle that is not a trial; the battle manager package it exposes comes
+    // with the packages.
+    void OnBattleDefeat() {}
 };
