@@ -2,7 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/ads/ButtonAdsTicket.h"
-#include "game/battle/BattleManager.h"
+#include "game/battle/BattleComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/managers/ManagersComponents.h"
 #include "game/merge/HudMerge.h"
@@ -31,6 +31,7 @@ void RegisterGameComponents() {
     RegisterWorldComponents();
     RegisterWorldUiComponents();
     RegisterManagersComponents();
+    RegisterBattleComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");
@@ -45,7 +46,6 @@ void RegisterGameComponents() {
     registry.Register<MergeManager>("MergeManager");
     registry.Register<HudMerge>("HudMerge");
     registry.Register<SpeechBubbleUI_Merge>("SpeechBubbleUI_Merge");
-    registry.Register<BattleManager>("BattleManager");
     registry.Register<ItemBannerPackage_Gem>("ItemBannerPackage_Gem");
     registry.Register<PageAdsPackage>("PageAdsPackage");
 }
