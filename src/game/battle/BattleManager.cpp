@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/battle/BattleCharacterUI.h"
+#include "game/battle/BattleRandom.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/BattleTile.h"
 #include "game/battle/PopupBattle.h"
@@ -86,6 +87,13 @@ void BattleManager::Serialize(eng::Fields& f) {
     f.Field("list_Manager_Tiles", list_Manager_Tiles);
     f.Field("list_Enemy_Tiles", list_Enemy_Tiles);
     f.Field("turnResolveDelay", turnResolveDelay);
+}
+
+void BattleManager::Awake() {
+    // The area stands at its own spot from the start, away from the facility that carries it.
+    if (BattleSystem* battles = Battles()) {
+        transform()->SetPosition(battles->Pos_BattleCameraInit);
+    }
 }
 
 void BattleManager::OnDestroy() {
@@ -383,6 +391,7 @@ void BattleManager::StartBattle() {
     if (battles != nullptr && !battles->IsTrialBattle()) {
         VsAnalyticsProp::AllEvent(IngameEventType::None, "m_manager_stage_start", battles->GetBattleManagerDeckLog());
     }
+    BattleRandom::Begin();
     battleRoutine = StartCoroutine(BattleRoutine());
 }
 
@@ -611,6 +620,7 @@ eng::Routine BattleManager::FinishBattleSequence(bool playerVictory) {
     battleRoutine = {};
     isBattleStart = false;
     isBattleSkipMode = false;
+    BattleRandom::End();
     if (PopupBattle* popup = OpenPopup()) {
         popup->InitSkills();
     }
@@ -653,6 +663,7 @@ void BattleManager::StopBattle() {
     battleRoutine = {};
     isBattleStart = false;
     isBattleSkipMode = false;
+    BattleRandom::End();
     StopSignatureFx();
     if (PopupBattle* popup = OpenPopup()) {
         popup->HideSignatureCutIn();

@@ -174,6 +174,7 @@ public:
     void Serialize(eng::Fields& f) override;
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleRandom.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/PopupBattle.h"
 #include "game/framework/SoundPlayer.h"
@@ -177,7 +178,7 @@ std::vector<BattleManager::BattleSkillCast> BattleManager::CollectWaveCasts(Cast
                 }
                 if (castType == CastType::ON_ATTACK) {
                     const float chance = ManagerSystem::GetSkillProcChance(row, level);
-                    if (chance > 0.f && !(eng::Random::Range(0.f, 100.f) < chance)) {
+                    if (chance > 0.f && !(BattleRandom::Range(0.f, 100.f) < chance)) {
                         continue;
                     }
                 }

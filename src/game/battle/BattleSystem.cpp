@@ -77,6 +77,7 @@ void BattleSystem::Init() {
     ReadSettings();
     // The saved stage must name a row of the table: a stage past the table's end would have no enemies.
     if (BattleData* data = Data()) {
+        CheckSavedDeck(*data);
         const int last = LastStage();
         if (last > 0 && data->Stage > last) {
             eng::Log::Warning("[BattleSystem] saved stage " + std::to_string(data->Stage) + " is past the table; " +
@@ -90,6 +91,39 @@ void BattleSystem::Init() {
         if (data->Sweepadscooltime > latest) {
             data->Sweepadscooltime = latest;
         }
+    }
+}
+
+void BattleSystem::CheckSavedDeck(BattleData& data) {
+    // A deck from a damaged or edited save: five slots at most, each manager once, no negative index.
+    bool changed = false;
+    if (data.Battledeck.size() > static_cast<size_t>(ManagerDeckSlotCount)) {
+        data.Battledeck.resize(ManagerDeckSlotCount);
+        changed = true;
+    }
+    for (size_t i = 0; i < data.Battledeck.size(); ++i) {
+        int& idx = data.Battledeck[i];
+        const bool repeated =
+            idx > 0 && std::find(data.Battledeck.begin(), data.Battledeck.begin() + static_cast<std::ptrdiff_t>(i),
+                                 idx) != data.Battledeck.begin() + static_cast<std::ptrdiff_t>(i);
+        if (idx < 0 || repeated) {
+            idx = 0;
+            changed = true;
+        }
+    }
+    if (data.Speed != 1 && data.Speed != 2) {
+        data.Speed = 1;
+        changed = true;
+    }
+    for (int* counter : {&data.Sweepfreecount, &data.Sweepadscount, &data.Sweepgemcount, &data.Sweeptotalcount,
+                         &data.Totalbattlecount}) {
+        if (*counter < 0) {
+            *counter = 0;
+            changed = true;
+        }
+    }
+    if (changed) {
+        eng::Log::Warning("[BattleSystem] the saved battle record was out of range and has been corrected");
     }
 }
 

@@ -143,6 +143,7 @@ private:
     BattleData* Data() const;
     eng::BigInteger BattleStat(int managerIdx, int level, int promote, bool isAtk) const;
     void ReadSettings();
+    static void CheckSavedDeck(BattleData& data);
     void UpdateSweepBadge();
     void StoreDeck(std::vector<int> deck);
 

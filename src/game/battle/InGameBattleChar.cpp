@@ -16,6 +16,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/battle/BattleCharacterUI.h"
 #include "game/battle/BattleManager.h"
+#include "game/battle/BattleRandom.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/CharacterParts.h"
 #include "game/framework/Config.h"
@@ -460,7 +461,7 @@ bool InGameBattleChar::IsCriticalDmg() const {
     if (const Manager_AbilityData* row = abilities != nullptr ? abilities->GetData(weaponType) : nullptr) {
         chance += static_cast<float>(row->_critical_chance);
     }
-    return chance > 0.f && eng::Random::Range(0.f, 100.f) < chance;
+    return chance > 0.f && BattleRandom::Range(0.f, 100.f) < chance;
 }
 
 bool InGameBattleChar::IsEvasion() const {
@@ -469,7 +470,7 @@ bool InGameBattleChar::IsEvasion() const {
     if (const Manager_AbilityData* row = abilities != nullptr ? abilities->GetData(weaponType) : nullptr) {
         chance += static_cast<float>(row->_evasion_chance);
     }
-    return chance > 0.f && eng::Random::Range(0.f, 100.f) < chance;
+    return chance > 0.f && BattleRandom::Range(0.f, 100.f) < chance;
 }
 
 eng::BigInteger InGameBattleChar::GetCritDamage() const {

@@ -196,6 +196,8 @@ TEST_F(BattleManagerTest, ASeededBattleReplaysIdenticallyAnimatedOrSkippedAndAMo
         steps.clear();
         random.Seed(4242);
         Line({{1, 200, 12}, {2, 150, 9}, {3, 120, 15}}, {1, 2, 3});
+        // A pause at each turn end, so the skip lands in the first turn.
+        battle->turnResolveDelay = 0.5f;
         if (animated) {
             EXPECT_TRUE(RunAnimated());
         } else {
@@ -209,6 +211,7 @@ TEST_F(BattleManagerTest, ASeededBattleReplaysIdenticallyAnimatedOrSkippedAndAMo
     const std::vector<BattleStepRecord> animated = play(true);
     EXPECT_FALSE(animated.empty());
     EXPECT_EQ(play(true), animated);
+    EXPECT_EQ(animated, skipped) << "the animations' own draws never change the outcome";
 }
 
 } // namespace

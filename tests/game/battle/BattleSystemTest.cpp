@@ -130,11 +130,17 @@ TEST_F(BattleSystemTest, DefineSettingsKeepTheirDefaultsWhenAbsentOrRefused) {
     EXPECT_EQ(Battles().combat_subscribe_package_benefit_stat, 20);
 }
 
-TEST_F(BattleSystemTest, TheSavedStageStaysWithinTheTable) {
+TEST_F(BattleSystemTest, ADamagedSavedRecordIsCorrectedOnRead) {
     UseStages({{{1, 10, 1}}, {{1, 10, 1}}});
     Record().Stage = 40;
+    Record().Speed = 7;
+    Record().Battledeck = {3, -2, 3, 4, 5, 6, 7};
+    Record().Sweepgemcount = -3;
     Battles().Init();
     EXPECT_EQ(Record().Stage, 2);
+    EXPECT_EQ(Record().Speed, 1);
+    EXPECT_EQ(Record().Battledeck, (std::vector<int>{3, 0, 0, 4, 5}));
+    EXPECT_EQ(Record().Sweepgemcount, 0);
 }
 
 } // namespace

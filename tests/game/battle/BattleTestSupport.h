@@ -10,8 +10,16 @@
 #include "game/world/WorldTestSupport.h"
 #include "support/engine/ScriptedRandomSource.h"
 
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Readable failures: one step as "turn 3: M1 -> E2 20 crit".
+inline void PrintTo(const BattleStepRecord& r, std::ostream* os) {
+    *os << "turn " << r.turn << ": " << (r.actorIsEnemy ? "E" : "M") << r.actorIdx << " -> "
+        << (r.targetIsEnemy ? "E" : "M") << r.targetIdx << " " << r.damage.ToString() << (r.isCritical ? " crit" : "")
+        << (r.isEvasion ? " miss" : "") << (r.targetDied ? " dies" : "");
+}
 
 namespace battletest {
 
