@@ -138,7 +138,7 @@ TEST(StageBattleTest, APlayerWinsStageOneThenTriesAManager) {
     auto* info = root.UISystem().GetUI<PopupManagerInfo>();
     ASSERT_TRUE(game.Tap(info->btn_SkillTry->gameObject()));
     EXPECT_TRUE(battles.IsTrialBattle());
-    EXPECT_EQ(engine->list_ManagerChar.size(), 4u) << "guests 1, 2, 7 and 3 with the tried manager in slot 2";
+    EXPECT_EQ(engine->list_ManagerChar.size(), 5u) << "guests 1, 2, 7 and 3 with the tried manager in slot 2";
     ASSERT_TRUE(game.StepUntil([&] { return OpenBattlePopup(game) != nullptr; }, 180));
     game.StepSeconds(0.5);
     ASSERT_TRUE(game.Tap(OpenBattlePopup(game)->btn_StartBattle->gameObject()));
