@@ -2,6 +2,8 @@
 #include "engine/base/RandomSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/render/RenderService.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
@@ -21,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -142,6 +146,16 @@ TEST(StageBattleTest, APlayerWinsStageOneThenTriesAManager) {
     ASSERT_TRUE(game.StepUntil([&] { return OpenBattlePopup(game) != nullptr; }, 180));
     game.StepSeconds(0.5);
     ASSERT_TRUE(game.Tap(OpenBattlePopup(game)->btn_StartBattle->gameObject()));
+    // Set PELLORIN_BATTLE_SHOT to a PNG path to look at the trial under way.
+    if (const char* shot = std::getenv("PELLORIN_BATTLE_SHOT")) {
+        eng::SdlRenderer::Options options;
+        options.mode = eng::SdlRenderer::Mode::Offscreen;
+        auto renderer = std::make_unique<eng::SdlRenderer>(options);
+        game.Engine().Service<eng::RenderService>().SetRenderer(renderer.get());
+        game.StepSeconds(3.2);
+        EXPECT_TRUE(renderer->SaveScreenshot(shot));
+        game.Engine().Service<eng::RenderService>().SetRenderer(nullptr);
+    }
     ASSERT_TRUE(game.StepUntil([&] { return !battles.IsTrialBattle(); }, 60 * 300));
     EXPECT_FALSE(battles.IsBattleScene);
     ASSERT_TRUE(game.StepUntil(

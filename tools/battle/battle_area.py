@@ -34,8 +34,10 @@ def _tile(at, side, slot):
                            {"type": "BattleTile", "sp_Tile": f"{at}Battle/{name}"}]}
 
 
-def _effect(name, sprite, y, color):
-    return {"name": name, "active": False, "transform": _t(0, y),
+def _effect(name, sprite, x, y, color, scale=0.4):
+    transform = _t(x, y)
+    transform["scale"] = [scale, scale, 1]
+    return {"name": name, "active": False, "transform": transform,
             "components": [_sprite("Atlas_InGame", sprite, 14, color)]}
 
 
@@ -49,12 +51,13 @@ def _fighter(at):
             "children": [
                 {"name": "Model", "transform": _t(0, 0)},
                 {"name": "UIRoot", "transform": _t(0, 1.0)},
-                _effect("Eff_Stun", "Battle_Fx_Stun", 1.35, None),
-                _effect("Eff_Shield", "Battle_Fx_Shield", 0.5, None),
-                _effect("Eff_Heal", "Battle_Fx_Heal", 0.2, None),
-                _effect("Eff_Buff", "Battle_Fx_Buff", 0.2, None),
-                _effect("Eff_DeBuff", "Battle_Fx_DeBuff", 0.2, None),
-                _effect("DeathEffect", "Fx_Star", 0.4, "#B0A8C0"),
+                # Small marks beside the figure, clear of it and of the bars.
+                _effect("Eff_Stun", "Battle_Fx_Stun", 0, 1.45, None),
+                _effect("Eff_Shield", "Battle_Fx_Shield", -0.55, 0.3, None),
+                _effect("Eff_Heal", "Battle_Fx_Heal", 0.55, 0.9, None),
+                _effect("Eff_Buff", "Battle_Fx_Buff", 0.55, 0.3, None),
+                _effect("Eff_DeBuff", "Battle_Fx_DeBuff", 0.55, 0.6, None),
+                _effect("DeathEffect", "Fx_Star", 0, 0.4, "#B0A8C0", 0.8),
             ]}
 
 

@@ -151,6 +151,7 @@ InGameBattleChar* BattleManager::TakeFighter(std::map<int, eng::Ref<InGameBattle
         fighter = made->AddComponent<InGameBattleChar>();
     }
     made->SetActive(true);
+    fighter->battleManager = eng::Ref<BattleManager>(this);
     cache[idx] = eng::Ref<InGameBattleChar>(fighter);
     return fighter;
 }
@@ -200,6 +201,7 @@ void BattleManager::SetStageEnemy() {
         list_EnemyChar.emplace_back(fighter);
         SetTile(list_Enemy_Tiles, static_cast<int>(i), static_cast<int>(Tile::Enemy), true);
         fighter->InitBattleCharacter(idx, true, static_cast<int>(i), lineUp.atk[i], lineUp.hp[i]);
+        CacheBattleSkills(fighter);
         fighter->gameObject()->SetActive(true);
         fighter->transform()->SetPosition(GetPos_Enemy(static_cast<int>(i)));
     }
@@ -211,6 +213,7 @@ void BattleManager::SetStageEnemy() {
 void BattleManager::PlaceManager(int managerIdx, int slot, const eng::BigInteger& atk, const eng::BigInteger& hp) {
     InGameBattleChar* fighter = TakeFighter(dict_ManagerChar, managerIdx);
     fighter->InitBattleCharacter(managerIdx, false, slot, atk, hp);
+    CacheBattleSkills(fighter);
     list_ManagerChar.emplace_back(fighter);
     SetTile(list_Manager_Tiles, slot, static_cast<int>(Tile::Equip), true);
     fighter->gameObject()->SetActive(true);
@@ -385,6 +388,11 @@ void BattleManager::StartBattle() {
     if (battleRoutine) {
         StopCoroutine(battleRoutine);
         battleRoutine = {};
+    }
+    for (const Fighters* side : {&list_ManagerChar, &list_EnemyChar}) {
+        for (const auto& fighter : *side) {
+            CacheBattleSkills(fighter.Get());
+        }
     }
     isBattleStart = true;
     BattleSystem* battles = Battles();

@@ -156,6 +156,8 @@ public:
     // ---- skills
     static int GetSkillFirePriority(int skillType);
     bool TryGetBattleSkillAtSlot(const InGameBattleChar* caster, int slot, int& skillIdx, int& level) const;
+    // Reads a fighter's usable skill slots into its cache.
+    void CacheBattleSkills(InGameBattleChar* fighter) const;
     std::vector<InGameBattleChar*> ResolveSkillTargets(InGameBattleChar* caster, int targetType);
     bool IsSignatureCastReady(const InGameBattleChar* caster, const Manager_Skill_InfoData* row, int level) const;
     void RunSkillWaveSync(CastType castType, bool requireCanAct);

@@ -7,6 +7,7 @@
 #include "game/battle/PopupBattle.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/TableRowsManager.h"
+#include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/ManagerSystem.h"
 #include "game/root/GameRoot.h"
@@ -92,6 +93,21 @@ bool BattleManager::TryGetBattleSkillAtSlot(const InGameBattleChar* caster, int 
     return skillIdx > 0 && level > 0;
 }
 
+void BattleManager::CacheBattleSkills(InGameBattleChar* fighter) const {
+    if (fighter == nullptr) {
+        return;
+    }
+    fighter->battleSkills.clear();
+    ManagerSystem* managers = Managers();
+    for (int slot = 0; managers != nullptr && slot < SkillSlots(fighter); ++slot) {
+        int skillIdx = 0;
+        int level = 0;
+        if (TryGetBattleSkillAtSlot(fighter, slot, skillIdx, level)) {
+            fighter->battleSkills.push_back({skillIdx, level});
+        }
+    }
+}
+
 std::vector<InGameBattleChar*> BattleManager::ResolveSkillTargets(InGameBattleChar* caster, int targetType) {
     std::vector<InGameBattleChar*> targets;
     if (caster == nullptr) {
@@ -150,8 +166,11 @@ std::vector<InGameBattleChar*> BattleManager::ResolveSkillTargets(InGameBattleCh
 std::vector<BattleManager::BattleSkillCast> BattleManager::CollectWaveCasts(CastType castType, bool requireCanAct,
                                                                             int priority) {
     std::vector<BattleSkillCast> casts;
-    ManagerSystem* managers = Managers();
-    if (managers == nullptr) {
+    // Looked up once per wave: the waves walk every slot of every fighter each turn.
+    const Tables* tables = Tables::Instance();
+    const Table<Manager_Skill_InfoData>* skillTable =
+        tables != nullptr ? tables->GetTable<Manager_Skill_InfoData>() : nullptr;
+    if (skillTable == nullptr) {
         return casts;
     }
     for (const Fighters* side : {&list_ManagerChar, &list_EnemyChar}) {
@@ -161,13 +180,10 @@ std::vector<BattleManager::BattleSkillCast> BattleManager::CollectWaveCasts(Cast
             if (!IsPresentAlive(f) || (requireCanAct && !f->CanBattleAct())) {
                 continue;
             }
-            for (int slot = 0; slot < SkillSlots(f); ++slot) {
-                int skillIdx = 0;
-                int level = 0;
-                if (!TryGetBattleSkillAtSlot(f, slot, skillIdx, level)) {
-                    continue;
-                }
-                const Manager_Skill_InfoData* row = managers->GetSkillInfo(skillIdx);
+            for (const InGameBattleChar::BattleSkillSlot& skill : f->battleSkills) {
+                const int skillIdx = skill.skillIdx;
+                const int level = skill.level;
+                const Manager_Skill_InfoData* row = skillTable != nullptr ? skillTable->GetData(skillIdx) : nullptr;
                 if (row == nullptr || row->_signature_bool == 1 || row->_atk_type != static_cast<int>(castType) ||
                     GetSkillFirePriority(row->_skill_type) != priority) {
                     continue;
@@ -362,8 +378,11 @@ bool BattleManager::IsSignatureCastReady(const InGameBattleChar* caster, const M
 
 std::vector<BattleManager::BattleSkillCast> BattleManager::CollectSignatureCasts(int priority) {
     std::vector<BattleSkillCast> casts;
-    ManagerSystem* managers = Managers();
-    if (managers == nullptr) {
+    // Looked up once per wave: the waves walk every slot of every fighter each turn.
+    const Tables* tables = Tables::Instance();
+    const Table<Manager_Skill_InfoData>* skillTable =
+        tables != nullptr ? tables->GetTable<Manager_Skill_InfoData>() : nullptr;
+    if (skillTable == nullptr) {
         return casts;
     }
     for (const Fighters* side : {&list_ManagerChar, &list_EnemyChar}) {
@@ -373,13 +392,10 @@ std::vector<BattleManager::BattleSkillCast> BattleManager::CollectSignatureCasts
             if (!IsPresentAlive(f)) {
                 continue;
             }
-            for (int slot = 0; slot < SkillSlots(f); ++slot) {
-                int skillIdx = 0;
-                int level = 0;
-                if (!TryGetBattleSkillAtSlot(f, slot, skillIdx, level)) {
-                    continue;
-                }
-                const Manager_Skill_InfoData* row = managers->GetSkillInfo(skillIdx);
+            for (const InGameBattleChar::BattleSkillSlot& skill : f->battleSkills) {
+                const int skillIdx = skill.skillIdx;
+                const int level = skill.level;
+                const Manager_Skill_InfoData* row = skillTable != nullptr ? skillTable->GetData(skillIdx) : nullptr;
                 if (row != nullptr && row->_signature_bool == 1 && GetSkillFirePriority(row->_skill_type) == priority &&
                     IsSignatureCastReady(f, row, level)) {
                     casts.push_back(BattleSkillCast{fighter, skillIdx, level});

@@ -66,12 +66,6 @@ void Release(eng::GameObject* object) {
     }
 }
 
-bool Skipping() {
-    GameRoot* root = GameRoot::Instance();
-    BattleManager* engine = root != nullptr ? root->BattleSystem().GetBattleManager() : nullptr;
-    return engine != nullptr && engine->isBattleSkipMode;
-}
-
 } // namespace
 
 InGameBattleChar::InGameBattleChar(const InGameBattleChar& other)
@@ -91,6 +85,11 @@ void InGameBattleChar::Serialize(eng::Fields& f) {
 
 int& InGameBattleChar::DeathOrderSeq() {
     return eng::Engine::Current()->Service<BattleDeathCounter>().seq;
+}
+
+bool InGameBattleChar::Skipping() const {
+    const BattleManager* engine = battleManager.Get();
+    return engine != nullptr && engine->isBattleSkipMode;
 }
 
 eng::BigInteger InGameBattleChar::CalcPercent(const eng::BigInteger& value, float percent) {
@@ -145,6 +144,13 @@ void InGameBattleChar::InitBattleCharacter(int idx, bool isEnemy, int posOrder, 
         if (const Manager_InfoData* row = managers != nullptr ? managers->GetData(idx) : nullptr) {
             weaponType = row->_type;
         }
+    }
+    abilityCritical = 0;
+    abilityEvasion = 0;
+    const Table<Manager_AbilityData>* abilities = TableOf<Manager_AbilityData>();
+    if (const Manager_AbilityData* row = abilities != nullptr ? abilities->GetData(weaponType) : nullptr) {
+        abilityCritical = row->_critical_chance;
+        abilityEvasion = row->_evasion_chance;
     }
     LoadCharacter();
     RefreshBuffVisual();
@@ -456,20 +462,12 @@ void InGameBattleChar::StartDotHeal() {
 }
 
 bool InGameBattleChar::IsCriticalDmg() const {
-    float chance = GetBuffValue(BuffState::CRIT_RATE);
-    const Table<Manager_AbilityData>* abilities = TableOf<Manager_AbilityData>();
-    if (const Manager_AbilityData* row = abilities != nullptr ? abilities->GetData(weaponType) : nullptr) {
-        chance += static_cast<float>(row->_critical_chance);
-    }
+    const float chance = GetBuffValue(BuffState::CRIT_RATE) + static_cast<float>(abilityCritical);
     return chance > 0.f && BattleRandom::Range(0.f, 100.f) < chance;
 }
 
 bool InGameBattleChar::IsEvasion() const {
-    float chance = GetBuffValue(BuffState::EVASION_UP);
-    const Table<Manager_AbilityData>* abilities = TableOf<Manager_AbilityData>();
-    if (const Manager_AbilityData* row = abilities != nullptr ? abilities->GetData(weaponType) : nullptr) {
-        chance += static_cast<float>(row->_evasion_chance);
-    }
+    const float chance = GetBuffValue(BuffState::EVASION_UP) + static_cast<float>(abilityEvasion);
     return chance > 0.f && BattleRandom::Range(0.f, 100.f) < chance;
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 class AnimatorListener;
+class BattleManager;
 class BattleCharacterUI;
 class CharacterParts;
 
@@ -65,6 +66,15 @@ public:
     bool IsAttackAnimPlaying = false;
     bool IsSkillAnimPlaying = false;
     int weaponType = 1;
+    // The usable skill slots in slot order, read by the engine when it places the fighter and when a battle
+    // starts (levels do not change during a battle, and the waves ask for them every turn).
+    struct BattleSkillSlot {
+        int skillIdx = 0;
+        int level = 0;
+    };
+    std::vector<BattleSkillSlot> battleSkills;
+    // The engine that placed this fighter; its skip flag silences every visual.
+    eng::Ref<BattleManager> battleManager;
 
     bool IsAlive() const { return curBattleState == E_BATTLE_STATE::ALIVE; }
     bool IsDie() const { return curBattleState == E_BATTLE_STATE::DIE; }
@@ -149,6 +159,7 @@ private:
     void ShowShots(bool isSkill);
     void FlashDebuff();
     void ShowText(const std::string& text, eng::Color color, float scale, float delay) const;
+    bool Skipping() const;
     eng::Vector3 UIRootPos() const;
 
     E_BATTLE_STATE curBattleState = E_BATTLE_STATE::ALIVE;
@@ -167,6 +178,9 @@ private:
     eng::Ref<eng::GameObject> obj_SignatureAura;
     eng::Ref<eng::GameObject> pf_SignatureAuraSrc;
     int signatureAuraTurn = 0;
+    // The weapon's chances from Manager_Ability, read at initialisation.
+    int abilityCritical = 0;
+    int abilityEvasion = 0;
     eng::BigInteger baseAtk;
     std::vector<BattleBuffState> list_BuffStates;
     std::vector<int> list_UsedSignatureSkill;

@@ -3,6 +3,7 @@
 #include "engine/assets/AssetService.h"
 #include "engine/assets/DataChecker.h"
 #include "engine/base/Log.h"
+#include "game/battle/BattleTableChecks.h"
 #include "game/framework/Tables.h"
 #include "game/managers/ManagersTableChecks.h"
 #include "game/sniper/SniperTableChecks.h"
@@ -164,6 +165,7 @@ std::vector<TableChecker::Finding> TableChecker::Check(eng::AssetService& assets
     WorldUiTableChecks::Check(tables, out);
     SniperTableChecks::Check(tables, out);
     ManagersTableChecks::Check(tables, out);
+    BattleTableChecks::Check(tables, out);
     return out;
 }
 

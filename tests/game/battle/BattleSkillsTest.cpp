@@ -87,6 +87,7 @@ TEST_F(BattleSkillsTest, AProcChanceOfZeroAlwaysFiresAndOneOfHundredFailsOnlyOnA
     EXPECT_EQ(steps.size(), 1u);
 
     UseSkills({Skill(1, 0, 3, 0, 2, 1, 0, "-1", "", "0", "100", "")});
+    Place();
     const size_t pending = random.Pending();
     AttackWave();
     EXPECT_EQ(steps.size(), 2u);
