@@ -181,6 +181,40 @@ TEST_F(BattleManagerTest, ADeckWithHolesAndARepeatedIndexPlacesEachManagerOnceAt
     Battles().trialManagerIdx = 0;
 }
 
+TEST_F(BattleManagerTest, ShortOrMissingRowsPlaceWhatTheyCanAndStopCleanly) {
+    // Three enemies but two hit-point entries: the shortest list decides.
+    UseManagers({ManagerRow(1)});
+    Own(1, 1);
+    UseTable("Stage_Info", "_idx,_enemy_idx,_enemy_hp,_enemy_atk,_stage_reward_type,_stage_reward_idx,"
+                           "_stage_reward_value\n1,1|2|3,10|10,1|1|1,1|1,15,5\n");
+    Deck({1});
+    Place();
+    EXPECT_EQ(battle->list_EnemyChar.size(), 2u);
+    const eng::BigInteger before = Held(ConfigEnums::CurrencyID::LuckyCoin);
+    RunSkipped();
+    EXPECT_EQ(Held(ConfigEnums::CurrencyID::LuckyCoin) - before, eng::BigInteger(5)) << "one whole reward of two";
+
+    // A stage without a row: no enemies, and a start is won at once rather than dereferencing nothing.
+    Record().Stage = 9;
+    Place();
+    EXPECT_TRUE(battle->list_EnemyChar.empty());
+    RunSkipped();
+    EXPECT_FALSE(battle->isBattleStart);
+}
+
+TEST_F(BattleManagerTest, LeavingMidBattleStopsItWithoutAnOutcome) {
+    Line({{1, 1000000, 1}}, {1});
+    battle->turnResolveDelay = 0.5f;
+    battle->StartBattle();
+    Seconds(2.0);
+    ASSERT_TRUE(battle->isBattleStart);
+    battle->BattleOut();
+    Seconds(5.0);
+    EXPECT_FALSE(battle->isBattleStart);
+    EXPECT_TRUE(battle->list_ManagerChar.empty());
+    EXPECT_EQ(EventCount("m_manager_stage_fail") + EventCount("m_manager_stage_clear"), 0);
+}
+
 TEST_F(BattleManagerTest, AStunnedManagerIsPassedOverButItsIndexAdvances) {
     Line({{1, 1000, 1}}, {1, 2});
     Manager(0)->AddBuff(Buff::STUN, 1, 0.f);
