@@ -10,7 +10,7 @@
 #include "game/framework/UISystem.h"
 #include "game/managers/PageManager.h"
 #include "game/managers/PopupManagerInfo.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"

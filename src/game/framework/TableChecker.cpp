@@ -6,6 +6,8 @@
 #include "game/battle/BattleTableChecks.h"
 #include "game/framework/Tables.h"
 #include "game/managers/ManagersTableChecks.h"
+#include "game/merge/rules/MergeTableChecks.h"
+#include "game/shop/ShopTableChecks.h"
 #include "game/sniper/SniperTableChecks.h"
 #include "game/world_ui/WorldUiTableChecks.h"
 
@@ -166,6 +168,8 @@ std::vector<TableChecker::Finding> TableChecker::Check(eng::AssetService& assets
     SniperTableChecks::Check(tables, out);
     ManagersTableChecks::Check(tables, out);
     BattleTableChecks::Check(tables, out);
+    MergeTableChecks::Check(tables, out);
+    ShopTableChecks::Check(tables, out);
     return out;
 }
 

@@ -15,10 +15,12 @@ public:
         Battle_Reward_2x = 13,
         Battle_Sweep = 15,
     };
-    enum class AdInterType : int { Chapter_Clear = 0 };
+    enum class AdInterType : int { Chapter_Clear = 0, Merge_Exit = 1 };
 
     // onSuccess hears true when the reward was earned, false otherwise; once, maybe on a later frame.
     void ShowRewardAD(AdRewardType adType, std::function<void(bool)> onSuccess);
     // onClosed runs once the ad is gone.
     void ShowInterstitialAD(AdInterType interType, std::function<void()> onClosed = {});
+    // Plans the ad loads again (the ad-free state changed); nothing to load on the desktop.
+    void ScheduleAdLoad() {}
 };

@@ -32,7 +32,7 @@ TEST_F(BattleSystemTest, BattleStatsFollowLevelPromotionAndSubscriptionAndAreZer
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        root->ShopSystem().activeSubscriptionsStandIn = c.subscribed ? std::vector<int>{111} : std::vector<int>{};
+        root->ShopSystem().IsSubscribePackageActive.Set(111, c.subscribed);
         EXPECT_EQ(Battles().GetManagerBattleAtk(c.idx, c.level, c.promote), eng::BigInteger(c.atk));
         EXPECT_EQ(Battles().GetManagerBattleHp(c.idx, c.level, c.promote), eng::BigInteger(c.hp));
     }
