@@ -3,6 +3,8 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "game/root/GameSystem.h"
 
+#include <string>
+
 class MergeTileData;
 
 // The merge board's rules. Not built yet: the board shows empty, its level and experience are the save's and
@@ -31,6 +33,8 @@ public:
     int GetMergeQuestIdx() const { return mergeQuestIdxStandIn; }
     bool IsMergeQuestRewardable() const { return mergeQuestRewardableStandIn; }
     int GetMissionIdx(int /*type*/) const { return 0; }
+    // The highest level of each spawner family on the board, joined by ","; empty without a board.
+    std::string GetMergeSpawnerLevel_Log() const { return {}; }
     // The first item waiting in the reward box, -1 when empty.
     int GetRewardIdx() const { return -1; }
     bool IsMergeCountItem(int /*itemIdx*/) const { return false; }

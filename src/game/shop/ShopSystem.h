@@ -34,6 +34,17 @@ public:
     int GetAds2mRewardCount() const { return ads2mRewardCountStandIn; }
     int GetAdsGemCount() const { return adsGemCountStandIn; }
     bool IsFree1mRewardRecycleTime() const { return free1mRewardStandIn; }
+    // Seconds until the ad-free pass ends (-1: for ever) and until a subscription ends; 0 when none runs.
+    int GetAdFreeRemainTime() const { return 0; }
+    int GetSubscribeRemainTime(int /*shopIdx*/) const { return 0; }
+    // Seconds until the ad gem, the free one-minute reward and the trade shop come back; 0 when nothing waits.
+    int GetAdsGemRecycleRemainTime() const { return 0; }
+    int GetFree1mRewardRecycleRemainTime() const { return 0; }
+    int GetTradeRecycleRemainTime() const { return 0; }
+    // Items bought from the trade shop since its last restock.
+    int GetTradeBuyItemCount() const { return 0; }
+    // The ad-configuration answer of the segment service (or its cache): the interstitial caps.
+    void ApplyServerConfig(const std::string& /*json*/) {}
 
     // The shop rows other screens name.
     enum class E_SHOP_IDX : int {
