@@ -1,8 +1,12 @@
 #include "sdk/PlatformServices.h"
 
 #include "sdk/AdNetwork.h"
+#include "sdk/AppServices.h"
+#include "sdk/Attribution.h"
 #include "sdk/DeviceLocale.h"
 #include "sdk/JsonLinesAnalyticsSink.h"
+#include "sdk/Notifier.h"
+#include "sdk/RemoteConfig.h"
 #include "sdk/WallClock.h"
 
 #include <algorithm>
@@ -24,6 +28,16 @@ SystemDeviceLocale& DesktopLocale() {
 NoAdNetwork& DesktopAds() {
     static NoAdNetwork ads;
     return ads;
+}
+
+DesktopAppServices& DesktopAppCheck() {
+    static DesktopAppServices check;
+    return check;
+}
+
+DesktopRemoteConfig& DesktopRemote() {
+    static DesktopRemoteConfig remote;
+    return remote;
 }
 
 } // namespace
@@ -50,6 +64,46 @@ DeviceLocale& PlatformServices::Locale() {
 AdNetwork& PlatformServices::Ads() {
     PlatformServices* services = Current();
     return services != nullptr && services->ads_ != nullptr ? *services->ads_ : DesktopAds();
+}
+
+AppServices& PlatformServices::AppCheck() {
+    PlatformServices* services = Current();
+    return services != nullptr && services->appCheck_ != nullptr ? *services->appCheck_ : DesktopAppCheck();
+}
+
+Attribution& PlatformServices::InstallAttribution() {
+    static DesktopAttribution withoutEngine;
+    PlatformServices* services = Current();
+    if (services == nullptr) {
+        return withoutEngine;
+    }
+    if (services->attribution_ != nullptr) {
+        return *services->attribution_;
+    }
+    if (services->desktopAttribution_ == nullptr) {
+        services->desktopAttribution_ = std::make_unique<DesktopAttribution>();
+    }
+    return *services->desktopAttribution_;
+}
+
+Notifier& PlatformServices::Notifications() {
+    static DesktopNotifier withoutEngine;
+    PlatformServices* services = Current();
+    if (services == nullptr) {
+        return withoutEngine;
+    }
+    if (services->notifier_ != nullptr) {
+        return *services->notifier_;
+    }
+    if (services->desktopNotifier_ == nullptr) {
+        services->desktopNotifier_ = std::make_unique<DesktopNotifier>();
+    }
+    return *services->desktopNotifier_;
+}
+
+RemoteConfig& PlatformServices::Remote() {
+    PlatformServices* services = Current();
+    return services != nullptr && services->remote_ != nullptr ? *services->remote_ : DesktopRemote();
 }
 
 std::vector<AnalyticsSink*> PlatformServices::AnalyticsSinks() {
@@ -80,6 +134,10 @@ void PlatformServices::OnShutdown() {
     clock_ = nullptr;
     locale_ = nullptr;
     ads_ = nullptr;
+    appCheck_ = nullptr;
+    attribution_ = nullptr;
+    notifier_ = nullptr;
+    remote_ = nullptr;
     sinks_.clear();
 }
 

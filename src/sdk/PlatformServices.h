@@ -9,6 +9,12 @@ namespace sdk {
 
 class AdNetwork;
 class AnalyticsSink;
+class AppServices;
+class Attribution;
+class DesktopAttribution;
+class DesktopNotifier;
+class Notifier;
+class RemoteConfig;
 class DeviceLocale;
 class JsonLinesAnalyticsSink;
 class WallClock;
@@ -35,11 +41,20 @@ public:
     static std::vector<AnalyticsSink*> AnalyticsSinks();
     // The ad network: the installed one, else the desktop's, which has no ads.
     static AdNetwork& Ads();
+    // The app-services check, install attribution, local notifications and remote values.
+    static AppServices& AppCheck();
+    static sdk::Attribution& InstallAttribution();
+    static Notifier& Notifications();
+    static RemoteConfig& Remote();
 
     // Null puts the desktop service back.
     void SetWallClock(WallClock* clock) { clock_ = clock; }
     void SetDeviceLocale(DeviceLocale* locale) { locale_ = locale; }
     void SetAdNetwork(AdNetwork* ads) { ads_ = ads; }
+    void SetAppServices(AppServices* check) { appCheck_ = check; }
+    void SetAttribution(sdk::Attribution* attribution) { attribution_ = attribution; }
+    void SetNotifier(Notifier* notifier) { notifier_ = notifier; }
+    void SetRemoteConfig(RemoteConfig* remote) { remote_ = remote; }
     // Adding one twice is ignored; removing one that was never added does nothing.
     void AddAnalyticsSink(AnalyticsSink* sink);
     void RemoveAnalyticsSink(AnalyticsSink* sink);
@@ -52,6 +67,13 @@ private:
     WallClock* clock_ = nullptr;
     DeviceLocale* locale_ = nullptr;
     AdNetwork* ads_ = nullptr;
+    AppServices* appCheck_ = nullptr;
+    sdk::Attribution* attribution_ = nullptr;
+    Notifier* notifier_ = nullptr;
+    RemoteConfig* remote_ = nullptr;
+    // The desktop ones that keep state (a device id, a waiting thread) live with the engine.
+    std::unique_ptr<DesktopAttribution> desktopAttribution_;
+    std::unique_ptr<DesktopNotifier> desktopNotifier_;
     std::vector<AnalyticsSink*> sinks_;
     std::unique_ptr<JsonLinesAnalyticsSink> desktopAnalytics_;
     bool desktopAnalyticsOn_ = true;

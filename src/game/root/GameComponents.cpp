@@ -8,6 +8,7 @@
 #include "game/merge/HudMerge.h"
 #include "game/merge/MergeManager.h"
 #include "game/merge/SpeechBubbleUI_Merge.h"
+#include "game/platform/PlatformComponents.h"
 #include "game/platform/PopupReview.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents() {
     RegisterWorldComponents();
     RegisterWorldUiComponents();
     RegisterManagersComponents();
+    RegisterPlatformComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");

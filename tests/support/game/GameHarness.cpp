@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/data/UserDataSystem.h"
+#include "game/root/CountryCodeLookup.h"
 #include "game/root/GameEngine.h"
 #include "game/root/GameStart.h"
 #include "game/world/InGameMode.h"
@@ -78,6 +79,8 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     clock_ = std::make_unique<FakeWallClock>(options_.startUtc);
     locale_ = std::make_unique<FakeDeviceLocale>(options_.locale);
     analytics_ = std::make_unique<RecordingAnalyticsSink>();
+    attribution_ = std::make_unique<FakeAttribution>();
+    notifier_ = std::make_unique<RecordingNotifier>();
 
     // The engine the app runs in, built by the same function.
     engine_ = MakeGameEngine();
@@ -87,6 +90,10 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     platform.SetWallClock(clock_.get());
     platform.SetDeviceLocale(locale_.get());
     platform.AddAnalyticsSink(analytics_.get());
+    platform.SetAttribution(attribution_.get());
+    platform.SetNotifier(notifier_.get());
+    // No look-up of the player's country on the network from a test.
+    CountryCodeLookup::OverrideSettings(CountryCodeLookup::Settings{});
 }
 
 GameHarness::~GameHarness() {

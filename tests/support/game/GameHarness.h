@@ -1,8 +1,10 @@
 #pragma once
 
+#include "FakeAttribution.h"
 #include "FakeDeviceLocale.h"
 #include "FakeWallClock.h"
 #include "RecordingAnalyticsSink.h"
+#include "RecordingNotifier.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Vector.h"
 #include "engine/core/Engine.h"
@@ -121,6 +123,8 @@ public:
     RecordingAnalyticsSink& Analytics() { return *analytics_; }
     FakeWallClock& Clock() { return *clock_; }
     FakeDeviceLocale& Locale() { return *locale_; }
+    FakeAttribution& Attribution() { return *attribution_; }
+    RecordingNotifier& Notifier() { return *notifier_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     std::filesystem::path SaveFile() const { return dataFolder_ / "Master.dat"; }
     eng::Engine& Engine() { return *engine_; }
@@ -137,6 +141,8 @@ private:
     std::unique_ptr<FakeWallClock> clock_;
     std::unique_ptr<FakeDeviceLocale> locale_;
     std::unique_ptr<RecordingAnalyticsSink> analytics_;
+    std::unique_ptr<FakeAttribution> attribution_;
+    std::unique_ptr<RecordingNotifier> notifier_;
     // Last: goes first, while everything it was handed still exists.
     std::unique_ptr<eng::Engine> engine_;
     bool quit_ = false;
