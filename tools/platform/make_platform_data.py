@@ -72,6 +72,32 @@ PUSH_TEXTS = {
           'Recoge tus últimas recompensas.', 'Заберите последние награды.', 'Nhận phần thưởng cuối cùng.')),
 }
 
+# The options popup and the cross-promotion page.
+SCREEN_TEXTS = {
+    'str_popup_option_title': ('설정', 'Settings', '設定', 'Ajustes', 'Настройки', 'Cài đặt'),
+    'str_popup_option_vibration': ('진동', 'Vibration', 'バイブレーション', 'Vibración', 'Вибрация', 'Rung'),
+    'str_popup_option_sound': ('효과음', 'Sound effects', '効果音', 'Efectos de sonido', 'Звуковые эффекты',
+                               'Hiệu ứng âm thanh'),
+    'str_popup_option_music': ('배경음악', 'Music', 'BGM', 'Música', 'Музыка', 'Nhạc nền'),
+    'str_popup_option_language': ('언어', 'Language', '言語', 'Idioma', 'Язык', 'Ngôn ngữ'),
+    'str_popup_option_save': ('클라우드 저장', 'Cloud save', 'クラウドセーブ', 'Guardado en la nube',
+                              'Облачное сохранение', 'Lưu đám mây'),
+    'str_popup_option_restore': ('구매 복원', 'Restore purchases', '購入の復元', 'Restaurar compras',
+                                 'Восстановить покупки', 'Khôi phục giao dịch'),
+    'str_popup_option_faq': ('자주 묻는 질문', 'FAQ', 'よくある質問', 'Preguntas frecuentes', 'Вопросы и ответы',
+                             'Câu hỏi thường gặp'),
+    'str_restore_toast_success': ('구매가 복원되었습니다.', 'Your purchases were restored.', '購入を復元しました。',
+                                  'Se restauraron tus compras.', 'Покупки восстановлены.',
+                                  'Đã khôi phục giao dịch.'),
+    'str_restore_toast_fail': ('복원할 구매가 없습니다.', 'Nothing could be restored.', '復元できる購入がありません。',
+                               'No se pudo restaurar nada.', 'Нечего восстановить.', 'Không có gì để khôi phục.'),
+    'str_crosspromotion_title': ('다른 게임', 'More games', 'ほかのゲーム', 'Más juegos', 'Другие игры',
+                                 'Trò chơi khác'),
+    'str_crosspromotion_desc': ('설치하고 돌아오면 보석을 드려요!', 'Install one and come back for gems!',
+                                'インストールして戻るとジェムがもらえます！', '¡Instala uno y vuelve a por gemas!',
+                                'Установите игру и вернитесь за самоцветами!', 'Cài đặt rồi quay lại nhận đá quý!'),
+}
+
 # Remote values may change only these Define keys, within these bounds.
 DEFINE_LIMITS = {
     'version_aos': (0, 100000),
@@ -195,6 +221,7 @@ def main():
     write_rows('CrossPromotionInfo.csv', catalogue)
 
     upsert('Define.csv', [[k, str(v), str(r)] for k, v, r in DEFINES])
+    texts.update(SCREEN_TEXTS)
     upsert('Localize.csv', [[k, *v] for k, v in texts.items()])
 
     write_json(os.path.join(SETTINGS, 'DefineLimits.json'),

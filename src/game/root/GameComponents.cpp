@@ -9,7 +9,6 @@
 #include "game/merge/MergeManager.h"
 #include "game/merge/SpeechBubbleUI_Merge.h"
 #include "game/platform/PlatformComponents.h"
-#include "game/platform/PopupReview.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
 #include "game/root/LoadingBasic.h"
@@ -40,7 +39,6 @@ void RegisterGameComponents() {
     registry.Register<MainThreadDispatcher>("MainThreadDispatcher");
     registry.Register<InAppPurchaseManager>("InAppPurchaseManager");
     registry.Register<PopupPackage>("PopupPackage");
-    registry.Register<PopupReview>("PopupReview");
     registry.Register<ButtonAdsTicket>("ButtonAdsTicket");
     registry.Register<InGameSeasonal>("InGameSeasonal");
     registry.Register<InGameSniper>("InGameSniper");
