@@ -4,6 +4,7 @@
 #include "sdk/AppServices.h"
 #include "sdk/Attribution.h"
 #include "sdk/DeviceLocale.h"
+#include "sdk/InstalledApps.h"
 #include "sdk/JsonLinesAnalyticsSink.h"
 #include "sdk/Notifier.h"
 #include "sdk/RemoteConfig.h"
@@ -38,6 +39,11 @@ DesktopAppServices& DesktopAppCheck() {
 DesktopRemoteConfig& DesktopRemote() {
     static DesktopRemoteConfig remote;
     return remote;
+}
+
+DesktopInstalledApps& DesktopApps() {
+    static DesktopInstalledApps apps;
+    return apps;
 }
 
 } // namespace
@@ -106,6 +112,11 @@ RemoteConfig& PlatformServices::Remote() {
     return services != nullptr && services->remote_ != nullptr ? *services->remote_ : DesktopRemote();
 }
 
+InstalledApps& PlatformServices::Apps() {
+    PlatformServices* services = Current();
+    return services != nullptr && services->apps_ != nullptr ? *services->apps_ : DesktopApps();
+}
+
 std::vector<AnalyticsSink*> PlatformServices::AnalyticsSinks() {
     PlatformServices* services = Current();
     if (services == nullptr) {
@@ -138,6 +149,7 @@ void PlatformServices::OnShutdown() {
     attribution_ = nullptr;
     notifier_ = nullptr;
     remote_ = nullptr;
+    apps_ = nullptr;
     sinks_.clear();
 }
 

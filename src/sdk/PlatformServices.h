@@ -13,6 +13,7 @@ class AppServices;
 class Attribution;
 class DesktopAttribution;
 class DesktopNotifier;
+class InstalledApps;
 class Notifier;
 class RemoteConfig;
 class DeviceLocale;
@@ -46,6 +47,7 @@ public:
     static sdk::Attribution& InstallAttribution();
     static Notifier& Notifications();
     static RemoteConfig& Remote();
+    static InstalledApps& Apps();
 
     // Null puts the desktop service back.
     void SetWallClock(WallClock* clock) { clock_ = clock; }
@@ -55,6 +57,7 @@ public:
     void SetAttribution(sdk::Attribution* attribution) { attribution_ = attribution; }
     void SetNotifier(Notifier* notifier) { notifier_ = notifier; }
     void SetRemoteConfig(RemoteConfig* remote) { remote_ = remote; }
+    void SetInstalledApps(InstalledApps* apps) { apps_ = apps; }
     // Adding one twice is ignored; removing one that was never added does nothing.
     void AddAnalyticsSink(AnalyticsSink* sink);
     void RemoveAnalyticsSink(AnalyticsSink* sink);
@@ -71,6 +74,7 @@ private:
     sdk::Attribution* attribution_ = nullptr;
     Notifier* notifier_ = nullptr;
     RemoteConfig* remote_ = nullptr;
+    InstalledApps* apps_ = nullptr;
     // The desktop ones that keep state (a device id, a waiting thread) live with the engine.
     std::unique_ptr<DesktopAttribution> desktopAttribution_;
     std::unique_ptr<DesktopNotifier> desktopNotifier_;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the templates of the platform screens: the popups UI/Popup/PopupOption and UI/Popup/PopupReview.
+"""Writes the templates of the platform screens: the popups UI/Popup/PopupOption and UI/Popup/PopupReview and the
+page UI/Page/PageCrossPromotion.
 
 Run it from the repository root after changing a layout below: python3 tools/platform/make_platform_templates.py
 """
@@ -143,6 +144,67 @@ def review():
     ])
 
 
+def tab_label(name, normal):
+    return node(name, stretch(), [image(("Common_Tab_Off" if normal else "Common_Tab_On"), sliced=True)], [
+        node("Label", stretch(), [text("", 40, INK, 4, True), {"type": "CrossPromotionTabText", "isNormal": normal}]),
+    ])
+
+
+def cross_promotion():
+    return {
+        "name": "PageCrossPromotion",
+        "layer": 5,
+        "transform": stretch(),
+        "components": [
+            {"type": "PageCrossPromotion", "uiType": 1, "btn_Close": "btn_Close", "instItme": "Item",
+             "originTabItem": "Tabs/TabItem", "originScrollView": "Lists/ListOrigin"},
+            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 100},
+            {"type": "GraphicRaycaster"},
+        ],
+        "children": [
+            node("Background", stretch(), [image(color="#2A2136F2", raycast=True)]),
+            label("Title", "str_crosspromotion_title", (0, 800), (900, 100), 60, WHITE, True),
+            label("Desc", "str_crosspromotion_desc", (0, 700), (900, 80), 38, WHITE),
+            node("Tabs", rect((0, 560), (960, 110)), [
+                {"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": 4, "childForceExpandWidth": False,
+                 "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}], [
+                node("TabItem", rect((0, 0), (300, 100)), [image(color="#FFFFFF01", raycast=True), {"type": "Toggle"}],
+                     [tab_label("Normal_Bg", True), tab_label("Check_Bg", False)]),
+            ]),
+            node("Lists", rect((0, -120), (960, 1300)), None, [
+                node("ListOrigin", stretch(), None, [
+                    node("ScrollView", stretch(), None, [
+                        node("Viewport", stretch(), [{"type": "RectMask2D"}], [
+                            node("Content", stretch(), [
+                                {"type": "VerticalLayoutGroup", "spacing": 24, "childAlignment": 1,
+                                 "childForceExpandWidth": False, "childForceExpandHeight": False,
+                                 "childControlWidth": False, "childControlHeight": False,
+                                 "padding": {"left": 0, "right": 0, "top": 20, "bottom": 20}}]),
+                        ]),
+                    ]),
+                ]),
+            ]),
+            node("Item", rect((0, 0), (920, 260)), [
+                image("Common_Frame_UpgradeBox01", raycast=True, sliced=True),
+                {"type": "Button"},
+                {"type": "ButtonScale"},
+                {"type": "CrossPromotionComponent", "textDesc": "Item/text_Desc", "imgIcon": "Item/img_Icon",
+                 "imgBG": "Item/img_Banner", "btn": "Item", "objReward": "Item/obj_Reward",
+                 "rewardIcon": "Item/obj_Reward/img_Gem"},
+            ], [
+                node("img_Banner", rect((0, 0), (900, 240)), [image(color="#FFFFFF40")]),
+                node("img_Icon", rect((-330, 0), (200, 200)), [image()]),
+                node("text_Desc", rect((110, 0), (560, 120)), [text("", 48, INK, 3, True)]),
+                node("obj_Reward", rect((-40, -40), (150, 90), anchor=(1, 1)), [image("Common_Icon_RedDot")], [
+                    node("img_Gem", rect((0, 0), (64, 64)), [image("Common_Icon_Goods_Gem")]),
+                ]),
+            ], active=False),
+            node("btn_Close", rect((-80, -120), (110, 110), anchor=(1, 1)),
+                 [image("Common_Icon_Close", raycast=True), {"type": "Button"}, {"type": "ButtonScale"}]),
+        ],
+    }
+
+
 def write(path, data):
     with open(os.path.join(ASSETS, path), 'w', encoding='utf-8') as f:
         json.dump(data, f, indent=2, ensure_ascii=False)
@@ -152,6 +214,7 @@ def write(path, data):
 def main():
     write('UI/Popup/PopupOption.json', option())
     write('UI/Popup/PopupReview.json', review())
+    write('UI/Page/PageCrossPromotion.json', cross_promotion())
 
 
 if __name__ == '__main__':

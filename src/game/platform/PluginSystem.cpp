@@ -199,6 +199,7 @@ void PluginSystem::StartReview() {
 // ---- pause ----
 
 void PluginSystem::OnApplicationPause(bool pause) {
+    ApplicationPauseChanged.OnNext(pause);
     if (!pause) {
         return;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
+#include "engine/reactive/Subject.h"
 #include "game/platform/VsAdxProp.h"
 #include "game/platform/VsPlatformLoginProp.h"
 #include "game/root/GameSystem.h"
@@ -41,6 +42,9 @@ public:
     bool IsInitFirebase() const { return isInitFirebase_; }
     bool IsInitAppsflyer = false;
     bool onReview = false;
+    // Every pause (true) and resume (false) once start-up has finished: screens waiting for the player's
+    // return from another app listen here.
+    eng::Subject<bool> ApplicationPauseChanged;
 
     // The attribution service answered a request.
     void AppsFlyerOnRequestResponse(int statusCode);

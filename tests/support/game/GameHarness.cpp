@@ -81,6 +81,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     analytics_ = std::make_unique<RecordingAnalyticsSink>();
     attribution_ = std::make_unique<FakeAttribution>();
     notifier_ = std::make_unique<RecordingNotifier>();
+    apps_ = std::make_unique<FakeInstalledApps>();
 
     // The engine the app runs in, built by the same function.
     engine_ = MakeGameEngine();
@@ -92,6 +93,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     platform.AddAnalyticsSink(analytics_.get());
     platform.SetAttribution(attribution_.get());
     platform.SetNotifier(notifier_.get());
+    platform.SetInstalledApps(apps_.get());
     // No look-up of the player's country on the network from a test.
     CountryCodeLookup::OverrideSettings(CountryCodeLookup::Settings{});
 }

@@ -2,6 +2,7 @@
 
 #include "FakeAttribution.h"
 #include "FakeDeviceLocale.h"
+#include "FakeInstalledApps.h"
 #include "FakeWallClock.h"
 #include "RecordingAnalyticsSink.h"
 #include "RecordingNotifier.h"
@@ -125,6 +126,7 @@ public:
     FakeDeviceLocale& Locale() { return *locale_; }
     FakeAttribution& Attribution() { return *attribution_; }
     RecordingNotifier& Notifier() { return *notifier_; }
+    FakeInstalledApps& Apps() { return *apps_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     std::filesystem::path SaveFile() const { return dataFolder_ / "Master.dat"; }
     eng::Engine& Engine() { return *engine_; }
@@ -143,6 +145,7 @@ private:
     std::unique_ptr<RecordingAnalyticsSink> analytics_;
     std::unique_ptr<FakeAttribution> attribution_;
     std::unique_ptr<RecordingNotifier> notifier_;
+    std::unique_ptr<FakeInstalledApps> apps_;
     // Last: goes first, while everything it was handed still exists.
     std::unique_ptr<eng::Engine> engine_;
     bool quit_ = false;
