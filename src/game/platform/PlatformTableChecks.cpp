@@ -20,7 +20,9 @@ void PlatformTableChecks::Check(const Tables& tables, eng::AssetService& assets,
                                 std::vector<TableChecker::Finding>& out) {
     nlohmann::json document;
     std::string error;
-    if (!assets.TryLoadSettings("DefineLimits", document, error)) {
+    if (!assets.HasSettings("DefineLimits")) {
+        // A data set without remote bounds lets remote values change nothing: nothing to hold it to.
+    } else if (!assets.TryLoadSettings("DefineLimits", document, error)) {
         out.push_back({"settings/DefineLimits.json", "/", error});
     } else if (const Table<DefineData>* define = tables.GetTable<DefineData>()) {
         for (const auto& [key, limit] : VsRemoteProp::ReadLimits(document)) {
