@@ -1,5 +1,6 @@
 #include "sdk/PlatformServices.h"
 
+#include "engine/platform/DataFolder.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/AppServices.h"
 #include "sdk/Attribution.h"
@@ -8,6 +9,7 @@
 #include "sdk/JsonLinesAnalyticsSink.h"
 #include "sdk/Notifier.h"
 #include "sdk/RemoteConfig.h"
+#include "sdk/LocalStore.h"
 #include "sdk/WallClock.h"
 
 #include <algorithm>
@@ -25,6 +27,31 @@ SystemDeviceLocale& DesktopLocale() {
     static SystemDeviceLocale locale;
     return locale;
 }
+
+// Without an engine: never connects, sells nothing.
+class NoStore final : public Store {
+public:
+    void SetEvents(StoreEvents) override {}
+    StorePlatform Platform() const override { return StorePlatform::Other; }
+    void Connect(std::function<void(bool, const std::string&)> done) override {
+        if (done) {
+            done(false, "no store");
+        }
+    }
+    void FetchProducts(const std::vector<StoreCatalogueEntry>&) override {}
+    void FetchPurchases() override {}
+    void Purchase(const std::string&) override {}
+    void ConfirmPurchase(const std::string&) override {}
+    void RestoreTransactions(std::function<void(bool, const std::string&)> done) override {
+        if (done) {
+            done(false, "no store");
+        }
+    }
+    std::vector<StoreProduct> Products() const override { return {}; }
+    std::vector<StoreOrder> OwnedPurchases() const override { return {}; }
+    std::optional<StoreProduct> GetProduct(const std::string&) const override { return std::nullopt; }
+    std::string ReceiptPublicKey() const override { return {}; }
+};
 
 NoAdNetwork& DesktopAds() {
     static NoAdNetwork ads;
@@ -115,6 +142,22 @@ RemoteConfig& PlatformServices::Remote() {
 InstalledApps& PlatformServices::Apps() {
     PlatformServices* services = Current();
     return services != nullptr && services->apps_ != nullptr ? *services->apps_ : DesktopApps();
+sdk::Store& PlatformServices::Store() {
+    PlatformServices* services = Current();
+    if (services == nullptr) {
+        // Without an engine there is nothing to sell through: an offline store that keeps nothing.
+        static NoStore none;
+        return none;
+    }
+    return services->store_ != nullptr ? *services->store_ : services->DesktopStore();
+}
+
+LocalStore& PlatformServices::DesktopStore() {
+    if (!desktopStore_) {
+        desktopStore_ =
+            std::make_unique<LocalStore>(LocalStore::OptionsFromEnvironment(eng::DataFolder::Path() / "LocalStore"));
+    }
+    return *desktopStore_;
 }
 
 std::vector<AnalyticsSink*> PlatformServices::AnalyticsSinks() {
@@ -150,6 +193,7 @@ void PlatformServices::OnShutdown() {
     notifier_ = nullptr;
     remote_ = nullptr;
     apps_ = nullptr;
+    store_ = nullptr;
     sinks_.clear();
 }
 

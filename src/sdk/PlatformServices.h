@@ -18,6 +18,8 @@ class Notifier;
 class RemoteConfig;
 class DeviceLocale;
 class JsonLinesAnalyticsSink;
+class LocalStore;
+class Store;
 class WallClock;
 
 // The platform services of one engine (one run of the game). Each service is the desktop one until
@@ -48,6 +50,8 @@ public:
     static Notifier& Notifications();
     static RemoteConfig& Remote();
     static InstalledApps& Apps();
+    // The store: the installed one, else the desktop's local store in the data folder (made on first use).
+    static sdk::Store& Store();
 
     // Null puts the desktop service back.
     void SetWallClock(WallClock* clock) { clock_ = clock; }
@@ -58,6 +62,9 @@ public:
     void SetNotifier(Notifier* notifier) { notifier_ = notifier; }
     void SetRemoteConfig(RemoteConfig* remote) { remote_ = remote; }
     void SetInstalledApps(InstalledApps* apps) { apps_ = apps; }
+    void SetStore(sdk::Store* store) { store_ = store; }
+    // The desktop store, made on first use (the app sets its dialog up through it).
+    LocalStore& DesktopStore();
     // Adding one twice is ignored; removing one that was never added does nothing.
     void AddAnalyticsSink(AnalyticsSink* sink);
     void RemoveAnalyticsSink(AnalyticsSink* sink);
@@ -78,6 +85,8 @@ private:
     // The desktop ones that keep state (a device id, a waiting thread) live with the engine.
     std::unique_ptr<DesktopAttribution> desktopAttribution_;
     std::unique_ptr<DesktopNotifier> desktopNotifier_;
+    sdk::Store* store_ = nullptr;
+    std::unique_ptr<LocalStore> desktopStore_;
     std::vector<AnalyticsSink*> sinks_;
     std::unique_ptr<JsonLinesAnalyticsSink> desktopAnalytics_;
     bool desktopAnalyticsOn_ = true;

@@ -3,6 +3,7 @@
 #include "FakeAttribution.h"
 #include "FakeDeviceLocale.h"
 #include "FakeInstalledApps.h"
+#include "FakeStore.h"
 #include "FakeWallClock.h"
 #include "RecordingAnalyticsSink.h"
 #include "RecordingNotifier.h"
@@ -49,6 +50,9 @@ struct HarnessOptions {
     // Each frame first waits for the web requests in flight, so a test never races the network thread. Off,
     // frames go as fast as the headless app's and an answer arrives when the server sends it.
     bool waitForWeb = true;
+    // The store the game buys through; the harness's own when null (a test keeps one across two boots to
+    // play a store that remembers its orders).
+    FakeStore* store = nullptr;
 };
 
 // The real game root on the shipped assets, in a temporary data folder, with a fake device clock and locale
@@ -123,6 +127,8 @@ public:
     // What the analytics back end received: every event of this run, as the game sent them.
     RecordingAnalyticsSink& Analytics() { return *analytics_; }
     FakeWallClock& Clock() { return *clock_; }
+    // The store the game buys through.
+    FakeStore& Store() { return options_.store != nullptr ? *options_.store : *store_; }
     FakeDeviceLocale& Locale() { return *locale_; }
     FakeAttribution& Attribution() { return *attribution_; }
     RecordingNotifier& Notifier() { return *notifier_; }
@@ -146,6 +152,7 @@ private:
     std::unique_ptr<FakeAttribution> attribution_;
     std::unique_ptr<RecordingNotifier> notifier_;
     std::unique_ptr<FakeInstalledApps> apps_;
+    std::unique_ptr<FakeStore> store_;
     // Last: goes first, while everything it was handed still exists.
     std::unique_ptr<eng::Engine> engine_;
     bool quit_ = false;
