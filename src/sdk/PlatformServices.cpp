@@ -7,9 +7,9 @@
 #include "sdk/DeviceLocale.h"
 #include "sdk/InstalledApps.h"
 #include "sdk/JsonLinesAnalyticsSink.h"
+#include "sdk/LocalStore.h"
 #include "sdk/Notifier.h"
 #include "sdk/RemoteConfig.h"
-#include "sdk/LocalStore.h"
 #include "sdk/WallClock.h"
 
 #include <algorithm>
@@ -142,6 +142,8 @@ RemoteConfig& PlatformServices::Remote() {
 InstalledApps& PlatformServices::Apps() {
     PlatformServices* services = Current();
     return services != nullptr && services->apps_ != nullptr ? *services->apps_ : DesktopApps();
+}
+
 sdk::Store& PlatformServices::Store() {
     PlatformServices* services = Current();
     if (services == nullptr) {
