@@ -11,4 +11,5 @@ void PiggyBankSystem::Init() {
     piggy_bank_gem_used_02 = tables->GetDefineValue("piggy_bank_gem_used_02", 0);
     piggy_bank_gem_used_03 = tables->GetDefineValue("piggy_bank_gem_used_03", 0);
     piggy_bank_gem_used_04 = tables->GetDefineValue("piggy_bank_gem_used_04", 0);
+    piggy_bank_gem_used_05 = tables->GetDefineValue("piggy_bank_gem_used_05", 0);
 }

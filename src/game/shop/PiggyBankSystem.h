@@ -24,6 +24,8 @@ public:
     int piggy_bank_gem_used_02 = 0;
     int piggy_bank_gem_used_03 = 0;
     int piggy_bank_gem_used_04 = 0;
+    // Gems added per rewarded success.
+    int piggy_bank_gem_used_05 = 0;
 
     // Stand-in until the piggy-bank rules land (tests set it).
     int levelRewardableCountStandIn = 0;
