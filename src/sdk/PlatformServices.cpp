@@ -3,7 +3,10 @@
 #include "sdk/AdNetwork.h"
 #include "sdk/DeviceLocale.h"
 #include "sdk/JsonLinesAnalyticsSink.h"
+#include "sdk/LocalAdNetwork.h"
 #include "sdk/WallClock.h"
+
+#include "engine/core/Time.h"
 
 #include <algorithm>
 
@@ -19,11 +22,6 @@ SystemWallClock& DesktopClock() {
 SystemDeviceLocale& DesktopLocale() {
     static SystemDeviceLocale locale;
     return locale;
-}
-
-NoAdNetwork& DesktopAds() {
-    static NoAdNetwork ads;
-    return ads;
 }
 
 } // namespace
@@ -49,7 +47,24 @@ DeviceLocale& PlatformServices::Locale() {
 
 AdNetwork& PlatformServices::Ads() {
     PlatformServices* services = Current();
-    return services != nullptr && services->ads_ != nullptr ? *services->ads_ : DesktopAds();
+    if (services == nullptr) {
+        // Without an engine nothing can show an ad.
+        static NoAdNetwork none;
+        return none;
+    }
+    if (services->ads_ != nullptr) {
+        return *services->ads_;
+    }
+    if (services->desktopAds_ == nullptr) {
+        services->desktopAds_ = std::make_unique<LocalAdNetwork>(LocalAdNetwork::LoadSettings());
+    }
+    return *services->desktopAds_;
+}
+
+void PlatformServices::OnPhase(eng::FramePhase phase) {
+    if (phase == eng::FramePhase::Tweens && desktopAds_ != nullptr && ads_ == nullptr) {
+        desktopAds_->Tick(eng::Time::UnscaledDeltaTime());
+    }
 }
 
 std::vector<AnalyticsSink*> PlatformServices::AnalyticsSinks() {
@@ -81,6 +96,8 @@ void PlatformServices::OnShutdown() {
     locale_ = nullptr;
     ads_ = nullptr;
     sinks_.clear();
+    // Its units belong to the game, which is gone by now; its worker stops here.
+    desktopAds_.reset();
 }
 
 } // namespace sdk

@@ -11,6 +11,7 @@ class AdNetwork;
 class AnalyticsSink;
 class DeviceLocale;
 class JsonLinesAnalyticsSink;
+class LocalAdNetwork;
 class WallClock;
 
 // The platform services of one engine (one run of the game). Each service is the desktop one until
@@ -33,7 +34,7 @@ public:
     // Every analytics back end, in the order they were added; the desktop JSON-lines log first unless
     // switched off.
     static std::vector<AnalyticsSink*> AnalyticsSinks();
-    // The ad network: the installed one, else the desktop's, which has no ads.
+    // The ad network: the installed one, else the desktop's placeholder network.
     static AdNetwork& Ads();
 
     // Null puts the desktop service back.
@@ -47,11 +48,15 @@ public:
     void SetDesktopAnalyticsLog(bool on) { desktopAnalyticsOn_ = on; }
 
     void OnShutdown() override;
+    // The desktop ad network's timers run on the frame's unscaled time.
+    static constexpr int kFrameOrder = 450;
+    void OnPhase(eng::FramePhase phase) override;
 
 private:
     WallClock* clock_ = nullptr;
     DeviceLocale* locale_ = nullptr;
     AdNetwork* ads_ = nullptr;
+    std::unique_ptr<LocalAdNetwork> desktopAds_;
     std::vector<AnalyticsSink*> sinks_;
     std::unique_ptr<JsonLinesAnalyticsSink> desktopAnalytics_;
     bool desktopAnalyticsOn_ = true;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "game/platform/VsAdxProp.h"
+#include "game/ads/VsAdxProp.h"
 #include "game/platform/VsPlatformLoginProp.h"
 #include "game/root/GameSystem.h"
 
 #include <functional>
+#include <vector>
 
 class VsAnalyticsProp;
 
@@ -14,10 +15,10 @@ public:
     // Start-up: starts the platform services, from the root's start routine (it is not one of InitGameSystem's).
     // On the desktop only analytics and sign-in exist.
     void Init() override;
-    // Starts the ad SDK and runs InitAction once it is ready; the desktop has no ad network, so it is ready
-    // at once.
+    // Starts the ad network (its consent step) and runs InitAction once it is up: at once when it is up
+    // already. Requests made while it starts are kept and run then too, in order.
     void InitAdx(std::function<void()> InitAction = {});
-    bool IsAdxReady() const { return adxReady_; }
+    bool IsAdxReady() const { return initAdx; }
     // Per frame, from the root.
     void Update() { LoginProp.Update(); }
     // Both directions, from the root's pause handler; on pause the local notifications would be scheduled.
@@ -32,6 +33,11 @@ public:
     static VsAnalyticsProp* AnalyticsProp();
 
 private:
+    // On the main thread once the network's consent step is done.
+    void OnAdxStarted();
+
     bool init_ = false;
-    bool adxReady_ = false;
+    bool initAdx = false;
+    bool isInitAdxInProgress = false;
+    std::vector<std::function<void()>> adxActions_;
 };

@@ -78,6 +78,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     clock_ = std::make_unique<FakeWallClock>(options_.startUtc);
     locale_ = std::make_unique<FakeDeviceLocale>(options_.locale);
     analytics_ = std::make_unique<RecordingAnalyticsSink>();
+    ads_ = std::make_unique<FakeAdNetwork>();
 
     // The engine the app runs in, built by the same function.
     engine_ = MakeGameEngine();
@@ -87,6 +88,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     platform.SetWallClock(clock_.get());
     platform.SetDeviceLocale(locale_.get());
     platform.AddAnalyticsSink(analytics_.get());
+    platform.SetAdNetwork(options_.adNetwork != nullptr ? options_.adNetwork : ads_.get());
 }
 
 GameHarness::~GameHarness() {

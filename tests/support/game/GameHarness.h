@@ -1,5 +1,6 @@
 #pragma once
 
+#include "FakeAdNetwork.h"
 #include "FakeDeviceLocale.h"
 #include "FakeWallClock.h"
 #include "RecordingAnalyticsSink.h"
@@ -46,6 +47,15 @@ struct HarnessOptions {
     // Each frame first waits for the web requests in flight, so a test never races the network thread. Off,
     // frames go as fast as the headless app's and an answer arrives when the server sends it.
     bool waitForWeb = true;
+    // The ad network for the whole run (it must outlive the harness); the harness's own FakeAdNetwork when
+    // null. The game's ad units are made once at start-up, so a network can't be swapped in later.
+    sdk::AdNetwork* adNetwork = nullptr;
+
+    static HarnessOptions WithAds(sdk::AdNetwork* network) {
+        HarnessOptions o;
+        o.adNetwork = network;
+        return o;
+    }
 };
 
 // The real game root on the shipped assets, in a temporary data folder, with a fake device clock and locale
@@ -119,6 +129,8 @@ public:
     UserDataSystem& Data();
     // What the analytics back end received: every event of this run, as the game sent them.
     RecordingAnalyticsSink& Analytics() { return *analytics_; }
+    // The harness's ad network (unused when the options gave another).
+    FakeAdNetwork& Ads() { return *ads_; }
     FakeWallClock& Clock() { return *clock_; }
     FakeDeviceLocale& Locale() { return *locale_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
@@ -137,6 +149,7 @@ private:
     std::unique_ptr<FakeWallClock> clock_;
     std::unique_ptr<FakeDeviceLocale> locale_;
     std::unique_ptr<RecordingAnalyticsSink> analytics_;
+    std::unique_ptr<FakeAdNetwork> ads_;
     // Last: goes first, while everything it was handed still exists.
     std::unique_ptr<eng::Engine> engine_;
     bool quit_ = false;
