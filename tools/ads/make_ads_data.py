@@ -150,13 +150,19 @@ def svg(w, h, colour):
             f'fill-opacity="0.7"/>\n</svg>\n')
 
 
+def slider_with_text(name, pos, size, at, text_name):
+    s = slider(name, pos, size, at)
+    s["children"].append(node(text_name, stretch(), [text("", 34, WHITE, 4, True)]))
+    return s
+
+
 def ad_button(name, pos, size, sprite, at, value_key=None):
     """An ad button: its ticket face (ButtonAdsTicket) and the cover while no ad is ready (ButtonAdsDim)."""
     return button(name, sprite, pos, size, [
         node("img_Icon", rect((-size[0] / 2 + 50, 0), (64, 64)), [image("Common_Icon_Goods_Ads")]),
         node("text_Value", rect((30, 0), (size[0] - 100, size[1] - 20)),
              [text("", 40, WHITE, 4, True)] + ([{"type": "LocalizeString", "keyLocalize": value_key}] if value_key else [])),
-        node("obj_Dim", stretch(), [image(color="#20202099", raycast=True), {"type": "ButtonAdsDim"}], active=False),
+        node("obj_Dim", stretch(), [image(color="#20202099", raycast=True), {"type": "ButtonAdsDim"}]),
     ], [{"type": "ButtonAdsTicket", "text_Value": f"{at}/text_Value", "img_Icon": f"{at}/img_Icon"}])
 
 
@@ -174,7 +180,7 @@ def popup_ads_buff():
         node("img_Icon", rect((0, 220), (240, 240)), [image("Atlas_UI_Info/Info_Bg_Ads01")]),
         node("img_Multiple", rect((110, 300), (120, 80)), [image("Common_Bg_Textx2")]),
         node("text_Desc", rect((0, 40), (760, 110)), [text("", 40, INK, 4)]),
-        slider("slider_BuffTime", (0, -80), (640, 56), f"{P}/slider_BuffTime"),
+        slider_with_text("slider_BuffTime", (0, -80), (640, 56), f"{P}/slider_BuffTime", "text_BuffTime"),
         node("text_MaxBoost", rect((0, -150), (600, 60)), [text("", 40, "#E8504A", 4, True),
                                                           {"type": "LocalizeString", "keyLocalize": "str_ad_max_boost"}]),
         node("obj_CoolTime", rect((0, -260), (640, 130)), [image("Common_Frame_Panel", sliced=True)], [
@@ -234,7 +240,7 @@ def popup_time_skip():
         "btn_AdsSkip": f"{P}/btn_AdsSkip", "text_AdsDesc": f"{P}/text_AdsDesc", "btn_Close": f"{P}/btn_Close",
     }, (860, 760), [
         label("Title", "str_time_skip_title", (0, 290), (760, 90), 56, bold=True),
-        slider("slider_RemainTime", (0, 140), (640, 64), f"{P}/slider_RemainTime"),
+        slider_with_text("slider_RemainTime", (0, 140), (640, 64), f"{P}/slider_RemainTime", "text_RemainTime"),
         node("text_AdsDesc", rect((0, 10), (760, 80)), [text("", 38, INK, 4)]),
         ad_button("btn_AdsSkip", (-200, -200), (380, 130), "Common_Btn_Green", f"{P}/btn_AdsSkip"),
         button("btn_GemSkip", "Common_Btn_Blue", (200, -200), (380, 130), [
@@ -265,6 +271,97 @@ def ad_placeholder():
     }
 
 
+# The ad buttons built before the ads: (template, the button's path from the root).
+AD_BUTTONS = [
+    ('UI/Popup/PopupOfflineNotice', 'Panel/btn_Ads'),
+    ('UI/Popup/PopupOfflineRewards', 'Panel/btn_Ads'),
+    ('UI/Popup/PopupFollowerRecharge', 'Panel/btn_Ads'),
+    ('BuildUI', 'btn_BuildSkip/btn_AdsSkip'),
+]
+
+
+def read_json(address):
+    with open(os.path.join(ASSETS, address + '.json'), encoding='utf-8') as f:
+        return json.load(f)
+
+
+def find(template, path):
+    n = template
+    for part in path.split('/'):
+        n = next((c for c in n.get('children', []) if c['name'] == part), None)
+        if n is None:
+            return None
+    return n
+
+
+def with_ad_widgets(template, path):
+    """Gives an existing ad button its ticket face and its cover (run after the screens' own scripts)."""
+    button = find(template, path)
+    assert button is not None, path
+    comps = button.setdefault('components', [])
+    face = next((c for c in comps if c['type'] == 'ButtonAdsTicket'), None)
+    if face is None:
+        face = {"type": "ButtonAdsTicket"}
+        comps.append(face)
+    face.pop('text_Ads', None)
+    names = [c['name'] for c in button.get('children', [])]
+    for text_name in ('text_Value', 'text_Ads', 'text_Ads_Multiple'):
+        if text_name in names:
+            face['text_Value'] = f"{path}/{text_name}"
+            break
+    else:
+        # A button with an icon only gets a small count line under it (tickets, skips left).
+        button.setdefault('children', []).append(node("text_Value", rect((0, -30), (120, 30)), [text("", 24, INK, 4, True)]))
+        face['text_Value'] = f"{path}/text_Value"
+    icon = next((n for n in ('img_Icon', 'Icon', 'img_Ads') if n in names), None)
+    if icon:
+        face['img_Icon'] = f"{path}/{icon}"
+    children = [c for c in button.get('children', []) if c['name'] != 'obj_Dim']
+    children.append(node("obj_Dim", stretch(), [image(color="#20202099", raycast=True), {"type": "ButtonAdsDim"}]))
+    button['children'] = children
+    return template
+
+
+def hud_buff_buttons(template):
+    """The three buff buttons of the main HUD: their kind, time bar, time and bubble."""
+    kinds = [('Info_Bg_Ads01', 0), ('Info_Bg_Ads02', 1), ('Info_Bg_Ads03', 2)]
+    for i, (icon, kind) in enumerate(kinds):
+        at = f"parent_Bottom/Buttons/btn_Ads_{i}"
+        b = find(template, at)
+        assert b is not None, at
+        b['children'] = [
+            node("img_Icon", rect((0, 6), (96, 96)), [image(f"Atlas_UI_Info/{icon}", raycast=True)]),
+            node("slider", rect((0, -52), (110, 20)), [
+                {"type": "Slider", "fillRect": f"{at}/slider/Fill Area/Fill", "interactable": False, "minValue": 0,
+                 "maxValue": 1, "value": 0}], [
+                node("Background", stretch(), [image("Common_Progress_Bg", sliced=True)]),
+                node("Fill Area", stretch(), None, [node("Fill", stretch(), [image("Common_Progress_Fill_Green",
+                                                                                   sliced=True)])])], active=False),
+            node("text_Time", rect((0, -80), (160, 40)), [text("", 28, WHITE, 4, True)]),
+            node("obj_Bubble", rect((0, 84), (120, 48)), [image("Common_Frame_Panel", sliced=True)], [
+                node("obj_Bubble_Time", rect((0, 0), (120, 48)), None, [
+                    node("text_Bubble_Time", rect((0, 0), (116, 44)), [text("", 26, INK, 4, True)])]),
+                node("obj_Bubble_Max", rect((0, 0), (116, 44)), [text("MAX", 28, "#E8504A", 4, True)], active=False),
+                node("obj_Bubble_Free", rect((0, 0), (116, 44)), [text("", 26, "#3A8A2E", 4, True),
+                                                                  {"type": "LocalizeString", "keyLocalize": "str_free"}],
+                     active=False),
+            ], active=False),
+        ]
+        comps = [c for c in b['components'] if c['type'] != 'HUDBtnAds']
+        comps.insert(0, {"type": "HUDBtnAds", "buffType": kind, "btn": at, "img_Icon": f"{at}/img_Icon",
+                         "slider": f"{at}/slider", "text_Time": f"{at}/text_Time", "obj_Bubble": f"{at}/obj_Bubble",
+                         "obj_Bubble_Time": f"{at}/obj_Bubble/obj_Bubble_Time",
+                         "text_Bubble_Time": f"{at}/obj_Bubble/obj_Bubble_Time/text_Bubble_Time",
+                         "obj_Bubble_Max": f"{at}/obj_Bubble/obj_Bubble_Max",
+                         "obj_Bubble_Free": f"{at}/obj_Bubble/obj_Bubble_Free"})
+        if not any(c['type'] == 'Button' for c in comps):
+            comps.append({"type": "Button"})
+        if not any(c['type'] == 'Image' for c in comps):
+            comps.insert(1, image("Atlas_UI_HUD/HUD_Btn_Round", raycast=True))
+        b['components'] = comps
+    return template
+
+
 def main():
     upsert('Define.csv', [[k, str(v), '1'] for k, v in DEFINES])
     header = read_rows('Localize.csv')[0]
@@ -278,9 +375,13 @@ def main():
         json.dump(NETWORK, f, indent=2)
         f.write('\n')
     write_json('UI/Popup/PopupAdsBuff', fix_ads_time(popup_ads_buff()))
-    write_json('UI/Popup/PopupAdSupply', popup_ad_supply())
-    write_json('UI/Popup/PopupTimeSkip', popup_time_skip())
+    if '--screens' in sys.argv:
+        write_json('UI/Popup/PopupAdSupply', popup_ad_supply())
+        write_json('UI/Popup/PopupTimeSkip', popup_time_skip())
     write_json('UI/Ads/AdPlaceholder', ad_placeholder())
+    for address, path in AD_BUTTONS:
+        write_json(address, with_ad_widgets(read_json(address), path))
+    write_json('UI/Page/HUDTotal', hud_buff_buttons(read_json('UI/Page/HUDTotal')))
     for name, (atlas, w, h, colour) in SPRITES.items():
         with open(os.path.join(ASSETS, 'art', atlas, name + '.svg'), 'w', encoding='utf-8') as f:
             f.write(svg(w, h, colour))

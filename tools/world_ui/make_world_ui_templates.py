@@ -220,7 +220,7 @@ def offline_notice():
         button("btn_Ads", "Common_Btn_Green", (0, -100), (480, 130), [
             node("Icon", rect((-170, 0), (80, 80)), [image("Common_Icon_Goods_Ads")]),
             node("text_Ads", rect((40, 0), (360, 110)), [text("", 42, WHITE, 4, True)]),
-        ], [{"type": "ButtonAdsTicket", "text_Ads": "Panel/btn_Ads/text_Ads"}]),
+        ], [{"type": "ButtonAdsTicket", "text_Value": "Panel/btn_Ads/text_Ads"}]),
         button("btn_Close", "Common_Btn_Blue", (0, -250), (400, 110),
                [label("Label", "str_offline_claim", (0, 0), (380, 100), 44, WHITE, True)]),
     ])

@@ -1,7 +1,9 @@
 #include "game/root/GameComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/ads/ButtonAdsDim.h"
 #include "game/ads/ButtonAdsTicket.h"
+#include "game/ads/PopupAdsBuff.h"
 #include "game/battle/BattleManager.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/managers/ManagersComponents.h"
@@ -40,6 +42,8 @@ void RegisterGameComponents() {
     registry.Register<PopupPackage>("PopupPackage");
     registry.Register<PopupReview>("PopupReview");
     registry.Register<ButtonAdsTicket>("ButtonAdsTicket");
+    registry.Register<ButtonAdsDim>("ButtonAdsDim");
+    registry.Register<PopupAdsBuff>("PopupAdsBuff");
     registry.Register<InGameSeasonal>("InGameSeasonal");
     registry.Register<InGameSniper>("InGameSniper");
     registry.Register<MergeManager>("MergeManager");

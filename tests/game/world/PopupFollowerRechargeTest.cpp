@@ -129,7 +129,7 @@ TEST_F(PopupFollowerRechargeTest, AFailedAdChangesNothingAndAWatchedOneRefillsAn
     Empty();
     ASSERT_TRUE(Show());
     EXPECT_FALSE(Popup()->btn_Ads->interactable());
-    EXPECT_FALSE(Popup()->buttonAdsTicket->text_Ads->text().empty());
+    EXPECT_FALSE(Popup()->buttonAdsTicket->text_Value->text().empty());
     const size_t asked = ads.rewardedAsked.size();
     game->Tap(Popup()->btn_Ads->gameObject());
     EXPECT_EQ(ads.rewardedAsked.size(), asked);
