@@ -51,6 +51,8 @@ public:
     virtual void Start(const std::string& appId, std::function<void()> onConsentDone) = 0;
     // A unit of the network. The events must stay callable for the unit's life; none arrives once it is gone.
     virtual std::unique_ptr<AdUnit> CreateAd(AdFormat format, const std::string& adUnitId, AdEvents events) = 0;
+    // Once a frame on the main thread, with the frame's unscaled length, for networks that time their work there.
+    virtual void Tick(double /*unscaledSeconds*/) {}
 };
 
 // A network that never starts and never fills: what runs without an engine.

@@ -50,7 +50,7 @@ public:
     std::unique_ptr<AdUnit> CreateAd(AdFormat format, const std::string& adUnitId, AdEvents events) override;
 
     // Main thread, once a frame.
-    void Tick(double unscaledSeconds);
+    void Tick(double unscaledSeconds) override;
 
     // Runs work on the worker thread.
     void Post(std::function<void()> work);

@@ -62,7 +62,12 @@ AdNetwork& PlatformServices::Ads() {
 }
 
 void PlatformServices::OnPhase(eng::FramePhase phase) {
-    if (phase == eng::FramePhase::Tweens && desktopAds_ != nullptr && ads_ == nullptr) {
+    if (phase != eng::FramePhase::Tweens) {
+        return;
+    }
+    if (ads_ != nullptr) {
+        ads_->Tick(eng::Time::UnscaledDeltaTime());
+    } else if (desktopAds_ != nullptr) {
         desktopAds_->Tick(eng::Time::UnscaledDeltaTime());
     }
 }
