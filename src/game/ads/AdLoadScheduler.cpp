@@ -1,6 +1,7 @@
 #include "game/ads/AdLoadScheduler.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Time.h"
 
 #include <string>
 
@@ -28,6 +29,17 @@ eng::Observable<AdLoadSchedulerResult> AdLoadScheduler::ReadOnly(const AdLoadReq
 AdLoadScheduler::AdLoadScheduler(AdSource rewarded, AdSource interstitial)
     : rewardedAd(std::move(rewarded)), interstitialAd(std::move(interstitial)) {
     std::weak_ptr<bool> alive = alive_;
+    // One watch for every load: a load still unanswered after its limit fails, and the queue goes on.
+    subscriptions_.Add(
+        eng::Observable<>::Interval(1.0, eng::ObservableClock::Realtime).Subscribe([this, alive](const int64_t&) {
+            if (alive.expired() || !currentRequest.Subject ||
+                eng::Time::RealtimeSinceStartup() - loadStartedAt_ < kLoadTimeoutSeconds) {
+                return;
+            }
+            eng::Log::Warning("[AdLoadScheduler] load unanswered after " +
+                              std::to_string(static_cast<int>(kLoadTimeoutSeconds)) + " s");
+            Complete(AdLoadSchedulerResult::Failure(currentRequest.AdType, kTimeoutErrorCode));
+        }));
     subscriptions_.Add(scheduler.ObserveAdd().Subscribe([this, alive](const auto&) {
         if (!alive.expired() && !currentRequest.Subject) {
             LoadNextAd();
@@ -150,14 +162,7 @@ void AdLoadScheduler::LoadNextAd() {
     auto [loaded, failed] = GetAdObservables(kind);
     loadWatch_.Add(loaded.Subscribe(onResult));
     loadWatch_.Add(failed.Subscribe(onResult));
-    loadWatch_.Add(eng::Observable<>::Timer(kLoadTimeoutSeconds, eng::ObservableClock::Realtime)
-                       .Subscribe([this, alive, kind](const int64_t&) {
-                           if (!alive.expired()) {
-                               eng::Log::Warning("[AdLoadScheduler] load unanswered after " +
-                                                 std::to_string(static_cast<int>(kLoadTimeoutSeconds)) + " s");
-                               Complete(AdLoadSchedulerResult::Failure(kind, kTimeoutErrorCode));
-                           }
-                       }));
+    loadStartedAt_ = eng::Time::RealtimeSinceStartup();
     Load(kind);
 }
 

@@ -73,4 +73,5 @@ private:
     eng::CompositeDisposable loadWatch_;
     eng::CompositeDisposable subscriptions_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+    double loadStartedAt_ = 0.0;
 };

@@ -93,12 +93,12 @@ TEST_F(AdLoadSchedulerTest, ASilentLoadFreesTheQueueAfterItsLimit) {
     Listen(queue.Schedule(AdType::Rewarded));
     Listen(queue.Schedule(AdType::Interstitial));
     const int frames = static_cast<int>(AdLoadScheduler::kLoadTimeoutSeconds / kStep);
-    for (int i = 0; i < frames - 5; ++i) {
+    for (int i = 0; i < frames - 6; ++i) {
         engine.Step(kStep);
     }
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(interstitial.loads, 0);
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < 75; ++i) { // the limit is checked once a second
         engine.Step(kStep);
     }
     ASSERT_EQ(heard.size(), 1u);
