@@ -13,8 +13,8 @@ public:
     static constexpr int kNewStarterPack2 = 123;
 
     void Init() override {}
-    // Whether the package's content condition is met. The ad-free packages have no content gate.
-    virtual bool IsPackageContentsOpen(int packageIdx) const { return packageIdx == 124 || packageIdx == 125; }
+    // Whether the package's content condition is met.
+    virtual bool IsPackageContentsOpen(int /*packageIdx*/) const { return false; }
     // Queues the legend-manager package popup when due (never, until packages exist).
     void CheckLegendManagerPackagePopup() {}
     // Forgets every package-exposed callback (each mode change).

@@ -1,9 +1,12 @@
 #include "AdsTestSupport.h"
 #include "game/shop/PageAdsPackage.h"
+#include "game/shop/ShopPackageSystem.h"
 #include "game/shop/ShopSystem.h"
+#include "support/game/AdsFakes.h"
 
 #include <functional>
 #include <limits>
+#include <memory>
 #include <string>
 
 namespace {
@@ -65,6 +68,7 @@ TEST_F(VsAdxPropTest, AdFreeAndTicketsAnswerWithoutAnAd) {
 
 TEST_F(VsAdxPropTest, EveryThirdWatchedAdOpensTheAdFreeOffer) {
     ASSERT_TRUE(ads.Boot());
+    ads.game.Root().ReplaceSystem<ShopPackageSystem>(std::make_unique<gametest::OpenPackageSystem>());
     UISystem& ui = ads.game.Root().UISystem();
     for (int watched = 1; watched <= 6; ++watched) {
         ASSERT_TRUE(ads.game.StepUntil([this] { return ads.Adx().IsRewardedAd(); })) << watched;
