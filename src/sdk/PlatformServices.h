@@ -12,6 +12,8 @@ class AnalyticsSink;
 class DeviceLocale;
 class JsonLinesAnalyticsSink;
 class LocalAdNetwork;
+class LocalStore;
+class Store;
 class WallClock;
 
 // The platform services of one engine (one run of the game). Each service is the desktop one until
@@ -36,11 +38,16 @@ public:
     static std::vector<AnalyticsSink*> AnalyticsSinks();
     // The ad network: the installed one, else the desktop's placeholder network.
     static AdNetwork& Ads();
+    // The store: the installed one, else the desktop's local store in the data folder (made on first use).
+    static sdk::Store& Store();
 
     // Null puts the desktop service back.
     void SetWallClock(WallClock* clock) { clock_ = clock; }
     void SetDeviceLocale(DeviceLocale* locale) { locale_ = locale; }
     void SetAdNetwork(AdNetwork* ads) { ads_ = ads; }
+    void SetStore(sdk::Store* store) { store_ = store; }
+    // The desktop store, made on first use (the app sets its dialog up through it).
+    LocalStore& DesktopStore();
     // Adding one twice is ignored; removing one that was never added does nothing.
     void AddAnalyticsSink(AnalyticsSink* sink);
     void RemoveAnalyticsSink(AnalyticsSink* sink);
@@ -57,6 +64,8 @@ private:
     DeviceLocale* locale_ = nullptr;
     AdNetwork* ads_ = nullptr;
     std::unique_ptr<LocalAdNetwork> desktopAds_;
+    sdk::Store* store_ = nullptr;
+    std::unique_ptr<LocalStore> desktopStore_;
     std::vector<AnalyticsSink*> sinks_;
     std::unique_ptr<JsonLinesAnalyticsSink> desktopAnalytics_;
     bool desktopAnalyticsOn_ = true;

@@ -43,13 +43,6 @@ DEFINES = [
     ('currency_facility_ad_apply_chapter_b', 6), ('currency_facility_ad_apply_chapter_b_value', 2),
     ('currency_ad_apply_1_value_a', 1), ('currency_ad_apply_1_value_b', 2), ('currency_ad_apply_1_value_c', 3),
     ('currency_facility_ad_daily_limit', 10), ('currency_contract_ad_daily_limit', 5),
-    # Interstitials: from chapter 3 on, at most 3 a day per moment, 3 minutes apart.
-    ('Interstitial_ad_chapter_clear_count', 3), ('Interstitial_ad_chapter_clear_apply_chapter', 3),
-    ('Interstitial_ad_merge_exit_count', 3), ('Interstitial_ad_merge_exit_apply_lv', 5),
-    ('Interstitial_ad_sniper_win_count', 3), ('Interstitial_ad_sniper_win_apply_stage', 5),
-    ('Interstitial_ad_cooltime', 180),
-    # The piggy bank's share of a rewarded success.
-    ('piggy_bank_gem_used_05', 2),
 ]
 
 # _idx, _ko, _en, _ja, _es, _ru, _vi (the table's column order).

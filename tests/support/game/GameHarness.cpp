@@ -79,6 +79,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     locale_ = std::make_unique<FakeDeviceLocale>(options_.locale);
     analytics_ = std::make_unique<RecordingAnalyticsSink>();
     ads_ = std::make_unique<FakeAdNetwork>();
+    store_ = std::make_unique<FakeStore>();
 
     // The engine the app runs in, built by the same function.
     engine_ = MakeGameEngine();
@@ -89,6 +90,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     platform.SetDeviceLocale(locale_.get());
     platform.AddAnalyticsSink(analytics_.get());
     platform.SetAdNetwork(options_.adNetwork != nullptr ? options_.adNetwork : ads_.get());
+    platform.SetStore(&Store());
 }
 
 GameHarness::~GameHarness() {

@@ -2,6 +2,7 @@
 
 #include "FakeAdNetwork.h"
 #include "FakeDeviceLocale.h"
+#include "FakeStore.h"
 #include "FakeWallClock.h"
 #include "RecordingAnalyticsSink.h"
 #include "engine/base/DateTime.h"
@@ -56,6 +57,9 @@ struct HarnessOptions {
         o.adNetwork = network;
         return o;
     }
+    // The store the game buys through; the harness's own when null (a test keeps one across two boots to
+    // play a store that remembers its orders).
+    FakeStore* store = nullptr;
 };
 
 // The real game root on the shipped assets, in a temporary data folder, with a fake device clock and locale
@@ -132,6 +136,8 @@ public:
     // The harness's ad network (unused when the options gave another).
     FakeAdNetwork& Ads() { return *ads_; }
     FakeWallClock& Clock() { return *clock_; }
+    // The store the game buys through.
+    FakeStore& Store() { return options_.store != nullptr ? *options_.store : *store_; }
     FakeDeviceLocale& Locale() { return *locale_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     std::filesystem::path SaveFile() const { return dataFolder_ / "Master.dat"; }
@@ -150,6 +156,7 @@ private:
     std::unique_ptr<FakeDeviceLocale> locale_;
     std::unique_ptr<RecordingAnalyticsSink> analytics_;
     std::unique_ptr<FakeAdNetwork> ads_;
+    std::unique_ptr<FakeStore> store_;
     // Last: goes first, while everything it was handed still exists.
     std::unique_ptr<eng::Engine> engine_;
     bool quit_ = false;
