@@ -12,6 +12,8 @@ public:
         Offline_3x = 5,
         Facility_Time_Skip = 8,
         Followercamp_Skip = 9,
+        Shop_Ads_Gem = 10,
+        Shop_Ads_2m = 11,
         Battle_Reward_2x = 13,
         Battle_Sweep = 15,
     };

@@ -3,6 +3,9 @@
 #include "game/root/GameSystem.h"
 
 #include <string>
+#include <vector>
+
+struct Shop_InfoData;
 
 // Package offers. None is offered yet: no package content is open; what the chapter rules ask of the
 // packages (the new starter packs' chapter clear, the HUD's package buttons) is in place.
@@ -15,6 +18,10 @@ public:
     void Init() override {}
     // Whether the package's content condition is met.
     virtual bool IsPackageContentsOpen(int /*packageIdx*/) const { return false; }
+    // The packages a shop place lists now, by ascending index (stand-in until the package rules land: none).
+    virtual std::vector<const Shop_InfoData*> GetShopPackageInfos(int /*place*/) const { return {}; }
+    // Whether a package card may show itself now (stand-in: never).
+    virtual bool IsPackageShopShow(int /*packageIdx*/) const { return false; }
     // Queues the legend-manager package popup when due (never, until packages exist).
     void CheckLegendManagerPackagePopup() {}
     // Forgets every package-exposed callback (each mode change).

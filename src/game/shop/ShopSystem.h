@@ -34,6 +34,18 @@ public:
     int GetAds2mRewardCount() const { return ads2mRewardCountStandIn; }
     int GetAdsGemCount() const { return adsGemCountStandIn; }
     bool IsFree1mRewardRecycleTime() const { return free1mRewardStandIn; }
+    // The free-gem ladder, the free and the ad skip-time rows (stand-ins until the shop rules land).
+    void AddAdsGemCount(int value) { adsGemCountStandIn += value; }
+    int GetAdsGemRecycleRemainTime() const { return 0; }
+    void SetAdsGemRecycleTime() {}
+    int GetFree1mRewardRecycleRemainTime() const { return 0; }
+    void SetFree1mRewardRecycleTime() { free1mRewardStandIn = false; }
+    void AddAds2mRewardCount(int value) { ads2mRewardCountStandIn += value; }
+    virtual bool IsAdFreePermanent() const { return false; }
+    // Gems of the ladder's three steps.
+    int shop_ad_gem_1 = 0;
+    int shop_ad_gem_2 = 0;
+    int shop_ad_gem_3 = 0;
 
     // The shop rows other screens name.
     enum class E_SHOP_IDX : int {
