@@ -18,6 +18,7 @@
 #include "game/shop/ItemBannerPackage_Gem.h"
 #include "game/shop/PageAdsPackage.h"
 #include "game/shop/PopupPackage.h"
+#include "game/shop/ShopComponents.h"
 #include "game/sniper/InGameSniper.h"
 #include "game/ui_common/UICommonComponents.h"
 #include "game/world/WorldComponents.h"
@@ -31,6 +32,7 @@ void RegisterGameComponents() {
     RegisterWorldComponents();
     RegisterWorldUiComponents();
     RegisterManagersComponents();
+    RegisterShopComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");
