@@ -1,8 +1,10 @@
 #include "sdk/PlatformServices.h"
 
+#include "engine/platform/DataFolder.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/DeviceLocale.h"
 #include "sdk/JsonLinesAnalyticsSink.h"
+#include "sdk/LocalStore.h"
 #include "sdk/WallClock.h"
 
 #include <algorithm>
@@ -20,6 +22,31 @@ SystemDeviceLocale& DesktopLocale() {
     static SystemDeviceLocale locale;
     return locale;
 }
+
+// Without an engine: never connects, sells nothing.
+class NoStore final : public Store {
+public:
+    void SetEvents(StoreEvents) override {}
+    StorePlatform Platform() const override { return StorePlatform::Other; }
+    void Connect(std::function<void(bool, const std::string&)> done) override {
+        if (done) {
+            done(false, "no store");
+        }
+    }
+    void FetchProducts(const std::vector<StoreCatalogueEntry>&) override {}
+    void FetchPurchases() override {}
+    void Purchase(const std::string&) override {}
+    void ConfirmPurchase(const std::string&) override {}
+    void RestoreTransactions(std::function<void(bool, const std::string&)> done) override {
+        if (done) {
+            done(false, "no store");
+        }
+    }
+    std::vector<StoreProduct> Products() const override { return {}; }
+    std::vector<StoreOrder> OwnedPurchases() const override { return {}; }
+    std::optional<StoreProduct> GetProduct(const std::string&) const override { return std::nullopt; }
+    std::string ReceiptPublicKey() const override { return {}; }
+};
 
 NoAdNetwork& DesktopAds() {
     static NoAdNetwork ads;
@@ -52,6 +79,24 @@ AdNetwork& PlatformServices::Ads() {
     return services != nullptr && services->ads_ != nullptr ? *services->ads_ : DesktopAds();
 }
 
+sdk::Store& PlatformServices::Store() {
+    PlatformServices* services = Current();
+    if (services == nullptr) {
+        // Without an engine there is nothing to sell through: an offline store that keeps nothing.
+        static NoStore none;
+        return none;
+    }
+    return services->store_ != nullptr ? *services->store_ : services->DesktopStore();
+}
+
+LocalStore& PlatformServices::DesktopStore() {
+    if (!desktopStore_) {
+        desktopStore_ =
+            std::make_unique<LocalStore>(LocalStore::OptionsFromEnvironment(eng::DataFolder::Path() / "LocalStore"));
+    }
+    return *desktopStore_;
+}
+
 std::vector<AnalyticsSink*> PlatformServices::AnalyticsSinks() {
     PlatformServices* services = Current();
     if (services == nullptr) {
@@ -80,6 +125,7 @@ void PlatformServices::OnShutdown() {
     clock_ = nullptr;
     locale_ = nullptr;
     ads_ = nullptr;
+    store_ = nullptr;
     sinks_.clear();
 }
 

@@ -11,6 +11,8 @@ class AdNetwork;
 class AnalyticsSink;
 class DeviceLocale;
 class JsonLinesAnalyticsSink;
+class LocalStore;
+class Store;
 class WallClock;
 
 // The platform services of one engine (one run of the game). Each service is the desktop one until
@@ -35,11 +37,16 @@ public:
     static std::vector<AnalyticsSink*> AnalyticsSinks();
     // The ad network: the installed one, else the desktop's, which has no ads.
     static AdNetwork& Ads();
+    // The store: the installed one, else the desktop's local store in the data folder (made on first use).
+    static sdk::Store& Store();
 
     // Null puts the desktop service back.
     void SetWallClock(WallClock* clock) { clock_ = clock; }
     void SetDeviceLocale(DeviceLocale* locale) { locale_ = locale; }
     void SetAdNetwork(AdNetwork* ads) { ads_ = ads; }
+    void SetStore(sdk::Store* store) { store_ = store; }
+    // The desktop store, made on first use (the app sets its dialog up through it).
+    LocalStore& DesktopStore();
     // Adding one twice is ignored; removing one that was never added does nothing.
     void AddAnalyticsSink(AnalyticsSink* sink);
     void RemoveAnalyticsSink(AnalyticsSink* sink);
@@ -52,6 +59,8 @@ private:
     WallClock* clock_ = nullptr;
     DeviceLocale* locale_ = nullptr;
     AdNetwork* ads_ = nullptr;
+    sdk::Store* store_ = nullptr;
+    std::unique_ptr<LocalStore> desktopStore_;
     std::vector<AnalyticsSink*> sinks_;
     std::unique_ptr<JsonLinesAnalyticsSink> desktopAnalytics_;
     bool desktopAnalyticsOn_ = true;

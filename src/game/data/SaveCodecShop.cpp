@@ -13,6 +13,7 @@ fb::Offset<vd::ShopData> Encode(Builder& fbb, const ShopData& in) {
         },
         [](Builder& f, int key, auto value) { return vd::CreateSubscribePackageDataEntry(f, key, value); });
     const auto interstitials = Ints(fbb, in.Interstitialadcount);
+    const auto granted = fbb.CreateVectorOfStrings(in.Grantedtransactionids);
     vd::ShopDataBuilder b(fbb);
     b.add_adsgemcount(in.Adsgemcount.Value());
     b.add_adsgemrecycletime(Ticks(in.Adsgemrecycletime));
@@ -28,6 +29,7 @@ fb::Offset<vd::ShopData> Encode(Builder& fbb, const ShopData& in) {
     b.add_mergerewardadcount(in.Mergerewardadcount);
     b.add_adsupplyfacilityadcount(in.Adsupplyfacilityadcount);
     b.add_adsupplycontractadcount(in.Adsupplycontractadcount);
+    b.add_grantedtransactionids(granted);
     return b.Finish();
 }
 
@@ -52,6 +54,17 @@ void Decode(const vd::ShopData& in, ShopData& out, Clamps& clamps) {
     out.Mergerewardadcount = NonNegative(in.mergerewardadcount(), clamps);
     out.Adsupplyfacilityadcount = NonNegative(in.adsupplyfacilityadcount(), clamps);
     out.Adsupplycontractadcount = NonNegative(in.adsupplycontractadcount(), clamps);
+    out.Grantedtransactionids.clear();
+    const std::size_t granted = Count(in.grantedtransactionids(), clamps);
+    // Only the newest are kept, whatever a damaged or edited save holds.
+    const std::size_t first =
+        granted > ShopData::kGrantedTransactionKeep ? granted - ShopData::kGrantedTransactionKeep : 0;
+    for (std::size_t i = first; i < granted; ++i) {
+        std::string id;
+        if (Text(in.grantedtransactionids()->Get(static_cast<fb::uoffset_t>(i)), id, clamps) && !id.empty()) {
+            out.Grantedtransactionids.push_back(std::move(id));
+        }
+    }
 }
 
 } // namespace save_codec

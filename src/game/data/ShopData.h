@@ -4,6 +4,7 @@
 #include "engine/reactive/ReactiveProperty.h"
 #include "game/data/OrderedMap.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -37,4 +38,8 @@ struct ShopData {
     int Mergerewardadcount = 0;
     int Adsupplyfacilityadcount = 0;
     int Adsupplycontractadcount = 0;
+    // Store orders already granted, oldest first and at most kGrantedTransactionKeep: an order the store
+    // delivers again (it never heard the confirmation) is confirmed, never granted twice.
+    std::vector<std::string> Grantedtransactionids;
+    static constexpr std::size_t kGrantedTransactionKeep = 1000;
 };

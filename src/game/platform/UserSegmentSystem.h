@@ -3,6 +3,8 @@
 #include "game/platform/SegmentContext.h"
 #include "game/root/GameSystem.h"
 
+#include <string>
+
 // Server-side user segments. No segment service is reachable yet, so the player stays in no segment.
 class UserSegmentSystem : public GameSystem {
 public:
@@ -18,6 +20,8 @@ public:
     bool IsInitialised() const { return initialised_; }
     bool IsUserDataLoaded() const { return dataLoaded_; }
     const SegmentContext& Context() const { return context_; }
+    // The server configuration cached from the last segment answer ("server_config_cache"); none yet.
+    std::string GetCachedConfigJson() const { return {}; }
 
 private:
     SegmentContext context_;

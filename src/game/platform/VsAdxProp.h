@@ -23,4 +23,6 @@ public:
     void ShowRewardAD(AdRewardType adType, std::function<void(bool)> onSuccess);
     // onClosed runs once the ad is gone.
     void ShowInterstitialAD(AdInterType interType, std::function<void()> onClosed = {});
+    // Plans the ad loads again (the ad-free state changed); nothing to load on the desktop.
+    void ScheduleAdLoad() {}
 };

@@ -6,9 +6,11 @@
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/TableRowsWorld.h"
 #include "game/framework/UISystem.h"
+#include "game/root/GameRoot.h"
 #include "game/root/ProjectUtilityLookups.h"
 #include "game/root/StorePrice.h"
 #include "game/seasonal/InGameSeasonal.h"
+#include "game/shop/InAppPurchaseManager.h"
 #include "game/shop/PageShop.h"
 #include "game/sniper/SniperSystem.h"
 #include "game/ui_common/PopupToastmessage.h"
@@ -16,6 +18,7 @@
 #include "game/world_ui/ContentsOpenSystem.h"
 
 #include <algorithm>
+#include <charconv>
 #include <optional>
 
 using project_utility::Data;
@@ -323,9 +326,18 @@ struct StoreProduct {
     std::string localizedPrice;       // the price as a decimal number, "4.99"
 };
 
-// The root's store knows no products yet (the desktop has no store); the store work answers here.
-std::optional<StoreProduct> FindProduct(std::string_view /*product_id*/) {
-    return std::nullopt;
+// Through the root's store, once it is connected and knows the product.
+std::optional<StoreProduct> FindProduct(std::string_view product_id) {
+    GameRoot* root = GameRoot::Instance();
+    InAppPurchaseManager* store = root != nullptr ? root->InAppPurchaseManager() : nullptr;
+    const std::optional<sdk::StoreProduct> product =
+        store != nullptr ? store->GetProduct(std::string(product_id)) : std::nullopt;
+    if (!product) {
+        return std::nullopt;
+    }
+    char text[32];
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, product->localizedPrice);
+    return StoreProduct{product->localizedPriceString, ec == std::errc() ? std::string(text, end) : std::string("0")};
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "game/seasonal/SeasonalSystem.h"
+#include "game/framework/TableRowsShop.h"
+#include "game/framework/Tables.h"
 
 void SeasonalSystem::PickRandomReward(ConfigEnums::RewardType& /*type*/, int& /*index*/) {}
 
@@ -22,4 +24,11 @@ void SeasonalSystem::SubscribeCurrency(ConfigEnums::CurrencyID /*type*/,
     if (callback && !isSkipLatestValue) {
         callback(eng::BigInteger(0));
     }
+}
+
+bool SeasonalSystem::IsSeasonalPackage(int shopIdx) const {
+    const Tables* tables = Tables::Instance();
+    const Table<Shop_InfoData>* shop = tables != nullptr ? tables->GetTable<Shop_InfoData>() : nullptr;
+    const Shop_InfoData* row = shop != nullptr ? shop->GetData(shopIdx) : nullptr;
+    return row != nullptr && row->_type == 100;
 }

@@ -21,6 +21,11 @@ public:
     enum class E_SEASONAL_ENTRY_STATE : int { REWARD = 0, CONTINUE = 1, ENTER = 2, WAIT = 3 };
 
     void Init() override {}
+    // Whether the shop row is a seasonal package (its type is 100).
+    bool IsSeasonalPackage(int shopIdx) const;
+    // Grants a bought seasonal package, and plays its opening once the feedback closes (no season yet).
+    void GivePackageReward(int /*shopIdx*/) {}
+    void PlayPackageOpen(int /*shopIdx*/) {}
     // The seasonal play session: timed from the stage's entry or a resume to its exit or a pause.
     void StartPlaySession() { inPlaySession_ = true; }
     void EndPlaySession() { inPlaySession_ = false; }

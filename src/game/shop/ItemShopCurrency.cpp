@@ -290,7 +290,7 @@ void ItemShopCurrency::OnClick_Ads() {
                                                      return;
                                                  }
                                                  if (idx == kAdsTimeRow) {
-                                                     r->ShopSystem().AddAds2mRewardCount(1);
+                                                     r->ShopSystem().AddAds2mRewardCount();
                                                  }
                                                  SetReward(false);
                                                  RedrawButton();

@@ -76,6 +76,7 @@ TEST_F(ShopScreensTest, TheOpeningTabAndTheTabsOffered) {
 // the cool-down; a focus on another tab does nothing.
 TEST_F(ShopScreensTest, TheGemTabShowsThePacksAndTheLadder) {
     game.Root().ShopSystem().shop_ad_gem_1 = 10;
+    game.Root().ShopSystem().shop_ad_gem_reward_recycle = 3600;
     PageShop* shop = OpenShop(Page::GEM);
     ASSERT_NE(shop, nullptr);
     ShopContents_Gem* gems = GemTab(*shop);
@@ -100,7 +101,7 @@ TEST_F(ShopScreensTest, TheGemTabShowsThePacksAndTheLadder) {
     EXPECT_FALSE(Shown(gems->btn_FreeGem));
     EXPECT_TRUE(Shown(gems->btn_AdsGem));
 
-    game.Root().ShopSystem().adsGemCountStandIn = 3;
+    game.Root().ShopSystem().AddAdsGemCount(2);
     game.StepSeconds(1.2);
     EXPECT_FALSE(Shown(gems->btn_AdsGem));
     EXPECT_TRUE(ShownObject(gems->obj_CoolTime));

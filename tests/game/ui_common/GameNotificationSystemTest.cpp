@@ -49,6 +49,8 @@ protected:
                                 "1,1,1,1,10\n2,2,1,1,10\n3,3,1,1,10\n");
         UseTable("Sniper_Node_Upgrade", "_idx,_stat_type,_stat_value,_cost_value,_unlock_stage_idx\n1,1,1,10,0\n");
         UseTable("Sniper_Info", "_idx,_grade\n1,1\n");
+        UseTable("Piggy_Bank", "_level,_min_gem,_max_gem,_level_reward,_reward_type,_reward_index,_reward_count\n"
+                               "1,10,100,0,,,\n2,10,100,1,1,1,5\n3,10,100,1,1,1,5\n4,10,100,1,1,1,5\n");
         UseTable("Sniper_Upgrade", "_idx,_max_level,_cost_base,_cost_multiply_factor\n1,5,10,1\n");
     }
     // Weapon 1 open at level 1, as the sniper mode's start leaves it.
@@ -108,7 +110,7 @@ TEST_F(GameNotificationSystemTest, EachCategoryAsksItsOwnerAtTheEdges) {
     auto package = [](int idx, bool active, int recordState) { // recordState: 0 none, 1 not taken, 2 taken
         return [=](GameRoot& r, StageData&) {
             if (active) {
-                r.ShopSystem().activeSubscriptionsStandIn.push_back(idx);
+                r.ShopSystem().IsSubscribePackageActive.Set(idx, true);
             }
             if (recordState > 0) {
                 SubscribePackageData record;
@@ -128,15 +130,16 @@ TEST_F(GameNotificationSystemTest, EachCategoryAsksItsOwnerAtTheEdges) {
         {"new manager", Category::ManagerNew, [](GameRoot& r, StageData&) { OwnManager(r, 1, 1).Isnew = true; }, true},
         {"owned, not new", Category::ManagerNew, [](GameRoot& r, StageData&) { OwnManager(r, 1, 1); }, false},
         {"two ad gems taken", Category::Shop_FreeGem,
-         [](GameRoot& r, StageData&) { r.ShopSystem().adsGemCountStandIn = 2; }, true},
+         [](GameRoot& r, StageData&) { r.UserData().Shopdata.Adsgemcount.SetValue(2); }, true},
         {"three ad gems taken", Category::Shop_FreeGem,
-         [](GameRoot& r, StageData&) { r.ShopSystem().adsGemCountStandIn = 3; }, false},
+         [](GameRoot& r, StageData&) { r.UserData().Shopdata.Adsgemcount.SetValue(3); }, false},
         {"free reward due", Category::Shop_FreeTime,
-         [](GameRoot& r, StageData&) { r.ShopSystem().free1mRewardStandIn = true; }, true},
+         [](GameRoot& r, StageData&) { r.UserData().Shopdata.Free1mrewardrecycletime = eng::DateTime::MinValue(); },
+         true},
         {"ad rewards below the daily limit", Category::Shop_AdsTime,
-         [](GameRoot& r, StageData&) { r.ShopSystem().ads2mRewardCountStandIn = 4; }, true},
+         [](GameRoot& r, StageData&) { r.UserData().Shopdata.Ads2mrewardcount.SetValue(4); }, true},
         {"ad rewards at the daily limit", Category::Shop_AdsTime,
-         [](GameRoot& r, StageData&) { r.ShopSystem().ads2mRewardCountStandIn = 5; }, false},
+         [](GameRoot& r, StageData&) { r.UserData().Shopdata.Ads2mrewardcount.SetValue(5); }, false},
         {"manager level-up affordable", Category::ManagerUpgrade,
          [](GameRoot& r, StageData& s) {
              OwnManager(r, 1, 1);
@@ -188,7 +191,7 @@ TEST_F(GameNotificationSystemTest, EachCategoryAsksItsOwnerAtTheEdges) {
         {"a closed weapon is not upgraded", Category::Sniper_Weapon_Upgrade,
          [](GameRoot&, StageData& s) { s.CurrencySlot(CID::Sniper_Upgrade).SetValue(10); }, false},
         {"two piggy-bank rewards", Category::PiggyBank_LevelReward,
-         [](GameRoot& r, StageData&) { r.PiggyBankSystem().levelRewardableCountStandIn = 2; }, true, 2},
+         [](GameRoot& r, StageData&) { r.UserData().Piggybankdata.Idx = 3; }, true, 2},
         {"seasonal manager", Category::Seasonal_ManagerUpgrade,
          [](GameRoot& r, StageData&) { r.SeasonalSystem().managerUpgradeReddotStandIn = true; }, true},
         {"seasonal facility", Category::Seasonal_FacilityEnforce,
