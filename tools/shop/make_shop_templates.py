@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the shop screens' templates (UI/Page/PageShop; UI/Popup/PopupTimeInfo, PopupPurchaseFeedback) in the
+"""Writes the shop screens' templates (UI/Page/PageShop, PagePiggyBankInfo; UI/Popup/PopupTimeInfo,
+PopupPurchaseFeedback, PopupPiggyBank) in the
 style of the other screens' tools (the layout helpers come from tools/managers/make_manager_templates.py).
 
 References inside a template are paths from its root. Run it from the repository root after changing a layout:
@@ -265,8 +266,121 @@ def popup_purchase_feedback():
     ])
 
 
+def article(name, at, pos, size=(130, 130)):
+    """A reward cell: icon, amount and a tooltip."""
+    fields = {"img_BG": at, "img_Icon": f"{at}/img_Icon", "text_Value": f"{at}/text_Value",
+              "btn_Tooltip": at, "obj_TooltipIcon": f"{at}/obj_TooltipIcon", "obj_Tooltip": f"{at}/obj_Tooltip",
+              "text_Tooltip": f"{at}/obj_Tooltip/text_Tooltip", "obj_Reddot": f"{at}/obj_Reddot"}
+    return node(name, rect(pos, size), [image("Common_Frame_Panel", raycast=True, sliced=True), {"type": "Button"},
+                                        dict({"type": "ItemArticle"}, **fields)], [
+        pic("img_Icon", None, (0, 10), (size[0] - 30, size[1] - 40)),
+        plain("text_Value", (0, -size[1] / 2 + 20), (size[0], 40), 30, INK, True),
+        pic("obj_TooltipIcon", "Atlas_UI_Common/Common_Icon_Alarm_Notice", (size[0] / 2 - 16, size[1] / 2 - 16),
+            (30, 30)),
+        pic("obj_Reddot", "Atlas_UI_Common/Common_Icon_RedDot", (size[0] / 2 - 10, size[1] / 2 - 10), (34, 34),
+            active=False),
+        node("obj_Tooltip", rect((0, size[1] / 2 + 60), (360, 110)), [image("Common_Frame_Toast", sliced=True)],
+             [plain("text_Tooltip", (0, 0), (340, 100), 26, CREAM)], active=False),
+    ])
+
+
+def piggy_reward(i):
+    at = f"Panel/LevelReward/Rewards/Reward_{i}"
+    fields = {"text_Level": f"{at}/text_Level", "article": f"{at}/Article", "obj_Second": f"{at}/obj_Second",
+              "img_SecondIcon": f"{at}/obj_Second/img_SecondIcon",
+              "text_SecondValue": f"{at}/obj_Second/text_SecondValue", "btn_Get": f"{at}/btn_Get",
+              "text_Get": f"{at}/btn_Get/text_Get", "obj_Reddot": f"{at}/btn_Get/obj_Reddot"}
+    return node(f"Reward_{i}", rect((-220 + 220 * i, 0), (200, 300)), [dict({"type": "ItemPiggyBankReward"}, **fields)], [
+        plain("text_Level", (0, 125), (190, 44), 32, INK, True),
+        article("Article", f"{at}/Article", (0, 30), (140, 140)),
+        node("obj_Second", rect((0, -60), (190, 40)), None, [
+            pic("img_SecondIcon", None, (-50, 0), (36, 36)),
+            plain("text_SecondValue", (20, 0), (110, 40), 26, INK, True, LEFT)], active=False),
+        button("btn_Get", "Common_Btn_Green", (0, -115), (180, 70), [
+            plain("text_Get", (0, 4), (170, 60), 28, WHITE, True),
+            pic("obj_Reddot", "Atlas_UI_Common/Common_Icon_RedDot", (80, 28), (30, 30), active=False)]),
+    ])
+
+
+def popup_piggy_bank():
+    gauge_at = "Panel/slider_Value"
+    fields = {
+        "text_Value": "Panel/Bank/Gems/text_Value", "text_Level": "Panel/text_Level", "text_MinGem": "Panel/text_MinGem",
+        "text_MaxGem": "Panel/text_MaxGem", "slider_Value": gauge_at, "tr_MinMarker": f"{gauge_at}/tr_MinMarker",
+        "text_Price": "Panel/btn_Buy/text_Price", "text_Desc": "Panel/text_Desc", "btn_Buy": "Panel/btn_Buy",
+        "btn_Info": "Panel/btn_Info", "obj_LevelReward": "Panel/LevelReward",
+        "text_CurMax": "Panel/LevelReward/text_CurMax", "obj_Arrow": "Panel/LevelReward/obj_Arrow",
+        "text_NextMax": "Panel/LevelReward/text_NextMax",
+        "list_Rewards": [f"Panel/LevelReward/Rewards/Reward_{i}" for i in range(3)],
+    }
+    gauge = node("slider_Value", rect((0, 90), (640, 44)), [
+        {"type": "Slider", "fillRect": f"{gauge_at}/Fill Area/Fill", "interactable": False, "minValue": 0,
+         "maxValue": 1, "value": 0}], [
+        node("Background", stretch(), [image("Common_Progress_Bg", sliced=True)]),
+        node("Fill Area", stretch(), None, [node("Fill", stretch(), [image("Common_Progress_Fill_Green", sliced=True)])]),
+        node("tr_MinMarker", rect((0, 0), (8, 60), anchor=(0.5, 0.5)), [image(color=GOLD)]),
+    ])
+    return popup("PopupPiggyBank", fields, (820, 1260), [
+        close_icon(),
+        label("Title", "str_piggy_bank", (0, 560), (640, 80), 50, INK, True),
+        plain("text_Level", (0, 490), (300, 56), 36, INK, True),
+        node("btn_Info", rect((-340, 560), (80, 80)), [image("Atlas_UI_Common/Common_Icon_Alarm_Notice", raycast=True,
+                                                             aspect=True), {"type": "Button"}, {"type": "ButtonScale"}]),
+        node("Bank", rect((0, 300), (300, 300)), None, [
+            pic("Icon", "Atlas_UI_HUD/HUD_Icon_Piggy", (0, 20), (240, 240)),
+            node("Gems", rect((0, -120), (260, 60)), [image("Common_Frame_Toast", sliced=True)], [
+                pic("Icon", GEM_ICON, (-90, 0), (50, 50)),
+                plain("text_Value", (30, 0), (180, 56), 40, CREAM, True)]),
+        ]),
+        gauge,
+        plain("text_MinGem", (-200, 40), (200, 44), 28, INK, True),
+        plain("text_MaxGem", (300, 40), (200, 44), 28, INK, True),
+        plain("text_Desc", (0, -30), (700, 100), 32, INK),
+        button("btn_Buy", "Common_Btn_Green", (0, -150), (340, 100), [plain("text_Price", (0, 4), (320, 84), 40, WHITE, True)]),
+        node("LevelReward", rect((0, -420), (760, 420)), [image("Common_Frame_Panel", sliced=True)], [
+            plain("text_CurMax", (-120, 170), (160, 50), 32, INK, True),
+            pic("obj_Arrow", "Atlas_UI_Common/Common_Icon_Arrow_Up", (0, 170), (50, 50)),
+            plain("text_NextMax", (120, 170), (160, 50), 32, INK, True),
+            node("Rewards", rect((0, -30), (700, 320)), None, [piggy_reward(i) for i in range(3)]),
+        ]),
+    ])
+
+
+def page_piggy_info():
+    rows = []
+    for i in range(6):
+        rows.append(node(f"Row_{i}", rect((0, 360 - 150 * i), (900, 130)), [image("Common_Frame_Panel", sliced=True)], [
+            label("Label", f"str_piggy_bank_info_{i + 1:02d}", (-120, 0), (620, 110), 34, INK, False, LEFT),
+            pic("Icon", GEM_ICON, (270, 0), (60, 60)),
+            plain("text_Value", (370, 0), (140, 80), 40, INK, True, LEFT)]))
+    return {
+        "name": "PagePiggyBankInfo",
+        "layer": 5,
+        "transform": stretch(),
+        "components": [
+            {"type": "PagePiggyBankInfo", "uiType": 1, "btn_Close": "Top/btn_Close",
+             "list_Values": [f"Body/Row_{i}/text_Value" for i in range(6)]},
+            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 100},
+            {"type": "GraphicRaycaster"},
+        ],
+        "children": [
+            node("Background", stretch(), [image(color="#2E2840", raycast=True)]),
+            node("Top", rect((0, 0), (0, 150), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1)),
+                 [image(color=NIGHT)], [
+                     label("Title", "str_piggy_bank_info", (0, -6), (700, 110), 60, CREAM, True),
+                     node("btn_Close", rect((-80, -6), (110, 110), anchor=(1, 0.5)),
+                          [image("Common_Icon_Close", raycast=True, aspect=True), {"type": "Button"},
+                           {"type": "ButtonScale"}]),
+                 ]),
+            node("Body", rect((0, -60), (0, 0)), None, rows),
+        ],
+    }
+
+
 def main():
     write('UI/Page/PageShop.json', page_shop())
+    write('UI/Popup/PopupPiggyBank.json', popup_piggy_bank())
+    write('UI/Page/PagePiggyBankInfo.json', page_piggy_info())
     write('UI/Popup/PopupTimeInfo.json', popup_time_info())
     write('UI/Popup/PopupPurchaseFeedback.json', popup_purchase_feedback())
 

@@ -144,6 +144,20 @@ def goods(name, currency, pos, size=(250, 76), slider=False, button=False, icon=
     return node(name, rect(pos, size), [comp] + extra, children, active=active)
 
 
+def piggy_button():
+    """The piggy bank's button with its gauge; it hides itself until the bank's content opens."""
+    at = "parent_TopR/hud_PiggyBank"
+    hud = {"type": "HudPiggyBank", "btn_PiggyBank": at, "img_Icon": f"{at}/img_Icon",
+           "slider_Value": f"{at}/slider_Value", "text_Value": f"{at}/slider_Value/text_Value"}
+    piggy = btn("hud_PiggyBank", HUD + "HUD_Btn_Round", (0, 0), (130, 130), [
+        img("img_Icon", HUD + "HUD_Icon_Piggy", (0, 8), (100, 100)),
+        bar("slider_Value", (0, -52), (124, 30)),
+    ], extra=[hud])
+    piggy["children"][1]["components"][0]["fillRect"] = f"{at}/slider_Value/Fill Area/Fill"
+    piggy["children"][1].setdefault("children", []).append(txt("text_Value", (0, 0), (124, 30), 20, WHITE))
+    return piggy
+
+
 def round_btn(name, icon, size=130, active=True, children=None, group=False):
     comps = []
     if group:
@@ -272,8 +286,7 @@ def hud_total():
         round_btn("btn_Sniper", HUD + "Hud_Sniper", active=False, group=True),
         round_btn("btn_Seasonal", HUD + "Hud_Seasonal", active=False, group=True, children=[seasonal_time]),
         round_btn("btn_CrossPromotion", HUD + "HUD_Icon_Games", active=False),
-        node("hud_PiggyBank", rect((0, 0), (130, 130)), [{"type": "HudPiggyBank"}], [
-            img("Image", HUD + "Hud_PiggyBank", (0, 0), (110, 110))], active=False),
+        piggy_button(),
         node("hud_PackageGroup", rect((0, 0), (130, 130)), [{"type": "HudPackageGroup"}], None, active=False),
         round_btn("btn_Pack_MergeInven", HUD + "Hud_Inventory_Purchase", active=False),
         round_btn("btn_RemoveAds", "Atlas_UI_Common/Common_Icon_Goods_NoAds", active=False),

@@ -2,10 +2,13 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/shop/ItemArticle.h"
+#include "game/shop/ItemPiggyBankReward.h"
 #include "game/shop/ItemShopCurrency.h"
 #include "game/shop/ItemShopPackage.h"
 #include "game/shop/Item_TimeInfo_Currency.h"
+#include "game/shop/PagePiggyBankInfo.h"
 #include "game/shop/PageShop.h"
+#include "game/shop/PopupPiggyBank.h"
 #include "game/shop/PopupPurchaseFeedback.h"
 #include "game/shop/PopupTimeInfo.h"
 #include "game/shop/ShopContents_Gem.h"
@@ -21,6 +24,9 @@ void RegisterShopComponents() {
     registry.Register<ItemShopPackage>("ItemShopPackage");
     registry.Register<Item_TimeInfo_Currency>("Item_TimeInfo_Currency");
     registry.Register<PageShop>("PageShop");
+    registry.Register<PagePiggyBankInfo>("PagePiggyBankInfo");
+    registry.Register<PopupPiggyBank>("PopupPiggyBank");
+    registry.Register<ItemPiggyBankReward>("ItemPiggyBankReward");
     registry.Register<PopupPurchaseFeedback>("PopupPurchaseFeedback");
     registry.Register<PopupTimeInfo>("PopupTimeInfo");
     registry.Register<Shop_GemStep>("Shop_GemStep");

@@ -1,18 +1,25 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "game/data/PiggyBankData.h"
 #include "game/data/ShopData.h"
 #include "game/framework/TableRowsShop.h"
+#include "game/shop/HudPiggyBank.h"
 #include "game/shop/ItemArticle.h"
+#include "game/shop/ItemPiggyBankReward.h"
 #include "game/shop/ItemShopCurrency.h"
 #include "game/shop/PageShop.h"
+#include "game/shop/PopupPiggyBank.h"
 #include "game/shop/PopupPurchaseFeedback.h"
 #include "game/shop/ShopContents_Gem.h"
 #include "game/shop/ShopContents_Trade.h"
 #include "game/shop/ShopSystem.h"
 #include "game/shop/ShopViews.h"
 #include "game/shop/Shop_GemStep.h"
+#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/HUDTotal.h"
 
 #include "game/managers/ManagerScreenSupport.h"
 
@@ -170,6 +177,69 @@ TEST_F(ShopScreensTest, TheReceiptOfAPackage) {
     EXPECT_FALSE(Shown(receipt->list_Names[1]));
     receipt->SetInfo(9999, false);
     EXPECT_TRUE(Closed<PopupPurchaseFeedback>());
+}
+
+} // namespace
+
+namespace {
+
+// The piggy bank's HUD gauge and its sale popup over a small bank table.
+class PiggyScreensTest : public ShopScreensTest {
+protected:
+    void SetUp() override {
+        ShopScreensTest::SetUp();
+        UseTable("Piggy_Bank", "_level,_min_gem,_max_gem,_level_reward,_reward_type,_reward_index,_reward_count,"
+                               "_shop_index\n"
+                               "1,100,400,0,,,,90\n"
+                               "2,200,0,1,1;4,1;2,50;1,91\n");
+        game.Root().ContentsOpenSystem().SetContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_PIGGYBANK);
+        game.StepSeconds(0.2);
+    }
+    PiggyBankData& Bank() { return Data().Piggybankdata; }
+    HudPiggyBank* Hud() {
+        HUDTotal* hud = game.Root().HudTotal();
+        return hud != nullptr ? hud->hud_PiggyBank.Get() : nullptr;
+    }
+};
+
+// The HUD gauge aims at the minimum first and at the capacity from there on.
+TEST_F(PiggyScreensTest, TheHudGaugeFollowsTheBank) {
+    HudPiggyBank* hud = Hud();
+    ASSERT_NE(hud, nullptr);
+    EXPECT_TRUE(hud->gameObject()->activeInHierarchy());
+    Bank().Value.SetValue(0);
+    EXPECT_EQ(TextOf(hud->text_Value), "0/100");
+    Bank().Value.SetValue(150);
+    EXPECT_EQ(TextOf(hud->text_Value), "150/400");
+    EXPECT_FLOAT_EQ(hud->slider_Value->value(), 150.f / 400.f);
+}
+
+// The popup shows the bank against its limits, sells it only from the minimum on, and a level whose capacity
+// is 0 draws full instead of dividing by zero.
+TEST_F(PiggyScreensTest, ThePopupShowsTheBankAndItsLevelRewards) {
+    Bank().Value.SetValue(50);
+    PopupPiggyBank* popup = Open<PopupPiggyBank>([](PopupPiggyBank* p) { p->SetPlace(InAppPurchaseLocation::hud); });
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(TextOf(popup->text_Value), "50");
+    EXPECT_EQ(TextOf(popup->text_MaxGem), "400");
+    EXPECT_FALSE(popup->btn_Buy->interactable());
+    EXPECT_TRUE(ShownObject(popup->obj_LevelReward));
+    EXPECT_EQ(TextOf(popup->text_NextMax), "0");
+    ASSERT_GE(popup->list_Rewards.size(), 2u);
+    EXPECT_TRUE(Shown(popup->list_Rewards[0]));
+    EXPECT_EQ(popup->list_Rewards[0]->Level(), 2);
+    EXPECT_FALSE(popup->list_Rewards[0]->btn_Get->interactable()) << "the bank has not reached level 2";
+    EXPECT_FALSE(Shown(popup->list_Rewards[1]));
+
+    Bank().Value.SetValue(120);
+    popup->Redraw();
+    EXPECT_TRUE(popup->btn_Buy->interactable());
+
+    Bank().Idx = 2;
+    Bank().Value.SetValue(30);
+    popup->Redraw();
+    EXPECT_FLOAT_EQ(popup->slider_Value->value(), 1.f);
+    EXPECT_TRUE(popup->list_Rewards[0]->btn_Get->interactable());
 }
 
 } // namespace
