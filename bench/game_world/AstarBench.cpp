@@ -101,3 +101,29 @@ void BM_AstarPlainReferenceCornerToCorner(benchmark::State& state) {
 BENCHMARK(BM_AstarPlainReferenceCornerToCorner)->Arg(32)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 } // namespace
+
+namespace {
+
+// A frame's heat decay on a stage where one corner-to-corner path was handed out: the cost follows the
+// heated cells, not the size of the grid.
+void BM_AstarHeatDecayOnePath(benchmark::State& state) {
+    eng::Log::SetMinimumLevel(eng::LogLevel::Error);
+    Stage stage(static_cast<int>(state.range(0)));
+    InGameAstar::Path path = stage.map.astar->FindPath(stage.from, stage.to, true);
+    if (!path) {
+        state.SkipWithError("no path");
+        return;
+    }
+    // Enough heat that the path stays hot through every timed frame.
+    for (int i = 0; i < 100; ++i) {
+        stage.map.astar->RegisterPathUsage(path);
+    }
+    for (auto _ : state) {
+        stage.map.astar->DecayHeatmap(1e-6f);
+    }
+    state.counters["cells"] = static_cast<double>(stage.map.Width() * stage.map.Height());
+    state.counters["hot"] = static_cast<double>(path->size());
+}
+BENCHMARK(BM_AstarHeatDecayOnePath)->Arg(32)->Arg(100)->Arg(316)->Unit(benchmark::kNanosecond);
+
+} // namespace

@@ -30,6 +30,7 @@
 #include "game/world_ui/HUDTotal.h"
 #include "game/world_ui/UpgradeUI.h"
 #include "support/game/GameHarness.h"
+#include "support/game/HudReads.h"
 
 #include <gtest/gtest.h>
 
@@ -37,11 +38,6 @@
 #include <vector>
 
 namespace {
-
-// The HUD slides its bars away with its guide layer hidden, and back with the layer shown.
-bool HudShown(const HUDTotal& hud) {
-    return hud.gameObject()->activeSelf() && hud.parent_Guide.Get() != nullptr && hud.parent_Guide->activeSelf();
-}
 
 using CID = ConfigEnums::CurrencyID;
 using gametest::GameHarness;
@@ -201,10 +197,10 @@ TEST(ManagersTest, RecruitLevelAndAssignAManagerThenFindItAfterARestart) {
         EXPECT_GT(boosted, plain);
         // The value toast counts the rise while the HUD steps aside.
         ASSERT_TRUE(game.StepUntil([&] { return Opened<PopupToastmessageCapo>(game) != nullptr; }, 180));
-        EXPECT_FALSE(HudShown(*hud));
+        EXPECT_FALSE(gametest::HudShown(*hud));
         ASSERT_TRUE(game.StepUntil([&] { return Opened<PopupToastmessageCapo>(game) == nullptr; }, 900));
         game.StepSeconds(0.5);
-        EXPECT_TRUE(HudShown(*hud));
+        EXPECT_TRUE(gametest::HudShown(*hud));
 
         // The facility's upgrade panel shows its income with the manager's bonus.
         page = Opened<PageManager>(game);

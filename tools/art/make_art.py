@@ -555,7 +555,11 @@ WHO = {
 # The figures of the managers standing at facilities ("Manager_<idx>" models): their portrait's suit, and a hat
 # for the two that wear one.
 MANAGER_FIGURES = {1: ("sky", "gold", "none"), 2: ("rose", "gold", "none"), 3: ("leaf", "cream", "none"),
-                   4: ("violet", "gold", "none"), 5: ("amber", "night", "none"), 6: ("night", "crimson", "fedora")}
+                   4: ("violet", "gold", "none"), 5: ("amber", "night", "none"), 6: ("night", "crimson", "fedora"),
+                   7: ("teal", "gold", "none"), 8: ("rose", "cream", "none"), 9: ("gold", "crimson", "none"),
+                   10: ("stone", "gold", "none"), 11: ("wood", "cream", "fedora"), 12: ("violet", "crimson", "none"),
+                   13: ("sky", "cream", "none"), 14: ("crimson", "gold", "none"), 15: ("gold", "night", "fedora"),
+                   16: ("night", "gold", "none")}
 FEET = 74
 
 

@@ -446,16 +446,7 @@ def main():
             row[at_idx], row[at_reward] = str(currency), str(amount)
     write_rows('Task_Info.csv', tasks)
 
-    header = read_rows('Shop_Info.csv')[0]
-    index, product, rewards, discount = LEGEND_PACKAGE
-    row = {h: '' for h in header}
-    row.update({'_index': str(index), '_type': '1', '_product_id': product,
-                '_reward_type': cells(r[0] for r in rewards), '_reward_index': cells(r[1] for r in rewards),
-                '_reward_value': cells(r[2] for r in rewards), '_price_type': '2', '_price': '0',
-                '_name': f'str_shop_package_name_{index}', '_desc': f'str_shop_package_desc_{index}',
-                '_subscribe_time': '0', '_bonus': '0', '_daily_limit': '-1', '_weekly_limit': '-1', '_time': '0',
-                '_show_efficiency': '0', '_show_discount': str(discount)})
-    upsert('Shop_Info.csv', [[row[h] for h in header]])
+    # The legend package's shop row is written by tools/shop/make_shop_data.py.
 
     texts = []
     for idx in MANAGERS:

@@ -338,7 +338,7 @@ def stage():
             {"type": "InGameBaseStage", "IngameAstar": "Astar", "CameraPadding": ".", "tr_LordPos": "LordPos",
              "list_Facility": [f"Facilities/Facility_{i:02d}" for i in order], "followerCamp": "FollowerCamp"},
             # The entry view takes in the Gate and the first workshops around it.
-            {"type": "InGameCameraPadding", "camStartZoom": 13, "camStartPosition": [4.0, 9.5]},
+            {"type": "InGameCameraPadding", "camStartZoom": 13, "camStartPosition": [4.0, 12.0]},
         ],
         "children": [
             {"name": "Grid", "transform": t(0, 0), "components": [{"type": "Grid", "cellSize": [1, 1, 0]}],

@@ -294,15 +294,7 @@ def main():
 
     upsert('Define.csv', [[k, str(v), str(r)] for k, v, r in DEFINES])
 
-    header = read_rows('Shop_Info.csv')[0]
-    shop = []
-    for index, (product, name, desc) in SHOP.items():
-        cells = {h: '' for h in header}
-        cells.update({'_index': str(index), '_type': '1', '_product_id': product, '_price_type': '2', '_price': '0',
-                      '_name': name, '_desc': desc, '_subscribe_time': '0', '_bonus': '0', '_daily_limit': '-1',
-                      '_weekly_limit': '-1', '_time': '0', '_show_efficiency': '0', '_show_discount': '0'})
-        shop.append([cells[h] for h in header])
-    upsert('Shop_Info.csv', shop)
+    # The shop rows are written by tools/shop/make_shop_data.py.
 
     upsert('Localize.csv', [[k, *v] for k, v in TEXTS.items()])
 

@@ -59,6 +59,7 @@ void InGameAstar::Init() {
     isInitDone_ = false;
     cells_.clear();
     heat_.clear();
+    hotCells_.clear();
     _width = 0;
     _height = 0;
     eng::Grid* grid = MapGrid.Get();
@@ -101,6 +102,7 @@ void InGameAstar::CreateGrid() {
     const size_t count = static_cast<size_t>(_width) * static_cast<size_t>(_height);
     cells_.assign(count, Node{});
     heat_.assign(count, 0.f);
+    hotCells_.clear();
     g_.assign(count, 0);
     h_.assign(count, 0);
     parent_.assign(count, -1);
@@ -411,7 +413,12 @@ void InGameAstar::RegisterPathUsage(const NodeList* path) {
     }
     for (const Node& node : *path) {
         if (node.x >= 0 && node.y >= 0 && node.x < _width && node.y < _height) {
-            heat_[static_cast<size_t>(Index(node.x, node.y))] += 1.f;
+            const int index = Index(node.x, node.y);
+            float& heat = heat_[static_cast<size_t>(index)];
+            if (heat <= 0.f) {
+                hotCells_.push_back(index);
+            }
+            heat += 1.f;
         }
     }
 }
@@ -420,8 +427,16 @@ void InGameAstar::DecayHeatmap(float amount) {
     if (!isInitDone_ || heat_.empty()) {
         return;
     }
-    for (float& h : heat_) {
-        h = std::max(0.f, h - amount);
+    // Cooled cells leave the list (order does not matter: each cell cools on its own).
+    for (std::size_t i = 0; i < hotCells_.size();) {
+        float& heat = heat_[static_cast<size_t>(hotCells_[i])];
+        heat = std::max(0.f, heat - amount);
+        if (heat <= 0.f) {
+            hotCells_[i] = hotCells_.back();
+            hotCells_.pop_back();
+        } else {
+            ++i;
+        }
     }
 }
 

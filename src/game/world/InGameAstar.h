@@ -131,6 +131,8 @@ private:
     // The grid: one entry per cell, x-major.
     std::vector<Node> cells_;
     std::vector<float> heat_;
+    // The cells whose heat is above 0: the decay walks only these, not the whole grid.
+    std::vector<int> hotCells_;
     // Search fields, valid for the search of searchStamp_.
     std::vector<int> g_;
     std::vector<int> h_;

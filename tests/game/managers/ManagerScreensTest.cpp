@@ -20,6 +20,7 @@
 
 #include "game/managers/ManagerScreenSupport.h"
 #include "game/managers/ManagerTestSupport.h"
+#include "support/game/HudReads.h"
 
 #include <gtest/gtest.h>
 
@@ -326,27 +327,22 @@ TEST_F(ManagerScreensTest, TheMatchingListHoldsOnlyTheOtherOwnedManagers) {
 
 // A change of value shows the toast with the HUD hidden meanwhile; the same value shows none but still moves
 // the camera and sounds; clearing shows the toast and plays no sound.
-// The HUD slides its bars away with its guide layer hidden, and back with the layer shown.
-bool HudShown(const HUDTotal& hud) {
-    return hud.gameObject()->activeSelf() && hud.parent_Guide.Get() != nullptr && hud.parent_Guide->activeSelf();
-}
-
 TEST_F(ManagerScreensTest, AnAssignmentsToastCameraAndSound) {
     Own(1, 1);
     HUDTotal* hud = game.Root().HudTotal();
     ASSERT_NE(hud, nullptr);
     Managers().EquipManager(3, 1);
     ASSERT_TRUE(game.StepUntil([this] { return Opened<PopupToastmessageCapo>() != nullptr; }, 120));
-    EXPECT_FALSE(HudShown(*hud));
+    EXPECT_FALSE(gametest::HudShown(*hud));
     ASSERT_TRUE(game.StepUntil([this] { return Played("manager_deploy") == 1; }, 300));
     ASSERT_TRUE(game.StepUntil([this] { return Opened<PopupToastmessageCapo>() == nullptr; }, 600));
     game.Step(2);
-    EXPECT_TRUE(HudShown(*hud));
+    EXPECT_TRUE(gametest::HudShown(*hud));
 
     Managers().EquipManager(3, 1);
     ASSERT_TRUE(game.StepUntil([this] { return Played("manager_deploy") == 2; }, 300));
     EXPECT_EQ(Opened<PopupToastmessageCapo>(), nullptr);
-    EXPECT_TRUE(HudShown(*hud));
+    EXPECT_TRUE(gametest::HudShown(*hud));
 
     Managers().EquipManager(3, 0);
     ASSERT_TRUE(game.StepUntil([this] { return Opened<PopupToastmessageCapo>() != nullptr; }, 120));

@@ -157,11 +157,22 @@ void FakeStore::ConfirmPurchase(const std::string& transactionId) {
     if (onConfirm) {
         onConfirm(transactionId);
     }
+    if (loseConfirmations) {
+        return;
+    }
     confirmed.push_back(transactionId);
-    for (sdk::StoreOrder& order : orders_) {
-        if (order.transactionId == transactionId) {
-            order.pending = false;
+    for (auto it = orders_.begin(); it != orders_.end(); ++it) {
+        if (it->transactionId != transactionId) {
+            continue;
         }
+        const std::optional<sdk::StoreProduct> product = GetProduct(it->cart.empty() ? std::string() : it->cart[0]);
+        // A consumable is used up; anything else stays owned.
+        if (product && product->kind == sdk::ProductKind::Consumable) {
+            orders_.erase(it);
+        } else {
+            it->pending = false;
+        }
+        return;
     }
 }
 

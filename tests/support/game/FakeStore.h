@@ -29,6 +29,8 @@ public:
     bool hold = false;
     // Runs when the game confirms an order (before the store forgets it), with its transaction id.
     std::function<void(const std::string&)> onConfirm;
+    // Confirmations never reach the store (the game stopped right after its save).
+    bool loseConfirmations = false;
     // Default price of every catalogue product; 0 makes them unavailable.
     double price = 1.99;
 

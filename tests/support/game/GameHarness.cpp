@@ -78,6 +78,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     clock_ = std::make_unique<FakeWallClock>(options_.startUtc);
     locale_ = std::make_unique<FakeDeviceLocale>(options_.locale);
     analytics_ = std::make_unique<RecordingAnalyticsSink>();
+    store_ = std::make_unique<FakeStore>();
 
     // The engine the app runs in, built by the same function.
     engine_ = MakeGameEngine();
@@ -87,6 +88,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     platform.SetWallClock(clock_.get());
     platform.SetDeviceLocale(locale_.get());
     platform.AddAnalyticsSink(analytics_.get());
+    platform.SetStore(&Store());
 }
 
 GameHarness::~GameHarness() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FakeDeviceLocale.h"
+#include "FakeStore.h"
 #include "FakeWallClock.h"
 #include "RecordingAnalyticsSink.h"
 #include "engine/base/DateTime.h"
@@ -46,6 +47,9 @@ struct HarnessOptions {
     // Each frame first waits for the web requests in flight, so a test never races the network thread. Off,
     // frames go as fast as the headless app's and an answer arrives when the server sends it.
     bool waitForWeb = true;
+    // The store the game buys through; the harness's own when null (a test keeps one across two boots to
+    // play a store that remembers its orders).
+    FakeStore* store = nullptr;
 };
 
 // The real game root on the shipped assets, in a temporary data folder, with a fake device clock and locale
@@ -120,6 +124,8 @@ public:
     // What the analytics back end received: every event of this run, as the game sent them.
     RecordingAnalyticsSink& Analytics() { return *analytics_; }
     FakeWallClock& Clock() { return *clock_; }
+    // The store the game buys through.
+    FakeStore& Store() { return options_.store != nullptr ? *options_.store : *store_; }
     FakeDeviceLocale& Locale() { return *locale_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     std::filesystem::path SaveFile() const { return dataFolder_ / "Master.dat"; }
@@ -137,6 +143,7 @@ private:
     std::unique_ptr<FakeWallClock> clock_;
     std::unique_ptr<FakeDeviceLocale> locale_;
     std::unique_ptr<RecordingAnalyticsSink> analytics_;
+    std::unique_ptr<FakeStore> store_;
     // Last: goes first, while everything it was handed still exists.
     std::unique_ptr<eng::Engine> engine_;
     bool quit_ = false;

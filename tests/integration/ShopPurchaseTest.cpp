@@ -1,0 +1,243 @@
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "game/data/SaveFile.h"
+#include "game/data/ShopData.h"
+#include "game/data/UserDataState.h"
+#include "game/data/UserDataSystem.h"
+#include "game/root/GameRoot.h"
+#include "game/root/Loading.h"
+#include "game/shop/InAppPurchaseManager.h"
+#include "game/shop/ShopSystem.h"
+#include "support/game/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using gametest::FakeStore;
+using gametest::GameHarness;
+using gametest::HarnessOptions;
+
+constexpr const char* kGemPack = "pellorin_gem_2"; // row 2: 500 gems
+constexpr int kGemRow = 2;
+constexpr int kGemAmount = 500;
+constexpr const char* kOfflinePack = "pellorin_100_offline"; // one-time, 300 gems
+constexpr int kOfflineRow = 100;
+
+// One player's data folder and one store that remembers its orders, across as many boots as a test needs.
+class ShopRoadTest : public ::testing::Test {
+protected:
+    std::unique_ptr<GameHarness> BootGame() {
+        HarnessOptions options;
+        options.dataFolder = folder.Path();
+        options.store = &store;
+        auto game = std::make_unique<GameHarness>(options);
+        EXPECT_TRUE(game->Boot());
+        return game;
+    }
+    // Buys through the one road as a shop cell does (its action grants the goods); answers what the caller
+    // heard by the time the call returns.
+    static std::string Buy(GameHarness& game, const std::string& product, int row) {
+        auto heard = std::make_shared<std::string>("nothing");
+        game.Root().ShopSystem().InappPurchase(
+            product, row, InAppPurchaseLocation::shop,
+            [heard, row] {
+                *heard = "success";
+                GameRoot::Instance()->ShopSystem().GrantShopGoodsWithoutEffect(row);
+            },
+            [heard] { *heard = "failed"; });
+        return *heard;
+    }
+    static UserDataState SavedState(GameHarness& game) {
+        game.Data().WaitForSave();
+        std::string bytes;
+        UserDataState state;
+        EXPECT_TRUE(eng::DataFolder::ReadFile(game.SaveFile(), SaveFile::kMaxFileBytes, bytes));
+        EXPECT_EQ(SaveFile::Read(bytes, state), SaveFile::Check::Ok);
+        return state;
+    }
+
+    eng::TempDir folder;
+    FakeStore store;
+};
+
+TEST_F(ShopRoadTest, APaidGemPackIsGrantedOnceAndSavedBeforeTheStoreHearsOfIt) {
+    auto game = BootGame();
+    const int before = game->Data().Cash.Value();
+    int gemsOnDiskAtConfirm = -1;
+    sdk::StoreOrder confirmedOrder;
+    store.onConfirm = [&](const std::string&) {
+        if (confirmedOrder.transactionId.empty() && !store.Orders().empty()) {
+            gemsOnDiskAtConfirm = SavedState(*game).Cash.Value();
+            confirmedOrder = store.Orders().back();
+        }
+    };
+    bool countedInAction = false;
+    game->Root().ShopSystem().InappPurchase(kGemPack, kGemRow, InAppPurchaseLocation::shop, [&] {
+        countedInAction = game->Data().IsInappBuy(kGemPack);
+        game->Root().ShopSystem().GrantShopGoodsWithoutEffect(kGemRow);
+    });
+    EXPECT_TRUE(countedInAction);
+    EXPECT_EQ(game->Data().Cash.Value(), before + kGemAmount);
+    EXPECT_EQ(gemsOnDiskAtConfirm, before + kGemAmount);
+    ASSERT_EQ(store.confirmed.size(), 1u);
+    EXPECT_EQ(game->Root().ShopSystem().state, ShopSystem::ShopState::None);
+    EXPECT_FALSE(game->Root().Loading()->gameObject()->activeSelf());
+    EXPECT_EQ(game->Analytics().EventsNamed("m_purchase_inapp").size(), 1u);
+    // The store delivering the same order again grants nothing more.
+    store.PushPending(confirmedOrder);
+    EXPECT_EQ(game->Data().Cash.Value(), before + kGemAmount);
+    EXPECT_EQ(store.confirmed.size(), 2u);
+}
+
+TEST_F(ShopRoadTest, DeclineCancelAndAnOfflineStoreChangeNothing) {
+    struct Case {
+        const char* name;
+        FakeStore::Answer answer;
+        bool online;
+    };
+    for (const Case& c :
+         {Case{"decline", FakeStore::Answer::Decline, true}, Case{"cancel", FakeStore::Answer::Cancel, true},
+          Case{"offline", FakeStore::Answer::Pay, false}}) {
+        SCOPED_TRACE(c.name);
+        eng::TempDir own;
+        FakeStore local;
+        local.answer = c.answer;
+        local.online = c.online;
+        HarnessOptions options;
+        options.dataFolder = own.Path();
+        options.store = &local;
+        GameHarness game(options);
+        ASSERT_TRUE(game.Boot());
+        const int before = game.Data().Cash.Value();
+        EXPECT_EQ(Buy(game, kGemPack, kGemRow), "failed");
+        EXPECT_EQ(game.Data().Cash.Value(), before);
+        EXPECT_FALSE(game.Data().IsInappBuy(kGemPack));
+        EXPECT_FALSE(game.Root().Loading()->gameObject()->activeSelf());
+        EXPECT_EQ(game.Root().ShopSystem().state, ShopSystem::ShopState::None);
+        EXPECT_TRUE(local.confirmed.empty());
+    }
+}
+
+TEST_F(ShopRoadTest, ASecondBuyWhileOneIsInFlightIsRefusedAndTheFirstIsAnswered) {
+    auto game = BootGame();
+    store.hold = true;
+    std::string first = "nothing";
+    game->Root().ShopSystem().InappPurchase(
+        kGemPack, kGemRow, InAppPurchaseLocation::shop, [&] { first = "success"; }, [&] { first = "failed"; });
+    EXPECT_EQ(Buy(*game, "pellorin_gem_1", 1), "failed");
+    store.hold = false;
+    store.Deliver();
+    EXPECT_EQ(first, "success");
+    EXPECT_EQ(game->Data().GetInappBuy("pellorin_gem_1"), 0);
+}
+
+TEST_F(ShopRoadTest, AnOrderOfAnotherProductDuringABuyIsGrantedForItsOwnProduct) {
+    auto game = BootGame();
+    const int before = game->Data().Cash.Value();
+    store.hold = true;
+    int heardGems = -1;
+    game->Root().ShopSystem().InappPurchase(kGemPack, kGemRow, InAppPurchaseLocation::shop, [&] {
+        heardGems = game->Data().GetInappBuy(kGemPack);
+        game->Root().ShopSystem().GrantShopGoodsWithoutEffect(kGemRow);
+    });
+    store.PushPending(store.AddPendingOrder("pellorin_gem_1")); // 80 gems, bought elsewhere
+    EXPECT_EQ(game->Data().GetInappBuy(kGemPack), 0);
+    EXPECT_EQ(game->Data().Cash.Value(), before + 80);
+    store.hold = false;
+    store.Deliver();
+    EXPECT_EQ(heardGems, 1);
+    EXPECT_EQ(game->Data().Cash.Value(), before + 80 + kGemAmount);
+}
+
+TEST_F(ShopRoadTest, ReceiptsThatAreNotTheStoresGrantNothingAndStayUnconfirmed) {
+    for (FakeStore::Receipt receipt :
+         {FakeStore::Receipt::ForgedKey, FakeStore::Receipt::AlteredProduct, FakeStore::Receipt::OtherTransaction}) {
+        SCOPED_TRACE(static_cast<int>(receipt));
+        auto game = BootGame();
+        const int before = game->Data().Cash.Value();
+        store.receipt = receipt;
+        EXPECT_EQ(Buy(*game, kGemPack, kGemRow), "failed");
+        EXPECT_EQ(game->Data().Cash.Value(), before);
+        EXPECT_FALSE(game->Data().IsInappBuy(kGemPack));
+        EXPECT_TRUE(store.confirmed.empty());
+        store.receipt = FakeStore::Receipt::Sound;
+    }
+}
+
+TEST_F(ShopRoadTest, ABuyInterruptedAfterPaymentIsGrantedOnceOnTheNextStart) {
+    int afterFirst = 0;
+    {
+        auto game = BootGame();
+        afterFirst = game->Data().Cash.Value();
+        game->Data().Save(true);
+        game->Data().WaitForSave();
+        store.hold = true; // paid, but the game stops before it hears of it
+        Buy(*game, kGemPack, kGemRow);
+    }
+    store.hold = false;
+    store.Deliver(); // nobody listens any more
+    {
+        auto game = BootGame();
+        EXPECT_EQ(game->Data().Cash.Value(), afterFirst + kGemAmount);
+        EXPECT_EQ(store.confirmed.size(), 1u);
+    }
+    auto game = BootGame();
+    EXPECT_EQ(game->Data().Cash.Value(), afterFirst + kGemAmount);
+}
+
+TEST_F(ShopRoadTest, AnOrderStoppedAfterTheSaveIsOnlyConfirmedOnTheNextStart) {
+    int granted = 0;
+    {
+        auto game = BootGame();
+        store.loseConfirmations = true;
+        EXPECT_EQ(Buy(*game, kGemPack, kGemRow), "success");
+        granted = game->Data().Cash.Value();
+    }
+    store.loseConfirmations = false;
+    auto game = BootGame();
+    EXPECT_EQ(game->Data().Cash.Value(), granted);
+    EXPECT_EQ(store.confirmed.size(), 1u);
+}
+
+TEST_F(ShopRoadTest, AConsumablesDuplicateTransactionAnswersFailedEvenWhenBoughtBefore) {
+    auto game = BootGame();
+    ASSERT_EQ(Buy(*game, kGemPack, kGemRow), "success");
+    const int after = game->Data().Cash.Value();
+    store.answer = FakeStore::Answer::Duplicate;
+    EXPECT_EQ(Buy(*game, kGemPack, kGemRow), "failed");
+    EXPECT_EQ(game->Data().Cash.Value(), after);
+}
+
+TEST_F(ShopRoadTest, APackageBoughtOnAnotherDeviceIsGrantedAtStartOnce) {
+    store.AddOwnedOrder(kOfflinePack);
+    int gems = 0;
+    {
+        auto game = BootGame();
+        EXPECT_TRUE(game->Data().IsInappBuy(kOfflinePack));
+        EXPECT_EQ(game->Data().GetInappBuy(kOfflinePack), 1);
+        gems = game->Data().Cash.Value();
+        game->Data().Save(true);
+        game->Data().WaitForSave();
+    }
+    auto game = BootGame();
+    EXPECT_EQ(game->Data().GetInappBuy(kOfflinePack), 1);
+    EXPECT_EQ(game->Data().Cash.Value(), gems);
+}
+
+TEST_F(ShopRoadTest, RestoringWithNothingToRestoreAnswersFailed) {
+    auto game = BootGame();
+    InAppPurchaseManager* manager = game->Root().InAppPurchaseManager();
+    ASSERT_NE(manager, nullptr);
+    std::string heard = "nothing";
+    manager->RestorePurchase([&](InAppPurchaseManager::Result r) {
+        heard = r == InAppPurchaseManager::Result::Success ? "success" : "failed";
+    });
+    EXPECT_EQ(heard, "failed");
+    (void)kOfflineRow;
+}
+
+} // namespace
