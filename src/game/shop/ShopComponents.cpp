@@ -1,6 +1,7 @@
 #include "game/shop/ShopComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/shop/Hud_ItemPacakge.h"
 #include "game/shop/ItemArticle.h"
 #include "game/shop/ItemPiggyBankReward.h"
 #include "game/shop/ItemShopCurrency.h"
@@ -20,6 +21,7 @@
 void RegisterShopComponents() {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<ItemArticle>("ItemArticle");
+    registry.Register<Hud_ItemPacakge>("Hud_ItemPacakge");
     registry.Register<ItemShopCurrency>("ItemShopCurrency");
     registry.Register<ItemShopPackage>("ItemShopPackage");
     registry.Register<Item_TimeInfo_Currency>("Item_TimeInfo_Currency");
