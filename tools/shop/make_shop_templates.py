@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the shop screens' templates (UI/Page/PageShop, PagePiggyBankInfo; UI/Popup/PopupTimeInfo,
-PopupPurchaseFeedback, PopupPiggyBank) in the
+PopupPurchaseFeedback, PopupPiggyBank, PopupPackage; the package card UI/Item/ItemShopPackage) in the
 style of the other screens' tools (the layout helpers come from tools/managers/make_manager_templates.py).
 
 References inside a template are paths from its root. Run it from the repository root after changing a layout:
@@ -271,6 +271,11 @@ def article(name, at, pos, size=(130, 130)):
     fields = {"img_BG": at, "img_Icon": f"{at}/img_Icon", "text_Value": f"{at}/text_Value",
               "btn_Tooltip": at, "obj_TooltipIcon": f"{at}/obj_TooltipIcon", "obj_Tooltip": f"{at}/obj_Tooltip",
               "text_Tooltip": f"{at}/obj_Tooltip/text_Tooltip", "obj_Reddot": f"{at}/obj_Reddot"}
+    # The frames, badges and name of other reward lists; this cell has none.
+    for unused in ("img_BG_Weapon", "img_BG_MergeItem", "img_BG_LegendManager", "text_Name", "btn_Info_Legend",
+                   "obj_BonusReward", "text_BonusRewardValue", "obj_Frame_Weapon", "obj_Frame_MergeItem",
+                   "obj_Frame_Legend"):
+        fields[unused] = None
     return node(name, rect(pos, size), [image("Common_Frame_Panel", raycast=True, sliced=True), {"type": "Button"},
                                         dict({"type": "ItemArticle"}, **fields)], [
         pic("img_Icon", None, (0, 10), (size[0] - 30, size[1] - 40)),
@@ -377,7 +382,49 @@ def page_piggy_info():
     }
 
 
+def item_shop_package():
+    """The package card every package row names: its name, contents, sale tag and store price."""
+    cells = [article(f"Reward_{i}", f"Rewards/Reward_{i}", (-300 + 200 * i, 0), (170, 170)) for i in range(4)]
+    fields = {"btn_Purchase": "btn_Purchase", "text_Name": "Header/text_Name", "img_RewardIcon_Ani": "img_RewardIcon_Ani",
+              "text_Price": "btn_Purchase/text_Price", "text_BeforePrice": "text_BeforePrice",
+              "obj_SaleTag": "obj_SaleTag", "text_SaleValue": "obj_SaleTag/text_SaleValue",
+              "list_Rewards": [f"Rewards/Reward_{i}" for i in range(4)]}
+    return {
+        "name": "ItemShopPackage",
+        "layer": 5,
+        "transform": rect((0, 0), (1000, 520)),
+        "components": [
+            image("Common_Frame_Panel", sliced=True),
+            dict({"type": "ItemShopPackage", "packageIdx": -1}, **fields),
+            {"type": "LayoutElement", "fields": {"preferredWidth": 1000, "preferredHeight": 520}},
+        ],
+        "children": [
+            node("Header", rect((0, 200), (960, 100)), [image(color=NIGHT)], [
+                plain("text_Name", (0, 0), (900, 90), 44, CREAM, True)]),
+            pic("img_RewardIcon_Ani", None, (-400, 200), (80, 80), active=False),
+            node("Rewards", rect((0, 20), (960, 200)), None, cells),
+            node("obj_SaleTag", rect((400, 120), (140, 60)), [image("Common_Btn_Red", sliced=True)], [
+                plain("text_SaleValue", (0, 2), (130, 54), 30, WHITE, True)], active=False),
+            plain("text_BeforePrice", (-220, -180), (300, 60), 32, "#737A86", True, active=False),
+            button("btn_Purchase", "Common_Btn_Green", (120, -180), (360, 100), [
+                plain("text_Price", (0, 4), (340, 84), 42, WHITE, True)]),
+        ],
+    }
+
+
+def popup_package():
+    return popup("PopupPackage", {"tr_Contents": "Panel/tr_Contents"}, (1040, 1000), [
+        close_icon(),
+        label("Title", "str_popup_package_title", (0, 410), (860, 90), 54, INK, True),
+        node("tr_Contents", rect((0, -40), (1000, 760)), [
+            {"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": 4, "childForceExpandWidth": False,
+             "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}]),
+    ])
+
+
 def main():
+    write('UI/Item/ItemShopPackage.json', item_shop_package())
+    write('UI/Popup/PopupPackage.json', popup_package())
     write('UI/Page/PageShop.json', page_shop())
     write('UI/Popup/PopupPiggyBank.json', popup_piggy_bank())
     write('UI/Page/PagePiggyBankInfo.json', page_piggy_info())

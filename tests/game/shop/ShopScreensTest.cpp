@@ -123,7 +123,7 @@ TEST_F(ShopScreensTest, BonusTagsAndBrokenRewardLists) {
     UseTable("Shop_Info", std::string(kHeader) +
                               "1,0,pellorin_gem_1,,1,1,,,,,2,0,str_shop_gem_name_1,,,0,0,-1,-1,0,0,0\n"
                               "4,0,pellorin_gem_4,,1,1,500,,,,2,0,str_shop_gem_name_4,,,0,20,-1,-1,0,0,0\n"
-                              "5,0,pellorin_gem_5,,1;1,1,6500;7,,,,2,0,str_shop_gem_name_5,,,0,0,-1,-1,0,0,0\n");
+                              "5,0,pellorin_gem_5,,1|1,1,6500|7,,,,2,0,str_shop_gem_name_5,,,0,0,-1,-1,0,0,0\n");
     const Shop_InfoData* empty = ShopViews::Row(1);
     const Shop_InfoData* uneven = ShopViews::Row(5);
     ASSERT_NE(empty, nullptr);
