@@ -15,6 +15,10 @@
 #include "game/root/GameEngine.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
+#include "game/root/ProjectUtility.h"
+#include "sdk/LocalStore.h"
+#include "sdk/LocalStoreDialog.h"
+#include "sdk/PlatformServices.h"
 
 #include <algorithm>
 #include <charconv>
@@ -349,6 +353,18 @@ int main(int argc, char** argv) {
     {
         // The same engine, services and frame order as the tests' harness.
         const std::unique_ptr<eng::Engine> engine = MakeGameEngine();
+        if (!options.headless) {
+            // A window asks the player about each purchase; a headless run answers from PELLORIN_STORE_ANSWER.
+            engine->Service<sdk::PlatformServices>().DesktopStore().SetDialog(sdk::LocalStoreDialog::Make([] {
+                sdk::LocalStoreDialog::Texts texts;
+                texts.title = ProjectUtility::GetLocal("str_store_dialog_title");
+                texts.desc = ProjectUtility::GetLocal("str_store_dialog_desc");
+                texts.pay = ProjectUtility::GetLocal("str_store_pay");
+                texts.decline = ProjectUtility::GetLocal("str_store_decline");
+                texts.cancel = ProjectUtility::GetLocal("str_store_cancel");
+                return texts;
+            }));
+        }
         if (options.contactSheet) {
             status = RunContactSheet(options);
         } else {

@@ -30,6 +30,8 @@ constexpr int kOfflineRow = 100;
 // One player's data folder and one store that remembers its orders, across as many boots as a test needs.
 class ShopRoadTest : public ::testing::Test {
 protected:
+    ShopRoadTest() { store.answer = FakeStore::Answer::Pay; }
+
     std::unique_ptr<GameHarness> BootGame() {
         HarnessOptions options;
         options.dataFolder = folder.Path();

@@ -1,5 +1,9 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/ui/Button.h"
 #include "sdk/LocalStore.h"
+#include "sdk/LocalStoreDialog.h"
 #include "sdk/ReceiptSigner.h"
 #include "sdk/ReceiptVerifier.h"
 
@@ -161,6 +165,33 @@ TEST_F(LocalStoreTest, ADamagedOrdersFileReadsAsEmpty) {
     std::ofstream(folder.Path() / "LocalStore" / LocalStore::kOrdersFile) << "{\"orders\": 7";
     auto store = Open();
     EXPECT_TRUE(store->OwnedPurchases().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST(LocalStoreDialogTest, EachButtonAnswersOnceAndClosesTheDialog) {
+    for (const auto& [button, expected] :
+         {std::pair<const char*, LocalStore::Answer>{"btn_Pay", LocalStore::Answer::Pay},
+          {"btn_Decline", LocalStore::Answer::Decline},
+          {"btn_Cancel", LocalStore::Answer::Cancel}}) {
+        eng::Engine engine;
+        std::vector<LocalStore::Answer> answers;
+        sdk::StoreProduct product;
+        product.id = "gems";
+        product.localizedPriceString = "$0.99";
+        sdk::LocalStoreDialog::Make({})(product, [&answers](LocalStore::Answer a) { answers.push_back(a); });
+        engine.Step(1.0 / 60);
+        eng::GameObject* object = eng::GameObject::Find(std::string("LocalStoreDialog/Panel/") + button);
+        ASSERT_NE(object, nullptr) << button;
+        eng::Button* b = object->GetComponent<eng::Button>();
+        b->onClick.Invoke();
+        b->onClick.Invoke();
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(answers, std::vector<LocalStore::Answer>{expected});
+        EXPECT_EQ(eng::GameObject::Find("LocalStoreDialog"), nullptr);
+    }
 }
 
 } // namespace

@@ -213,6 +213,7 @@ protected:
         ShopRulesTest::SetUp();
         // The store-review flag opens every content, the piggy bank's among them.
         game.Root().IsIOS_IAP_Review = true;
+        game.Store().answer = gametest::FakeStore::Answer::Pay;
     }
     PiggyBankSystem& Piggy() { return game.Root().PiggyBankSystem(); }
 };

@@ -119,8 +119,8 @@ inline constexpr const char* kPass =
     "5,12,0,0,0,1,26,100,7,101,1\n"
     "6,15,1,1,10,1,26,100,1,1,10\n";
 
-inline constexpr const char* kPremiumProduct = "pellorin.sniper.pass.premium";
-inline constexpr const char* kVipProduct = "pellorin.sniper.pass.vip";
+inline constexpr const char* kPremiumProduct = "pellorin_120_sniper_premium";
+inline constexpr const char* kVipProduct = "pellorin_121_sniper_vip";
 
 // A private data folder, an engine on a hand-moved clock, the shipped tables with the sniper tables above
 // (and the sniper Define rows, and shop rows for the two pass products) in their place, and a game root whose
@@ -134,8 +134,6 @@ public:
         Tables::CreateNow();
         ASSERT_NE(Tables::Instance(), nullptr);
         UseTable("Define", ShippedWithout("Define", "sniper_") + kDefine);
-        UseTable("Shop_Info", ShippedWithRows("Shop_Info", {{{"_index", "120"}, {"_product_id", kPremiumProduct}},
-                                                            {{"_index", "121"}, {"_product_id", kVipProduct}}}));
         UseTable("Sniper_Stage_Info", kStages);
         UseTable("Sniper_Info", kWeapons);
         UseTable("Sniper_Upgrade", kUpgrades);

@@ -116,10 +116,10 @@ TEST_F(BadgeViewsTest, AWholeCategoryViewFollowsEveryEntryOfIt) {
     auto* view = MakeView<GameNotificationRegister>(dot);
     view->awakeRegit = true;
     view->anyCheckInCategory = true;
-    view->category = Category::Shop_FreeTime;
+    view->category = Category::Package_Battle_DailyReward;
     Wake(view);
     EXPECT_FALSE(dot->activeSelf());
-    SetOn(Category::Shop_FreeTime, true);
+    SetOn(Category::Package_Battle_DailyReward, true);
     EXPECT_TRUE(dot->activeSelf());
 }
 
@@ -163,19 +163,20 @@ TEST_F(BadgeViewsTest, AnIgnoreViewHidesWhileTheIgnoredEntryIsOn) {
     Badges().Create();
     eng::GameObject* dot = nullptr;
     auto* view = MakeView<GameNotificationIgnoreRegister>(dot);
-    view->notiData = GameNotificationIgnoreRegister::Data(true, Category::Shop_FreeTime, -1, -1, false);
-    view->ignoreData = GameNotificationIgnoreRegister::Data(true, Category::Shop_FreeGem, -1, -1, false);
-    SetOn(Category::Shop_FreeGem, false);
+    view->notiData = GameNotificationIgnoreRegister::Data(true, Category::Package_Battle_DailyReward, -1, -1, false);
+    view->ignoreData =
+        GameNotificationIgnoreRegister::Data(true, Category::Package_AdsTicket_DailyReward, -1, -1, false);
+    SetOn(Category::Package_AdsTicket_DailyReward, false);
     Wake(view);
     EXPECT_FALSE(dot->activeSelf());
 
-    SetOn(Category::Shop_FreeTime, true);
+    SetOn(Category::Package_Battle_DailyReward, true);
     EXPECT_TRUE(dot->activeSelf());
-    SetOn(Category::Shop_FreeGem, true);
+    SetOn(Category::Package_AdsTicket_DailyReward, true);
     EXPECT_FALSE(dot->activeSelf());
-    SetOn(Category::Shop_FreeGem, false);
+    SetOn(Category::Package_AdsTicket_DailyReward, false);
     EXPECT_TRUE(dot->activeSelf());
-    SetOn(Category::Shop_FreeTime, false);
+    SetOn(Category::Package_Battle_DailyReward, false);
     EXPECT_FALSE(dot->activeSelf());
 }
 

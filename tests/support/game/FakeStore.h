@@ -23,7 +23,8 @@ public:
     // ---- script ----
     bool online = true;
     sdk::StorePlatform platform = sdk::StorePlatform::Android;
-    Answer answer = Answer::Pay;
+    // Nothing is sold until a test says so: a purchase a test did not mean to make is cancelled.
+    Answer answer = Answer::Cancel;
     Receipt receipt = Receipt::Sound;
     // Answers (of purchases and fetches) wait in a queue until Deliver.
     bool hold = false;
