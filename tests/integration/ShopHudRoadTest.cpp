@@ -132,6 +132,7 @@ TEST_F(ShopHudRoadTest, SpentGemsFillThePiggyBankThatTheHudSells) {
     ASSERT_TRUE(popup->btn_Buy->interactable());
 
     const int cash = game.Data().Cash.Value();
+    game.Store().answer = FakeStore::Answer::Pay;
     ASSERT_TRUE(game.Tap(popup->btn_Buy->gameObject()));
     game.StepSeconds(0.5);
     game.Store().Deliver();

@@ -13,6 +13,7 @@
 #include "game/shop/PopupPackage.h"
 #include "game/shop/PopupPiggyBank.h"
 #include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/HUDTotal.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ TEST(ShopScreenshots, TheShopPagePackagePopupAndPiggyBank) {
     game.Root().ContentsOpenSystem().SetContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_PIGGYBANK);
     game.Data().Piggybankdata.Value.SetValue(80);
     game.Root().UISystem().ClosePopupAll();
+    game.Root().HudTotal()->RefreshPackageGroup();
     game.StepSeconds(1.0);
     const std::filesystem::path out(folder);
     auto shot = [&](const std::string& name) {

@@ -158,12 +158,13 @@ def package_group():
             extra=[{"type": "Hud_ItemPacakge", "packageIdx": idx, "img_Icon": f"{item_at}/img_Icon",
                     "btn_Pack": item_at},
                    {"type": "LayoutElement", "preferredWidth": 130, "preferredHeight": 130}]))
-    return node("hud_PackageGroup", rect((0, 0), (130, 420)), [
+    # Room for the three buttons it shows at most.
+    return node("hud_PackageGroup", rect((0, 0), (130, 414)), [
         {"type": "HudPackageGroup", "list_Items": [f"{at}/Pack_{idx}" for idx in HUD_PACKAGES],
          "maxVisibleCount": 3},
         {"type": "VerticalLayoutGroup", "spacing": 12, "childAlignment": 1, "childControlWidth": False,
          "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False},
-        {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}], items)
+        {"type": "LayoutElement", "preferredWidth": 130, "preferredHeight": 414}], items)
 
 
 def piggy_button():
@@ -314,7 +315,7 @@ def hud_total():
         round_btn("btn_RemoveAds", "Atlas_UI_Common/Common_Icon_Goods_NoAds", active=False),
     ]
     for b in right_buttons:
-        if b["name"] != "hud_PackageGroup":  # the group is as tall as the buttons it shows
+        if b["name"] != "hud_PackageGroup":  # the group sizes its own slot
             b["components"].append({"type": "LayoutElement", "preferredWidth": 130, "preferredHeight": 130})
     right = node("parent_TopR", rect((-10, -164), (140, 1000), anchor=(1, 1), pivot=(1, 1)), [
         {"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": 1, "childControlWidth": False,

@@ -50,8 +50,8 @@ protected:
     }
 };
 
-// Where the page opens and which tabs it offers: the package tab falls back to gems while it has nothing to
-// sell, gems-only and the merge mode narrow the tabs.
+// Where the page opens and which tabs it offers: gems-only and the merge mode narrow the tabs, and the package
+// tab falls back to gems while it has nothing to sell.
 TEST_F(ShopScreensTest, TheOpeningTabAndTheTabsOffered) {
     struct Case {
         const char* name;
@@ -62,7 +62,7 @@ TEST_F(ShopScreensTest, TheOpeningTabAndTheTabsOffered) {
         std::vector<bool> tabs;
     };
     const Case cases[] = {
-        {"sold-out packages", Page::PACKAGE, false, false, Page::GEM, {true, true, true, true}},
+        {"packages", Page::PACKAGE, false, false, Page::PACKAGE, {true, true, true, true}},
         {"gems only", Page::TIMES, false, true, Page::GEM, {true, false, false, false}},
         {"merge place", Page::TRADE, true, false, Page::TRADE, {false, false, false, true}},
         {"goods", Page::TIMES, false, false, Page::TIMES, {true, true, true, true}},
@@ -77,6 +77,12 @@ TEST_F(ShopScreensTest, TheOpeningTabAndTheTabsOffered) {
         shop->Hide();
         ASSERT_TRUE(Closed<PageShop>());
     }
+    // Nothing left to sell on the package tab (no package rows, no ad-free offer): the gems show instead.
+    UseTable("Shop_Info",
+             std::string(kHeader) + "1,0,pellorin_gem_1,,1,1,80,,,,2,0,str_shop_gem_name_1,,,0,0,-1,-1,0,0,0\n");
+    PageShop* shop = OpenShop(Page::PACKAGE);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->curPage, Page::GEM);
 }
 
 // The gem tab sells the six packs with their store prices and climbs the free ladder: free claim, two ads, then
