@@ -17,7 +17,7 @@ public:
         Battle_Reward_2x = 13,
         Battle_Sweep = 15,
     };
-    enum class AdInterType : int { Chapter_Clear = 0 };
+    enum class AdInterType : int { Chapter_Clear = 0, Merge_Exit = 1 };
 
     // onSuccess hears true when the reward was earned, false otherwise; once, maybe on a later frame.
     void ShowRewardAD(AdRewardType adType, std::function<void(bool)> onSuccess);

@@ -5,8 +5,11 @@
 #include "game/battle/BattleManager.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/managers/ManagersComponents.h"
+#include "game/merge/HUDMergeBottom.h"
 #include "game/merge/HudMerge.h"
 #include "game/merge/MergeManager.h"
+#include "game/merge/PopupMergeMultiplyReward.h"
+#include "game/merge/PopupMergeReward.h"
 #include "game/merge/SpeechBubbleUI_Merge.h"
 #include "game/platform/PopupReview.h"
 #include "game/root/GameRoot.h"
@@ -46,6 +49,9 @@ void RegisterGameComponents() {
     registry.Register<InGameSniper>("InGameSniper");
     registry.Register<MergeManager>("MergeManager");
     registry.Register<HudMerge>("HudMerge");
+    registry.Register<HUDMergeBottom>("HUDMergeBottom");
+    registry.Register<PopupMergeReward>("PopupMergeReward");
+    registry.Register<PopupMergeMultiplyReward>("PopupMergeMultiplyReward");
     registry.Register<SpeechBubbleUI_Merge>("SpeechBubbleUI_Merge");
     registry.Register<BattleManager>("BattleManager");
     registry.Register<ItemBannerPackage_Gem>("ItemBannerPackage_Gem");
