@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the templates of the chapter, unlock, offline and task screens: the popups PopupContentsUnlock,
-PopupNewChapter, PopupOfflineRewards, PopupOfflineNotice, PopupReview and PopupPackage, and the task row
+PopupNewChapter, PopupOfflineRewards, PopupOfflineNotice and PopupReview, and the task row
 UI/Component/Item_Task.
 
 Run it from the repository root after changing a layout below: python3 tools/world_ui/make_world_ui_templates.py
@@ -237,14 +237,6 @@ def review():
     ])
 
 
-def package():
-    return popup("PopupPackage", {"btn_Close": "Panel/btn_Close", "text_Desc": "Panel/text_Desc"}, (860, 760), [
-        label("Title", "str_popup_package_title", (0, 290), (780, 90), 54, bold=True),
-        node("text_Desc", rect((0, 40), (760, 360)), [text("", 44, INK, 4, True)]),
-        close_icon(),
-    ])
-
-
 def task_row():
     return {
         "name": "Item_Task",
@@ -287,7 +279,6 @@ def main():
     write('UI/Popup/PopupOfflineRewards.json', offline_rewards())
     write('UI/Popup/PopupOfflineNotice.json', offline_notice())
     write('UI/Popup/PopupReview.json', review())
-    write('UI/Popup/PopupPackage.json', package())
     write('UI/Component/Item_Task.json', task_row())
 
 

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "game/framework/Tables.h"
 #include "game/managers/ManagersTableChecks.h"
+#include "game/merge/rules/MergeTableChecks.h"
 #include "game/shop/ShopTableChecks.h"
 #include "game/sniper/SniperTableChecks.h"
 #include "game/world_ui/WorldUiTableChecks.h"
@@ -165,6 +166,7 @@ std::vector<TableChecker::Finding> TableChecker::Check(eng::AssetService& assets
     WorldUiTableChecks::Check(tables, out);
     SniperTableChecks::Check(tables, out);
     ManagersTableChecks::Check(tables, out);
+    MergeTableChecks::Check(tables, out);
     ShopTableChecks::Check(tables, out);
     return out;
 }

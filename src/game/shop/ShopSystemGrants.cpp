@@ -8,7 +8,7 @@
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/ManagerSystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/platform/PluginSystem.h"
 #include "game/ads/VsAdxProp.h"
 #include "game/platform/VsAnalyticsProp.h"
