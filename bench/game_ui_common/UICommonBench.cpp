@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Tables.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/ui_common/RecycleScrollRect.h"
@@ -157,7 +157,7 @@ void BM_SpawnerShopRecount(benchmark::State& state) {
         csv += std::to_string(9000 + i) + ",x,1,1,1," + (i % 2 == 0 ? "7" : "8") + ",1000000\n";
     }
     Tables::Instance()->LoadTableText("Spawner_Shop", csv, "bench");
-    rig.root->MergeSystem().mergeQuestIdxStandIn = 100;
+    rig.root->UserData().CurMode->StageData.Mergedata.Mergequestidx = 100;
     GameNotificationSystem& badges = rig.root->GameNotification();
     badges.Create();
     auto& emerald = rig.root->UserData().CurMode->StageData.CurrencySlot(ConfigEnums::CurrencyID::Emerald);

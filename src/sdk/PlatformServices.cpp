@@ -7,10 +7,13 @@
 #include "sdk/DeviceLocale.h"
 #include "sdk/InstalledApps.h"
 #include "sdk/JsonLinesAnalyticsSink.h"
+#include "sdk/LocalAdNetwork.h"
 #include "sdk/LocalStore.h"
 #include "sdk/Notifier.h"
 #include "sdk/RemoteConfig.h"
 #include "sdk/WallClock.h"
+
+#include "engine/core/Time.h"
 
 #include <algorithm>
 
@@ -53,11 +56,6 @@ public:
     std::string ReceiptPublicKey() const override { return {}; }
 };
 
-NoAdNetwork& DesktopAds() {
-    static NoAdNetwork ads;
-    return ads;
-}
-
 DesktopAppServices& DesktopAppCheck() {
     static DesktopAppServices check;
     return check;
@@ -96,7 +94,29 @@ DeviceLocale& PlatformServices::Locale() {
 
 AdNetwork& PlatformServices::Ads() {
     PlatformServices* services = Current();
-    return services != nullptr && services->ads_ != nullptr ? *services->ads_ : DesktopAds();
+    if (services == nullptr) {
+        // Without an engine nothing can show an ad.
+        static NoAdNetwork none;
+        return none;
+    }
+    if (services->ads_ != nullptr) {
+        return *services->ads_;
+    }
+    if (services->desktopAds_ == nullptr) {
+        services->desktopAds_ = std::make_unique<LocalAdNetwork>(LocalAdNetwork::LoadSettings());
+    }
+    return *services->desktopAds_;
+}
+
+void PlatformServices::OnPhase(eng::FramePhase phase) {
+    if (phase != eng::FramePhase::Tweens) {
+        return;
+    }
+    if (ads_ != nullptr) {
+        ads_->Tick(eng::Time::UnscaledDeltaTime());
+    } else if (desktopAds_ != nullptr) {
+        desktopAds_->Tick(eng::Time::UnscaledDeltaTime());
+    }
 }
 
 AppServices& PlatformServices::AppCheck() {
@@ -197,6 +217,8 @@ void PlatformServices::OnShutdown() {
     apps_ = nullptr;
     store_ = nullptr;
     sinks_.clear();
+    // Its units belong to the game, which is gone by now; its worker stops here.
+    desktopAds_.reset();
 }
 
 } // namespace sdk

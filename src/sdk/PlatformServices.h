@@ -18,6 +18,7 @@ class Notifier;
 class RemoteConfig;
 class DeviceLocale;
 class JsonLinesAnalyticsSink;
+class LocalAdNetwork;
 class LocalStore;
 class Store;
 class WallClock;
@@ -42,7 +43,7 @@ public:
     // Every analytics back end, in the order they were added; the desktop JSON-lines log first unless
     // switched off.
     static std::vector<AnalyticsSink*> AnalyticsSinks();
-    // The ad network: the installed one, else the desktop's, which has no ads.
+    // The ad network: the installed one, else the desktop's placeholder network.
     static AdNetwork& Ads();
     // The app-services check, install attribution, local notifications and remote values.
     static AppServices& AppCheck();
@@ -72,6 +73,9 @@ public:
     void SetDesktopAnalyticsLog(bool on) { desktopAnalyticsOn_ = on; }
 
     void OnShutdown() override;
+    // The desktop ad network's timers run on the frame's unscaled time.
+    static constexpr int kFrameOrder = 450;
+    void OnPhase(eng::FramePhase phase) override;
 
 private:
     WallClock* clock_ = nullptr;
@@ -85,6 +89,7 @@ private:
     // The desktop ones that keep state (a device id, a waiting thread) live with the engine.
     std::unique_ptr<DesktopAttribution> desktopAttribution_;
     std::unique_ptr<DesktopNotifier> desktopNotifier_;
+    std::unique_ptr<LocalAdNetwork> desktopAds_;
     sdk::Store* store_ = nullptr;
     std::unique_ptr<LocalStore> desktopStore_;
     std::vector<AnalyticsSink*> sinks_;

@@ -13,7 +13,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/devtools/WorldSampleSave.h"
 #include "game/framework/ConfigEnums.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/HudSystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"

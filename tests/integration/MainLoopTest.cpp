@@ -4,7 +4,7 @@
 #include "engine/input/InputSystem.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
 #include "game/ui_common/ClickEffect.h"
@@ -123,7 +123,8 @@ TEST_F(MainLoopTest, TheClickEffectGoesBackToItsPoolAfterASecondAndAHalf) {
 TEST_F(MainLoopTest, TheBackKeyLeavesMergeModeUnlessTheLoadingScreenIsUp) {
     GameRoot& root = game.Root();
     MergeSystem& merge = root.MergeSystem();
-    merge.SetMergeMode(true);
+    // The world is not up yet, so the switch itself would refuse: the flag stands for the board.
+    merge.IsMergeMode.SetValue(true);
     ASSERT_TRUE(root.Loading()->gameObject()->activeSelf());
     game.PressBack();
     EXPECT_TRUE(merge.IsMergeMode.Value()) << "ignored while the loading screen is up";

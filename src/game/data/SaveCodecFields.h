@@ -89,6 +89,14 @@ inline int AtLeast(int value, int minimum, Clamps& clamps) {
     return value;
 }
 
+inline int Within(int value, int minimum, int maximum, Clamps& clamps) {
+    if (value < minimum || value > maximum) {
+        clamps.Note("count outside its range clamped");
+        return std::clamp(value, minimum, maximum);
+    }
+    return value;
+}
+
 inline eng::DateTime Date(int64_t ticks, Clamps& clamps) {
     if (ticks < 0 || ticks > eng::DateTime::MaxTicks) {
         clamps.Note("date outside the calendar clamped");

@@ -163,13 +163,17 @@ void Decode(const vd::MergeMissionData& in, MergeMissionData& out, Clamps& clamp
     out.Endtime = Date(in.endtime(), clamps);
 }
 
+constexpr int kMergeTileCountMax = 50;
+constexpr int kMergeInventoryCountMax = 12;
+
 void Decode(const vd::MergeData& in, MergeData& out, Clamps& clamps) {
     out.Level.SetValue(AtLeast(in.level(), 1, clamps));
     out.Exp.SetValue(NonNegative(in.exp(), clamps));
-    out.Tilecount = NonNegative(in.tilecount(), clamps);
+    // The board and inventory sizes drive loops: a damaged save must not make them huge.
+    out.Tilecount = Within(in.tilecount(), 0, kMergeTileCountMax, clamps);
     DecodeTiles(in.tiledatas(), out.Tiledatas, clamps);
     DecodeTiles(in.inventorydatas(), out.Inventorydatas, clamps);
-    out.Inventorycount = NonNegative(in.inventorycount(), clamps);
+    out.Inventorycount = Within(in.inventorycount(), 0, kMergeInventoryCountMax, clamps);
     out.Rewardidxs = Ints(in.rewardidxs(), clamps);
     out.Rewarditemidxs = Ints(in.rewarditemidxs(), clamps);
     if (in.mergemissiondata() != nullptr) {

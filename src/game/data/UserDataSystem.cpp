@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
 #include "game/managers/ManagerSystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/TimerSystem.h"

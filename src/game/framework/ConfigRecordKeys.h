@@ -39,6 +39,8 @@ struct ConfigRecordKeys {
         ContentsUnlock_Notified = 30,
         REV = 31,
         LTV = 32,
+        // A mission reward the multiply screen has not granted yet: paid at the next start when the game ended first.
+        Merge_PendingMissionReward = 33,
     };
 
     enum class RecordCountKeys : int {
@@ -80,7 +82,7 @@ struct ConfigRecordKeys {
 private:
     using RK = RecordKeys;
     using RC = RecordCountKeys;
-    static constexpr std::array<KeyName<RecordKeys>, 30> kRecordKeyNames{{
+    static constexpr std::array<KeyName<RecordKeys>, 31> kRecordKeyNames{{
         {RK::None, "None"},
         {RK::StagePlayTime, "StagePlayTime"},
         {RK::AccrueRev, "AccrueRev"},
@@ -111,6 +113,7 @@ private:
         {RK::ContentsUnlock_Notified, "ContentsUnlock_Notified"},
         {RK::REV, "REV"},
         {RK::LTV, "LTV"},
+        {RK::Merge_PendingMissionReward, "Merge_PendingMissionReward"},
     }};
     static constexpr std::array<KeyName<RecordCountKeys>, 9> kRecordCountKeyNames{{
         {RC::None, "None"},

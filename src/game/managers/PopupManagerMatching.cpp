@@ -14,7 +14,7 @@
 #include "game/managers/ManagerStar.h"
 #include "game/managers/ManagerSystem.h"
 #include "game/managers/ManagerViews.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/world/FacilitySystem.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/BindToLife.h"
 #include "engine/ui/Button.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 
 void HudMerge::Serialize(eng::Fields& f) {

@@ -5,6 +5,8 @@
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
 
+#include <cstdint>
+
 namespace eng {
 class Button;
 }
@@ -22,6 +24,13 @@ public:
 
     // Re-evaluates the HUD's tutorial finger guides.
     void RefreshAllMergeTutorialGuides() {}
+    // Panels that follow the rules: the two reward boxes, the mission panel and its effects.
+    void RedrawReward() {}
+    void RedrawItemReward() {}
+    void RedrawMissionInfo() {}
+    void ShowMissionCompleteEff() {}
+    void ShowMissionGuideEff(bool /*isShow*/) {}
+    void StartMissionRewardEff(int64_t /*reward*/) {}
     void OnClick_Back();
 
     void OnCreate() override;

@@ -31,7 +31,17 @@ public:
     // Drops the selected item.
     void InitSelectItem() {}
     // Ends any drag or press and stops the finger guide.
-    void CleanupInteractionWhenLeavingMergeMode() {}
+    void CleanupInteractionWhenLeavingMergeMode() { IsDragging = false; }
+    // True while the player drags an item; timer spawners wait meanwhile. Set by the board's input.
+    bool IsDragging = false;
+
+    // The board's views follow the rules' record: one tile, every tile, the mission marks, a new item
+    // (flying out of fromTileIdx when it is a tile), and a tap on the item reward box.
+    void RefreshTileVisual(int /*tileIdx*/) {}
+    void RedrawTile() {}
+    void RedrawMissionCheck() {}
+    void CreateMergeItem(int /*tileIdx*/, int /*fromTileIdx*/) {}
+    void OnClick_ItemRewards() {}
 
     void Serialize(eng::Fields& f) override;
 

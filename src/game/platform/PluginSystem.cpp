@@ -1,7 +1,9 @@
 #include "game/platform/PluginSystem.h"
 
+#include "engine/assets/AssetService.h"
 #include "engine/base/Log.h"
 #include "engine/core/BindToLife.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
@@ -26,6 +28,7 @@
 #include "game/world/FacilitySystem.h"
 #include "game/world/FollowerCampSystem.h"
 #include "game/world_ui/OfflineSystem.h"
+#include "sdk/AdNetwork.h"
 #include "sdk/AppServices.h"
 #include "sdk/Attribution.h"
 #include "sdk/PlatformServices.h"
@@ -115,26 +118,42 @@ void PluginSystem::InitAdx(std::function<void()> InitAction) {
         }
         return;
     }
+    if (InitAction) {
+        adxActions_.push_back(std::move(InitAction));
+    }
     if (isInitAdxInProgress) {
         return;
     }
     isInitAdxInProgress = true;
-    initAction_ = std::move(InitAction);
-    // The ad network shows its consent step where the player's location asks for one; whatever the answer,
-    // the rest of the start runs on the main thread.
-    MainThreadDispatcher::Enqueue(eng::BindToLife(*this, [this] { FinishAdxStart(); }));
+    std::string appId;
+    if (eng::Engine* engine = eng::Engine::Current()) {
+        nlohmann::json json;
+        std::string error;
+        if (engine->Service<eng::AssetService>().TryLoadSettings("AdNetwork", json, error) && json.is_object()) {
+            appId = json.value("appId", std::string());
+        }
+    }
+    // The network answers on any thread.
+    sdk::PlatformServices::Ads().Start(appId, [] {
+        MainThreadDispatcher::Enqueue([] {
+            if (GameRoot* root = GameRoot::Instance()) {
+                root->PluginSystem().OnAdxStarted();
+            }
+        });
+    });
 }
 
-void PluginSystem::FinishAdxStart() {
+void PluginSystem::OnAdxStarted() {
     if (initAdx) {
         return;
     }
+    ADProp.Init();
     StartAttribution();
     initAdx = true;
     isInitAdxInProgress = false;
-    std::function<void()> action = std::move(initAction_);
-    initAction_ = nullptr;
-    if (action) {
+    auto actions = std::move(adxActions_);
+    adxActions_.clear();
+    for (auto& action : actions) {
         action();
     }
 }

@@ -2,7 +2,7 @@
 
 #include "engine/base/DateTime.h"
 #include "engine/reactive/Subject.h"
-#include "game/platform/VsAdxProp.h"
+#include "game/ads/VsAdxProp.h"
 #include "game/platform/VsPlatformLoginProp.h"
 #include "game/root/GameSystem.h"
 
@@ -26,8 +26,8 @@ public:
 
     // Start-up, from the root's start routine (not one of InitGameSystem's).
     void Init() override;
-    // Starts the ad network and then the attribution service; InitAction runs once both are up. After the start
-    // it runs at once; while the start runs the call does nothing (its action is dropped).
+    // Starts the ad network (its consent step) and runs InitAction once it is up: at once when it is up
+    // already. Requests made while it starts are kept and run then too, in order.
     void InitAdx(std::function<void()> InitAction = {});
     bool IsAdxReady() const { return initAdx; }
     // Per frame, from the root.
@@ -73,7 +73,8 @@ public:
     static VsAnalyticsProp* AnalyticsProp();
 
 private:
-    void FinishAdxStart();
+    // On the main thread once the network's consent step is done: the ad wrapper, then attribution.
+    void OnAdxStarted();
     void StartAttribution();
     void SchedulePushAt(int index, eng::DateTime when, eng::DateTime now, const std::string& title,
                         const std::string& desc);
@@ -84,5 +85,5 @@ private:
     bool isInitFirebase_ = false;
     bool isInitFacebook_ = false;
     bool playReviewInfo_ = false;
-    std::function<void()> initAction_;
+    std::vector<std::function<void()>> adxActions_;
 };

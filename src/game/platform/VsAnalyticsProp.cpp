@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/battle/BattleSystem.h"
 #include "game/data/UserDataSystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/shop/ShopSystem.h"
 #include "game/sniper/SniperSystem.h"

@@ -1,12 +1,17 @@
 #include "game/root/GameComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/ads/ButtonAdsDim.h"
 #include "game/ads/ButtonAdsTicket.h"
+#include "game/ads/PopupAdsBuff.h"
 #include "game/battle/BattleManager.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/managers/ManagersComponents.h"
+#include "game/merge/HUDMergeBottom.h"
 #include "game/merge/HudMerge.h"
 #include "game/merge/MergeManager.h"
+#include "game/merge/PopupMergeMultiplyReward.h"
+#include "game/merge/PopupMergeReward.h"
 #include "game/merge/SpeechBubbleUI_Merge.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/root/GameRoot.h"
@@ -18,6 +23,7 @@
 #include "game/shop/ItemBannerPackage_Gem.h"
 #include "game/shop/PageAdsPackage.h"
 #include "game/shop/PopupPackage.h"
+#include "game/shop/ShopComponents.h"
 #include "game/sniper/InGameSniper.h"
 #include "game/ui_common/UICommonComponents.h"
 #include "game/world/WorldComponents.h"
@@ -32,6 +38,7 @@ void RegisterGameComponents() {
     RegisterWorldUiComponents();
     RegisterManagersComponents();
     RegisterPlatformComponents();
+    RegisterShopComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");
@@ -40,10 +47,15 @@ void RegisterGameComponents() {
     registry.Register<InAppPurchaseManager>("InAppPurchaseManager");
     registry.Register<PopupPackage>("PopupPackage");
     registry.Register<ButtonAdsTicket>("ButtonAdsTicket");
+    registry.Register<ButtonAdsDim>("ButtonAdsDim");
+    registry.Register<PopupAdsBuff>("PopupAdsBuff");
     registry.Register<InGameSeasonal>("InGameSeasonal");
     registry.Register<InGameSniper>("InGameSniper");
     registry.Register<MergeManager>("MergeManager");
     registry.Register<HudMerge>("HudMerge");
+    registry.Register<HUDMergeBottom>("HUDMergeBottom");
+    registry.Register<PopupMergeReward>("PopupMergeReward");
+    registry.Register<PopupMergeMultiplyReward>("PopupMergeMultiplyReward");
     registry.Register<SpeechBubbleUI_Merge>("SpeechBubbleUI_Merge");
     registry.Register<BattleManager>("BattleManager");
     registry.Register<ItemBannerPackage_Gem>("ItemBannerPackage_Gem");

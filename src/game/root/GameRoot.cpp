@@ -22,7 +22,7 @@
 #include "game/framework/Config.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/UISystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/platform/ABTestSystem.h"
 #include "game/platform/LocalNotification.h"
 #include "game/platform/PluginSystem.h"

@@ -7,7 +7,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/ManagerSystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/platform/ABTestSystem.h"
 #include "game/platform/PluginSystem.h"
 #include "game/platform/UserSegmentSystem.h"

@@ -3,7 +3,7 @@
 #include "engine/base/Log.h"
 #include "game/framework/TableRowsMerge.h"
 #include "game/framework/VsUtility.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/platform/ABTestSystem.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/ProjectUtilityLookups.h"

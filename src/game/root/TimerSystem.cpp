@@ -5,7 +5,7 @@
 #include "game/ads/AdsSystem.h"
 #include "game/battle/BattleSystem.h"
 #include "game/data/UserDataSystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/ShopSystem.h"

@@ -7,7 +7,7 @@
 #include "game/framework/TableRowsMerge.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/Tables.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/platform/UserSegmentSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"

@@ -9,7 +9,7 @@
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/Tables.h"
 #include "game/managers/ManagerSystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/SeasonalSystem.h"

@@ -19,7 +19,7 @@
 #include "game/framework/UISystem.h"
 #include "game/managers/ManagerSystem.h"
 #include "game/managers/PopupManagerMatching.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/tutorial/TutorialSystem.h"

@@ -5,7 +5,7 @@
 #include "game/data/FacilityData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/tutorial/TutorialSystem.h"

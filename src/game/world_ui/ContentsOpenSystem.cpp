@@ -9,7 +9,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/platform/PopupReview.h"
 #include "game/root/GameRoot.h"
 #include "game/tutorial/TutorialSystem.h"

@@ -15,7 +15,7 @@
 #include "game/ads/HUD_Btn_AdSupply.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/AtlasManager.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameType.h"
 #include "game/root/HudSystem.h"
 #include "game/root/IHud.h"

@@ -6,7 +6,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/platform/PluginSystem.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"

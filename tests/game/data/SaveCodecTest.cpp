@@ -121,12 +121,12 @@ public:
         MergeData& m = st.Mergedata;
         m.Level.SetValue(I());
         m.Exp.SetValue(I());
-        m.Tilecount = I();
+        m.Tilecount = 1 + I() % 50; // within what a load keeps
         for (int k : {12, 0}) {
             Fill(m.Tiledatas[k]);
             Fill(m.Inventorydatas[k + 1]);
         }
-        m.Inventorycount = I();
+        m.Inventorycount = 1 + I() % 12;
         m.Rewardidxs = L();
         m.Rewarditemidxs = L();
         Fill(m.Mergemissiondata);
@@ -576,6 +576,24 @@ TEST(SaveCodecTest, OutOfRangeValuesAreClampedWhileDecoding) {
     EXPECT_TRUE(st.Facilitydata.Find(1)->Isopen.Value());
     EXPECT_GE(log.Count(eng::LogLevel::Warning), 6);
     EXPECT_LE(log.Count(eng::LogLevel::Warning), 12);
+}
+
+// The board and inventory sizes bound loops of the merge rules: a hostile save cannot make them huge.
+TEST(SaveCodecTest, MergeBoardAndInventorySizesLoadWithinTheirRanges) {
+    struct Case {
+        int tiles, slots, wantTiles, wantSlots;
+    };
+    for (const Case& c : {Case{2000000000, 99, 50, 12}, Case{-5, -1, 0, 0}, Case{25, 7, 25, 7}}) {
+        SCOPED_TRACE(c.tiles);
+        UserDataState state;
+        state.mainData.StageData.Mergedata.Tilecount = c.tiles;
+        state.mainData.StageData.Mergedata.Inventorycount = c.slots;
+        UserDataState decoded;
+        eng::ScopedLogCapture log;
+        ASSERT_EQ(SaveFile::Read(SaveFile::Encode(state), decoded), SaveFile::Check::Ok);
+        EXPECT_EQ(decoded.mainData.StageData.Mergedata.Tilecount, c.wantTiles);
+        EXPECT_EQ(decoded.mainData.StageData.Mergedata.Inventorycount, c.wantSlots);
+    }
 }
 
 TEST(SaveCodecTest, TheFileHeaderIsCheckedBeforeThePayload) {

@@ -2,7 +2,7 @@
 #include "engine/base/Log.h"
 #include "game/framework/Tables.h"
 #include "game/managers/ManagerSystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/HudSystem.h"
 #include "game/root/IHud.h"
 #include "game/seasonal/InGameSeasonal.h"

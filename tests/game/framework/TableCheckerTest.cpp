@@ -8,6 +8,7 @@
 
 #include "engine/assets/AssetsTestSupport.h"
 
+#include "game/merge/rules/MergeSystem.h"
 #include "game/world_ui/WorldUiTableChecks.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,9 @@ TEST(TableChecker, FindsEveryKindOfTableFault) {
                          "offline_reward_correction_value,20,10\n";
     for (const char* key : WorldUiTableChecks::AdSupplyDefineKeys()) {
         define += std::string(key) + ",1,1\n";
+    }
+    for (const std::string& key : MergeSystem::DefineKeys()) {
+        define += key + ",1,1\n";
     }
     write("tables/Define.csv", define);
     // Chapter 2 has three missions and rows for two.

@@ -103,7 +103,8 @@ TEST_F(ProjectUtilityAnalyticsTest, GemEventsAndMergeEvents) {
     EXPECT_EQ(OnlyEventAfterBase("m_merge_recharge"),
               (P{{"lv", 1}, {"idx", 901}, {"type", "ads"}, {"first_benefit", 1}}));
     PU::LogMergeBubble(101, "gem");
-    EXPECT_EQ(OnlyEventAfterBase("m_merge_bubble"), (P{{"idx", 101}, {"type", "gem"}, {"mission", 0}}));
+    // "mission" is the current normal mission: 1 in a new save.
+    EXPECT_EQ(OnlyEventAfterBase("m_merge_bubble"), (P{{"idx", 101}, {"type", "gem"}, {"mission", 1}}));
     PU::LogMergeItemUse(5001, 7, 2);
     EXPECT_EQ(OnlyEventAfterBase("m_merge_item_use"),
               (P{{"reward_index", 5001}, {"target_idx", 7}, {"remain_cnt", 2}, {"lv", 1}}));
@@ -140,9 +141,8 @@ TEST_F(ProjectUtilityAnalyticsTest, MergeItemStock) {
     merge.Inventorydatas[0].Itemidx = 7001;
     merge.Inventorydatas[0].Itemcount = 4;
     merge.Rewarditemidxs = {7002, 7002, 0, 999};
-    // Rows by index: 7001 then 7002. Every stack counts once here: no item is a counted one until the merge
-    // rules say which are.
-    EXPECT_EQ(PU::GetMergeItemStock(), "1,3");
+    // Rows by index: 7001 then 7002. 7001 is a count item (level 0): its uses count; 7002 counts by stack.
+    EXPECT_EQ(PU::GetMergeItemStock(), "4,3");
 
     UseTable("Merge_Item_Info", "_index,_level,_type\n100,1,1\n");
     EXPECT_EQ(PU::GetMergeItemStock(), "");

@@ -5,7 +5,7 @@
 #include "game/data/ShopData.h"
 #include "game/data/SniperData.h"
 #include "game/managers/ManagerSystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/seasonal/SeasonalSystem.h"
 #include "game/shop/PiggyBankSystem.h"
 #include "game/shop/ShopSystem.h"
@@ -101,8 +101,8 @@ struct RuleCase {
 TEST_F(GameNotificationSystemTest, EachCategoryAsksItsOwnerAtTheEdges) {
     auto none = [](GameRoot&, StageData&) {};
     auto quest = [](int idx, int emerald, int ruby) {
-        return [=](GameRoot& r, StageData& s) {
-            r.MergeSystem().mergeQuestIdxStandIn = idx;
+        return [=](GameRoot&, StageData& s) {
+            s.Mergedata.Mergequestidx = idx;
             s.CurrencySlot(CID::Emerald).SetValue(emerald);
             s.CurrencySlot(CID::Ruby).SetValue(ruby);
         };
@@ -153,7 +153,14 @@ TEST_F(GameNotificationSystemTest, EachCategoryAsksItsOwnerAtTheEdges) {
          },
          false},
         {"merge quest done", Category::Merge_Quest,
-         [](GameRoot& r, StageData&) { r.MergeSystem().mergeQuestRewardableStandIn = true; }, true},
+         [](GameRoot&, StageData& s) {
+             // Stage 1 asks for merge level 3; the board is at 4.
+             Tables::Instance()->LoadTableText("Merge_Quest", "_idx,_quest_slot,_quest_type,_quest_value\n1,1,4,3\n",
+                                               "test");
+             s.Mergedata.Mergequestidx = 1;
+             s.Mergedata.Level.SetValue(4);
+         },
+         true},
         {"sweep ad in stage 1", Category::Battle_Sweep,
          [](GameRoot& r, StageData&) {
              r.BattleSystem().stageStandIn = 1;
@@ -242,7 +249,7 @@ TEST_F(GameNotificationSystemTest, ObserversHearOnlyChanges) {
     EXPECT_EQ(heard, (std::vector<bool>{true, false}));
 
     // Spawners follow emerald and ruby changes.
-    root->MergeSystem().mergeQuestIdxStandIn = 5;
+    Stage().Mergedata.Mergequestidx = 5;
     Stage().CurrencySlot(CID::Ruby).SetValue(50);
     EXPECT_TRUE(On(Category::SpawnerShop));
     Stage().CurrencySlot(CID::Ruby).SetValue(10);

@@ -4,7 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/ads/AdsSystem.h"
 #include "game/framework/UISystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/world/CooltimeUI.h"
 #include "game/world/InGameManager.h"

@@ -6,7 +6,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
 #include "game/merge/HudMerge.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/shop/PageAdsPackage.h"

@@ -6,8 +6,8 @@
 #include "game/battle/BattleSystem.h"
 #include "game/data/MergeData.h"
 #include "game/merge/MergeManager.h"
-#include "game/merge/MergeSystem.h"
 #include "game/merge/SpeechBubbleUI_Merge.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/world/Facility_BaseLink.h"
 #include "game/world/Facility_Casino.h"
@@ -24,8 +24,8 @@ namespace {
 
 // Items of the shipped merge table by kind.
 constexpr int kFeedItem = 100;
-constexpr int kSpawnerItem = 901;
-constexpr int kEmeraldItem = 3001;
+constexpr int kSpawnerItem = 1;
+constexpr int kEmeraldItem = 10001;
 
 class SpecialFacilitiesTest : public worldtest::SceneFixture {
 protected:
@@ -199,6 +199,47 @@ TEST_F(SpecialFacilitiesTest, TheDenAndTheDungeonTakeTheirPanelsWithThem) {
         EXPECT_EQ(panel.Get(), nullptr);
         EXPECT_EQ(build.Get(), nullptr);
     }
+}
+
+} // namespace
+
+namespace {
+
+// The board controller of the loaded world is the one the rules reach: while the player drags an item,
+// timer spawners wait; the first tick after the drop catches up.
+TEST_F(SpecialFacilitiesTest, TimerSpawnersWaitWhileAnItemIsDragged) {
+    Open(kCreatures, 1, 1, 0);
+    ASSERT_TRUE(LoadScene());
+    MergeSystem& merge = root->MergeSystem();
+    ASSERT_EQ(merge.GetMergeManager(), Den().MergeManager());
+    merge.CurTileCount = 10;
+    merge.spawners_to_creature_time_value = 60;
+    Tiles({});
+    int tile = -1;
+    ASSERT_TRUE(merge.AddMergeItem(20, tile, 0)); // the timer spawner of the shipped tables
+    Board().Tiledatas.Find(0)->Createtime = TimeSystem::GetCurTime().AddMinutes(-2);
+    Den().MergeManager()->IsDragging = true;
+    merge.UpdateOneSeconds();
+    EXPECT_EQ(merge.GetEmptyRandomTileIdxAround8(0).size(), 3u);
+    Den().MergeManager()->IsDragging = false;
+    merge.UpdateOneSeconds();
+    EXPECT_EQ(merge.GetEmptyRandomTileIdxAround8(0).size(), 1u);
+}
+
+// The rules keep the controller as a handle: once the den is gone they find none and call nothing.
+TEST_F(SpecialFacilitiesTest, ADestroyedDenLeavesTheRulesWithoutABoard) {
+    Open(kCreatures, 1, 1, 0);
+    ASSERT_TRUE(LoadScene());
+    MergeSystem& merge = root->MergeSystem();
+    ASSERT_NE(merge.GetMergeManager(), nullptr);
+    eng::Object::Destroy(Den().gameObject());
+    Frames(2);
+    EXPECT_EQ(merge.GetMergeManager(), nullptr);
+    merge.CurTileCount = 10;
+    Tiles({kSpawnerItem});
+    merge.RemoveTileItem(0);
+    merge.AddTileCount(5);
+    EXPECT_EQ(merge.CurTileCount, Board().Tilecount);
 }
 
 } // namespace

@@ -82,6 +82,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     attribution_ = std::make_unique<FakeAttribution>();
     notifier_ = std::make_unique<RecordingNotifier>();
     apps_ = std::make_unique<FakeInstalledApps>();
+    ads_ = std::make_unique<FakeAdNetwork>();
     store_ = std::make_unique<FakeStore>();
 
     // The engine the app runs in, built by the same function.
@@ -97,6 +98,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     platform.SetInstalledApps(apps_.get());
     // No look-up of the player's country on the network from a test.
     CountryCodeLookup::OverrideSettings(CountryCodeLookup::Settings{});
+    platform.SetAdNetwork(options_.adNetwork != nullptr ? options_.adNetwork : ads_.get());
     platform.SetStore(&Store());
 }
 

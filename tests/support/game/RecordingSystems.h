@@ -2,7 +2,7 @@
 
 #include "engine/base/BigInteger.h"
 #include "game/managers/ManagerSystem.h"
-#include "game/merge/MergeSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/seasonal/InGameSeasonalStage.h"
 #include "game/seasonal/SeasonalSystem.h"

@@ -1,0 +1,247 @@
+#include "game/merge/rules/MergeSystem.h"
+
+#include "engine/core/BindToLife.h"
+#include "game/framework/SoundPlayer.h"
+#include "game/framework/UISystem.h"
+#include "game/merge/HudMerge.h"
+#include "game/merge/MergeManager.h"
+#include "game/merge/PopupMergeReward.h"
+#include "game/merge/rules/MergeLookups.h"
+#include "game/platform/VsAnalyticsProp.h"
+#include "game/root/ProjectUtility.h"
+#include "game/shop/ShopSystem.h"
+#include "game/ui_common/GameNotificationSystem.h"
+#include "game/world_ui/ContentsOpenSystem.h"
+
+#include <algorithm>
+#include <limits>
+
+using namespace merge_rules;
+
+int MergeSystem::GetMergeLevel() const {
+    const MergeData* merge = CurMerge();
+    return merge != nullptr ? merge->Level.Value() : 1;
+}
+
+int MergeSystem::GetMergeExp() const {
+    const MergeData* merge = CurMerge();
+    return merge != nullptr ? merge->Exp.Value() : 0;
+}
+
+bool MergeSystem::IsLevelUpReward(const Merge_LevelData& levelInfo, int index) {
+    const auto& gauge = levelInfo._reward_gauge_value;
+    return index >= 0 && index < static_cast<int>(gauge.size()) &&
+           gauge[static_cast<std::size_t>(index)] == gauge.back();
+}
+
+void MergeSystem::GetLevelUpRewards(const Merge_LevelData& levelInfo, std::vector<int>& list_RewardType,
+                                    std::vector<int>& list_RewardIdx) {
+    list_RewardType.clear();
+    list_RewardIdx.clear();
+    const std::size_t n =
+        std::min({levelInfo._reward_gauge_value.size(), levelInfo._reward_type.size(), levelInfo._reward_idx.size()});
+    for (std::size_t i = 0; i < n; ++i) {
+        const int type = levelInfo._reward_type[i];
+        const int idx = levelInfo._reward_idx[i];
+        if (type != -1 && idx != -1 && IsLevelUpReward(levelInfo, static_cast<int>(i))) {
+            list_RewardType.push_back(type);
+            list_RewardIdx.push_back(idx);
+        }
+    }
+}
+
+void MergeSystem::AddMergeExp(int64_t exp) {
+    MergeData* merge = CurMerge();
+    if (merge == nullptr || exp <= 0) {
+        return;
+    }
+    bool granted = false;
+    while (exp > 0) {
+        const Merge_LevelData* row = Row<Merge_LevelData>(merge->Level.Value());
+        if (row == nullptr || row->_level_up_need_gauge <= 0) {
+            break;
+        }
+        const int64_t old = merge->Exp.Value();
+        const int64_t total = old + exp;
+        PendingLevelReward levelUp;
+        const std::size_t n =
+            std::min({row->_reward_gauge_value.size(), row->_reward_type.size(), row->_reward_idx.size()});
+        for (std::size_t i = 0; i < n; ++i) {
+            const int64_t gauge = row->_reward_gauge_value[i];
+            const int type = row->_reward_type[i];
+            const int idx = row->_reward_idx[i];
+            if (gauge <= old || gauge > total || type == -1 || idx == -1) {
+                continue;
+            }
+            if (type == static_cast<int>(RewardType::MergeUnlock) && idx == static_cast<int>(UnlockType::ADD_BOARD)) {
+                AddTileCount(TILE_ROW_COUNT);
+            } else if (type == static_cast<int>(RewardType::MergeItem)) {
+                if (IsRewardMergeItem(idx)) {
+                    AddRewardItemIdx(idx);
+                    ProjectUtility::LogMergeItemGet(idx, "reward", -1);
+                } else {
+                    // Through the row check: an index without an item would block the box for good.
+                    AddRewardIdx(idx);
+                }
+            }
+            if (IsLevelUpReward(*row, static_cast<int>(i))) {
+                levelUp.RewardTypes.push_back(type);
+                levelUp.RewardIdxs.push_back(idx);
+            }
+            granted = true;
+        }
+        if (!levelUp.RewardTypes.empty()) {
+            levelUp.MergeLevel = merge->Level.Value();
+            list_PendingLevelRewards.push_back(std::move(levelUp));
+        }
+        if (total < row->_level_up_need_gauge) {
+            merge->Exp.SetValue(static_cast<int>(total));
+            break;
+        }
+        merge->Exp.SetValue(0);
+        AddMergeLevel();
+        exp = total - row->_level_up_need_gauge;
+    }
+    ClampMaxLevelExp();
+    if (granted) {
+        RedrawRewardUI();
+    }
+    if (!isLevelRewardPopupPlaying) {
+        PlayNextLevelRewardPopup();
+    }
+}
+
+void MergeSystem::AddMergeLevel() {
+    MergeData* merge = CurMerge();
+    GameRoot* root = GameRoot::Instance();
+    merge->Level.SetValue(merge->Level.Value() + 1);
+    root->ContentsOpenSystem().CheckContentsOpen(ContentsOpenSystem::E_CONTENTS_OPEN_TYPE::MERGE_LEVEL,
+                                                 merge->Level.Value(), -1);
+    std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam();
+    params.emplace_back("lv", merge->Level.Value());
+    params.emplace_back("merge_cnt", merge->Mergecount);
+    VsAnalyticsProp::AllEvent("m_merge_lv", params);
+    merge->Mergecount = 0;
+    CheckMergeManagerKeyNeedCount();
+    if (SoundPlayer* sound = SoundPlayer::Instance()) {
+        sound->PlaySound("merge_level_up");
+    }
+    if (HudMerge* hud = root->UISystem().GetUI<HudMerge>(); hud != nullptr && hud->IsOpen()) {
+        hud->RefreshAllMergeTutorialGuides();
+    }
+    UpdateQuestBadge();
+}
+
+void MergeSystem::ClampMaxLevelExp() {
+    MergeData* merge = CurMerge();
+    if (merge == nullptr || Row<Merge_LevelData>(merge->Level.Value()) != nullptr) {
+        return;
+    }
+    if (const Merge_LevelData* previous = Row<Merge_LevelData>(merge->Level.Value() - 1)) {
+        merge->Exp.SetValue(previous->_level_up_need_gauge);
+    }
+}
+
+// ---- reward boxes ----
+
+int MergeSystem::GetRewardIdx() const {
+    const MergeData* merge = CurMerge();
+    return merge != nullptr && !merge->Rewardidxs.empty() ? merge->Rewardidxs.front() : -1;
+}
+
+int MergeSystem::GetRewardCount() const {
+    const MergeData* merge = CurMerge();
+    return merge != nullptr ? static_cast<int>(merge->Rewardidxs.size()) : 0;
+}
+
+void MergeSystem::RemoveRewardIdx() {
+    if (MergeData* merge = CurMerge(); merge != nullptr && !merge->Rewardidxs.empty()) {
+        merge->Rewardidxs.erase(merge->Rewardidxs.begin());
+    }
+}
+
+int MergeSystem::GetRewardItemIdx() const {
+    const MergeData* merge = CurMerge();
+    return merge != nullptr && !merge->Rewarditemidxs.empty() ? merge->Rewarditemidxs.front() : -1;
+}
+
+int MergeSystem::GetRewardItemCount() const {
+    const MergeData* merge = CurMerge();
+    return merge != nullptr ? static_cast<int>(merge->Rewarditemidxs.size()) : 0;
+}
+
+void MergeSystem::RemoveRewardItemIdx() {
+    if (MergeData* merge = CurMerge(); merge != nullptr && !merge->Rewarditemidxs.empty()) {
+        merge->Rewarditemidxs.erase(merge->Rewarditemidxs.begin());
+    }
+}
+
+void MergeSystem::AddRewardIdx(int rewardIdx) {
+    MergeData* merge = CurMerge();
+    if (merge == nullptr || ItemRow(rewardIdx) == nullptr) {
+        return;
+    }
+    merge->Rewardidxs.push_back(rewardIdx);
+    RedrawRewardUI();
+}
+
+void MergeSystem::AddRewardItemIdx(int rewardIdx) {
+    MergeData* merge = CurMerge();
+    if (merge == nullptr || ItemRow(rewardIdx) == nullptr) {
+        return;
+    }
+    merge->Rewarditemidxs.push_back(rewardIdx);
+    RedrawRewardUI();
+}
+
+void MergeSystem::RedrawRewardUI() {
+    GameRoot* root = GameRoot::Instance();
+    if (HudMerge* hud = root != nullptr ? root->UISystem().GetUI<HudMerge>() : nullptr;
+        hud != nullptr && hud->IsOpen()) {
+        hud->RedrawReward();
+        hud->RedrawItemReward();
+    }
+}
+
+void MergeSystem::OnClick_ItemRewards() {
+    if (MergeManager* board = GetMergeManager()) {
+        board->OnClick_ItemRewards();
+    }
+}
+
+void MergeSystem::PlayNextLevelRewardPopup() {
+    if (list_PendingLevelRewards.empty()) {
+        isLevelRewardPopupPlaying = false;
+        return;
+    }
+    PendingLevelReward next = std::move(list_PendingLevelRewards.front());
+    list_PendingLevelRewards.erase(list_PendingLevelRewards.begin());
+    isLevelRewardPopupPlaying = true;
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        isLevelRewardPopupPlaying = false;
+        return;
+    }
+    root->UISystem().OpenUI<PopupMergeReward>(
+        [next](PopupMergeReward* popup) { popup->SetInfo(next.RewardTypes, next.RewardIdxs, next.MergeLevel, false); },
+        eng::BindToLife(*this, [this] { PlayNextLevelRewardPopup(); }));
+}
+
+bool MergeSystem::IsMergeRewardAdLimit() const {
+    GameRoot* root = GameRoot::Instance();
+    return merge_reward_ad_daily_limit > 0 && root != nullptr && root->ShopSystem().IsAdFreeActive() &&
+           root->UserData().Shopdata.Mergerewardadcount >= merge_reward_ad_daily_limit;
+}
+
+void MergeSystem::AddMergeRewardAdCount() {
+    GameRoot* root = GameRoot::Instance();
+    if (root != nullptr && root->ShopSystem().IsAdFreeActive()) {
+        root->UserData().Shopdata.Mergerewardadcount += 1;
+    }
+}
+
+void MergeSystem::ResetMergeRewardAdCount() {
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->UserData().Shopdata.Mergerewardadcount = 0;
+    }
+}
