@@ -7,6 +7,7 @@
 #include "game/framework/Tables.h"
 #include "game/managers/ManagersTableChecks.h"
 #include "game/merge/rules/MergeTableChecks.h"
+#include "game/platform/PlatformTableChecks.h"
 #include "game/shop/ShopTableChecks.h"
 #include "game/sniper/SniperTableChecks.h"
 #include "game/world_ui/WorldUiTableChecks.h"
@@ -168,6 +169,7 @@ std::vector<TableChecker::Finding> TableChecker::Check(eng::AssetService& assets
     SniperTableChecks::Check(tables, out);
     ManagersTableChecks::Check(tables, out);
     BattleTableChecks::Check(tables, out);
+    PlatformTableChecks::Check(tables, assets, out);
     MergeTableChecks::Check(tables, out);
     ShopTableChecks::Check(tables, out);
     return out;

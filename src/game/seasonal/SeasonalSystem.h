@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
+#include "engine/base/DateTime.h"
 #include "engine/base/TimeSpan.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "game/framework/ConfigEnums.h"
@@ -41,6 +42,14 @@ public:
     const Seasonal_DateData* GetActiveSeasonInfo() const { return nullptr; }
     const Seasonal_DateData* GetNextSeasonInfo() const { return nullptr; }
     const Seasonal_ThemeData* GetThemeInfo(int /*themeIdx*/) const { return nullptr; }
+    // The theme of a season (its Seasonal_Date row); null with no season.
+    const Seasonal_ThemeData* GetSeasonThemeInfo(int /*seasonIdx*/) const { return nullptr; }
+    // Whether the seasonal content is open to the player (closed until the seasonal rules land).
+    bool IsContentsOpen() const { return contentsOpenStandIn; }
+    // A season's start and end as its Seasonal_Date row gives them; the zero date without the row or with a
+    // date that does not parse.
+    eng::DateTime GetStartDate(int seasonIdx) const;
+    eng::DateTime GetEndDate(int seasonIdx) const;
     const Seasonal_Box_RatioData* GetBoxInfo(int /*boxIdx*/) const { return nullptr; }
     const Seasonal_Box_TypeData* GetBoxTypeInfo(int /*boxType*/) const { return nullptr; }
     const Seasonal_Manager_InfoData* GetManagerInfo(int /*managerIdx*/) const { return nullptr; }
@@ -81,6 +90,7 @@ public:
     // Stand-ins of the seasonal badges (tests set them).
     bool managerUpgradeReddotStandIn = false;
     bool facilityEnforceReddotStandIn = false;
+    bool contentsOpenStandIn = false;
 
 private:
     bool inPlaySession_ = false;
