@@ -2,10 +2,18 @@
 
 #include "engine/platform/DataFolder.h"
 #include "sdk/AdNetwork.h"
+#include "sdk/AppServices.h"
+#include "sdk/Attribution.h"
 #include "sdk/DeviceLocale.h"
+#include "sdk/InstalledApps.h"
 #include "sdk/JsonLinesAnalyticsSink.h"
+#include "sdk/LocalAdNetwork.h"
 #include "sdk/LocalStore.h"
+#include "sdk/Notifier.h"
+#include "sdk/RemoteConfig.h"
 #include "sdk/WallClock.h"
+
+#include "engine/core/Time.h"
 
 #include <algorithm>
 
@@ -48,9 +56,19 @@ public:
     std::string ReceiptPublicKey() const override { return {}; }
 };
 
-NoAdNetwork& DesktopAds() {
-    static NoAdNetwork ads;
-    return ads;
+DesktopAppServices& DesktopAppCheck() {
+    static DesktopAppServices check;
+    return check;
+}
+
+DesktopRemoteConfig& DesktopRemote() {
+    static DesktopRemoteConfig remote;
+    return remote;
+}
+
+DesktopInstalledApps& DesktopApps() {
+    static DesktopInstalledApps apps;
+    return apps;
 }
 
 } // namespace
@@ -76,7 +94,74 @@ DeviceLocale& PlatformServices::Locale() {
 
 AdNetwork& PlatformServices::Ads() {
     PlatformServices* services = Current();
-    return services != nullptr && services->ads_ != nullptr ? *services->ads_ : DesktopAds();
+    if (services == nullptr) {
+        // Without an engine nothing can show an ad.
+        static NoAdNetwork none;
+        return none;
+    }
+    if (services->ads_ != nullptr) {
+        return *services->ads_;
+    }
+    if (services->desktopAds_ == nullptr) {
+        services->desktopAds_ = std::make_unique<LocalAdNetwork>(LocalAdNetwork::LoadSettings());
+    }
+    return *services->desktopAds_;
+}
+
+void PlatformServices::OnPhase(eng::FramePhase phase) {
+    if (phase != eng::FramePhase::Tweens) {
+        return;
+    }
+    if (ads_ != nullptr) {
+        ads_->Tick(eng::Time::UnscaledDeltaTime());
+    } else if (desktopAds_ != nullptr) {
+        desktopAds_->Tick(eng::Time::UnscaledDeltaTime());
+    }
+}
+
+AppServices& PlatformServices::AppCheck() {
+    PlatformServices* services = Current();
+    return services != nullptr && services->appCheck_ != nullptr ? *services->appCheck_ : DesktopAppCheck();
+}
+
+Attribution& PlatformServices::InstallAttribution() {
+    static DesktopAttribution withoutEngine;
+    PlatformServices* services = Current();
+    if (services == nullptr) {
+        return withoutEngine;
+    }
+    if (services->attribution_ != nullptr) {
+        return *services->attribution_;
+    }
+    if (services->desktopAttribution_ == nullptr) {
+        services->desktopAttribution_ = std::make_unique<DesktopAttribution>();
+    }
+    return *services->desktopAttribution_;
+}
+
+Notifier& PlatformServices::Notifications() {
+    static DesktopNotifier withoutEngine;
+    PlatformServices* services = Current();
+    if (services == nullptr) {
+        return withoutEngine;
+    }
+    if (services->notifier_ != nullptr) {
+        return *services->notifier_;
+    }
+    if (services->desktopNotifier_ == nullptr) {
+        services->desktopNotifier_ = std::make_unique<DesktopNotifier>();
+    }
+    return *services->desktopNotifier_;
+}
+
+RemoteConfig& PlatformServices::Remote() {
+    PlatformServices* services = Current();
+    return services != nullptr && services->remote_ != nullptr ? *services->remote_ : DesktopRemote();
+}
+
+InstalledApps& PlatformServices::Apps() {
+    PlatformServices* services = Current();
+    return services != nullptr && services->apps_ != nullptr ? *services->apps_ : DesktopApps();
 }
 
 sdk::Store& PlatformServices::Store() {
@@ -125,8 +210,15 @@ void PlatformServices::OnShutdown() {
     clock_ = nullptr;
     locale_ = nullptr;
     ads_ = nullptr;
+    appCheck_ = nullptr;
+    attribution_ = nullptr;
+    notifier_ = nullptr;
+    remote_ = nullptr;
+    apps_ = nullptr;
     store_ = nullptr;
     sinks_.clear();
+    // Its units belong to the game, which is gone by now; its worker stops here.
+    desktopAds_.reset();
 }
 
 } // namespace sdk

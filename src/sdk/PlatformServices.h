@@ -9,8 +9,16 @@ namespace sdk {
 
 class AdNetwork;
 class AnalyticsSink;
+class AppServices;
+class Attribution;
+class DesktopAttribution;
+class DesktopNotifier;
+class InstalledApps;
+class Notifier;
+class RemoteConfig;
 class DeviceLocale;
 class JsonLinesAnalyticsSink;
+class LocalAdNetwork;
 class LocalStore;
 class Store;
 class WallClock;
@@ -35,8 +43,14 @@ public:
     // Every analytics back end, in the order they were added; the desktop JSON-lines log first unless
     // switched off.
     static std::vector<AnalyticsSink*> AnalyticsSinks();
-    // The ad network: the installed one, else the desktop's, which has no ads.
+    // The ad network: the installed one, else the desktop's placeholder network.
     static AdNetwork& Ads();
+    // The app-services check, install attribution, local notifications and remote values.
+    static AppServices& AppCheck();
+    static sdk::Attribution& InstallAttribution();
+    static Notifier& Notifications();
+    static RemoteConfig& Remote();
+    static InstalledApps& Apps();
     // The store: the installed one, else the desktop's local store in the data folder (made on first use).
     static sdk::Store& Store();
 
@@ -44,6 +58,11 @@ public:
     void SetWallClock(WallClock* clock) { clock_ = clock; }
     void SetDeviceLocale(DeviceLocale* locale) { locale_ = locale; }
     void SetAdNetwork(AdNetwork* ads) { ads_ = ads; }
+    void SetAppServices(AppServices* check) { appCheck_ = check; }
+    void SetAttribution(sdk::Attribution* attribution) { attribution_ = attribution; }
+    void SetNotifier(Notifier* notifier) { notifier_ = notifier; }
+    void SetRemoteConfig(RemoteConfig* remote) { remote_ = remote; }
+    void SetInstalledApps(InstalledApps* apps) { apps_ = apps; }
     void SetStore(sdk::Store* store) { store_ = store; }
     // The desktop store, made on first use (the app sets its dialog up through it).
     LocalStore& DesktopStore();
@@ -54,11 +73,23 @@ public:
     void SetDesktopAnalyticsLog(bool on) { desktopAnalyticsOn_ = on; }
 
     void OnShutdown() override;
+    // The desktop ad network's timers run on the frame's unscaled time.
+    static constexpr int kFrameOrder = 450;
+    void OnPhase(eng::FramePhase phase) override;
 
 private:
     WallClock* clock_ = nullptr;
     DeviceLocale* locale_ = nullptr;
     AdNetwork* ads_ = nullptr;
+    AppServices* appCheck_ = nullptr;
+    sdk::Attribution* attribution_ = nullptr;
+    Notifier* notifier_ = nullptr;
+    RemoteConfig* remote_ = nullptr;
+    InstalledApps* apps_ = nullptr;
+    // The desktop ones that keep state (a device id, a waiting thread) live with the engine.
+    std::unique_ptr<DesktopAttribution> desktopAttribution_;
+    std::unique_ptr<DesktopNotifier> desktopNotifier_;
+    std::unique_ptr<LocalAdNetwork> desktopAds_;
     sdk::Store* store_ = nullptr;
     std::unique_ptr<LocalStore> desktopStore_;
     std::vector<AnalyticsSink*> sinks_;

@@ -140,8 +140,9 @@ TEST(GameBootTest, FirstBootRunsTheDocumentedOrderAndASecondBootReadsItsSave) {
         EXPECT_EQ(root.SceneSystem().CurLoadInstance()->Name(), "InGameBase");
         EXPECT_NE(root.InGameSystem().GetInGame<InGameBase>(), nullptr);
         ASSERT_NE(root.Loading(), nullptr);
-        // "install" comes from the ad SDK's start inside the first-install set-up, before "launch".
-        EXPECT_EQ(game.Analytics().Names(), (std::vector<std::string>{"install", "launch"}));
+        // "install" waits for the ad network's start (its consent step answers on a frame of its own), so
+        // "launch" goes first.
+        EXPECT_EQ(game.Analytics().Names(), (std::vector<std::string>{"launch", "install"}));
         // "launch" carries the base parameters first and the three counts last.
         const std::vector<gametest::SentEvent> launch = game.Analytics().EventsNamed("launch");
         ASSERT_EQ(launch.size(), 1u);
@@ -172,7 +173,7 @@ TEST(GameBootTest, FirstBootRunsTheDocumentedOrderAndASecondBootReadsItsSave) {
     EXPECT_EQ(again.Data().Cash.Value(), 123);
     EXPECT_EQ(again.Data().FirstLoginTime, firstLogin);
     EXPECT_EQ(again.Data().GetRecordCount(Config::RecordCountKeys::GameSessionCount), 2);
-    EXPECT_EQ(again.Analytics().Names(), std::vector<std::string>{"launch"});
+    EXPECT_EQ(again.Analytics().Names(), (std::vector<std::string>{"segment_post", "launch"}));
 }
 
 // A save the game may not open is not a damaged save: loading the previous copy or a fresh game would

@@ -1573,6 +1573,69 @@ def hud_atlas():
     return out
 
 
+def shop_atlas():
+    """The shop's goods: piles that grow with the pack, clocks for skip-time, and the shopkeeper's chest."""
+    out = {}
+    # Where the copies of a pile sit (x, y, scale), from one piece to a heap.
+    piles = [
+        [(0, 0, 1.0)],
+        [(-16, 8, 0.8), (16, 8, 0.8)],
+        [(-20, 12, 0.7), (20, 12, 0.7), (0, -10, 0.75)],
+        [(-24, 14, 0.65), (24, 14, 0.65), (-10, -10, 0.7), (14, -14, 0.7)],
+        [(-28, 16, 0.6), (28, 16, 0.6), (0, 18, 0.62), (-14, -12, 0.65), (16, -14, 0.65)],
+        [(-30, 18, 0.58), (30, 18, 0.58), (0, 20, 0.6), (-18, -8, 0.62), (18, -8, 0.62), (0, -24, 0.65)],
+    ]
+
+    def pile(q, n, draw):
+        for (x, y, k) in piles[n]:
+            t = f"translate({64 + x - 64 * k} {64 + y - 64 * k}) scale({k})"
+            q.group(t, draw)
+
+    def gem_pile(n):
+        return icon_svg(lambda q: pile(q, n, lambda r: gem(r, "sky")))
+    for i in range(6):
+        out[f"DynamicShop_Icon_Gem{i + 1:02d}"] = gem_pile(i)
+
+    def clock(q, hand_to, color):
+        q.part(circ(64, 66, 50), color)
+        q.part(circ(64, 66, 38), "parch", off=3, ow=3)
+        q.part(rr(54, 8, 20, 12, 4), color, off=2, ow=3)
+        q.line(f"M64 66 L64 40 M64 66 L{hand_to[0]} {hand_to[1]}", w=5)
+        q.flat(circ(64, 66, 5), INK)
+        q.hl(42, 44, 8, 5)
+    hands = [(82, 66), (80, 78), (74, 88), (64, 92), (52, 88), (46, 78), (46, 60), (52, 48)]
+    colors = ["sky", "leaf", "leaf", "gold", "gold", "amber", "crimson", "violet"]
+    for i in range(8):
+        out[f"DynamicShop_Icon_Time{i + 1:02d}"] = icon_svg(lambda q, h=hands[i], c=colors[i]: clock(q, h, c))
+    for i in range(2):
+        out[f"DynamicShop_Icon_Fedora{i + 1:02d}"] = icon_svg(
+            lambda q, n=i: pile(q, n * 2, lambda r: draw_currency(r, 16)))
+    for i in range(4):
+        out[f"DynamicShop_Icon_LuckyCoin{i + 1:02d}"] = icon_svg(
+            lambda q, n=i: pile(q, min(5, n + n // 2 + (1 if n else 0)), lambda r: draw_currency(r, 15)))
+    for i in range(3):
+        out[f"DynamicShop_Icon_AdsTicket{i + 1:02d}"] = icon_svg(
+            lambda q, n=i: pile(q, n * 2, lambda r: draw_currency(r, 23)))
+
+    def chest(q, opened, gems):
+        q.part(rr(20, 100, 160, 100, 16), "wood")
+        q.part(rr(20, 100, 160, 18, 8), "gold", off=3, ow=3)
+        q.part(rr(88, 120, 24, 30, 6), "gold", off=3, ow=3)
+        if opened:
+            q.part(path("M20 100 L34 44 L166 44 L180 100 Z"), "wood")
+        else:
+            q.part(path("M20 100 C20 60 180 60 180 100 Z"), "wood")
+        for (x, y) in gems:
+            q.group(f"translate({x} {y}) scale(0.4)", lambda r: gem(r, "sky"))
+        q.hl(44, 120, 12, 6)
+    stages = [(False, []), (True, [(60, 60)]), (True, [(46, 62), (96, 54)]), (True, [])]
+    for i, (opened, gems) in enumerate(stages):
+        p = Pic(200, 220)
+        chest(p, opened, gems)
+        out[f"DynamicShop_Bg_Shop_Cha{i + 1:02d}"] = p.svg()
+    return out
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     sets = {
@@ -1581,6 +1644,7 @@ def main():
         "Atlas_UI_Dynamic": dynamic_icons(),
         "Atlas_UI_Info": info_icons(),
         "Atlas_UI_Manager": manager_atlas(),
+        "Atlas_UI_DynamicShop": shop_atlas(),
         "Atlas_Character": character_atlas(),
         "Atlas_InGame": {**world_tiles(), **world_props(), **facility_art(), **scene_props()},
     }

@@ -156,7 +156,7 @@ def follower_recharge():
             node("Icon", rect((-125, 0), (76, 76)), [image("Common_Icon_Goods_Ads")]),
             label("Label", "str_follower_recharge_ads", (38, 18), (260, 60), 34, WHITE, True),
             node("text_Ads", rect((38, -28), (260, 50)), [text("", 30, CREAM, 4, True)]),
-        ], [{"type": "ButtonAdsTicket", "text_Ads": "Panel/btn_Ads/text_Ads"}]),
+        ], [{"type": "ButtonAdsTicket", "text_Value": "Panel/btn_Ads/text_Ads"}]),
         button("btn_Gem", "Common_Btn_Yellow", (200, -150), (360, 130), [
             node("Icon", rect((-110, 0), (80, 80)), [image("Common_Icon_Goods_Gem")]),
             node("text_GemPrice", rect((30, 0), (220, 100)), [text("", 50, INK, 4, True)]),

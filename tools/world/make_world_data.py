@@ -8,6 +8,10 @@ Run it from the repository root after changing the layout below: python3 tools/w
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'battle'))
+from battle_area import SPRITES_INGAME as BATTLE_SPRITES_INGAME, battle_area  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
@@ -184,7 +188,8 @@ def special(idx, at):
         return kids, {"tr_SpeechBubble": f"{at}SpeechPos", "anim_Character": f"{at}SpeechCharacter",
                       "mergeManager": f"{at}MergeBoard"}, []
     if idx == 9:
-        kids = [{"name": "Battle", "transform": t(0, 0), "components": [{"type": "BattleManager"}]}]
+        # The battle area, with its engine, tiles and fighter template, comes from the battles' own data.
+        kids = [battle_area(at)]
         parts = [
             {"name": "DoorL", "transform": t(-0.83, 0.02, 0),
              "components": [sprite("Atlas_InGame", "Facility_09_DoorL", 2)]},
@@ -565,7 +570,7 @@ def main():
     for name, controller in PROP_ANIMATORS.items():
         write(os.path.join('anim', name + '.json'), controller)
     ingame, chars = sprite_names()
-    write_atlas('Atlas_InGame', ingame)
+    write_atlas('Atlas_InGame', ingame + BATTLE_SPRITES_INGAME)
     write_atlas('Atlas_Character', chars)
 
 

@@ -144,6 +144,43 @@ def goods(name, currency, pos, size=(250, 76), slider=False, button=False, icon=
     return node(name, rect(pos, size), [comp] + extra, children, active=active)
 
 
+# The packages the main HUD advertises, in template order; the group shows three of them at a time.
+HUD_PACKAGES = [101, 102, 103, 122, 123, 106, 107, 110, 111]
+
+
+def package_group():
+    at = "parent_TopR/hud_PackageGroup"
+    items = []
+    for i, idx in enumerate(HUD_PACKAGES):
+        item_at = f"{at}/Pack_{idx}"
+        items.append(btn(f"Pack_{idx}", HUD + "HUD_Btn_Round", (0, 0), (130, 130), [
+            img("img_Icon", HUD + "Hud_ItemShop", (0, 0), (100, 100))], active=False,
+            extra=[{"type": "Hud_ItemPacakge", "packageIdx": idx, "img_Icon": f"{item_at}/img_Icon",
+                    "btn_Pack": item_at},
+                   {"type": "LayoutElement", "preferredWidth": 130, "preferredHeight": 130}]))
+    # Room for the three buttons it shows at most.
+    return node("hud_PackageGroup", rect((0, 0), (130, 414)), [
+        {"type": "HudPackageGroup", "list_Items": [f"{at}/Pack_{idx}" for idx in HUD_PACKAGES],
+         "maxVisibleCount": 3},
+        {"type": "VerticalLayoutGroup", "spacing": 12, "childAlignment": 1, "childControlWidth": False,
+         "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False},
+        {"type": "LayoutElement", "preferredWidth": 130, "preferredHeight": 414}], items)
+
+
+def piggy_button():
+    """The piggy bank's button with its gauge; it hides itself until the bank's content opens."""
+    at = "parent_TopR/hud_PiggyBank"
+    hud = {"type": "HudPiggyBank", "btn_PiggyBank": at, "img_Icon": f"{at}/img_Icon",
+           "slider_Value": f"{at}/slider_Value", "text_Value": f"{at}/slider_Value/text_Value"}
+    piggy = btn("hud_PiggyBank", HUD + "HUD_Btn_Round", (0, 0), (130, 130), [
+        img("img_Icon", HUD + "HUD_Icon_Piggy", (0, 8), (100, 100)),
+        bar("slider_Value", (0, -52), (124, 30)),
+    ], extra=[hud])
+    piggy["children"][1]["components"][0]["fillRect"] = f"{at}/slider_Value/Fill Area/Fill"
+    piggy["children"][1].setdefault("children", []).append(txt("text_Value", (0, 0), (124, 30), 20, WHITE))
+    return piggy
+
+
 def round_btn(name, icon, size=130, active=True, children=None, group=False):
     comps = []
     if group:
@@ -272,14 +309,14 @@ def hud_total():
         round_btn("btn_Sniper", HUD + "Hud_Sniper", active=False, group=True),
         round_btn("btn_Seasonal", HUD + "Hud_Seasonal", active=False, group=True, children=[seasonal_time]),
         round_btn("btn_CrossPromotion", HUD + "HUD_Icon_Games", active=False),
-        node("hud_PiggyBank", rect((0, 0), (130, 130)), [{"type": "HudPiggyBank"}], [
-            img("Image", HUD + "Hud_PiggyBank", (0, 0), (110, 110))], active=False),
-        node("hud_PackageGroup", rect((0, 0), (130, 130)), [{"type": "HudPackageGroup"}], None, active=False),
+        piggy_button(),
+        package_group(),
         round_btn("btn_Pack_MergeInven", HUD + "Hud_Inventory_Purchase", active=False),
         round_btn("btn_RemoveAds", "Atlas_UI_Common/Common_Icon_Goods_NoAds", active=False),
     ]
     for b in right_buttons:
-        b["components"].append({"type": "LayoutElement", "preferredWidth": 130, "preferredHeight": 130})
+        if b["name"] != "hud_PackageGroup":  # the group sizes its own slot
+            b["components"].append({"type": "LayoutElement", "preferredWidth": 130, "preferredHeight": 130})
     right = node("parent_TopR", rect((-10, -164), (140, 1000), anchor=(1, 1), pivot=(1, 1)), [
         {"type": "VerticalLayoutGroup", "spacing": 16, "childAlignment": 1, "childControlWidth": False,
          "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}],

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Writes the templates of the chapter, unlock, offline and task screens: the popups PopupContentsUnlock,
-PopupNewChapter, PopupOfflineRewards, PopupOfflineNotice, PopupReview and PopupPackage, and the task row
+PopupNewChapter, PopupOfflineRewards and PopupOfflineNotice, and the task row
 UI/Component/Item_Task.
 
 Run it from the repository root after changing a layout below: python3 tools/world_ui/make_world_ui_templates.py
@@ -220,28 +220,9 @@ def offline_notice():
         button("btn_Ads", "Common_Btn_Green", (0, -100), (480, 130), [
             node("Icon", rect((-170, 0), (80, 80)), [image("Common_Icon_Goods_Ads")]),
             node("text_Ads", rect((40, 0), (360, 110)), [text("", 42, WHITE, 4, True)]),
-        ], [{"type": "ButtonAdsTicket", "text_Ads": "Panel/btn_Ads/text_Ads"}]),
+        ], [{"type": "ButtonAdsTicket", "text_Value": "Panel/btn_Ads/text_Ads"}]),
         button("btn_Close", "Common_Btn_Blue", (0, -250), (400, 110),
                [label("Label", "str_offline_claim", (0, 0), (380, 100), 44, WHITE, True)]),
-    ])
-
-
-def review():
-    return popup("PopupReview", {"btn_Close": "Panel/btn_Close"}, (820, 600), [
-        label("Title", "str_popup_review_title", (0, 190), (760, 90), 52, bold=True),
-        label("Desc", "str_popup_review_desc", (0, 40), (740, 160), 40),
-        close_icon(),
-        button("btn_OK", "Common_Btn_Blue", (0, -200), (400, 120),
-               [label("Label", "str_ok", (0, 0), (380, 100), 46, WHITE, True)],
-               ),
-    ])
-
-
-def package():
-    return popup("PopupPackage", {"btn_Close": "Panel/btn_Close", "text_Desc": "Panel/text_Desc"}, (860, 760), [
-        label("Title", "str_popup_package_title", (0, 290), (780, 90), 54, bold=True),
-        node("text_Desc", rect((0, 40), (760, 360)), [text("", 44, INK, 4, True)]),
-        close_icon(),
     ])
 
 
@@ -286,8 +267,6 @@ def main():
     write('UI/Popup/PopupNewChapter.json', new_chapter())
     write('UI/Popup/PopupOfflineRewards.json', offline_rewards())
     write('UI/Popup/PopupOfflineNotice.json', offline_notice())
-    write('UI/Popup/PopupReview.json', review())
-    write('UI/Popup/PopupPackage.json', package())
     write('UI/Component/Item_Task.json', task_row())
 
 

@@ -4,42 +4,83 @@
 #include "game/framework/ConfigEnums.h"
 #include "game/root/GameSystem.h"
 
-// Ad rewards and ad buffs. No ad network exists yet: no buff ever runs and the ad supply is empty.
+#include "game/data/AdsData.h"
+
+// What ads buy in the idle world: the three ad buffs (goods, speed, workman) with their stacking, expiry
+// and cool-down on the game clock, the ad-related Define settings and the ad-supply counters.
 class AdsSystem : public GameSystem {
 public:
-    // Reads the build-skip and ad-supply keys of Define.
+    using E_ADSBUFF_TYPE = ConfigEnums::E_ADSBUFF_TYPE;
+    enum class AdSupplyBonusType : int { Currency = 0, Contract = 1 };
+    static inline int AdSupplyBonusTierCompleted = 0;
+
+    // Reads the settings, resets the run-time state, and ticks once so saved running buffs apply at once.
     void Init() override;
-    // Ad-supply cooldown and buff expiry.
-    void UpdateOneSeconds() override {}
+    // Ad-supply cool-down, buff expiry and the buffs' effects.
+    void UpdateOneSeconds() override;
+
+    // The saved record of the kind, created when missing.
+    AdsBuffData& GetBuffData(E_ADSBUFF_TYPE buffType);
+    int GetBuffCount(E_ADSBUFF_TYPE buffType);
+    // Whole seconds to the buff's end: 0 when never started, negative once past.
+    int GetBuffRemainTime(E_ADSBUFF_TYPE buffType) const;
+    bool IsBuff(E_ADSBUFF_TYPE buffType) const { return GetBuffRemainTime(buffType) > 0; }
+    // The free first activation is still available (a record exists and has not had its free run).
+    bool IsBuffAdsFree(E_ADSBUFF_TYPE buffType) const;
+    int GetBuffCoolTime(E_ADSBUFF_TYPE buffType) const;
+    // The full length of the current run.
+    int GetBuffTotalMaxTime(E_ADSBUFF_TYPE buffType);
+    // One activation: starts the buff or extends it.
+    void StartBuffAds(E_ADSBUFF_TYPE buffType);
+
+    void StartAdsupplyCoolTime();
+    bool IsShowAdsupplyCoolTime() const { return AdsupplyCoolTime > 0; }
+    // An ad-free player has taken the day's supplies of that kind without gems.
+    bool IsAdSupplyAdLimit(ConfigEnums::CurrencyID currencyId) const;
+    void AddAdSupplyAdCount(ConfigEnums::CurrencyID currencyId);
     // The daily reset of the ad-supply counters.
-    void ResetAdSupplyAdCount() {}
+    void ResetAdSupplyAdCount();
 
-    // Whether the ad buff of that type has time left.
-    bool IsBuff(ConfigEnums::E_ADSBUFF_TYPE type) const {
-        return type == ConfigEnums::E_ADSBUFF_TYPE::WORKMAN ? buffWorkmanStandIn : false;
-    }
-
-    // The speed buff's factor on character movement and believer work (1 without the buff).
+    // The speed buff's factor on facility work and the related animations (1 without the buff).
     float BuffGameSpeed = 1.f;
-    // True while the goods buff runs.
     eng::ReactiveProperty<bool> IsBuffGoods{false};
-    // True while the speed buff runs.
     eng::ReactiveProperty<bool> IsBuffSpeed{false};
     // Ad believers the workman buff brings.
     int InitAdsBelieverCount = 4;
-    // Ad skips one build allows, and the seconds each takes off.
-    int rankup_ad_skip_count = 0;
+    int AdsupplyCoolTime = 0;
+    int AdsupplyCount = 0;
+
+    // ---- Define ----
+    int ad_basic_apply_time = 0;
+    int ad_basic_apply_gem = 0;
+    int ad_add_apply_time_1 = 0;
+    int ad_add_apply_time_1_gem_value = 0;
+    int ad_add_apply_time_2 = 0;
+    int ad_add_apply_time_2_gem_value = 0;
+    int ad_cool_time_value = 0;
     int rankup_ad_skip_value = 0;
-    // The ad supply: Contract offered for a short second cost, and the first-cost offer's factor by chapter
-    // (up to chapter a, up to chapter b, after that).
+    int rankup_ad_skip_count = 0;
+    int currency_ad_apply_count = 0;
+    int currency_ad_apply_cooltime = 0;
+    int currency_ad_apply_appearance_time = 0;
     int currency_contract_ad_apply_1_value = 0;
+    int currency_contract_ad_apply_1_gem_value = 0;
+    int currency_contract_ad_apply_2_gem_value = 0;
     int currency_facility_ad_apply_1_value = 0;
+    int currency_facility_ad_apply_1_gem_value = 0;
+    int currency_facility_ad_apply_2_gem_value = 0;
     int currency_facility_ad_apply_chapter_a = 0;
     int currency_facility_ad_apply_chapter_a_value = 0;
     int currency_facility_ad_apply_chapter_b = 0;
     int currency_facility_ad_apply_chapter_b_value = 0;
-    // Ad supplies watched in a row.
-    int AdsupplyCount = 0;
-    // Stand-in answer of IsBuff(WORKMAN) until the buffs exist (tests set it).
-    bool buffWorkmanStandIn = false;
+    int currency_ad_apply_1_value_a = 0;
+    int currency_ad_apply_1_value_b = 0;
+    int currency_ad_apply_1_value_c = 0;
+    int currency_facility_ad_daily_limit = 0;
+    int currency_contract_ad_daily_limit = 0;
+
+private:
+    const AdsBuffData* FindBuffData(E_ADSBUFF_TYPE buffType) const;
+    void ApplyEffect(E_ADSBUFF_TYPE buffType, bool running);
+    AdsBuffData noData_;
 };

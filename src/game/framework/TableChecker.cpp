@@ -3,9 +3,11 @@
 #include "engine/assets/AssetService.h"
 #include "engine/assets/DataChecker.h"
 #include "engine/base/Log.h"
+#include "game/battle/BattleTableChecks.h"
 #include "game/framework/Tables.h"
 #include "game/managers/ManagersTableChecks.h"
 #include "game/merge/rules/MergeTableChecks.h"
+#include "game/platform/PlatformTableChecks.h"
 #include "game/seasonal/rules/SeasonalTableChecks.h"
 #include "game/shop/ShopTableChecks.h"
 #include "game/sniper/SniperTableChecks.h"
@@ -168,6 +170,8 @@ std::vector<TableChecker::Finding> TableChecker::Check(eng::AssetService& assets
     SniperTableChecks::Check(tables, out);
     ManagersTableChecks::Check(tables, out);
     SeasonalTableChecks::Check(tables, out);
+    BattleTableChecks::Check(tables, out);
+    PlatformTableChecks::Check(tables, assets, out);
     MergeTableChecks::Check(tables, out);
     ShopTableChecks::Check(tables, out);
     return out;

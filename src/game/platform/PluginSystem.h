@@ -1,29 +1,70 @@
 #pragma once
 
-#include "game/platform/VsAdxProp.h"
+#include "engine/base/DateTime.h"
+#include "engine/reactive/Subject.h"
+#include "game/ads/VsAdxProp.h"
 #include "game/platform/VsPlatformLoginProp.h"
 #include "game/root/GameSystem.h"
 
+#include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 class VsAnalyticsProp;
 
-// Starts and forwards to the platform services (analytics, sign-in, ads, notifications, cloud save).
+// Starts the platform services (ads, attribution, analytics, notifications), forwards the frame to sign-in, asks
+// for store reviews and turns the running timers into local notifications when the game goes to the background.
 class PluginSystem : public GameSystem {
 public:
-    // Start-up: starts the platform services, from the root's start routine (it is not one of InitGameSystem's).
-    // On the desktop only analytics and sign-in exist.
+    // Pushes nearer than this are not worth a notification.
+    static constexpr int kMinPushSeconds = 10;
+    // The morning and evening hours of the daily and seasonal notifications, on the game clock.
+    static constexpr int kMorningHour = 9;
+    static constexpr int kEveningHour = 18;
+    static constexpr double kReviewSeconds = 120.0;
+
+    // Start-up, from the root's start routine (not one of InitGameSystem's).
     void Init() override;
-    // Starts the ad SDK and runs InitAction once it is ready; the desktop has no ad network, so it is ready
-    // at once.
+    // Starts the ad network (its consent step) and runs InitAction once it is up: at once when it is up
+    // already. Requests made while it starts are kept and run then too, in order.
     void InitAdx(std::function<void()> InitAction = {});
-    bool IsAdxReady() const { return adxReady_; }
+    bool IsAdxReady() const { return initAdx; }
     // Per frame, from the root.
     void Update() { LoginProp.Update(); }
-    // Both directions, from the root's pause handler; on pause the local notifications would be scheduled.
-    void OnApplicationPause(bool value) override;
+    // Both directions, from the root's pause handler: going away schedules the notifications.
+    void OnApplicationPause(bool pause) override;
+    // Asks for a store review: the in-app flow with the ticket from start-up, else the store page.
+    void StartReview();
 
     bool IsInit() const { return init_; }
+    bool IsInitFacebook() const { return isInitFacebook_; }
+    bool IsInitFirebase() const { return isInitFirebase_; }
+    bool IsInitAppsflyer = false;
+    bool onReview = false;
+    // Every pause (true) and resume (false) once start-up has finished: screens waiting for the player's
+    // return from another app listen here.
+    eng::Subject<bool> ApplicationPauseChanged;
+
+    // The attribution service answered a request.
+    void AppsFlyerOnRequestResponse(int statusCode);
+
+    // The notification steps of the pause, on the game clock.
+    std::vector<eng::DateTime> RegisterSeasonalPush();
+    void RegisterDailyPush(const std::vector<eng::DateTime>& seasonalDates);
+    eng::DateTime GetSeasonalPushTime(int pushType, int seasonIdx) const;
+    // The timer rows (1 to 7): each row's remaining seconds as its source gives them (index = row).
+    struct TimerPushSources {
+        std::array<int64_t, 8> remainSeconds{};
+        int tradeBuyItemCount = 0;
+    };
+    TimerPushSources GetTimerPushSources() const;
+    void RegisterTimerPush(const TimerPushSources& sources);
+
+    // Whether events may go straight to each analytics back end. Before the platform start (tools, tests
+    // without a start-up) nothing is waited for.
+    static bool IsFirebaseReady();
+    static bool IsAppsflyerReady();
 
     VsPlatformLoginProp LoginProp;
     // Rewarded and interstitial ads.
@@ -32,6 +73,17 @@ public:
     static VsAnalyticsProp* AnalyticsProp();
 
 private:
+    // On the main thread once the network's consent step is done: the ad wrapper, then attribution.
+    void OnAdxStarted();
+    void StartAttribution();
+    void SchedulePushAt(int index, eng::DateTime when, eng::DateTime now, const std::string& title,
+                        const std::string& desc);
+
     bool init_ = false;
-    bool adxReady_ = false;
+    bool initAdx = false;
+    bool isInitAdxInProgress = false;
+    bool isInitFirebase_ = false;
+    bool isInitFacebook_ = false;
+    bool playReviewInfo_ = false;
+    std::vector<std::function<void()>> adxActions_;
 };

@@ -1,10 +1,22 @@
 #pragma once
 
+#include "engine/core/Ref.h"
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
 
-// The store-review prompt. The desktop has no store page to rate in, so it only asks and closes.
+namespace eng {
+class Button;
+}
+
+// Asks the player for a store review: the in-app flow where the store has one, else the store page.
 class PopupReview : public UIBase {
 public:
     static constexpr UIPathAttribute UIPath{"UI/Popup/PopupReview"};
+
+    eng::Ref<eng::Button> ReviewBtn;
+
+    void OnCreate() override;
+    void OnShowBefore() override;
+    void Serialize(eng::Fields& f) override;
+    void OnClickReview();
 };

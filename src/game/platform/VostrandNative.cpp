@@ -1,15 +1,42 @@
 #include "game/platform/VostrandNative.h"
 
+#include "engine/base/Log.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/OpenUrl.h"
 #include "sdk/DeviceLocale.h"
 #include "sdk/PlatformServices.h"
 
 std::string VostrandNative::getLocaleCode() {
-    return sdk::PlatformServices::Locale().GetLocaleCode();
+    const std::string code = sdk::PlatformServices::Locale().GetLocaleCode();
+    eng::Log::Info("cur Locale is " + code);
+    return code;
+}
+
+std::string VostrandNative::getLocaleCountry() {
+    const std::string country = eng::DeviceInfo::Country();
+    eng::Log::Info("cur Country is " + country);
+    return country;
+}
+
+bool VostrandNative::IsLow() {
+    return eng::DeviceInfo::SystemMemoryMB() / 1000 <= 2;
 }
 
 std::string VostrandNative::getBuildNumber() {
     const std::string version = eng::DeviceInfo::AppVersion();
     const size_t dot = version.rfind('.');
     return dot == std::string::npos ? std::string() : version.substr(dot + 1);
+}
+
+std::string VostrandNative::getDeviceName() {
+    return eng::DeviceInfo::DeviceName();
+}
+
+int VostrandNative::VibrateAmplitude(E_VibrateIntensity intensity) {
+    const int value = static_cast<int>(intensity);
+    return value >= 1 && value <= 3 ? value * 100 - 50 : 0;
+}
+
+void VostrandNative::OpenURL(const std::string& url) {
+    eng::OpenUrl(url);
 }

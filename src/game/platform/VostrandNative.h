@@ -2,15 +2,24 @@
 
 #include <string>
 
-// The game's native bridge: device facts and vibration.
+// The game's native bridge: device facts, vibration, links and leaving the game.
 class VostrandNative {
 public:
     enum class E_VibrateIntensity : int { Light = 1, Medium = 2, Heavy = 3 };
 
     // The device language code, as the platform reports it (not checked here).
     static std::string getLocaleCode();
+    static std::string getLocaleCountry();
+    // A device with little memory (2 GB or less), where the game lightens its effects.
+    static bool IsLow();
     // The app's version code as text (the last part of the version string); empty when it has none.
     static std::string getBuildNumber();
-    // The desktop can't vibrate.
+    static std::string getDeviceName();
+    // The amplitude a vibration of that intensity asks for (50, 150, 250); 0 for any other intensity, which
+    // does not vibrate.
+    static int VibrateAmplitude(E_VibrateIntensity intensity);
+    // The desktop can't vibrate: the rules above still decide whether anything would be asked.
     static void Vibrate(E_VibrateIntensity /*intensity*/, int /*milliseconds*/) {}
+    // Opens an address with the engine's opener (https and mailto only).
+    static void OpenURL(const std::string& url);
 };

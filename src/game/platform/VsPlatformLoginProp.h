@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 // The platform sign-in wrapper. The desktop has no platform account, so sign-in has nothing to restore yet.
 class VsPlatformLoginProp {
 public:
@@ -9,4 +11,6 @@ public:
     void Update() {}
 
     bool IsLoggedIn() const { return false; }
+    // The signed-in user's id; empty while signed out.
+    std::string UserId() const { return {}; }
 };

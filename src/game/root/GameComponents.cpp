@@ -1,8 +1,10 @@
 #include "game/root/GameComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/ads/ButtonAdsDim.h"
 #include "game/ads/ButtonAdsTicket.h"
-#include "game/battle/BattleManager.h"
+#include "game/ads/PopupAdsBuff.h"
+#include "game/battle/BattleComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/managers/ManagersComponents.h"
 #include "game/merge/HUDMergeBottom.h"
@@ -11,7 +13,7 @@
 #include "game/merge/PopupMergeMultiplyReward.h"
 #include "game/merge/PopupMergeReward.h"
 #include "game/merge/SpeechBubbleUI_Merge.h"
-#include "game/platform/PopupReview.h"
+#include "game/platform/PlatformComponents.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
 #include "game/root/LoadingBasic.h"
@@ -21,6 +23,7 @@
 #include "game/shop/ItemBannerPackage_Gem.h"
 #include "game/shop/PageAdsPackage.h"
 #include "game/shop/PopupPackage.h"
+#include "game/shop/ShopComponents.h"
 #include "game/sniper/InGameSniper.h"
 #include "game/ui_common/UICommonComponents.h"
 #include "game/world/WorldComponents.h"
@@ -34,6 +37,9 @@ void RegisterGameComponents() {
     RegisterWorldComponents();
     RegisterWorldUiComponents();
     RegisterManagersComponents();
+    RegisterBattleComponents();
+    RegisterPlatformComponents();
+    RegisterShopComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");
@@ -41,8 +47,9 @@ void RegisterGameComponents() {
     registry.Register<MainThreadDispatcher>("MainThreadDispatcher");
     registry.Register<InAppPurchaseManager>("InAppPurchaseManager");
     registry.Register<PopupPackage>("PopupPackage");
-    registry.Register<PopupReview>("PopupReview");
     registry.Register<ButtonAdsTicket>("ButtonAdsTicket");
+    registry.Register<ButtonAdsDim>("ButtonAdsDim");
+    registry.Register<PopupAdsBuff>("PopupAdsBuff");
     registry.Register<InGameSeasonal>("InGameSeasonal");
     registry.Register<InGameSniper>("InGameSniper");
     registry.Register<MergeManager>("MergeManager");
@@ -51,7 +58,6 @@ void RegisterGameComponents() {
     registry.Register<PopupMergeReward>("PopupMergeReward");
     registry.Register<PopupMergeMultiplyReward>("PopupMergeMultiplyReward");
     registry.Register<SpeechBubbleUI_Merge>("SpeechBubbleUI_Merge");
-    registry.Register<BattleManager>("BattleManager");
     registry.Register<ItemBannerPackage_Gem>("ItemBannerPackage_Gem");
     registry.Register<PageAdsPackage>("PageAdsPackage");
 }

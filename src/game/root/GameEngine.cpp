@@ -10,6 +10,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/UIService.h"
 #include "game/root/GameComponents.h"
+#include "sdk/PlatformServices.h"
 
 std::unique_ptr<eng::Engine> MakeGameEngine() {
     auto engine = std::make_unique<eng::Engine>();
@@ -19,6 +20,7 @@ std::unique_ptr<eng::Engine> MakeGameEngine() {
     engine->Service<eng::InputSystem>();
     engine->Service<eng::WebClient>();
     engine->Service<eng::AudioService>();
+    engine->Service<sdk::PlatformServices>();
     engine->Service<eng::ReactiveScheduler>();
     engine->Service<eng::TweenManager>();
     engine->Service<eng::AnimatorService>();

@@ -27,6 +27,7 @@
 #include "game/platform/ABTestSystem.h"
 #include "game/platform/LocalNotification.h"
 #include "game/platform/PluginSystem.h"
+#include "game/platform/SegmentContext.h"
 #include "game/platform/UserSegmentSystem.h"
 #include "game/platform/VostrandNative.h"
 #include "game/platform/VsAnalyticsProp.h"
@@ -41,6 +42,7 @@
 
 #include <charconv>
 #include <locale>
+#include <memory>
 namespace {
 
 // The six languages by the names the device reports.
@@ -329,7 +331,7 @@ void GameRoot::InitSystem() {
     }
     ProjectUtility::Init();
     InitGameSystem();
-    UserSegmentSystem().Init(SegmentContext{});
+    UserSegmentSystem().Init(std::make_unique<::SegmentContext>());
     UserSegmentSystem().UserDataLoadDone();
     Trace("UserSegmentSystem.Init");
 }

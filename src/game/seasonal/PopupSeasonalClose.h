@@ -3,6 +3,8 @@
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
 
+#include <functional>
+
 // The seasonal event's end popup with the rewards not yet received. It comes with the seasonal event. The address has
 // no template yet, so opening it logs that and shows nothing.
 class PopupSeasonalClose : public UIBase {
@@ -11,4 +13,6 @@ public:
 
     // Fills the rewards not yet received.
     void SetInfo() {}
+    // Runs when the popup closes.
+    std::function<void()> OnCloseAction;
 };

@@ -7,37 +7,54 @@
 #include "game/shop/InAppPurchaseLocation.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
-namespace eng {
-class Text;
-}
+class ItemShopPackage;
 
-// A package offer. The package pages are not built yet: the popup names the offered packages and sells
-// nothing, since the desktop store sells nothing.
+namespace eng {
+class GameObject;
+class Transform;
+} // namespace eng
+
+// A package offer: one package's card, or a set of cards side by side. It stays open through a close-all;
+// buying the single card (or the set's last) closes it.
 class PopupPackage : public UIBase {
 public:
     static constexpr UIPathAttribute UIPath{"UI/Popup/PopupPackage"};
 
     PopupPackage() = default;
-    PopupPackage(const PopupPackage& other) : UIBase(other), text_Desc(other.text_Desc) {}
+    PopupPackage(const PopupPackage& other) : UIBase(other), tr_Contents(other.tr_Contents) {}
 
-    eng::Ref<eng::Text> text_Desc;
+    eng::Ref<eng::Transform> tr_Contents;
 
-    // One offer at a purchase place; purchaseCB would run after a purchase.
+    // One offer at a purchase place; purchaseCB runs after its purchase.
     void SetPackage(int packageIdx, InAppPurchaseLocation location, std::function<void()> purchaseCB = {});
-    // Several offers at once.
+    // Several offers at once (those bought or without a card are left out).
     void SetPackages(const std::vector<int>& packageIdxs, InAppPurchaseLocation location);
 
     const std::vector<int>& Packages() const { return packages_; }
     InAppPurchaseLocation Location() const { return location_; }
+    // The cards made so far, in their order.
+    std::vector<ItemShopPackage*> Cards() const;
 
+    void OnCreate() override;
     void Serialize(eng::Fields& f) override;
 
+protected:
+    void OnDestroy() override;
+
 private:
-    void Redraw();
+    void ReleaseCards();
+    void Create(int packageIdx, std::function<void(ItemShopPackage&)> bind);
+    void OnSetCardBought(int packageIdx);
+    static void SendOpen(int packageIdx, InAppPurchaseLocation location);
 
     std::vector<int> packages_;
     InAppPurchaseLocation location_ = InAppPurchaseLocation::none;
-    std::function<void()> purchaseCB_;
+    std::function<void()> _purchaseCB;
+    eng::Ref<ItemShopPackage> _itemShopPackage;
+    std::vector<eng::Ref<ItemShopPackage>> list_ItemShopPackages;
+    // Creations that finish after a newer request (or after the popup is gone) are dropped.
+    std::shared_ptr<int> generation_ = std::make_shared<int>(0);
 };

@@ -2,7 +2,9 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "game/platform/PlatformTestSupport.h"
 #include "sdk/PlatformServices.h"
+#include "support/game/FakeAttribution.h"
 #include "support/game/FakeWallClock.h"
 #include "support/game/RecordingAnalyticsSink.h"
 
@@ -23,6 +25,39 @@ std::vector<std::string> Lines(const std::filesystem::path& path) {
     return out;
 }
 
+TEST(VsAnalyticsPropTest, EveryKindKeepsItsKindWhateverItsSignInBothBackEndsAndAsText) {
+    const std::vector<std::pair<VsParameter, std::string>> cases = {
+        {{"i5", 5}, "5"},    {{"i0", 0}, "0"},      {{"im1", -1}, "-1"},   {{"im7", -7}, "-7"},
+        {{"d", 2.5}, "2.5"}, {{"dm1", -1.0}, "-1"}, {{"s", "abc"}, "abc"}, {{"noads_time", -1}, "-1"},
+    };
+    eng::ScopedDataFolder folder;
+    gametest::RecordingAnalyticsSink sink;
+    gametest::FakeAttribution attribution;
+    eng::Engine engine;
+    sdk::PlatformServices& platform = engine.Service<sdk::PlatformServices>();
+    platform.AddAnalyticsSink(&sink);
+    platform.SetAttribution(&attribution);
+    std::vector<VsParameter> params;
+    for (const auto& [param, text] : cases) {
+        params.push_back(param);
+    }
+    VsAnalyticsProp::AllEvent("kinds", params);
+
+    ASSERT_EQ(sink.Events().size(), 1u);
+    EXPECT_EQ(sink.Events()[0].parameters, params); // kind and value as sent
+    ASSERT_EQ(attribution.events.size(), 1u);
+    ASSERT_TRUE(attribution.events[0].values.has_value());
+    ASSERT_EQ(attribution.events[0].values->size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].first.key);
+        EXPECT_EQ(cases[i].first.GetValueString(), cases[i].second);
+        EXPECT_EQ((*attribution.events[0].values)[i], std::make_pair(cases[i].first.key, cases[i].second));
+    }
+    // Without parameters the attribution event carries none at all.
+    VsAnalyticsProp::AllEvent("install");
+    EXPECT_FALSE(attribution.events.back().values.has_value());
+}
+
 TEST(VsAnalyticsPropTest, EventsReachTheBackEndsInOrderAndAreAppendedAsJsonLinesToTheDataFolder) {
     eng::ScopedDataFolder folder;
     gametest::FakeWallClock clock(eng::DateTime(2026, 12, 26, 10, 42, 38));
@@ -38,17 +73,18 @@ TEST(VsAnalyticsPropTest, EventsReachTheBackEndsInOrderAndAreAppendedAsJsonLines
         eng::ScopedLogCapture log;
         VsAnalyticsProp::AllEvent("", {});
         EXPECT_EQ(log.Count(eng::LogLevel::Warning), 1);
-
-        const std::vector<gametest::SentEvent> events = sink.Events();
-        ASSERT_EQ(events.size(), 2u);
         EXPECT_EQ(sink.Names(), (std::vector<std::string>{"launch", "heart_beat"}));
-        EXPECT_EQ(events[1].parameters, (std::vector<VsParameter>{{"count", "1"}, {"count", 2}}));
     }
     EXPECT_EQ(
         Lines(folder.Path() / "analytics.jsonl"),
         (std::vector<std::string>{
             R"({"utc":"2026-12-26 10:42:38","event":"launch","type":0,"params":[["chapter",3],["ratio",0.5],["who","a \"b\""]]})",
             R"({"utc":"2026-12-26 10:42:38","event":"heart_beat","type":0,"params":[["count","1"],["count",2]]})"}));
+    // The desktop attribution keeps its own log beside it; a key given twice keeps its last value there.
+    const std::vector<std::string> attribution = Lines(folder.Path() / "attribution.jsonl");
+    ASSERT_EQ(attribution.size(), 2u);
+    EXPECT_NE(attribution[1].find(R"("event":"heart_beat","values":{"count":"2"})"), std::string::npos)
+        << attribution[1];
 }
 
 TEST(VsAnalyticsPropTest, WithoutAnEngineAnEventIsDroppedWithALogLine) {
@@ -56,6 +92,110 @@ TEST(VsAnalyticsPropTest, WithoutAnEngineAnEventIsDroppedWithALogLine) {
     VsAnalyticsProp::AllEvent("launch");
     EXPECT_EQ(VsAnalyticsProp::Current(), nullptr);
     EXPECT_EQ(log.Count("dropped"), 1);
+}
+
+class AnalyticsStartTest : public platformtest::PlatformFixture {};
+
+TEST_F(AnalyticsStartTest, EventsRaisedBeforeEachServiceIsUpArriveOnceInOrder) {
+    AddConversionReceiver();
+    Plugin().Init();
+    VsAnalyticsProp::AllEvent("first", {{"n", 1}});
+    VsAnalyticsProp::AllEvent("second");
+    Drain(); // the ad start finishes, the attribution start waits for its answer
+    VsAnalyticsProp::AllEvent("third");
+    EXPECT_TRUE(analytics.Names().empty());
+    EXPECT_TRUE(attribution.events.empty());
+
+    appCheck.Answer();
+    EXPECT_TRUE(analytics.Names().empty()); // the answer is handled on the main thread
+    Drain();
+    EXPECT_EQ(analytics.Names(), (std::vector<std::string>{"first", "second", "third"}));
+    EXPECT_TRUE(attribution.events.empty());
+
+    attribution.Respond(500);
+    EXPECT_TRUE(attribution.events.empty());
+    attribution.Respond(200);
+    VsAnalyticsProp::AllEvent("fourth");
+    attribution.Respond(200);
+    Drain();
+    EXPECT_EQ(attribution.Names(), (std::vector<std::string>{"first", "second", "third", "fourth"}));
+    EXPECT_EQ(analytics.Names(), (std::vector<std::string>{"first", "second", "third", "fourth"}));
+    EXPECT_EQ(attribution.Value("first", "n"), "1");
+}
+
+TEST_F(AnalyticsStartTest, AFailedAppCheckKeepsItsEventsWaiting) {
+    appCheck.status = sdk::AppServices::Status::UnavailableOther;
+    Plugin().Init();
+    VsAnalyticsProp::AllEvent("first");
+    eng::ScopedLogCapture log;
+    appCheck.Answer();
+    Drain();
+    EXPECT_EQ(log.Count("Could not resolve all Firebase dependencies: UnavailableOther"), 1);
+    EXPECT_FALSE(Plugin().IsInitFirebase());
+    EXPECT_TRUE(analytics.Names().empty());
+    EXPECT_EQ(VsAnalyticsProp::Current()->FirebaseSink().QueuedCount(), 1u);
+}
+
+TEST_F(AnalyticsStartTest, AnActionGivenAfterTheStartRunsAtOnceAndOneGivenDuringItNever) {
+    int during = 0;
+    int first = 0;
+    int after = 0;
+    Plugin().InitAdx([&first] { ++first; });
+    Plugin().InitAdx([&during] { ++during; });
+    EXPECT_FALSE(Plugin().IsAdxReady());
+    EXPECT_EQ(first, 0);
+    Drain();
+    EXPECT_TRUE(Plugin().IsAdxReady());
+    Plugin().InitAdx([&after] { ++after; });
+    Drain();
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(during, 0);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(attribution.starts, 1);
+    // Without the receiver object the attribution service takes events at once.
+    EXPECT_TRUE(Plugin().IsInitAppsflyer);
+    EXPECT_EQ(attribution.started.devKey, "Qk7rTmZp2XwLc9NvHd4sYa");
+    EXPECT_EQ(attribution.started.inviteTemplateId, "Xq7b");
+}
+
+std::vector<std::string> Keys(const std::vector<VsParameter>& params) {
+    std::vector<std::string> out;
+    for (const VsParameter& p : params) {
+        out.push_back(p.key);
+    }
+    return out;
+}
+
+const std::vector<std::string> kBaseKeys = {"chapter",    "main_bld",      "main_bld_lv",   "gem",
+                                            "can",        "manager_stage", "merge_mission", "merge_spawner",
+                                            "noads_time", "battle_time",   "sniper_stage"};
+
+TEST_F(AnalyticsStartTest, TheElevenBaseKeysLateInTheGame) {
+    Data().Cash.SetValue(4321);
+    Data()
+        .CurMode->StageData.CurrencySlot(ConfigEnums::CurrencyID::Meat)
+        .SetValue(eng::BigInteger::Parse("123456789012345678901"));
+    const std::vector<VsParameter> base = VsAnalyticsProp::GetBaseParam(false);
+    EXPECT_EQ(Keys(base), kBaseKeys);
+    EXPECT_EQ(base[3], VsParameter("gem", 4321));
+    EXPECT_EQ(base[4], VsParameter("can", "123456789012345678901"));
+    EXPECT_TRUE(std::holds_alternative<int64_t>(base[0].value));
+    EXPECT_TRUE(std::holds_alternative<std::string>(base[2].value));
+    EXPECT_TRUE(VsAnalyticsProp::GetBaseParam(true).empty());
+}
+
+TEST(VsAnalyticsBaseTest, BeforeTheSaveLoadsEveryBaseKeyReadsZeroOrEmptyText) {
+    eng::ScopedDataFolder folder;
+    eng::Engine engine;
+    Tables::CreateNow();
+    GameRoot* root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
+    ASSERT_EQ(root->UserData().CurMode, nullptr);
+    const std::vector<VsParameter> base = VsAnalyticsProp::GetBaseParam(false);
+    EXPECT_EQ(Keys(base), kBaseKeys);
+    for (const VsParameter& p : base) {
+        SCOPED_TRACE(p.key);
+        EXPECT_TRUE(p.value == VsParameter::Value(int64_t{0}) || p.value == VsParameter::Value(std::string()));
+    }
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "game/root/GameEngine.h"
+#include "sdk/PlatformServices.h"
 
 #include "engine/anim/AnimatorService.h"
 #include "engine/assets/AssetService.h"
@@ -32,6 +33,7 @@ TEST(GameEngineTest, TheAppAndTheHarnessRunOneFrameOrder) {
         typeid(eng::InputSystem),       // then input is routed,
         typeid(eng::WebClient),         // replies delivered,
         typeid(eng::AudioService),      // the audio device polled, music fades advanced,
+        typeid(sdk::PlatformServices),  // the desktop ad network's timers,
         typeid(eng::ReactiveScheduler), // posted work and timers run,
         typeid(eng::TweenManager),      // tweens advance,
         typeid(eng::AnimatorService),   // animators,

@@ -170,20 +170,14 @@ TEST_F(GameNotificationSystemTest, EachCategoryAsksItsOwnerAtTheEdges) {
              s.Mergedata.Level.SetValue(4);
          },
          true},
-        {"sweep ad in stage 1", Category::Battle_Sweep,
-         [](GameRoot& r, StageData&) {
-             r.BattleSystem().stageStandIn = 1;
-             r.BattleSystem().sweepAdsStandIn = true;
+        {"sweep ad in stage 1", Category::Battle_Sweep, [](GameRoot&, StageData& s) { s.Battledata.Stage = 1; }, false},
+        {"sweep ad in stage 2", Category::Battle_Sweep, [](GameRoot&, StageData& s) { s.Battledata.Stage = 2; }, true},
+        {"stage 2 without the sweep ad", Category::Battle_Sweep,
+         [](GameRoot&, StageData& s) {
+             s.Battledata.Stage = 2;
+             s.Battledata.Sweepadscooltime = TimeSystem::GetCurTime().AddSeconds(60);
          },
          false},
-        {"sweep ad in stage 2", Category::Battle_Sweep,
-         [](GameRoot& r, StageData&) {
-             r.BattleSystem().stageStandIn = 2;
-             r.BattleSystem().sweepAdsStandIn = true;
-         },
-         true},
-        {"stage 2 without the sweep ad", Category::Battle_Sweep,
-         [](GameRoot& r, StageData&) { r.BattleSystem().stageStandIn = 2; }, false},
         {"inactive subscription, reward untaken", Category::Package_AdsTicket_DailyReward, package(110, false, 1),
          false},
         {"active subscription, reward untaken", Category::Package_AdsTicket_DailyReward, package(110, true, 1), true},

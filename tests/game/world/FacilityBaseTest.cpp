@@ -3,6 +3,7 @@
 #include "game/framework/TableRowsManager.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/ManagerSystem.h"
+#include "game/root/TimeSystem.h"
 #include "game/world/CharacterDirInfo.h"
 #include "game/world/Facility_BaseLink.h"
 #include "game/world/InGameAstar.h"
@@ -71,7 +72,16 @@ TEST_F(FacilitySlotsTest, NoPositionsMeansTheFacilitysOwnPlaceAndNoSlot) {
     EXPECT_EQ(facility->GetBelieverCount(), 0);
 }
 
-class FacilityBaseTest : public worldtest::StageFixture {};
+class FacilityBaseTest : public worldtest::StageFixture {
+protected:
+    // The workman buff as the save holds it: running for an hour, or ended.
+    void RunWorkmanBuff(bool running) {
+        AdsBuffData& buff = Stage().Adsdata.Adsbuffs[static_cast<int>(ConfigEnums::E_ADSBUFF_TYPE::WORKMAN)];
+        buff.Idx = static_cast<int>(ConfigEnums::E_ADSBUFF_TYPE::WORKMAN);
+        buff.Count = running ? 1 : 0;
+        buff.Bufftime = running ? TimeSystem::GetCurTime().AddSeconds(3600) : eng::DateTime();
+    }
+};
 
 TEST_F(FacilityBaseTest, SavedBelieversComeBackInTheirSlotsWithinTheCaps) {
     Open(kGate, 1, 1, 2);
@@ -123,7 +133,7 @@ TEST_F(FacilityBaseTest, AdBelieversTakeSlotsButAreNeverCounted) {
     Open(kGate, 1, 1, 0);
     Stage().Believercount.SetValue(2);
     Staff(kSawmill, 1, 2);
-    root->AdsSystem().buffWorkmanStandIn = true;
+    RunWorkmanBuff(true);
     root->AdsSystem().InitAdsBelieverCount = 2;
     ASSERT_TRUE(LoadWorld());
     Frames(3);
@@ -150,11 +160,11 @@ TEST_F(FacilityBaseTest, AnAdBelieverThatArrivesAfterTheBuffStaysHidden) {
     Open(kGate, 1, 1, 0);
     Staff(kSawmill, 1, 0);
     ASSERT_TRUE(LoadWorld());
-    root->AdsSystem().buffWorkmanStandIn = true;
+    RunWorkmanBuff(true);
     root->AdsSystem().InitAdsBelieverCount = 3;
     world->StartAdsBeliever();
     // The buff ends before the templates arrive.
-    root->AdsSystem().buffWorkmanStandIn = false;
+    RunWorkmanBuff(false);
     world->StopAdsBeliever();
     Frames(3);
     ASSERT_EQ(world->AdsBelievers().size(), 3u);

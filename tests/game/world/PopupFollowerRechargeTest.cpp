@@ -4,10 +4,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/ads/ButtonAdsTicket.h"
+#include "game/ads/VsAdxProp.h"
 #include "game/data/FollowerCampData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
-#include "game/platform/VsAdxProp.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/shop/ItemBannerPackage_Gem.h"
@@ -38,11 +38,10 @@ protected:
             return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
                    !loading->gameObject()->activeSelf();
         }));
-        game->Engine().Service<sdk::PlatformServices>().SetAdNetwork(&ads);
     }
-    void TearDown() override { game->Engine().Service<sdk::PlatformServices>().SetAdNetwork(nullptr); }
     gametest::HarnessOptions Options() const {
         gametest::HarnessOptions o;
+        o.adNetwork = const_cast<gametest::ScriptedAdNetwork*>(&ads);
         o.dataFolder = folder.Path();
         return o;
     }
@@ -130,7 +129,7 @@ TEST_F(PopupFollowerRechargeTest, AFailedAdChangesNothingAndAWatchedOneRefillsAn
     Empty();
     ASSERT_TRUE(Show());
     EXPECT_FALSE(Popup()->btn_Ads->interactable());
-    EXPECT_FALSE(Popup()->buttonAdsTicket->text_Ads->text().empty());
+    EXPECT_FALSE(Popup()->buttonAdsTicket->text_Value->text().empty());
     const size_t asked = ads.rewardedAsked.size();
     game->Tap(Popup()->btn_Ads->gameObject());
     EXPECT_EQ(ads.rewardedAsked.size(), asked);

@@ -74,7 +74,7 @@ TEST_F(StartUpQueueTest, TheUpdateRewardHoldsTheQueueUntilItCloses) {
 
 TEST_F(StartUpQueueTest, APendingSeasonalTrialReplacesEveryOtherStep) {
     Updated();
-    root->BattleSystem().pendingSeasonalTrialStandIn = true;
+    root->BattleSystem().seasonalTrialManagerIdx = 1;
     Modes().InitPopups();
     Frames(3);
     EXPECT_FALSE(root->BattleSystem().IsPendingSeasonalTrial());

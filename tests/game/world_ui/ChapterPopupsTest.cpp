@@ -48,12 +48,10 @@ protected:
             return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
                    !loading->gameObject()->activeSelf();
         }));
-        game.Engine().Service<sdk::PlatformServices>().SetAdNetwork(&ads);
         auto recording = std::make_unique<gametest::RecordingTutorialSystem>();
         tutorials = recording.get();
         game.Root().ReplaceSystem<TutorialSystem>(std::move(recording));
     }
-    void TearDown() override { game.Engine().Service<sdk::PlatformServices>().SetAdNetwork(nullptr); }
 
     MissionSystem& Missions() { return game.Root().MissionSystem(); }
     UISystem& UI() { return game.Root().UISystem(); }
@@ -105,7 +103,7 @@ protected:
     }
 
     gametest::ScriptedAdNetwork ads; // outlives the engine that calls it
-    gametest::GameHarness game;
+    gametest::GameHarness game{gametest::HarnessOptions::WithAds(&ads)};
     gametest::RecordingTutorialSystem* tutorials = nullptr;
 };
 

@@ -62,8 +62,8 @@ TEST_F(ContentsOpenSystemTest, EachOpenTypeReadsItsProgress) {
         {"chapter mission: mission 3", Content::SHOP, [this] { AtChapter(2, {6}); }, [this] { AtChapter(2, {3}); }},
         {"facility level over ranks", Content::ADS_BUFF_SPEED, [this] { Open(kSawmill, 1, 10); },
          [this] { Open(kSawmill, 2, 6); }},
-        {"battle stage", Content::PACKAGE_BATTLE, [this] { root->BattleSystem().stageStandIn = 4; },
-         [this] { root->BattleSystem().stageStandIn = 5; }},
+        {"battle stage", Content::PACKAGE_BATTLE, [this] { root->UserData().CurMode->StageData.Battledata.Stage = 4; },
+         [this] { root->UserData().CurMode->StageData.Battledata.Stage = 5; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

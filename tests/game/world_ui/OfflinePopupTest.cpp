@@ -47,14 +47,12 @@ protected:
             return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
                    !loading->gameObject()->activeSelf();
         }));
-        game.Engine().Service<sdk::PlatformServices>().SetAdNetwork(&ads);
         auto store = std::make_unique<gametest::SellingShopSystem>();
         shop = store.get();
         game.Root().ReplaceSystem<ShopSystem>(std::move(store));
         Earner(kSawmill, 1);
         Earner(kQuarry, 2);
     }
-    void TearDown() override { game.Engine().Service<sdk::PlatformServices>().SetAdNetwork(nullptr); }
 
     void Earner(int idx, int believers) {
         FacilityData* data = game.Root().FacilitySystem().GetFacilityData(idx);
@@ -93,7 +91,7 @@ protected:
     }
 
     gametest::ScriptedAdNetwork ads; // outlives the engine that calls it
-    gametest::GameHarness game;
+    gametest::GameHarness game{gametest::HarnessOptions::WithAds(&ads)};
     gametest::SellingShopSystem* shop = nullptr;
 };
 
@@ -223,6 +221,8 @@ TEST_F(OfflinePopupTest, TheNoticeClaimsOnceWhenClosedDuringItsAd) {
     EXPECT_TRUE(Claims().empty());
     EXPECT_TRUE(Notice()->IsOpen());
     ads.Deliver();
+    // The answer reaches the game a frame after the network's event.
+    game.Step(2);
     ASSERT_EQ(Claims().size(), 1u);
     EXPECT_EQ(Param(Claims()[0], "multiply"), "2");
     EXPECT_EQ(Param(Claims()[0], "chain_type"), "ads");

@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/data/UserDataSystem.h"
+#include "game/root/CountryCodeLookup.h"
 #include "game/root/GameEngine.h"
 #include "game/root/GameStart.h"
 #include "game/world/InGameMode.h"
@@ -78,6 +79,10 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     clock_ = std::make_unique<FakeWallClock>(options_.startUtc);
     locale_ = std::make_unique<FakeDeviceLocale>(options_.locale);
     analytics_ = std::make_unique<RecordingAnalyticsSink>();
+    attribution_ = std::make_unique<FakeAttribution>();
+    notifier_ = std::make_unique<RecordingNotifier>();
+    apps_ = std::make_unique<FakeInstalledApps>();
+    ads_ = std::make_unique<FakeAdNetwork>();
     store_ = std::make_unique<FakeStore>();
 
     // The engine the app runs in, built by the same function.
@@ -88,6 +93,12 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     platform.SetWallClock(clock_.get());
     platform.SetDeviceLocale(locale_.get());
     platform.AddAnalyticsSink(analytics_.get());
+    platform.SetAttribution(attribution_.get());
+    platform.SetNotifier(notifier_.get());
+    platform.SetInstalledApps(apps_.get());
+    // No look-up of the player's country on the network from a test.
+    CountryCodeLookup::OverrideSettings(CountryCodeLookup::Settings{});
+    platform.SetAdNetwork(options_.adNetwork != nullptr ? options_.adNetwork : ads_.get());
     platform.SetStore(&Store());
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include "FakeAdNetwork.h"
+#include "FakeAttribution.h"
 #include "FakeDeviceLocale.h"
+#include "FakeInstalledApps.h"
 #include "FakeStore.h"
 #include "FakeWallClock.h"
 #include "RecordingAnalyticsSink.h"
+#include "RecordingNotifier.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Vector.h"
 #include "engine/core/Engine.h"
@@ -47,6 +51,15 @@ struct HarnessOptions {
     // Each frame first waits for the web requests in flight, so a test never races the network thread. Off,
     // frames go as fast as the headless app's and an answer arrives when the server sends it.
     bool waitForWeb = true;
+    // The ad network for the whole run (it must outlive the harness); the harness's own FakeAdNetwork when
+    // null. The game's ad units are made once at start-up, so a network can't be swapped in later.
+    sdk::AdNetwork* adNetwork = nullptr;
+
+    static HarnessOptions WithAds(sdk::AdNetwork* network) {
+        HarnessOptions o;
+        o.adNetwork = network;
+        return o;
+    }
     // The store the game buys through; the harness's own when null (a test keeps one across two boots to
     // play a store that remembers its orders).
     FakeStore* store = nullptr;
@@ -123,10 +136,15 @@ public:
     UserDataSystem& Data();
     // What the analytics back end received: every event of this run, as the game sent them.
     RecordingAnalyticsSink& Analytics() { return *analytics_; }
+    // The harness's ad network (unused when the options gave another).
+    FakeAdNetwork& Ads() { return *ads_; }
     FakeWallClock& Clock() { return *clock_; }
     // The store the game buys through.
     FakeStore& Store() { return options_.store != nullptr ? *options_.store : *store_; }
     FakeDeviceLocale& Locale() { return *locale_; }
+    FakeAttribution& Attribution() { return *attribution_; }
+    RecordingNotifier& Notifier() { return *notifier_; }
+    FakeInstalledApps& Apps() { return *apps_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     std::filesystem::path SaveFile() const { return dataFolder_ / "Master.dat"; }
     eng::Engine& Engine() { return *engine_; }
@@ -143,6 +161,10 @@ private:
     std::unique_ptr<FakeWallClock> clock_;
     std::unique_ptr<FakeDeviceLocale> locale_;
     std::unique_ptr<RecordingAnalyticsSink> analytics_;
+    std::unique_ptr<FakeAttribution> attribution_;
+    std::unique_ptr<RecordingNotifier> notifier_;
+    std::unique_ptr<FakeInstalledApps> apps_;
+    std::unique_ptr<FakeAdNetwork> ads_;
     std::unique_ptr<FakeStore> store_;
     // Last: goes first, while everything it was handed still exists.
     std::unique_ptr<eng::Engine> engine_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/ads/VsAdxProp.h"
 #include "game/data/UserDataSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/shop/PiggyBankSystem.h"
@@ -9,57 +10,101 @@
 
 #include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
 namespace gametest {
 
-// An ad network whose answers the test scripts: each rewarded ad takes the next answer (false when none is
-// left). With hold set, answers wait until Deliver, as an ad the player is still watching.
+// An ad network with an ad always loaded, whose answers the test scripts: each rewarded show takes the next
+// answer (false when none is left: the show fails). With hold set, answers wait until Deliver, as an ad the
+// player is still watching. Events come from a worker thread, as the real network's do.
 class ScriptedAdNetwork final : public sdk::AdNetwork {
 public:
     std::deque<bool> answers;
     bool hold = false;
-    // The rewarded ad types asked for, and the interstitial types shown, in order.
+    // The rewarded placements asked for, and the interstitial placements shown, in order.
     std::vector<int> rewardedAsked;
     std::vector<int> interstitialsShown;
 
-    void ShowRewarded(int adType, std::function<void(bool)> onDone) override {
-        rewardedAsked.push_back(adType);
-        bool answer = false;
-        if (!answers.empty()) {
-            answer = answers.front();
-            answers.pop_front();
-        }
-        if (hold) {
-            pending_.emplace_back(std::move(onDone), answer);
-            return;
-        }
-        if (onDone) {
-            onDone(answer);
+    void Start(const std::string& /*appId*/, std::function<void()> onConsentDone) override {
+        if (onConsentDone) {
+            std::thread(onConsentDone).join();
         }
     }
-    void ShowInterstitial(int interType, std::function<void()> onClosed) override {
-        interstitialsShown.push_back(interType);
-        if (onClosed) {
-            onClosed();
-        }
+    std::unique_ptr<sdk::AdUnit> CreateAd(sdk::AdFormat format, const std::string& /*adUnitId*/,
+                                          sdk::AdEvents events) override {
+        return std::make_unique<Unit>(*this, format == sdk::AdFormat::Rewarded, std::move(events));
     }
     // Answers every held ad.
     void Deliver() {
         auto pending = std::move(pending_);
         pending_.clear();
-        for (auto& [done, answer] : pending) {
-            if (done) {
-                done(answer);
-            }
+        for (auto& [send, answer] : pending) {
+            send(answer);
         }
     }
     size_t Pending() const { return pending_.size(); }
 
 private:
+    class Unit final : public sdk::AdUnit {
+    public:
+        Unit(ScriptedAdNetwork& network, bool rewarded, sdk::AdEvents events)
+            : network_(network), rewarded_(rewarded), events_(std::make_shared<sdk::AdEvents>(std::move(events))) {}
+        void Load() override {}
+        bool IsLoaded() const override { return true; }
+        int Show() override {
+            VsAdxProp* ads = VsAdxProp::Current();
+            const int id = ++counter_;
+            if (!rewarded_) {
+                network_.interstitialsShown.push_back(ads != nullptr ? static_cast<int>(ads->interType) : -1);
+                Send([id](const sdk::AdEvents& e) {
+                    e.onShown(id);
+                    e.onClosed(id);
+                });
+                return id;
+            }
+            network_.rewardedAsked.push_back(ads != nullptr ? static_cast<int>(ads->adType) : -1);
+            bool answer = false;
+            if (!network_.answers.empty()) {
+                answer = network_.answers.front();
+                network_.answers.pop_front();
+            }
+            std::weak_ptr<sdk::AdEvents> weak = events_;
+            auto send = [weak, id](bool watched) {
+                if (auto e = weak.lock()) {
+                    std::thread([&] {
+                        if (watched) {
+                            e->onShown(id);
+                            e->onReward(id);
+                            e->onClosed(id);
+                        } else {
+                            e->onShowFailed(id);
+                        }
+                    }).join();
+                }
+            };
+            if (network_.hold) {
+                network_.pending_.emplace_back(send, answer);
+            } else {
+                send(answer);
+            }
+            return id;
+        }
+        void Close(int /*showId*/) override {}
+
+    private:
+        void Send(const std::function<void(const sdk::AdEvents&)>& event) {
+            std::thread([&] { event(*events_); }).join();
+        }
+        ScriptedAdNetwork& network_;
+        bool rewarded_;
+        std::shared_ptr<sdk::AdEvents> events_;
+        int counter_ = 0;
+    };
     std::vector<std::pair<std::function<void(bool)>, bool>> pending_;
 };
 

@@ -1,0 +1,183 @@
+#include "game/ads/AdLoadScheduler.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Time.h"
+
+#include <string>
+
+AdLoadScheduler::AdLoadRequest AdLoadScheduler::NewRequest(::AdType adType) {
+    return AdLoadRequest{adType, std::make_shared<eng::Subject<AdLoadSchedulerResult>>(),
+                         std::make_shared<std::optional<AdLoadSchedulerResult>>()};
+}
+
+eng::Observable<AdLoadSchedulerResult> AdLoadScheduler::ReadOnly(const AdLoadRequest& request) {
+    std::weak_ptr<eng::Subject<AdLoadSchedulerResult>> subject = request.Subject;
+    auto result = request.Result;
+    return eng::Observable<AdLoadSchedulerResult>([subject, result](eng::Observer<AdLoadSchedulerResult> o) {
+        if (result->has_value()) {
+            o.OnNext(**result);
+            o.OnCompleted();
+            return eng::Disposable();
+        }
+        if (auto s = subject.lock()) {
+            return s->Subscribe(std::move(o));
+        }
+        return eng::Disposable();
+    });
+}
+
+AdLoadScheduler::AdLoadScheduler(AdSource rewarded, AdSource interstitial)
+    : rewardedAd(std::move(rewarded)), interstitialAd(std::move(interstitial)) {
+    std::weak_ptr<bool> alive = alive_;
+    // One watch for every load: a load still unanswered after its limit fails, and the queue goes on.
+    subscriptions_.Add(
+        eng::Observable<>::Interval(1.0, eng::ObservableClock::Realtime).Subscribe([this, alive](const int64_t&) {
+            if (alive.expired() || !currentRequest.Subject ||
+                eng::Time::RealtimeSinceStartup() - loadStartedAt_ < kLoadTimeoutSeconds) {
+                return;
+            }
+            eng::Log::Warning("[AdLoadScheduler] load unanswered after " +
+                              std::to_string(static_cast<int>(kLoadTimeoutSeconds)) + " s");
+            Complete(AdLoadSchedulerResult::Failure(currentRequest.AdType, kTimeoutErrorCode));
+        }));
+    subscriptions_.Add(scheduler.ObserveAdd().Subscribe([this, alive](const auto&) {
+        if (!alive.expired() && !currentRequest.Subject) {
+            LoadNextAd();
+        }
+    }));
+}
+
+AdLoadScheduler::~AdLoadScheduler() {
+    alive_.reset();
+    loadWatch_.Dispose();
+    subscriptions_.Dispose();
+}
+
+eng::Observable<AdLoadSchedulerResult> AdLoadScheduler::Schedule(::AdType adType) {
+    eng::Observable<AdLoadSchedulerResult> current;
+    if (TryGetCurrentRequestObservable(adType, current)) {
+        return current;
+    }
+    if (AdLoadRequest waiting = GetExistingRequest(adType); waiting.Subject) {
+        return ReadOnly(waiting);
+    }
+    AdLoadRequest request = NewRequest(adType);
+    auto stream = ReadOnly(request);
+    scheduler.Add(request);
+    return stream;
+}
+
+eng::Observable<AdLoadSchedulerResult> AdLoadScheduler::ScheduleNow(::AdType adType) {
+    eng::Observable<AdLoadSchedulerResult> current;
+    if (TryGetCurrentRequestObservable(adType, current)) {
+        return current;
+    }
+    AdLoadRequest request = GetExistingRequest(adType);
+    if (request.Subject) {
+        scheduler.RemoveAt(scheduler.IndexOf(request));
+    } else {
+        request = NewRequest(adType);
+    }
+    auto stream = ReadOnly(request);
+    scheduler.Insert(0, request);
+    return stream;
+}
+
+bool AdLoadScheduler::TryGetCurrentRequestObservable(::AdType adType,
+                                                     eng::Observable<AdLoadSchedulerResult>& stream) const {
+    if (currentRequest.Subject && currentRequest.AdType == adType) {
+        stream = ReadOnly(currentRequest);
+        return true;
+    }
+    return false;
+}
+
+AdLoadScheduler::AdLoadRequest AdLoadScheduler::GetExistingRequest(::AdType adType) const {
+    for (const AdLoadRequest& request : scheduler) {
+        if (request.AdType == adType) {
+            return request;
+        }
+    }
+    return {};
+}
+
+const AdLoadScheduler::AdSource* AdLoadScheduler::Source(::AdType adType) const {
+    switch (adType) {
+    case ::AdType::Rewarded:
+        return &rewardedAd;
+    case ::AdType::Interstitial:
+        return &interstitialAd;
+    }
+    return nullptr;
+}
+
+bool AdLoadScheduler::IsAdReady(::AdType adType) const {
+    const AdSource* source = Source(adType);
+    return source != nullptr && source->isLoaded && source->isLoaded();
+}
+
+void AdLoadScheduler::Load(::AdType adType) {
+    const AdSource* source = Source(adType);
+    if (source != nullptr && source->load) {
+        source->load();
+    }
+}
+
+std::pair<eng::Observable<AdLoadSchedulerResult>, eng::Observable<AdLoadSchedulerResult>>
+AdLoadScheduler::GetAdObservables(::AdType adType) const {
+    const AdSource* source = Source(adType);
+    if (source == nullptr) {
+        // Only the two kinds exist; a cast value gets streams that never answer.
+        eng::Log::Error("Unsupported ad type: " + std::to_string(static_cast<int>(adType)));
+        return {eng::Observable<AdLoadSchedulerResult>(), eng::Observable<AdLoadSchedulerResult>()};
+    }
+    return {
+        source->loaded.Select(
+            [adType](const sdk::AdInfo& info) { return AdLoadSchedulerResult::Success(adType, info); }),
+        source->loadFailed.Select([adType](const int& code) { return AdLoadSchedulerResult::Failure(adType, code); })};
+}
+
+void AdLoadScheduler::LoadNextAd() {
+    if (scheduler.Count() == 0) {
+        eng::Log::Error("[AdLoadScheduler] No ad to load");
+        return;
+    }
+    if (currentRequest.Subject) {
+        eng::Log::Error("[AdLoadScheduler] Ad already loading");
+        return;
+    }
+    currentRequest = scheduler[0];
+    scheduler.RemoveAt(0);
+    const ::AdType kind = currentRequest.AdType;
+    if (IsAdReady(kind)) {
+        Complete(AdLoadSchedulerResult::Success(kind, std::nullopt));
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    auto onResult = [this, alive](const AdLoadSchedulerResult& result) {
+        if (!alive.expired()) {
+            Complete(result);
+        }
+    };
+    auto [loaded, failed] = GetAdObservables(kind);
+    loadWatch_.Add(loaded.Subscribe(onResult));
+    loadWatch_.Add(failed.Subscribe(onResult));
+    loadStartedAt_ = eng::Time::RealtimeSinceStartup();
+    Load(kind);
+}
+
+void AdLoadScheduler::Complete(const AdLoadSchedulerResult& result) {
+    if (!currentRequest.Subject) {
+        return;
+    }
+    // Only the first answer of a load counts: the request and its watches end here.
+    AdLoadRequest done = currentRequest;
+    currentRequest = {};
+    loadWatch_.Clear();
+    *done.Result = result;
+    done.Subject->OnNext(result);
+    done.Subject->OnCompleted();
+    if (scheduler.Count() > 0 && !currentRequest.Subject) {
+        LoadNextAd();
+    }
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the platform screens and scene components by their template names.
+void RegisterPlatformComponents();

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
+#include "game/shop/InAppPurchaseLocation.h"
+
+#include <functional>
+#include <vector>
+
+class ItemArticle;
+struct Shop_InfoData;
+
+namespace eng {
+class Button;
+class GameObject;
+class Image;
+class Text;
+} // namespace eng
+
+// A package card (the template named by the package's row): name, store price, sale tag and the contents.
+// It hides itself while the package is not to be shown and after its purchase.
+class ItemShopPackage : public eng::Behaviour {
+public:
+    static constexpr float kFlightScale = 1.f;
+    static constexpr float kFlightStagger = 0.4f;
+
+    ItemShopPackage() = default;
+    ItemShopPackage(const ItemShopPackage& other);
+
+    int packageIdx = -1;
+    eng::Ref<eng::Button> btn_Purchase;
+    eng::Ref<eng::Text> text_Name;
+    eng::Ref<eng::Image> img_RewardIcon_Ani;
+    eng::Ref<eng::Text> text_Price;
+    eng::Ref<eng::Text> text_BeforePrice;
+    eng::Ref<eng::GameObject> obj_SaleTag;
+    eng::Ref<eng::Text> text_SaleValue;
+    std::vector<eng::Ref<ItemArticle>> list_Rewards;
+
+    void SetPacakge(InAppPurchaseLocation location, std::function<void()> purchaseCB);
+    int GetPackageIdx() const { return packageIdx; }
+    bool IsBuy() const;
+    void RefreshText();
+    void OnClick_Purchase();
+
+    void Serialize(eng::Fields& f) override;
+
+protected:
+    void Awake() override;
+
+private:
+    std::function<void()> _purchaseCB;
+    InAppPurchaseLocation _location = InAppPurchaseLocation::none;
+};

@@ -1,0 +1,95 @@
+#include "game/shop/ShopContents_Package.h"
+
+#include "engine//core/BindToLife.h"
+#include "engine//ui/Image.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Text.h"
+#include "game/framework/UISystem.h"
+#include "game/root/GameRoot.h"
+#include "game/shop/PageAdsPackage.h"
+#include "game/shop/ShopPackageList.h"
+#include "game/shop/ShopPackageSystem.h"
+#include "game/shop/ShopSystem.h"
+#include "game/shop/ShopViews.h"
+
+ShopContents_Package::ShopContents_Package(const ShopContents_Package& other)
+    : ShopContents(other), obj_SoldOut(other.obj_SoldOut), btn_NoAdsPackage(other.btn_NoAdsPackage),
+      obj_NoAds_Before(other.obj_NoAds_Before), obj_NoAds_After(other.obj_NoAds_After), scroll(other.scroll) {}
+
+ShopContents_Package::ShopContents_Package() = default;
+ShopContents_Package::~ShopContents_Package() = default;
+
+void ShopContents_Package::Serialize(eng::Fields& f) {
+    ShopContents::Serialize(f);
+    f.Field("obj_SoldOut", obj_SoldOut);
+    f.Field("btn_NoAdsPackage", btn_NoAdsPackage);
+    f.Field("obj_NoAds_Before", obj_NoAds_Before);
+    f.Field("obj_NoAds_After", obj_NoAds_After);
+    f.Field("scroll", scroll);
+}
+
+void ShopContents_Package::Awake() {
+    ShopViews::Bind(btn_NoAdsPackage, *this, [this] { OnClick_NoAdsPackage(); });
+}
+
+void ShopContents_Package::OnDestroy() {
+    if (_packageList) {
+        _packageList->Release();
+        _packageList.reset();
+    }
+}
+
+void ShopContents_Package::InitContents() {
+    if (!_packageList) {
+        eng::ScrollRect* view = scroll.Get();
+        eng::Transform* content = view != nullptr && view->content.Get() != nullptr
+                                      ? static_cast<eng::Transform*>(view->content.Get())
+                                      : transform();
+        eng::Transform* anchor = btn_NoAdsPackage.Get() != nullptr ? btn_NoAdsPackage->transform() : nullptr;
+        _packageList = std::make_unique<ShopPackageList>(content, anchor, kShopPlace, InAppPurchaseLocation::shop,
+                                                         eng::BindToLife(*this, [this] { CheckSoldOut(); }));
+    }
+    _packageList->Redraw();
+    CheckSoldOut();
+}
+
+void ShopContents_Package::CheckSoldOut() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    const ShopSystem& shop = root->ShopSystem();
+    const bool noAds =
+        root->ShopPackageSystem().IsPackageContentsOpen(kAdFreePackage) && shop.IsSubscribePackageShow(kAdFreePackage);
+    ShopViews::SetActive(btn_NoAdsPackage, noAds);
+    ShopViews::SetActive(obj_NoAds_Before.Get(), !shop.IsAdFreeActive());
+    ShopViews::SetActive(obj_NoAds_After.Get(), shop.IsAdFreeActive());
+    const bool soldOut = (!_packageList || _packageList->IsSoldOut()) && !noAds;
+    ShopViews::SetActive(obj_SoldOut.Get(), soldOut);
+}
+
+bool ShopContents_Package::IsSoldOut() const {
+    return obj_SoldOut.Get() != nullptr && obj_SoldOut->activeSelf();
+}
+
+void ShopContents_Package::OnClick_NoAdsPackage() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || root->ShopSystem().IsAdFreePermanent()) {
+        return;
+    }
+    eng::Ref<ShopContents_Package> self(this);
+    root->UISystem().OpenUI<PageAdsPackage>([self](PageAdsPackage* page) {
+        page->SetInfo(InAppPurchaseLocation::shop, [self] {
+            if (ShopContents_Package* panel = self.Get()) {
+                if (panel->_packageList) {
+                    panel->_packageList->Redraw();
+                }
+                panel->CheckSoldOut();
+            }
+        });
+    });
+}

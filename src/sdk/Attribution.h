@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sdk {
+
+// Texts by key, in the order given; keys are unique.
+using AttributionValues = std::vector<std::pair<std::string, std::string>>;
+
+// How the game starts the attribution service. The callbacks come on the main thread.
+struct AttributionStart {
+    std::string devKey;
+    std::string appId;
+    // The invite-link template.
+    std::string inviteTemplateId;
+    // Whether the game receives the install's conversion data.
+    bool withConversionData = false;
+    std::function<void(int status)> onRequestResponse;
+    std::function<void(const std::string& json)> onConversionDataSuccess;
+    std::function<void(const std::string& error)> onConversionDataFail;
+};
+
+// The install-attribution service: it learns where the install came from and receives the game's events.
+class Attribution {
+public:
+    virtual ~Attribution() = default;
+    virtual void Start(AttributionStart start) = 0;
+    // An event with its values (none: nullopt), sent at once.
+    virtual void SendEvent(const std::string& name, const std::optional<AttributionValues>& values) = 0;
+    virtual void SetCurrencyCode(const std::string& code) = 0;
+    virtual void SetCustomerUserId(const std::string& id) = 0;
+    // The device's id with the service (made once per install).
+    virtual std::string DeviceId() = 0;
+};
+
+// The desktop attribution: events are appended as JSON lines to "attribution.jsonl" in the data folder;
+// the device id is made once and kept in "attribution_id" there; the start answers 200, then the conversion
+// data of "attribution.json" in the data folder, or a conversion failure without one.
+class DesktopAttribution final : public Attribution {
+public:
+    static constexpr const char* kEventsFile = "attribution.jsonl";
+    static constexpr const char* kConversionFile = "attribution.json";
+    static constexpr const char* kDeviceIdFile = "attribution_id";
+
+    void Start(AttributionStart start) override;
+    void SendEvent(const std::string& name, const std::optional<AttributionValues>& values) override;
+    void SetCurrencyCode(const std::string& code) override { currency_ = code; }
+    void SetCustomerUserId(const std::string& id) override { customerUserId_ = id; }
+    std::string DeviceId() override;
+
+private:
+    std::string deviceId_;
+    std::string currency_;
+    std::string customerUserId_;
+    bool reportedFailure_ = false;
+};
+
+} // namespace sdk

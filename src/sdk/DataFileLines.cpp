@@ -1,0 +1,42 @@
+#include "sdk/DataFileLines.h"
+
+#include "engine/base/RegularFile.h"
+#include "engine/platform/DataFolder.h"
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace sdk {
+
+bool AppendDataFileLine(std::string_view fileName, std::string_view line, std::string& error) {
+    const std::filesystem::path path = eng::DataFolder::Resolve(fileName);
+    if (path.empty()) {
+        error = "no data folder";
+        return false;
+    }
+    // Never a plain stream: one opened on a pipe in the file's place would wait for a reader for ever.
+    const int fd = eng::RegularFile::OpenForAppending(path, error);
+    if (fd < 0) {
+        return false;
+    }
+    std::string text(line);
+    text += '\n';
+    std::string_view rest = text;
+    bool written = true;
+    while (!rest.empty()) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            written = false;
+            error = "write failed";
+            break;
+        }
+        rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return written;
+}
+
+} // namespace sdk

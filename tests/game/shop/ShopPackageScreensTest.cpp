@@ -1,0 +1,79 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/framework/TableRowsShop.h"
+#include "game/shop/ItemShopPackage.h"
+#include "game/shop/PageShop.h"
+#include "game/shop/ShopContents_Package.h"
+#include "game/shop/ShopPackageList.h"
+#include "game/shop/ShopPackageSystem.h"
+
+#include "game/managers/ManagerScreenSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+// The package cards of the shop's package tab, over the shipped package rows.
+class ShopPackageScreensTest : public managertest::ManagerScreenFixture {
+protected:
+    std::vector<int> Listed(int place) {
+        std::vector<int> out;
+        for (const Shop_InfoData* row : game.Root().ShopPackageSystem().GetShopPackageInfos(place)) {
+            out.push_back(row->_index);
+        }
+        return out;
+    }
+    static std::vector<int> Indexes(const ShopPackageList& list) {
+        std::vector<int> out;
+        for (ItemShopPackage* card : list.Cards()) {
+            out.push_back(card->GetPackageIdx());
+        }
+        return out;
+    }
+};
+
+// The interstitial-free package first, then the legend manager's, then by index.
+TEST_F(ShopPackageScreensTest, TheCardsSortKey) {
+    std::vector<int> packages = {105, 151, 101, 152};
+    std::sort(packages.begin(), packages.end(),
+              [](int a, int b) { return ShopPackageList::SortKey(a) < ShopPackageList::SortKey(b); });
+    EXPECT_EQ(packages, (std::vector<int>{152, 151, 101, 105}));
+}
+
+// The tab shows one card per listed package, in order after the ad-free offer, however often it is redrawn
+// while the cards are still being made.
+TEST_F(ShopPackageScreensTest, TheTabMakesOneCardPerPackage) {
+    const std::vector<int> listed = Listed(ShopContents_Package::kShopPlace);
+    ASSERT_FALSE(listed.empty());
+    PageShop* shop = Open<PageShop>([](PageShop* s) { s->SetOpenPage(PageShop::E_SHOP_PAGE::PACKAGE, false, false); });
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->curPage, PageShop::E_SHOP_PAGE::PACKAGE);
+    auto* tab = dynamic_cast<ShopContents_Package*>(shop->Page(PageShop::E_SHOP_PAGE::PACKAGE));
+    ASSERT_NE(tab, nullptr);
+    ShopPackageList* list = tab->PackageList();
+    ASSERT_NE(list, nullptr);
+    list->Redraw(); // a second request while the first cards are on their way
+    game.StepSeconds(0.5);
+    EXPECT_EQ(list->LoadingCount(), 0u);
+    const std::vector<int> cards = Indexes(*list);
+    EXPECT_EQ(std::set<int>(cards.begin(), cards.end()).size(), cards.size()) << "one card per package";
+    std::vector<int> expected = listed;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](int a, int b) { return ShopPackageList::SortKey(a) < ShopPackageList::SortKey(b); });
+    EXPECT_EQ(cards, expected);
+    ItemShopPackage* first = list->Cards().front();
+    EXPECT_TRUE(first->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(TextOf(first->text_Name).empty());
+    EXPECT_FALSE(ShownObject(tab->obj_SoldOut));
+
+    // A redraw with nothing changed keeps the same cards.
+    list->Redraw();
+    game.StepSeconds(0.2);
+    EXPECT_EQ(Indexes(*list), expected);
+}
+
+} // namespace

@@ -1,0 +1,135 @@
+#include "engine/core/GameObject.h"
+#include "engine/platform/OpenUrl.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/data/UserDataSystem.h"
+#include "game/framework/Tables.h"
+#include "game/framework/UISystem.h"
+#include "game/platform/CrossPromotionComponent.h"
+#include "game/platform/PageCrossPromotion.h"
+#include "game/root/Loading.h"
+#include "game/root/ProjectUtility.h"
+#include "game/world_ui/HUDTotal.h"
+#include "support/game/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The desktop opener replaced by one that keeps the addresses.
+class RecordingOpener {
+public:
+    RecordingOpener() {
+        eng::SetUrlLauncher([this](const std::vector<std::string>& argv) {
+            opened.push_back(argv.back());
+            return true;
+        });
+    }
+    ~RecordingOpener() { eng::SetUrlLauncher({}); }
+    std::vector<std::string> opened;
+};
+
+bool PlayWorld(gametest::GameHarness& game) {
+    if (!game.Boot()) {
+        return false;
+    }
+    return game.StepUntil([&game] {
+        const ::Loading* loading = game.Root().Loading();
+        return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
+               !loading->gameObject()->activeSelf() && game.Root().HudTotal() != nullptr;
+    });
+}
+
+class CrossPromotionTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        ASSERT_TRUE(PlayWorld(game));
+        // The HUD keeps its cross-promotion button hidden for now: its action opens the page.
+        game.Root().HudTotal()->OnClick_CrossPromotion();
+        ASSERT_TRUE(game.StepUntil([this] { return game.Root().UISystem().isOpenUI<PageCrossPromotion>(); }));
+        game.StepSeconds(1);
+        page = game.Root().UISystem().GetUI<PageCrossPromotion>();
+        ASSERT_NE(page, nullptr);
+    }
+    // The item of a game in the page, by its name.
+    CrossPromotionComponent* Item(const std::string& name) {
+        for (const eng::Ref<CrossPromotionComponent>& item : page->listItem) {
+            if (item && item->textDesc && item->textDesc->text() == "Go to " + name) {
+                return item.Get();
+            }
+        }
+        return nullptr;
+    }
+    std::vector<std::string> Listed(PageCrossPromotion::CPTab tab) {
+        std::vector<std::string> out;
+        eng::GameObject* list = page->list_tap_object[tab].Get();
+        for (const eng::Ref<CrossPromotionComponent>& item : page->listItem) {
+            if (item && item->transform()->IsChildOf(list->transform())) {
+                out.push_back(item->textDesc->text());
+            }
+        }
+        return out;
+    }
+    void AwayAndBack() {
+        game.Root().OnApplicationPause(true);
+        game.Step();
+        game.Root().OnApplicationPause(false);
+        game.StepSeconds(3); // the gems' flight
+    }
+    int Gems() { return game.Data().Cash.Value(); }
+
+    RecordingOpener opener;
+    gametest::GameHarness game;
+    PageCrossPromotion* page = nullptr;
+};
+
+TEST_F(CrossPromotionTest, ThePageListsTheShownGamesOfEachTabWithoutItsOwn) {
+    using Tab = PageCrossPromotion::CPTab;
+    EXPECT_EQ(Listed(Tab::Tycoon),
+              (std::vector<std::string>{"Go to Harbor Baron", "Go to Noodle Empire", "Go to Mine Mogul"}));
+    EXPECT_EQ(Listed(Tab::Casual), (std::vector<std::string>{"Go to Bubble Parade", "Go to Pocket Chef"}));
+    EXPECT_EQ(Listed(Tab::Quillon), (std::vector<std::string>{"Go to Quillon Tales", "Go to Quillon Run"}));
+    EXPECT_TRUE(page->list_tap_object[Tab::Tycoon]->activeSelf());
+    EXPECT_FALSE(page->list_tap_object[Tab::Casual]->activeSelf());
+}
+
+TEST_F(CrossPromotionTest, ARewardComesBackOnlyAfterTheInstallAndNeverTwice) {
+    CrossPromotionComponent* harbor = Item("Harbor Baron");
+    ASSERT_NE(harbor, nullptr);
+    ASSERT_TRUE(game.Tap(harbor->gameObject()));
+    ASSERT_EQ(opener.opened.size(), 1u);
+    EXPECT_EQ(opener.opened[0], "https://vostrand.onelink.me/Hb7k?af_xp=custom&pid=Cross_Promotion&"
+                                "c=pellorin_xpromo&af_og_title=Harbor%20Baron");
+    const int before = Gems();
+    AwayAndBack(); // not installed
+    EXPECT_EQ(Gems(), before);
+    EXPECT_TRUE(harbor->objReward->activeSelf());
+    AwayAndBack(); // nothing waits for a return any more
+    EXPECT_EQ(Gems(), before);
+
+    game.Apps().installed.insert("com.vostrand.harborbaron");
+    ASSERT_TRUE(game.Tap(harbor->gameObject()));
+    AwayAndBack();
+    const int reward = Tables::Instance()->GetDefineValue("crosspromotion_gem_reward");
+    EXPECT_EQ(Gems(), before + reward);
+    EXPECT_FALSE(harbor->objReward->activeSelf());
+    EXPECT_EQ(game.Data().GetRecordCountByName("harborbaron_xpromo"), 1);
+
+    ASSERT_TRUE(game.Tap(harbor->gameObject()));
+    AwayAndBack();
+    EXPECT_EQ(Gems(), before + reward);
+
+    // A pre-registration pays on return without an install.
+    page->list_toggle[static_cast<size_t>(PageCrossPromotion::CPTab::Quillon)]->SetIsOn(true);
+    game.Step();
+    CrossPromotionComponent* tales = Item("Quillon Tales");
+    ASSERT_NE(tales, nullptr);
+    ASSERT_TRUE(game.Tap(tales->gameObject()));
+    AwayAndBack();
+    EXPECT_EQ(Gems(), before + 2 * reward);
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""Writes the stage battle tables (assets/tables/Stage_Info.csv, Enemy_Info.csv, Manager_Ability.csv), registers
+them in assets/settings/Tables.json and puts the battle settings and texts in place in Define.csv and Localize.csv
+(rows are replaced by key; other rows are left alone).
+
+The stage curve: stage s fields enemies of attack 8 x 1.055^(s-1) and hit points 60 x 1.055^(s-1); stage 1 has one
+enemy (manager 1 at level 1, attack 20 and 120 hit points, beats it in three turns), stages 2-5 two, 6-10 three,
+and from chapter 2 on five. Every tenth stage puts the chapter's boss (index 200 + chapter) in the middle slot with
+three times the hit points and half again the attack. Every stage pays LuckyCoin; boss stages (the chapter ends)
+also pay BossCoin, gems, a Key and two cards of a manager.
+
+Run it from the repository root after changing the data below: python3 tools/battle/make_battle_data.py
+"""
+
+import csv
+import io
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
+TABLES = os.path.join(ROOT, 'assets', 'tables')
+SETTINGS = os.path.join(ROOT, 'assets', 'settings', 'Tables.json')
+
+STAGES = 60
+ENEMIES = 24
+BOSSES = 6
+RIFLE, MACHINE_GUN, BAZOOKA = 1, 2, 3
+CURRENCY, MANAGER = 1, 4
+GEM, LUCKY_COIN, KEY, BOSS_COIN = 1, 15, 16, 17
+
+# Skills a third of the enemies carry (non-signature rows of Manager_Skill_Info), and the bosses'.
+ENEMY_SKILLS = [2, 4, 6, 7, 9, 1, 10, 5]
+BOSS_SKILLS = {201: [4, 1], 202: [6, 2], 203: [7, 4], 204: [9, 5], 205: [1, 4, 6], 206: [2, 7, 4]}
+
+# Weapon type: critical and evasion chance in percent.
+ABILITY = {RIFLE: (10, 5), MACHINE_GUN: (5, 10), BAZOOKA: (15, 0)}
+
+DEFINES = [
+    ('combat_ad_reward_value', 2, 1),
+    ('combat_sweep_free_count', 0, 1),
+    ('combat_sweep_gem_value', 10, 1),
+    ('combat_sweep_gem_multiple_value', 2, 1),
+    ('combat_sweep_ad_recycle', 28800, 1),
+    ('combat_subscribe_package_benefit_stat', 15, 1),
+]
+
+LANGS = ('ko', 'en', 'ja', 'es', 'ru', 'vi')
+TEXTS = {
+    'str_street_battle_2': ('스테이지 {0}', 'Stage {0}', 'ステージ {0}', 'Etapa {0}', 'Этап {0}', 'Màn {0}'),
+    'str_combat_round': ('라운드 {0}', 'Round {0}', 'ラウンド {0}', 'Ronda {0}', 'Раунд {0}', 'Hiệp {0}'),
+    'str_manager_equipped': ('전투에 나갈 매니저를 배치하세요', 'Put a manager in the line-up first',
+                             'まずマネージャーを編成してください', 'Primero coloca un mánager en la formación',
+                             'Сначала поставьте менеджера в строй', 'Hãy xếp một quản lý vào đội hình trước'),
+    'str_battle_start': ('전투 시작', 'Fight', '戦闘開始', 'Luchar', 'В бой', 'Chiến đấu'),
+}
+
+
+def read_rows(name):
+    with open(os.path.join(TABLES, name), newline='', encoding='utf-8') as f:
+        return list(csv.reader(f))
+
+
+def write_rows(name, rows):
+    out = io.StringIO()
+    csv.writer(out, lineterminator='\n').writerows(rows)
+    with open(os.path.join(TABLES, name), 'w', encoding='utf-8', newline='') as f:
+        f.write(out.getvalue())
+
+
+def upsert(name, new_rows):
+    """Replaces the rows whose first cell matches a new row's, in place; appends the others."""
+    rows = read_rows(name)
+    header, body = rows[0], rows[1:]
+    by_key = {r[0]: r for r in new_rows}
+    kept = []
+    for r in body:
+        kept.append(by_key.pop(r[0]) if r and r[0] in by_key else r)
+    kept.extend(r for r in new_rows if r[0] in by_key)
+    for r in kept:
+        assert len(r) == len(header), (name, r)
+    write_rows(name, [header] + kept)
+
+
+def cells(values):
+    return '|'.join(str(v) for v in values)
+
+
+def enemy_count(stage):
+    if stage == 1:
+        return 1
+    if stage <= 5:
+        return 2
+    if stage <= 10:
+        return 3
+    return 5
+
+
+def stage_row(stage):
+    chapter = (stage - 1) // 10 + 1
+    boss = stage % 10 == 0
+    count = enemy_count(stage)
+    growth = 1.055 ** (stage - 1)
+    idx, hp, atk = [], [], []
+    for i in range(count):
+        idx.append((stage * 3 + i * 5) % ENEMIES + 1)
+        hp.append(int(60 * growth))
+        atk.append(int(8 * growth))
+    if boss:
+        mid = count // 2
+        idx[mid] = 200 + chapter
+        hp[mid] *= 3
+        atk[mid] = atk[mid] * 3 // 2
+    rewards = [(CURRENCY, LUCKY_COIN, 20 + 6 * stage)]
+    if boss:
+        rewards += [(CURRENCY, BOSS_COIN, chapter), (CURRENCY, GEM, 30 + 10 * chapter), (CURRENCY, KEY, 1),
+                    (MANAGER, (chapter - 1) % 16 + 1, 2)]
+    return [stage, cells(idx), cells(hp), cells(atk), cells(r[0] for r in rewards), cells(r[1] for r in rewards),
+            cells(r[2] for r in rewards)]
+
+
+def main():
+    stages = [['_idx', '_enemy_idx', '_enemy_hp', '_enemy_atk', '_stage_reward_type', '_stage_reward_idx',
+               '_stage_reward_value']]
+    stages += [stage_row(s) for s in range(1, STAGES + 1)]
+    write_rows('Stage_Info.csv', stages)
+
+    enemies = [['_idx', '_grade', '_type', '_skill', '_prefab']]
+    for i in range(1, ENEMIES + 1):
+        skills = [ENEMY_SKILLS[(i // 3 - 1) % len(ENEMY_SKILLS)]] if i % 3 == 0 else []
+        enemies.append([i, 1, (i - 1) % 3 + 1, cells(skills), f'Enemy_{i}'])
+    for b in range(201, 201 + BOSSES):
+        enemies.append([b, 2, (b - 201) % 3 + 1, cells(BOSS_SKILLS[b]), f'Enemy_{b}'])
+    write_rows('Enemy_Info.csv', enemies)
+
+    ability = [['_type', '_critical_chance', '_evasion_chance']]
+    ability += [[t, c, e] for t, (c, e) in ABILITY.items()]
+    write_rows('Manager_Ability.csv', ability)
+
+    upsert('Define.csv', [[k, v, r] for k, v, r in DEFINES])
+    header = read_rows('Localize.csv')[0]
+    order = [LANGS.index(col[1:]) for col in header[1:]]
+    upsert('Localize.csv', [[key, *(texts[i] for i in order)] for key, texts in TEXTS.items()])
+
+    with open(SETTINGS, encoding='utf-8') as f:
+        settings = json.load(f)
+    for table in ('Stage_Info', 'Enemy_Info', 'Manager_Ability'):
+        if table not in settings['tables']:
+            settings['tables'].append(table)
+    with open(SETTINGS, 'w', encoding='utf-8') as f:
+        f.write('{\n  "tables": ' + json.dumps(settings['tables'], ensure_ascii=False) + ',\n  "abTables": ' +
+                json.dumps(settings['abTables']) + '\n}\n')
+
+
+if __name__ == '__main__':
+    main()

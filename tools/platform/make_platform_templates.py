@@ -1,0 +1,221 @@
+#!/usr/bin/env python3
+"""Writes the templates of the platform screens: the popups UI/Popup/PopupOption and UI/Popup/PopupReview and the
+page UI/Page/PageCrossPromotion.
+
+Run it from the repository root after changing a layout below: python3 tools/platform/make_platform_templates.py
+"""
+
+import json
+import os
+
+ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
+ASSETS = os.path.join(ROOT, 'assets')
+
+INK = '#2A2136'
+WHITE = '#FFFFFF'
+COMMON = 'Atlas_UI_Common/'
+
+
+def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=None):
+    t = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
+         "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot:
+        t["pivot"] = list(pivot)
+    return t
+
+
+def stretch():
+    return rect(anchor=(0, 0), anchor_max=(1, 1))
+
+
+def node(name, transform, components=None, children=None, active=True):
+    n = {"name": name, "transform": transform}
+    if not active:
+        n["active"] = False
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(sprite=None, color=WHITE, raycast=False, sliced=False):
+    c = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = COMMON + sprite if '/' not in sprite else sprite
+    if sliced:
+        c["fields"] = {"type": 1}
+    return c
+
+
+def text(value="", size=42, color=INK, align=4, bold=False):
+    c = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
+    if bold:
+        c["bold"] = True
+    return c
+
+
+def label(name, key, pos, size, font=42, color=INK, bold=False, align=4):
+    return node(name, rect(pos, size), [text("", font, color, align, bold),
+                                        {"type": "LocalizeString", "keyLocalize": key}])
+
+
+def button(name, sprite, pos, size, children=None, active=True):
+    comps = [image(sprite, raycast=True, sliced=True), {"type": "Button"}, {"type": "Animator", "controller": "UIButton"},
+             {"type": "ButtonScale"}]
+    return node(name, rect(pos, size), comps, children, active)
+
+
+def close_icon():
+    return node("btn_Close", rect((-40, -40), (96, 96), anchor=(1, 1), pivot=(0.5, 0.5)),
+                [image("Common_Icon_Close", raycast=True), {"type": "Button"}, {"type": "ButtonScale"}])
+
+
+def popup(name, fields, panel_size, panel_children):
+    return {
+        "name": name,
+        "layer": 5,
+        "transform": stretch(),
+        "components": [
+            dict({"type": name, "uiType": 2}, **fields),
+            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
+            {"type": "GraphicRaycaster"},
+            {"type": "Animator", "controller": "UIPopup"},
+        ],
+        "children": [
+            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
+            node("Panel", rect((0, 0), panel_size), [image("Common_Frame_Popup", raycast=True, sliced=True)],
+                 panel_children),
+        ],
+    }
+
+
+def switch(name, pos):
+    """An on/off switch: a track the knob slides along; paths are from the template root."""
+    at = f"Panel/{name}"
+    return node(name, rect(pos, (200, 90)), [
+        image("Common_Toggle_Bg_On", raycast=True, sliced=True),
+        {"type": "Button"},
+        {"type": "ToggleController", "toggleBgImage": at, "toggle": f"{at}/Knob", "toggleBtn": at,
+         "handle": f"{at}/Knob", "handleOffset": 50, "onColorBg": "#6ED36EFF", "offColorBg": "#9A9A9AFF",
+         "speed": 6},
+    ], [node("Knob", rect((50, 0), (80, 80)), [image("Common_Toggle_Knob")])])
+
+
+def option():
+    rows = []
+    for i, (name, key) in enumerate((("VibToggle", "str_popup_option_vibration"),
+                                     ("SoundToggle", "str_popup_option_sound"),
+                                     ("MusicToggle", "str_popup_option_music"))):
+        y = 290 - i * 130
+        rows.append(label(f"Label_{name}", key, (-150, y), (420, 90), 44, align=3))
+        rows.append(switch(name, (230, y)))
+    return popup("PopupOption", {
+        "btn_Close": "Panel/btn_Close", "VibToggle": "Panel/VibToggle", "SoundToggle": "Panel/SoundToggle",
+        "MusicToggle": "Panel/MusicToggle", "langDropdown": "Panel/langDropdown", "restoreBtn": "Panel/restoreBtn",
+        "saveBtn": "Panel/saveBtn", "faqBtn": "Panel/faqBtn", "text_Version": "Panel/text_Version",
+        "btn_Cheat_CopyData": "Panel/btn_Cheat_CopyData"}, (880, 1160), [
+        label("Title", "str_popup_option_title", (0, 490), (760, 90), 56, bold=True),
+        *rows,
+        label("Label_Language", "str_popup_option_language", (-150, -100), (420, 90), 44, align=3),
+        node("langDropdown", rect((170, -100), (400, 96)), [
+            image("Common_Frame_UpgradeBox01", raycast=True, sliced=True),
+            {"type": "Dropdown", "captionText": "Panel/langDropdown/Label"},
+        ], [node("Label", stretch(), [text("", 40, INK, 4, True)])]),
+        button("saveBtn", "Common_Btn_Blue", (0, -250), (520, 120),
+               [label("Label", "str_popup_option_save", (0, 0), (500, 100), 44, WHITE, True)]),
+        button("restoreBtn", "Common_Btn_Green", (0, -380), (520, 120),
+               [label("Label", "str_popup_option_restore", (0, 0), (500, 100), 44, WHITE, True)], active=False),
+        button("faqBtn", "Common_Btn_Yellow", (0, -380), (520, 120),
+               [label("Label", "str_popup_option_faq", (0, 0), (500, 100), 44, INK, True)]),
+        button("btn_Cheat_CopyData", "Common_Btn_Red", (0, -380), (520, 120), active=False),
+        node("text_Version", rect((0, -500), (760, 60)), [text("", 32, INK, 4)]),
+        close_icon(),
+    ])
+
+
+def review():
+    return popup("PopupReview", {"btn_Close": "Panel/btn_Close", "ReviewBtn": "Panel/ReviewBtn"}, (820, 600), [
+        label("Title", "str_popup_review_title", (0, 190), (760, 90), 52, bold=True),
+        label("Desc", "str_popup_review_desc", (0, 40), (740, 160), 40),
+        close_icon(),
+        button("ReviewBtn", "Common_Btn_Blue", (0, -200), (400, 120),
+               [label("Label", "str_ok", (0, 0), (380, 100), 46, WHITE, True)]),
+    ])
+
+
+def tab_label(name, normal):
+    return node(name, stretch(), [image(("Common_Tab_Off" if normal else "Common_Tab_On"), sliced=True)], [
+        node("Label", stretch(), [text("", 40, INK, 4, True), {"type": "CrossPromotionTabText", "isNormal": normal}]),
+    ])
+
+
+def cross_promotion():
+    return {
+        "name": "PageCrossPromotion",
+        "layer": 5,
+        "transform": stretch(),
+        "components": [
+            {"type": "PageCrossPromotion", "uiType": 1, "btn_Close": "btn_Close", "instItme": "Item",
+             "originTabItem": "Tabs/TabItem", "originScrollView": "Lists/ListOrigin"},
+            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 100},
+            {"type": "GraphicRaycaster"},
+        ],
+        "children": [
+            node("Background", stretch(), [image(color="#2A2136F2", raycast=True)]),
+            label("Title", "str_crosspromotion_title", (0, 800), (900, 100), 60, WHITE, True),
+            label("Desc", "str_crosspromotion_desc", (0, 700), (900, 80), 38, WHITE),
+            node("Tabs", rect((0, 560), (960, 110)), [
+                {"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": 4, "childForceExpandWidth": False,
+                 "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}], [
+                node("TabItem", rect((0, 0), (300, 100)), [image(color="#FFFFFF01", raycast=True), {"type": "Toggle"}],
+                     [tab_label("Normal_Bg", True), tab_label("Check_Bg", False)]),
+            ]),
+            node("Lists", rect((0, -120), (960, 1300)), None, [
+                node("ListOrigin", stretch(), None, [
+                    node("ScrollView", stretch(), None, [
+                        node("Viewport", stretch(), [{"type": "RectMask2D"}], [
+                            node("Content", stretch(), [
+                                {"type": "VerticalLayoutGroup", "spacing": 24, "childAlignment": 1,
+                                 "childForceExpandWidth": False, "childForceExpandHeight": False,
+                                 "childControlWidth": False, "childControlHeight": False,
+                                 "padding": {"left": 0, "right": 0, "top": 20, "bottom": 20}}]),
+                        ]),
+                    ]),
+                ]),
+            ]),
+            node("Item", rect((0, 0), (920, 260)), [
+                image("Common_Frame_UpgradeBox01", raycast=True, sliced=True),
+                {"type": "Button"},
+                {"type": "ButtonScale"},
+                {"type": "CrossPromotionComponent", "textDesc": "Item/text_Desc", "imgIcon": "Item/img_Icon",
+                 "imgBG": "Item/img_Banner", "btn": "Item", "objReward": "Item/obj_Reward",
+                 "rewardIcon": "Item/obj_Reward/img_Gem"},
+            ], [
+                node("img_Banner", rect((0, 0), (900, 240)), [image(color="#FFFFFF40")]),
+                node("img_Icon", rect((-330, 0), (200, 200)), [image()]),
+                node("text_Desc", rect((110, 0), (560, 120)), [text("", 48, INK, 3, True)]),
+                node("obj_Reward", rect((-40, -40), (150, 90), anchor=(1, 1)), [image("Common_Icon_RedDot")], [
+                    node("img_Gem", rect((0, 0), (64, 64)), [image("Common_Icon_Goods_Gem")]),
+                ]),
+            ], active=False),
+            node("btn_Close", rect((-80, -120), (110, 110), anchor=(1, 1)),
+                 [image("Common_Icon_Close", raycast=True), {"type": "Button"}, {"type": "ButtonScale"}]),
+        ],
+    }
+
+
+def write(path, data):
+    with open(os.path.join(ASSETS, path), 'w', encoding='utf-8') as f:
+        json.dump(data, f, indent=2, ensure_ascii=False)
+        f.write('\n')
+
+
+def main():
+    write('UI/Popup/PopupOption.json', option())
+    write('UI/Popup/PopupReview.json', review())
+    write('UI/Page/PageCrossPromotion.json', cross_promotion())
+
+
+if __name__ == '__main__':
+    main()

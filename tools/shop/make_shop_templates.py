@@ -1,0 +1,436 @@
+#!/usr/bin/env python3
+"""Writes the shop screens' templates (UI/Page/PageShop, PagePiggyBankInfo; UI/Popup/PopupTimeInfo,
+PopupPurchaseFeedback, PopupPiggyBank, PopupPackage; the package card UI/Item/ItemShopPackage) in the
+style of the other screens' tools (the layout helpers come from tools/managers/make_manager_templates.py).
+
+References inside a template are paths from its root. Run it from the repository root after changing a layout:
+python3 tools/shop/make_shop_templates.py
+"""
+
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'managers'))
+from make_manager_templates import (CENTER, CREAM, GOLD, INK, LEFT, NIGHT, WHITE, button, close_icon, image,  # noqa: E402
+                                    label, node, pic, plain, popup, rect, scroll_view, stretch, text, write)
+
+SHOP = 'Atlas_UI_DynamicShop/'
+DYNAMIC = 'Atlas_UI_Dynamic/'
+GEM_ICON = 'Atlas_UI_Common/Common_Icon_Goods_Gem'
+
+TABS = [("Tab_Gem", "str_shop_tab_gem"), ("Tab_Times", "str_shop_tab_times"),
+        ("Tab_Package", "str_shop_tab_package"), ("Tab_Trade", "str_shop_tab_trade")]
+
+
+def currency_cell(name, at, pos=(0, 0), size=(300, 380)):
+    """One product cell: icon, amount, and the pay buttons of which one shows."""
+    fields = {
+        "img_Icon_Main": f"{at}/img_Icon_Main", "img_Icon_Currency": f"{at}/img_Icon_Currency",
+        "text_Value": f"{at}/text_Value", "btn_Info": f"{at}/btn_Info", "btn_Purchase": f"{at}/btn_Purchase",
+        "btn_Ads": f"{at}/btn_Ads", "btn_Free": f"{at}/btn_Free", "btn_Gem": f"{at}/btn_Gem",
+        "obj_CoolTime": f"{at}/obj_CoolTime", "text_CoolTime": f"{at}/obj_CoolTime/text_CoolTime",
+        "text_Price": f"{at}/btn_Purchase/text_Price", "text_Price_Gem": f"{at}/btn_Gem/text_Price_Gem",
+        "text_Ads": f"{at}/btn_Ads/text_Ads", "obj_PromotionTag": f"{at}/obj_PromotionTag",
+        "obj_BonusTag": f"{at}/obj_BonusTag", "text_BonusTag": f"{at}/obj_BonusTag/text_BonusTag",
+    }
+    return node(name, rect(pos, size), [image("Common_Frame_Panel", sliced=True),
+                                        dict({"type": "ItemShopCurrency"}, **fields),
+                                        {"type": "LayoutElement", "fields": {"preferredWidth": size[0],
+                                                                             "preferredHeight": size[1]}}], [
+        pic("img_Icon_Main", None, (0, 50), (190, 190)),
+        pic("img_Icon_Currency", None, (-110, 150), (50, 50), active=False),
+        plain("text_Value", (0, -70), (280, 60), 44, INK, True),
+        node("btn_Info", rect((-110, 150), (64, 64)), [image("Common_Icon_Alarm_Notice", raycast=True, aspect=True),
+                                                      {"type": "Button"}, {"type": "ButtonScale"}], active=False),
+        button("btn_Purchase", "Common_Btn_Green", (0, -140), (240, 80),
+               [plain("text_Price", (0, 4), (220, 64), 36, WHITE, True)], active=False),
+        button("btn_Gem", "Common_Btn_Green", (0, -140), (240, 80),
+               [pic("Icon", GEM_ICON, (-70, 4), (50, 50)),
+                plain("text_Price_Gem", (20, 4), (140, 64), 36, WHITE, True)], active=False),
+        button("btn_Ads", "Common_Btn_Yellow", (0, -140), (240, 80),
+               [label("Label", "str_shop_watch_ad", (-30, 4), (150, 64), 30, INK, True),
+                plain("text_Ads", (70, 4), (90, 64), 30, INK, True)], active=False),
+        button("btn_Free", "Common_Btn_Blue", (0, -140), (240, 80),
+               [label("Label", "str_shop_free", (0, 4), (220, 64), 36, WHITE, True)], active=False),
+        node("obj_CoolTime", rect((0, -140), (240, 80)), [image("Common_Frame_Toast", sliced=True)],
+             [plain("text_CoolTime", (0, 0), (220, 64), 32, CREAM, True)], active=False),
+        node("obj_PromotionTag", rect((90, 160), (130, 56)), [image("Common_Btn_Red", sliced=True)],
+             [label("Label", "str_shop_best", (0, 2), (120, 50), 26, WHITE, True)], active=False),
+        node("obj_BonusTag", rect((90, 160), (150, 56)), [image("Common_Btn_Red", sliced=True)],
+             [plain("text_BonusTag", (0, 2), (140, 50), 28, WHITE, True)], active=False),
+    ])
+
+
+def gem_step(name, at, x):
+    return node(name, rect((x, 0), (180, 170)), [
+        {"type": "Shop_GemStep", "obj_BGStep1": f"{at}/obj_BGStep1", "obj_BGStep2": f"{at}/obj_BGStep2",
+         "obj_BGStep3": f"{at}/obj_BGStep3", "obj_IconDim": f"{at}/Box/obj_IconDim", "tween": f"{at}/Box",
+         "text_Value": f"{at}/text_Value"}], [
+        node("obj_BGStep1", stretch(), [image("Common_Frame_Panel", color="#D9C39A", sliced=True)]),
+        node("obj_BGStep2", stretch(), [image("Common_Frame_Panel", color=GOLD, sliced=True)], active=False),
+        node("obj_BGStep3", stretch(), [image("Common_Frame_Panel", color="#A7ADB7", sliced=True)], active=False),
+        node("Box", rect((0, 20), (100, 100)), [image(GEM_ICON, aspect=True),
+                                               {"type": "TweenScriptComponent", "AutoPlay": False, "Tweens": [
+                                                   {"TweenType": 8, "To": [1.3, 1.3, 1], "Duration": 0.15,
+                                                    "EaseType": 6},
+                                                   {"TweenType": 8, "To": [1, 1, 1], "Duration": 0.2,
+                                                    "EaseType": 6}]}],
+             [node("obj_IconDim", stretch(), [image(GEM_ICON, color="#2A213699", aspect=True)], active=False)]),
+        plain("text_Value", (0, -55), (170, 50), 36, INK, True),
+    ])
+
+
+def gem_panel(at):
+    content = f"{at}/scroll/Viewport/Content"
+    cells = [currency_cell(f"Item_{i}", f"{content}/Grid/Item_{i}") for i in range(1, 7)]
+    ladder_at = f"{content}/Ladder"
+    fields = {
+        "scrollRect": f"{at}/scroll", "img_CharGem": f"{ladder_at}/img_CharGem",
+        "btn_AdsGem": f"{ladder_at}/btn_AdsGem", "btn_FreeGem": f"{ladder_at}/btn_FreeGem",
+        "obj_CoolTime": f"{ladder_at}/obj_CoolTime", "text_CoolTime": f"{ladder_at}/obj_CoolTime/text_CoolTime",
+        "list_GemStep": [f"{ladder_at}/Steps/Step_{i}" for i in range(3)],
+        "list_GemDecos": [f"{ladder_at}/Deco"],
+        "list_ShopCurrency": [f"{content}/Grid/Item_{i}" for i in range(1, 7)],
+    }
+    layout = [{"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": 1, "childForceExpandWidth": False,
+               "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False,
+               "padding": {"left": 0, "right": 0, "top": 20, "bottom": 40}}]
+    view = scroll_view("scroll", (0, 0), (0, 0), f"{at}/scroll", layout)
+    view["transform"] = stretch()
+    ladder = node("Ladder", rect((0, 0), (1000, 420)), [image("Common_Frame_Panel", sliced=True),
+                                                        {"type": "LayoutElement", "fields": {
+                                                            "preferredWidth": 1000, "preferredHeight": 420}}], [
+        label("Title", "str_shop_free_gem", (0, 170), (900, 60), 40, INK, True),
+        pic("img_CharGem", SHOP + "DynamicShop_Bg_Shop_Cha01", (-370, 0), (220, 260)),
+        pic("Deco", GEM_ICON, (-250, 110), (50, 50)),
+        node("Steps", rect((110, 30), (640, 180)), None,
+             [gem_step(f"Step_{i}", f"{ladder_at}/Steps/Step_{i}", -210 + 210 * i) for i in range(3)]),
+        button("btn_FreeGem", "Common_Btn_Blue", (110, -140), (300, 86),
+               [label("Label", "str_shop_free", (0, 4), (280, 70), 36, WHITE, True)], active=False),
+        button("btn_AdsGem", "Common_Btn_Yellow", (110, -140), (300, 86),
+               [label("Label", "str_shop_watch_ad", (0, 4), (280, 70), 34, INK, True)], active=False),
+        node("obj_CoolTime", rect((110, -140), (300, 86)), [image("Common_Frame_Toast", sliced=True)],
+             [plain("text_CoolTime", (0, 0), (280, 70), 34, CREAM, True)], active=False),
+    ])
+    grid = node("Grid", rect((0, 0), (1000, 800)), [
+        {"type": "GridLayoutGroup", "cellSize": [300, 380], "spacing": [30, 30], "childAlignment": 1,
+         "constraint": 1, "constraintCount": 3},
+        {"type": "LayoutElement", "fields": {"preferredWidth": 1000, "preferredHeight": 800}}], cells)
+    view["children"][0]["children"][0]["children"] = [ladder, grid]
+    return node("Page_Gem", stretch(), [dict({"type": "ShopContents_Gem"}, **fields)], [view])
+
+
+def section(name, key, at, prefix, count):
+    return node(name, rect((0, 0), (1000, 470)), [
+        {"type": "LayoutElement", "fields": {"preferredWidth": 1000, "preferredHeight": 470}}], [
+        label("Title", key, (0, 205), (900, 56), 40, CREAM, True),
+        node("Row", rect((0, -30), (1000, 390)), [
+            {"type": "HorizontalLayoutGroup", "spacing": 20, "childAlignment": 4, "childForceExpandWidth": False,
+             "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}],
+             [currency_cell(f"{prefix}_{i}", f"{at}/{name}/Row/{prefix}_{i}", size=(230, 380)) for i in range(count)]),
+    ])
+
+
+def times_panel(at):
+    content = f"{at}/scroll/Viewport/Content"
+    layout = [{"type": "VerticalLayoutGroup", "spacing": 10, "childAlignment": 1, "childForceExpandWidth": False,
+               "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False,
+               "padding": {"left": 0, "right": 0, "top": 20, "bottom": 40}}]
+    view = scroll_view("scroll", (0, 0), (0, 0), f"{at}/scroll", layout)
+    view["transform"] = stretch()
+    view["children"][0]["children"][0]["children"] = [
+        section("obj_Times", "str_shop_section_time", content, "Time", 4),
+        section("obj_Times2", "str_shop_section_time", content, "Time", 4),
+        section("obj_AdsTicket", "str_shop_section_ads_ticket", content, "AdsTicket", 3),
+        section("obj_Fedora", "str_shop_section_fedora", content, "Fedora", 2),
+        section("obj_LuckyCoin", "str_shop_section_lucky_coin", content, "LuckyCoin", 4),
+    ]
+    # The second time row carries no title: the first names both.
+    view["children"][0]["children"][0]["children"][1]["children"].pop(0)
+    times = [f"{content}/obj_Times/Row/Time_{i}" for i in range(4)] + \
+            [f"{content}/obj_Times2/Row/Time_{i}" for i in range(4)]
+    fields = {
+        "scrollRect": f"{at}/scroll", "obj_Fedora": f"{content}/obj_Fedora", "obj_LuckyCoin": f"{content}/obj_LuckyCoin",
+        "obj_AdsTicket": f"{content}/obj_AdsTicket", "list_ShopTimes": times,
+        "list_ShopAdsTicket": [f"{content}/obj_AdsTicket/Row/AdsTicket_{i}" for i in range(3)],
+        "list_ShopFedora": [f"{content}/obj_Fedora/Row/Fedora_{i}" for i in range(2)],
+        "list_ShopLuckyCoin": [f"{content}/obj_LuckyCoin/Row/LuckyCoin_{i}" for i in range(4)],
+    }
+    return node("Page_Times", stretch(), [dict({"type": "ShopContents_Times"}, **fields)], [view], active=False)
+
+
+def package_panel(at):
+    content = f"{at}/scroll/Viewport/Content"
+    layout = [{"type": "VerticalLayoutGroup", "spacing": 24, "childAlignment": 1, "childForceExpandWidth": False,
+               "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False,
+               "padding": {"left": 0, "right": 0, "top": 20, "bottom": 40}}]
+    view = scroll_view("scroll", (0, 0), (0, 0), f"{at}/scroll", layout)
+    view["transform"] = stretch()
+    view["children"][0]["children"][0]["children"] = [
+        node("btn_NoAdsPackage", rect((0, 0), (1000, 220)), [
+            image("Common_Frame_Panel", raycast=True, sliced=True), {"type": "Button"},
+            {"type": "LayoutElement", "fields": {"preferredWidth": 1000, "preferredHeight": 220}}], [
+            label("obj_NoAds_Before", "str_shop_no_ads", (0, 0), (900, 80), 44, INK, True),
+            label("obj_NoAds_After", "str_shop_no_ads_active", (0, 0), (900, 80), 44, INK, True),
+        ], active=False),
+    ]
+    fields = {
+        "scroll": f"{at}/scroll", "obj_SoldOut": f"{at}/obj_SoldOut", "btn_NoAdsPackage": f"{content}/btn_NoAdsPackage",
+        "obj_NoAds_Before": f"{content}/btn_NoAdsPackage/obj_NoAds_Before",
+        "obj_NoAds_After": f"{content}/btn_NoAdsPackage/obj_NoAds_After",
+    }
+    return node("Page_Package", stretch(), [dict({"type": "ShopContents_Package"}, **fields)], [
+        view, label("obj_SoldOut", "str_shop_sold_out", (0, 0), (900, 100), 52, CREAM, True)], active=False)
+
+
+def trade_panel(at):
+    rows = [node(f"Row_{i}", rect((0, 330 - 150 * i), (1000, 130)), [image("Common_Frame_Panel", sliced=True)],
+                 None, active=False) for i in range(6)]
+    fields = {"text_TradeTime": f"{at}/text_TradeTime", "list_Items": [f"{at}/Rows/Row_{i}" for i in range(6)]}
+    return node("Page_Trade", stretch(), [dict({"type": "ShopContents_Trade"}, **fields)], [
+        plain("text_TradeTime", (0, 480), (900, 60), 38, CREAM, True),
+        node("Rows", stretch(), None, rows)], active=False)
+
+
+def tab(name, key, x):
+    return node(name, rect((x, 0), (250, 110)), [
+        image("Common_Btn_Blue", raycast=True, sliced=True),
+        {"type": "Toggle", "graphic": f"Tabs/{name}/On", "group": "Tabs"}], [
+        node("On", stretch(), [image("Common_Btn_Yellow", sliced=True)]),
+        label("Label", key, (0, 4), (230, 90), 36, INK, True)])
+
+
+def page_shop():
+    body = "Body"
+    panels = [gem_panel(f"{body}/Page_Gem"), times_panel(f"{body}/Page_Times"),
+              package_panel(f"{body}/Page_Package"), trade_panel(f"{body}/Page_Trade")]
+    fields = {
+        "list_Toggle": [f"Tabs/{name}" for name, _ in TABS],
+        "list_Page": [f"{body}/Page_Gem", f"{body}/Page_Times", f"{body}/Page_Package", f"{body}/Page_Trade"],
+    }
+    return {
+        "name": "PageShop",
+        "layer": 5,
+        "transform": stretch(),
+        "components": [
+            dict({"type": "PageShop", "uiType": 1, "btn_Close": "Top/btn_Close"}, **fields),
+            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 100},
+            {"type": "GraphicRaycaster"},
+        ],
+        "children": [
+            node("Background", stretch(), [image(color="#2E2840", raycast=True)]),
+            node("Top", rect((0, 0), (0, 150), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1)),
+                 [image(color=NIGHT)], [
+                     label("Title", "str_shop", (0, -6), (600, 110), 64, CREAM, True),
+                     node("btn_Close", rect((-80, -6), (110, 110), anchor=(1, 0.5)),
+                          [image("Common_Icon_Close", raycast=True, aspect=True), {"type": "Button"},
+                           {"type": "ButtonScale"}]),
+                 ]),
+            node("Tabs", rect((0, -230), (1040, 120), anchor=(0.5, 1)), [{"type": "ToggleGroup"}],
+                 [tab(name, key, -390 + 260 * i) for i, (name, key) in enumerate(TABS)]),
+            node(body, rect((0, -120), (-40, -440), anchor=(0, 0), anchor_max=(1, 1)), None, panels),
+        ],
+    }
+
+
+def popup_time_info():
+    row_at = "Panel/List/Row_0"
+    fields = {"img_Icon": "Panel/img_Icon", "list_Currency": [row_at]}
+    row = node("Row_0", rect((0, 0), (600, 90)), [
+        {"type": "Item_TimeInfo_Currency", "img_Icon": f"{row_at}/img_Icon", "text_Value": f"{row_at}/text_Value"},
+        {"type": "LayoutElement", "fields": {"preferredWidth": 600, "preferredHeight": 90}}], [
+        pic("img_Icon", None, (-230, 0), (80, 80)),
+        plain("text_Value", (60, 0), (420, 80), 40, INK, True, LEFT)], active=False)
+    return popup("PopupTimeInfo", fields, (760, 820), [
+        close_icon(),
+        label("Title", "str_shop_time_info_title", (0, 330), (620, 80), 46, INK, True),
+        pic("img_Icon", None, (0, 190), (160, 160)),
+        node("List", rect((0, -140), (640, 480)), [
+            {"type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": 1, "childForceExpandWidth": False,
+             "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}], [row]),
+    ])
+
+
+def popup_purchase_feedback():
+    lines = [plain(f"text_Name_{i}", (0, 150 - 70 * i), (640, 64), 38 if i else 44, INK, i == 0,
+                   active=i == 0) for i in range(4)]
+    fields = {"list_Names": [f"Panel/Lines/text_Name_{i}" for i in range(4)], "text_Price": "Panel/text_Price",
+              "btn_OK": "Panel/btn_OK"}
+    return popup("PopupPurchaseFeedback", fields, (760, 720), [
+        close_icon(),
+        label("Title", "str_shop_purchase_complete", (0, 280), (620, 80), 48, INK, True),
+        node("Lines", rect((0, 0), (700, 400)), None, lines),
+        plain("text_Price", (0, -180), (600, 60), 40, INK, True),
+        button("btn_OK", "Common_Btn_Green", (0, -280), (300, 96),
+               [label("Label", "str_ok", (0, 4), (280, 80), 40, WHITE, True)]),
+    ])
+
+
+def article(name, at, pos, size=(130, 130)):
+    """A reward cell: icon, amount and a tooltip."""
+    fields = {"img_BG": at, "img_Icon": f"{at}/img_Icon", "text_Value": f"{at}/text_Value",
+              "btn_Tooltip": at, "obj_TooltipIcon": f"{at}/obj_TooltipIcon", "obj_Tooltip": f"{at}/obj_Tooltip",
+              "text_Tooltip": f"{at}/obj_Tooltip/text_Tooltip", "obj_Reddot": f"{at}/obj_Reddot"}
+    # The frames, badges and name of other reward lists; this cell has none.
+    for unused in ("img_BG_Weapon", "img_BG_MergeItem", "img_BG_LegendManager", "text_Name", "btn_Info_Legend",
+                   "obj_BonusReward", "text_BonusRewardValue", "obj_Frame_Weapon", "obj_Frame_MergeItem",
+                   "obj_Frame_Legend"):
+        fields[unused] = None
+    return node(name, rect(pos, size), [image("Common_Frame_Panel", raycast=True, sliced=True), {"type": "Button"},
+                                        dict({"type": "ItemArticle"}, **fields)], [
+        pic("img_Icon", None, (0, 10), (size[0] - 30, size[1] - 40)),
+        plain("text_Value", (0, -size[1] / 2 + 20), (size[0], 40), 30, INK, True),
+        pic("obj_TooltipIcon", "Atlas_UI_Common/Common_Icon_Alarm_Notice", (size[0] / 2 - 16, size[1] / 2 - 16),
+            (30, 30)),
+        pic("obj_Reddot", "Atlas_UI_Common/Common_Icon_RedDot", (size[0] / 2 - 10, size[1] / 2 - 10), (34, 34),
+            active=False),
+        node("obj_Tooltip", rect((0, size[1] / 2 + 60), (360, 110)), [image("Common_Frame_Toast", sliced=True)],
+             [plain("text_Tooltip", (0, 0), (340, 100), 26, CREAM)], active=False),
+    ])
+
+
+def piggy_reward(i):
+    at = f"Panel/LevelReward/Rewards/Reward_{i}"
+    fields = {"text_Level": f"{at}/text_Level", "article": f"{at}/Article", "obj_Second": f"{at}/obj_Second",
+              "img_SecondIcon": f"{at}/obj_Second/img_SecondIcon",
+              "text_SecondValue": f"{at}/obj_Second/text_SecondValue", "btn_Get": f"{at}/btn_Get",
+              "text_Get": f"{at}/btn_Get/text_Get", "obj_Reddot": f"{at}/btn_Get/obj_Reddot"}
+    return node(f"Reward_{i}", rect((-220 + 220 * i, 0), (200, 300)), [dict({"type": "ItemPiggyBankReward"}, **fields)], [
+        plain("text_Level", (0, 125), (190, 44), 32, INK, True),
+        article("Article", f"{at}/Article", (0, 30), (140, 140)),
+        node("obj_Second", rect((0, -60), (190, 40)), None, [
+            pic("img_SecondIcon", None, (-50, 0), (36, 36)),
+            plain("text_SecondValue", (20, 0), (110, 40), 26, INK, True, LEFT)], active=False),
+        button("btn_Get", "Common_Btn_Green", (0, -115), (180, 70), [
+            plain("text_Get", (0, 4), (170, 60), 28, WHITE, True),
+            pic("obj_Reddot", "Atlas_UI_Common/Common_Icon_RedDot", (80, 28), (30, 30), active=False)]),
+    ])
+
+
+def popup_piggy_bank():
+    gauge_at = "Panel/slider_Value"
+    fields = {
+        "text_Value": "Panel/Bank/Gems/text_Value", "text_Level": "Panel/text_Level", "text_MinGem": "Panel/text_MinGem",
+        "text_MaxGem": "Panel/text_MaxGem", "slider_Value": gauge_at, "tr_MinMarker": f"{gauge_at}/tr_MinMarker",
+        "text_Price": "Panel/btn_Buy/text_Price", "text_Desc": "Panel/text_Desc", "btn_Buy": "Panel/btn_Buy",
+        "btn_Info": "Panel/btn_Info", "obj_LevelReward": "Panel/LevelReward",
+        "text_CurMax": "Panel/LevelReward/text_CurMax", "obj_Arrow": "Panel/LevelReward/obj_Arrow",
+        "text_NextMax": "Panel/LevelReward/text_NextMax",
+        "list_Rewards": [f"Panel/LevelReward/Rewards/Reward_{i}" for i in range(3)],
+    }
+    gauge = node("slider_Value", rect((0, 90), (640, 44)), [
+        {"type": "Slider", "fillRect": f"{gauge_at}/Fill Area/Fill", "interactable": False, "minValue": 0,
+         "maxValue": 1, "value": 0}], [
+        node("Background", stretch(), [image("Common_Progress_Bg", sliced=True)]),
+        node("Fill Area", stretch(), None, [node("Fill", stretch(), [image("Common_Progress_Fill_Green", sliced=True)])]),
+        node("tr_MinMarker", rect((0, 0), (8, 60), anchor=(0.5, 0.5)), [image(color=GOLD)]),
+    ])
+    return popup("PopupPiggyBank", fields, (820, 1260), [
+        close_icon(),
+        label("Title", "str_piggy_bank", (0, 560), (640, 80), 50, INK, True),
+        plain("text_Level", (0, 490), (300, 56), 36, INK, True),
+        node("btn_Info", rect((-340, 560), (80, 80)), [image("Atlas_UI_Common/Common_Icon_Alarm_Notice", raycast=True,
+                                                             aspect=True), {"type": "Button"}, {"type": "ButtonScale"}]),
+        node("Bank", rect((0, 300), (300, 300)), None, [
+            pic("Icon", "Atlas_UI_HUD/HUD_Icon_Piggy", (0, 20), (240, 240)),
+            node("Gems", rect((0, -120), (260, 60)), [image("Common_Frame_Toast", sliced=True)], [
+                pic("Icon", GEM_ICON, (-90, 0), (50, 50)),
+                plain("text_Value", (30, 0), (180, 56), 40, CREAM, True)]),
+        ]),
+        gauge,
+        plain("text_MinGem", (-200, 40), (200, 44), 28, INK, True),
+        plain("text_MaxGem", (300, 40), (200, 44), 28, INK, True),
+        plain("text_Desc", (0, -30), (700, 100), 32, INK),
+        button("btn_Buy", "Common_Btn_Green", (0, -150), (340, 100), [plain("text_Price", (0, 4), (320, 84), 40, WHITE, True)]),
+        node("LevelReward", rect((0, -420), (760, 420)), [image("Common_Frame_Panel", sliced=True)], [
+            plain("text_CurMax", (-120, 170), (160, 50), 32, INK, True),
+            pic("obj_Arrow", "Atlas_UI_Common/Common_Icon_Arrow_Up", (0, 170), (50, 50)),
+            plain("text_NextMax", (120, 170), (160, 50), 32, INK, True),
+            node("Rewards", rect((0, -30), (700, 320)), None, [piggy_reward(i) for i in range(3)]),
+        ]),
+    ])
+
+
+def page_piggy_info():
+    rows = []
+    for i in range(6):
+        rows.append(node(f"Row_{i}", rect((0, 360 - 150 * i), (900, 130)), [image("Common_Frame_Panel", sliced=True)], [
+            label("Label", f"str_piggy_bank_info_{i + 1:02d}", (-120, 0), (620, 110), 34, INK, False, LEFT),
+            pic("Icon", GEM_ICON, (270, 0), (60, 60)),
+            plain("text_Value", (370, 0), (140, 80), 40, INK, True, LEFT)]))
+    return {
+        "name": "PagePiggyBankInfo",
+        "layer": 5,
+        "transform": stretch(),
+        "components": [
+            {"type": "PagePiggyBankInfo", "uiType": 1, "btn_Close": "Top/btn_Close",
+             "list_Values": [f"Body/Row_{i}/text_Value" for i in range(6)]},
+            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 100},
+            {"type": "GraphicRaycaster"},
+        ],
+        "children": [
+            node("Background", stretch(), [image(color="#2E2840", raycast=True)]),
+            node("Top", rect((0, 0), (0, 150), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1)),
+                 [image(color=NIGHT)], [
+                     label("Title", "str_piggy_bank_info", (0, -6), (700, 110), 60, CREAM, True),
+                     node("btn_Close", rect((-80, -6), (110, 110), anchor=(1, 0.5)),
+                          [image("Common_Icon_Close", raycast=True, aspect=True), {"type": "Button"},
+                           {"type": "ButtonScale"}]),
+                 ]),
+            node("Body", rect((0, -60), (0, 0)), None, rows),
+        ],
+    }
+
+
+def item_shop_package():
+    """The package card every package row names: its name, contents, sale tag and store price."""
+    cells = [article(f"Reward_{i}", f"Rewards/Reward_{i}", (-300 + 200 * i, 0), (170, 170)) for i in range(4)]
+    fields = {"btn_Purchase": "btn_Purchase", "text_Name": "Header/text_Name", "img_RewardIcon_Ani": "img_RewardIcon_Ani",
+              "text_Price": "btn_Purchase/text_Price", "text_BeforePrice": "text_BeforePrice",
+              "obj_SaleTag": "obj_SaleTag", "text_SaleValue": "obj_SaleTag/text_SaleValue",
+              "list_Rewards": [f"Rewards/Reward_{i}" for i in range(4)]}
+    return {
+        "name": "ItemShopPackage",
+        "layer": 5,
+        "transform": rect((0, 0), (1000, 520)),
+        "components": [
+            image("Common_Frame_Panel", sliced=True),
+            dict({"type": "ItemShopPackage", "packageIdx": -1}, **fields),
+            {"type": "LayoutElement", "fields": {"preferredWidth": 1000, "preferredHeight": 520}},
+        ],
+        "children": [
+            node("Header", rect((0, 200), (960, 100)), [image(color=NIGHT)], [
+                plain("text_Name", (0, 0), (900, 90), 44, CREAM, True)]),
+            pic("img_RewardIcon_Ani", None, (-400, 200), (80, 80), active=False),
+            node("Rewards", rect((0, 20), (960, 200)), None, cells),
+            node("obj_SaleTag", rect((400, 120), (140, 60)), [image("Common_Btn_Red", sliced=True)], [
+                plain("text_SaleValue", (0, 2), (130, 54), 30, WHITE, True)], active=False),
+            plain("text_BeforePrice", (-220, -180), (300, 60), 32, "#737A86", True, active=False),
+            button("btn_Purchase", "Common_Btn_Green", (120, -180), (360, 100), [
+                plain("text_Price", (0, 4), (340, 84), 42, WHITE, True)]),
+        ],
+    }
+
+
+def popup_package():
+    return popup("PopupPackage", {"tr_Contents": "Panel/tr_Contents"}, (1040, 1000), [
+        close_icon(),
+        label("Title", "str_popup_package_title", (0, 410), (860, 90), 54, INK, True),
+        node("tr_Contents", rect((0, -40), (1000, 760)), [
+            {"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": 4, "childForceExpandWidth": False,
+             "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}]),
+    ])
+
+
+def main():
+    write('UI/Item/ItemShopPackage.json', item_shop_package())
+    write('UI/Popup/PopupPackage.json', popup_package())
+    write('UI/Page/PageShop.json', page_shop())
+    write('UI/Popup/PopupPiggyBank.json', popup_piggy_bank())
+    write('UI/Page/PagePiggyBankInfo.json', page_piggy_info())
+    write('UI/Popup/PopupTimeInfo.json', popup_time_info())
+    write('UI/Popup/PopupPurchaseFeedback.json', popup_purchase_feedback())
+
+
+if __name__ == '__main__':
+    main()
