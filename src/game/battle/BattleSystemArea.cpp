@@ -235,7 +235,7 @@ void BattleSystem::ReturnSeasonalAfterTrial(int managerIdx) {
     if (root == nullptr) {
         return;
     }
-    using State = SeasonalSystem::E_SEASONAL_ENTRY_STATE;
+    using State = SeasonalSystem::E_ENTRY_STATE;
     switch (root->SeasonalSystem().GetEntryState()) {
     case State::CONTINUE: {
         seasonalReturnManagerIdx = managerIdx;
