@@ -1,6 +1,7 @@
 // What a paid or restored product grants: package flags, subscription windows, the ad-free state.
 #include "engine/base/BigInteger.h"
 #include "engine/base/Log.h"
+#include "game/ads/VsAdxProp.h"
 #include "game/data/ShopData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
@@ -10,7 +11,6 @@
 #include "game/managers/ManagerSystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/platform/PluginSystem.h"
-#include "game/ads/VsAdxProp.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
