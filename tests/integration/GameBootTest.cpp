@@ -140,9 +140,9 @@ TEST(GameBootTest, FirstBootRunsTheDocumentedOrderAndASecondBootReadsItsSave) {
         EXPECT_EQ(root.SceneSystem().CurLoadInstance()->Name(), "InGameBase");
         EXPECT_NE(root.InGameSystem().GetInGame<InGameBase>(), nullptr);
         ASSERT_NE(root.Loading(), nullptr);
-        // "install" waits for the ad network's start (its consent step answers on a frame of its own), so
-        // "launch" goes first.
-        EXPECT_EQ(game.Analytics().Names(), (std::vector<std::string>{"launch", "install"}));
+        // "install" comes from the ad network's start inside the first-install set-up; the segment request goes
+        // out once the systems are up (the conversion answer came with the attribution start), before "launch".
+        EXPECT_EQ(game.Analytics().Names(), (std::vector<std::string>{"install", "segment_post", "launch"}));
         // "launch" carries the base parameters first and the three counts last.
         const std::vector<gametest::SentEvent> launch = game.Analytics().EventsNamed("launch");
         ASSERT_EQ(launch.size(), 1u);

@@ -31,6 +31,8 @@ public:
         data.Idx = idx;
         data.Starttime = kNow.AddSeconds(-60);
         data.Endtime = kNow.AddSeconds(30 * 24 * 3600);
+        // The shop reads its windows from the save when it checks them, as its tick does.
+        root->ShopSystem().CheckSubscribePackageActive();
     }
 };
 

@@ -10,6 +10,7 @@
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
+#include "game/shop/ShopSystem.h"
 #include "game/ui_common/PopupToastmessage.h"
 #include "support/game/GameHarness.h"
 
@@ -61,6 +62,8 @@ public:
         data.Idx = packageIdx;
         data.Starttime = TimeSystem::GetCurTime().AddSeconds(-60);
         data.Endtime = TimeSystem::GetCurTime().AddSeconds(7 * 24 * 3600);
+        // The shop reads its windows from the save when it checks them, as its tick does.
+        game.Root().ShopSystem().CheckSubscribePackageActive();
     }
     void GiveTickets(int count) {
         game.Data()

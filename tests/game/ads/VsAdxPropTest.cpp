@@ -120,6 +120,11 @@ TEST_P(RewardedFailureTest, AnswersFalseOnceShowsTheToastAndSpendsNothing) {
     ads.game.StepSeconds(c.wait);
     EXPECT_EQ(ads.answers, std::vector<bool>{false});
     EXPECT_TRUE(ads.ToastShown());
+    if (c.when == FailureCase::When::BeforeQueue) {
+        // The start-up's own loading screen is still up: the request must not keep it once the start ends.
+        ASSERT_TRUE(ads.game.StepUntilPlaying());
+        ads.game.StepSeconds(2);
+    }
     EXPECT_FALSE(ads.LoadingShown());
     EXPECT_EQ(ads.game.Data().GetRecordCount(RC::AdWatchCount), watched);
     EXPECT_FALSE(ads.Adx().IsRewardPending());

@@ -32,7 +32,7 @@ public:
                  {"Sniper_Info", "1", "_ability_power"},
                  {"Manager_Info", "1", "_promote_need_coin_value"},
                  {"Task_Info", "10001", "_mission_title"},
-                 {"Spawner_Shop", "901", "_need_currency_value"}}) {
+                 {"Spawner_Shop", "10", "_need_currency_value"}}) {
             TableBase* base = t.GetTableByName(table);
             void* row = base->FindRowByKeyText(key);
             out.push_back(base->GetCell(row, *base->Schema().FindColumn(column)));
@@ -43,7 +43,7 @@ public:
 
 TEST_F(ABTestSystemTest, GroupsByTestSwitchRecordAndKey) {
     const std::vector<std::string> shipped = Cells();
-    const std::vector<std::string> groupB = {"8", "24.5", "40|100|220|450", "str_task_facility_build", "160"};
+    const std::vector<std::string> groupB = {"8", "24.5", "40|100|220|450", "str_task_facility_build", "120"};
     struct Case {
         const char* name;
         int test;

@@ -6,6 +6,7 @@
 #include "game/root/CountryCodeLookup.h"
 #include "game/root/MainThreadDispatcher.h"
 #include "game/root/UtilityTestSupport.h"
+#include "support/game/FakeAdNetwork.h"
 #include "support/game/FakeAttribution.h"
 #include "support/game/RecordingNotifier.h"
 #include "support/game/ScriptedAppServices.h"
@@ -13,12 +14,13 @@
 namespace platformtest {
 
 // A live root on the shipped tables with a loaded fresh game, and scriptable platform services: the app
-// check and the attribution answer only when told to.
+// check and the attribution answer only when told to; the ad network starts at once.
 class PlatformFixture : public utiltest::UtilityFixture {
 public:
     void SetUp() override {
         utiltest::UtilityFixture::SetUp();
         sdk::PlatformServices& platform = engine.Service<sdk::PlatformServices>();
+        platform.SetAdNetwork(&ads);
         platform.SetAppServices(&appCheck);
         platform.SetAttribution(&attribution);
         platform.SetNotifier(&notifier);
@@ -34,6 +36,8 @@ public:
     void AddConversionReceiver() { eng::GameObject::Create("AppsflyerCallback", root->transform()); }
     void Drain() { MainThreadDispatcher::Drain(); }
 
+    // Starts at once (its answer waits in the main thread's queue until a drain).
+    gametest::FakeAdNetwork ads;
     gametest::ScriptedAppServices appCheck;
     gametest::FakeAttribution attribution;
     gametest::RecordingNotifier notifier;

@@ -136,20 +136,25 @@ TEST_F(AnalyticsStartTest, AFailedAppCheckKeepsItsEventsWaiting) {
     EXPECT_EQ(VsAnalyticsProp::Current()->FirebaseSink().QueuedCount(), 1u);
 }
 
-TEST_F(AnalyticsStartTest, AnActionGivenAfterTheStartRunsAtOnceAndOneGivenDuringItNever) {
+// An action given while the network starts is kept and runs once it is up, in order; one given after runs at
+// once.
+TEST_F(AnalyticsStartTest, AnActionGivenDuringTheStartRunsOnceItIsUpAndOneGivenAfterAtOnce) {
     int during = 0;
     int first = 0;
     int after = 0;
     Plugin().InitAdx([&first] { ++first; });
-    Plugin().InitAdx([&during] { ++during; });
+    Plugin().InitAdx([&during, &first] { during = first == 1 ? 1 : -1; });
     EXPECT_FALSE(Plugin().IsAdxReady());
     EXPECT_EQ(first, 0);
+    EXPECT_EQ(during, 0);
     Drain();
     EXPECT_TRUE(Plugin().IsAdxReady());
+    EXPECT_EQ(ads.starts, 1);
     Plugin().InitAdx([&after] { ++after; });
+    EXPECT_EQ(after, 1);
     Drain();
     EXPECT_EQ(first, 1);
-    EXPECT_EQ(during, 0);
+    EXPECT_EQ(during, 1) << "runs once the network is up, after the action given before it";
     EXPECT_EQ(after, 1);
     EXPECT_EQ(attribution.starts, 1);
     // Without the receiver object the attribution service takes events at once.
