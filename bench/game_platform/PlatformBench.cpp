@@ -16,7 +16,6 @@
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/world_ui/ContentsOpenSystem.h"
 #include "sdk/AnalyticsSink.h"
 #include "sdk/Attribution.h"
 #include "sdk/Notifier.h"
@@ -139,7 +138,7 @@ void BM_PauseScheduling(benchmark::State& state) {
                    start.AddDays(7).ToString("yyyy-MM-dd HH:mm:ss") + "\n";
     }
     Tables::Instance()->LoadTableText("Seasonal_Date", seasons, "bench");
-    rig.root->ContentsOpenSystem().SetContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SEASONAL);
+    rig.root->UserData().CurMode->StageData.Missiondata.Chapter.SetValue(4); // the seasonal content opens there
     PluginSystem::TimerPushSources sources;
     for (size_t row = 1; row <= 7; ++row) {
         sources.remainSeconds[row] = static_cast<int64_t>(600 * row);

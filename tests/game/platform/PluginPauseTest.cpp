@@ -2,7 +2,6 @@
 #include "game/root/RootRunState.h"
 #include "game/root/TimeSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/world_ui/ContentsOpenSystem.h"
 #include "support/game/FakeWallClock.h"
 
 #include <gtest/gtest.h>
@@ -79,18 +78,20 @@ TEST_F(PluginPauseTest, DailyRowsSkipTheMorningOfADayThatCarriesASeasonalNotific
     UseTable("Seasonal_Date", "_index,_theme_index,_last_manager,_start_date,_end_date\n"
                               "1,1,0,2026-03-12 12:00:00,2026-03-20 08:00:00\n"
                               "2,1,0,2026-01-01 12:00:00,2026-01-08 08:00:00\n");
+    // The season rules read their calendar when they start.
+    root->SeasonalSystem().Init();
     EXPECT_EQ(Plugin().GetSeasonalPushTime(10, 1), eng::DateTime(2026, 3, 13, 9, 0, 0));
     EXPECT_EQ(Plugin().GetSeasonalPushTime(11, 1), eng::DateTime(2026, 3, 14, 9, 0, 0));
     EXPECT_EQ(Plugin().GetSeasonalPushTime(12, 1), eng::DateTime(2026, 3, 19, 9, 0, 0));
     EXPECT_EQ(Plugin().GetSeasonalPushTime(9, 1), eng::DateTime::MinValue());
 
     const std::vector<eng::DateTime> closed = Plugin().RegisterSeasonalPush();
-    EXPECT_TRUE(closed.empty()); // the seasonal content is closed
-    root->ContentsOpenSystem().SetContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SEASONAL);
+    EXPECT_TRUE(closed.empty());                                         // the seasonal content is closed
+    root->UserData().CurMode->StageData.Missiondata.Chapter.SetValue(4); // the seasonal content opens there
     const std::vector<eng::DateTime> dates = Plugin().RegisterSeasonalPush();
     EXPECT_EQ(dates, (std::vector<eng::DateTime>{{2026, 3, 13}, {2026, 3, 14}, {2026, 3, 19}}));
     ASSERT_EQ(notifier.OfPush(10).size(), 1u);
-    EXPECT_EQ(notifier.OfPush(10)[0].title, "Season  has begun!"); // no theme yet: an empty name
+    EXPECT_EQ(notifier.OfPush(10)[0].title, "Season Spring Fair has begun!"); // the name of its theme
     notifier.scheduled.clear();
 
     Plugin().RegisterDailyPush(dates);
