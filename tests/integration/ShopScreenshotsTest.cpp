@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/RenderService.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "game/data/MissionData.h"
@@ -25,13 +26,13 @@
 
 namespace {
 
-// Draws the shop's screens into PNGs for a person to look at: set PELLORIN_SHOP_SCREENSHOTS to a folder.
-// Without it there is nothing to draw for and the case is skipped.
+// Draws the shop's screens through the real renderer into PNGs: each screen opens and draws. Set
+// PELLORIN_SHOP_SCREENSHOTS to a folder to keep them for a person to look at; else they go to a temporary one.
 TEST(ShopScreenshots, TheShopPagePackagePopupAndPiggyBank) {
+    eng::TempDir scratch;
     const char* folder = std::getenv("PELLORIN_SHOP_SCREENSHOTS");
-    if (folder == nullptr || *folder == '\0') {
-        GTEST_SKIP() << "PELLORIN_SHOP_SCREENSHOTS names no folder";
-    }
+    const std::filesystem::path out =
+        folder != nullptr && *folder != '\0' ? std::filesystem::path(folder) : scratch.Path();
     gametest::GameHarness game;
     eng::SdlRenderer::Options options;
     options.mode = eng::SdlRenderer::Mode::Offscreen;
@@ -51,10 +52,12 @@ TEST(ShopScreenshots, TheShopPagePackagePopupAndPiggyBank) {
     game.Root().UISystem().ClosePopupAll();
     game.Root().HudTotal()->RefreshPackageGroup();
     game.StepSeconds(1.0);
-    const std::filesystem::path out(folder);
     auto shot = [&](const std::string& name) {
         game.StepSeconds(1.0);
-        EXPECT_TRUE(renderer->SaveScreenshot((out / name).string())) << name;
+        const std::filesystem::path file = out / name;
+        EXPECT_TRUE(renderer->SaveScreenshot(file.string())) << name;
+        std::error_code ec;
+        EXPECT_GT(std::filesystem::file_size(file, ec), 0u) << name;
     };
     shot("hud.png");
     UISystem& ui = game.Root().UISystem();
