@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
@@ -20,6 +21,8 @@
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/world/Facility_Base.h"
+#include "game/world/Facility_Dungeon.h"
+#include "game/world/InGameBase.h"
 #include "game/world/InGameBaseStage.h"
 #include "support/game/FakeAdNetwork.h"
 #include "support/game/GameHarness.h"
@@ -73,7 +76,7 @@ protected:
     }
     void TearDown() override { eng::Random::SetSource(nullptr); }
 
-    // What a tap on the Dungeon does (the facility's click opens the entry popup).
+    // The player taps the Dungeon where it stands on the stage.
     PopupBattleEntry* TapDungeon() {
         InGameBaseStage* stage = ProjectUtility::GetIngameStage();
         Facility_Base* dungeon = stage != nullptr ? stage->GetFacility(BattleSystem::kDungeonFacility) : nullptr;
@@ -81,7 +84,14 @@ protected:
         if (dungeon == nullptr) {
             return nullptr;
         }
-        dungeon->OnClick_Facility();
+        // Scroll the world to it first, then tap the building just above its door.
+        const eng::Vector3 door = dungeon->transform()->Position();
+        eng::Camera* camera = ProjectUtility::GetIngameBase()->MainCamera();
+        camera->transform()->SetPosition({door.x, door.y + 1.4f, camera->transform()->Position().z});
+        game.Step(2);
+        if (!game.TapWorld({door.x, door.y + 0.2f, 0.f})) {
+            return nullptr;
+        }
         return WaitFor<PopupBattleEntry>(game);
     }
     eng::Vector2 TileOnScreen(int slot) {
@@ -176,6 +186,29 @@ TEST_F(BattleLoopTest, ALostStageIsRetriedFromTheResult) {
     EXPECT_TRUE(battle->btn_StartBattle->gameObject()->activeInHierarchy());
     EXPECT_FALSE(game.Root().BattleSystem().GetBattleManager()->list_EnemyChar.empty());
     EXPECT_EQ(OpenScreen<PopupBattleResult>(game), nullptr);
+}
+
+TEST_F(BattleLoopTest, TheEntryZoomLandsOnTheDungeonDoor) {
+    PopupBattleEntry* entry = TapDungeon();
+    ASSERT_NE(entry, nullptr);
+    auto* dungeon =
+        dynamic_cast<Facility_Dungeon*>(ProjectUtility::GetIngameStage()->GetFacility(BattleSystem::kDungeonFacility));
+    ASSERT_NE(dungeon, nullptr);
+    const eng::Bounds left = dungeon->sp_DoorL->bounds();
+    const eng::Bounds right = dungeon->sp_DoorR->bounds();
+    ASSERT_GT(left.Size().x, 0.f);
+    eng::Camera* camera = ProjectUtility::GetIngameBase()->MainCamera();
+    const auto onTheDoor = [&] {
+        const eng::Vector3 at = camera->transform()->Position();
+        return at.x >= left.Min().x && at.x <= right.Max().x && at.y >= std::min(left.Min().y, right.Min().y) &&
+               at.y <= std::max(left.Max().y, right.Max().y);
+    };
+    // The tap already looks at the Dungeon; the zoom closes in on its door until the fade.
+    EXPECT_TRUE(onTheDoor()) << camera->transform()->Position().x << ", " << camera->transform()->Position().y;
+    ASSERT_TRUE(game.Tap(entry->btn_Battle->gameObject()));
+    game.StepSeconds(PopupBattleEntry::kDoorAt);
+    EXPECT_TRUE(onTheDoor()) << camera->transform()->Position().x << ", " << camera->transform()->Position().y;
+    EXPECT_LT(camera->orthographicSize, game.Root().BattleSystem().BattleEntryCameraSize);
 }
 
 } // namespace

@@ -51,7 +51,8 @@ public:
     // ---- the battle area's camera ----
     eng::Vector3 Pos_BattleCameraInit{500.f, -100.f, 0.f};
     float BattleCameraSize = 8.2f;
-    eng::Vector2 Pos_BattleEntry{0.26f, 33.6f};
+    // Between the Dungeon's two door wings on the stage: the entry zoom closes in on this point.
+    eng::Vector2 Pos_BattleEntry{19.5f, 3.77f};
     float BattleOutCameraSize = 14.f;
     float BattleEntryCameraSize = 13.f;
     // True while the camera is in the battle area.
