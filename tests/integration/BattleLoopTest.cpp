@@ -9,6 +9,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/Item_Manager_Battle.h"
+#include "game/battle/Item_SignatureCutIn.h"
 #include "game/battle/PopupBattle.h"
 #include "game/battle/PopupBattleEntry.h"
 #include "game/battle/PopupBattleResult.h"
@@ -113,6 +114,8 @@ TEST_F(BattleLoopTest, FromTheDungeonToTheResultAndASweep) {
     ASSERT_TRUE(game.Tap(entry->btn_Battle->gameObject()));
     PopupBattle* battle = WaitFor<PopupBattle>(game);
     ASSERT_NE(battle, nullptr);
+    EXPECT_FALSE(battle->item_SignatureCutIn->gameObject()->activeInHierarchy())
+        << "no banner before a signature skill";
     EXPECT_TRUE(game.Root().BattleSystem().IsBattleScene);
 
     // Every owned manager into the deck.

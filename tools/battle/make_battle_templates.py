@@ -258,9 +258,11 @@ def popup():
         tooltip("obj_Tooltip_BattleSpeed", "str_battle_speed_tooltip", "btn_Tooltip_BattleSpeed", (-260, -460)),
         tooltip("obj_Tooltip_BattleSkip", "str_battle_skip_tooltip", "btn_Tooltip_BattleSkip", (-260, -580)),
     ]
-    cut = "Item_SignatureCutIn"
+    # The popup's opening shows every direct child; the banner waits inside a holder so it stays hidden
+    # until a signature skill plays it.
+    cut = "CutIn/Item_SignatureCutIn"
     contents = f"{cut}/obj_Contents"
-    cut_in = ui.node(cut, ui.stretch(), [
+    cut_in = ui.node("Item_SignatureCutIn", ui.stretch(), [
         {"type": "CanvasGroup", "blocksRaycasts": False, "interactable": False},
         {"type": "Item_SignatureCutIn", "canvasGroup": cut, "img_Dim": f"{cut}/img_Dim", "obj_Contents": contents,
          "obj_Band": f"{contents}/obj_Band", "img_Band": f"{contents}/obj_Band", "img_Shine": f"{contents}/img_Shine",
@@ -308,7 +310,8 @@ def popup():
                               anchor=(0.5, 0)), button("btn_StartBattle", "Atlas_UI_Common/Common_Btn_Green", 180,
                                               "str_battle_start"),
                                        button("btn_Close", "Atlas_UI_Common/Common_Btn_Gray", -180, "str_close")]},
-                         {"name": "Side", "transform": full, "children": side}, cut_in]}
+                         {"name": "Side", "transform": full, "children": side},
+                         ui.node("CutIn", ui.stretch(), None, [cut_in])]}
 
 
 ENEMY_COATS = {1: ('#B5483F', '#8A2F28'), 2: ('#4F6FA8', '#34507F'), 3: ('#6B8F3E', '#4E6C2A')}
