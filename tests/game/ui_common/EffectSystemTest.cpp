@@ -1,7 +1,9 @@
 #include "game/ui_common/EffectSystem.h"
 
 #include "EffectTestSupport.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/IconTextEffect.h"
 #include "game/ui_common/MoneyDirectionalEffect.h"
@@ -211,6 +213,30 @@ TEST_F(EffectSystemTest, EachClassGoesUnderItsParentWithItsCanvasOrder) {
     EXPECT_EQ(Effects().ResolveEffectInstantiateParent<GroupedAtTheRoot>(), top);
     EXPECT_EQ(EffectUISortTierUtility::ToSortingOrder(static_cast<EffectUISortTier>(7)), 5000);
     EXPECT_EQ(EffectUISortTierUtility::ToSortingOrder(EffectUISortTier::Back), 50);
+}
+
+TEST_F(EffectSystemTest, ABattleSkillIconDrawsItsPictureOrHidesItsBlankSquare) {
+    eng::Sprite picture("Skill", "", eng::Rect(0.f, 0.f, 100.f, 100.f));
+    struct Case {
+        const char* name;
+        eng::Sprite* icon;
+        bool shown;
+    };
+    for (const Case& c : {Case{"with an icon", &picture, true}, Case{"without one", nullptr, false}}) {
+        TextEffectUI_Battle_Skill* played = nullptr;
+        Effects().MultiPlay<TextEffectUI_Battle_Skill>({}, 1.f, [&](TextEffectUI_Battle_Skill* e) {
+            e->SetAni_SkillIcon(c.icon, 0.f, true);
+            played = e;
+        });
+        Frames(1);
+        ASSERT_NE(played, nullptr) << c.name;
+        eng::Image* image = played->img_Icon.Get();
+        ASSERT_NE(image, nullptr) << c.name;
+        EXPECT_EQ(image->gameObject()->activeSelf(), c.shown) << c.name;
+        if (c.shown) {
+            EXPECT_EQ(image->sprite(), c.icon) << c.name;
+        }
+    }
 }
 
 TEST_F(EffectSystemTest, AGroupHolderAdoptsADirectChildOnly) {
