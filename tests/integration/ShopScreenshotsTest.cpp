@@ -80,6 +80,8 @@ TEST(ShopScreenshots, TheShopPagePackagePopupPiggyBankSubscriptionsAdFreeAndBann
     game.StepSeconds(0.5);
     ui.OpenUI<PopupPackage>([](PopupPackage* popup) { popup->SetPackage(100, InAppPurchaseLocation::popup); });
     shot("popup_package.png");
+    // The offer popup outlives a close-all; the next screens must not be drawn behind it.
+    ui.GetUI<PopupPackage>()->Hide();
     ui.ClosePopupAll();
     game.StepSeconds(0.5);
     ui.OpenUI<PopupPiggyBank>([](PopupPiggyBank* popup) { popup->SetPlace(InAppPurchaseLocation::hud); });

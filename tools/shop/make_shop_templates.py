@@ -556,8 +556,8 @@ def item_banner_package():
         "components": [image("Common_Frame_Panel", sliced=True), dict({"type": "ItemBannerPackage"}, **fields)],
         "children": [
             node("Rewards", rect((-120, 0), (560, 140)), None, cells),
-            node("obj_Sale", rect((-410, 60), (120, 52)), [image("Common_Btn_Red", sliced=True)], [
-                plain("text_SaleValue", (0, 2), (110, 46), 28, WHITE, True)], active=False),
+            node("obj_Sale", rect((115, 0), (100, 52)), [image("Common_Btn_Red", sliced=True)], [
+                plain("text_SaleValue", (0, 2), (94, 46), 26, WHITE, True)], active=False),
             button("btn_Buy", "Common_Btn_Green", (300, 0), (260, 100), [
                 plain("text_Price", (0, 4), (240, 84), 38, WHITE, True)]),
         ],
