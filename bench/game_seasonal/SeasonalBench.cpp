@@ -16,6 +16,8 @@
 #include "game/root/TimeSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 
+#include "support/GameRig.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -24,32 +26,14 @@
 
 namespace {
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
-}
-
 // A game root over the shipped tables, the clock in the first season, the season entered with its five
 // facilities at level 600 and its seven managers at level 5, in a throwaway data folder.
-class SeasonRig {
+class SeasonRig : public benchsupport::GameRig {
 public:
-    SeasonRig() {
-        char pattern[] = "/tmp/pellorin-seasonal-bench-XXXXXX";
-        folder_ = mkdtemp(pattern) != nullptr ? pattern : std::filesystem::temp_directory_path();
-        eng::DataFolder::SetOverride(folder_);
-        eng::Log::SetMinimumLevel(eng::LogLevel::Error);
-        RegisterGameComponents();
-        engine.Service<eng::AssetService>().SetRoot(AssetsRoot());
-        Tables::Release();
-        Tables::CreateNow();
-        root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
-        ok = Tables::Instance() != nullptr && root->UserData().Load();
+    SeasonRig() : GameRig({.name = "seasonal", .now = eng::DateTime(2026, 6, 5, 12, 0, 0)}) {
         if (!ok) {
             return;
         }
-        TimeSystem::SetCheatTime(eng::DateTime(2026, 6, 5, 12, 0, 0));
         root->InitGameSystem();
         Seasons().StartNewSeason();
         root->UserData().WaitForSave();
@@ -62,26 +46,7 @@ public:
         }
         ok = season.Facilitydata.size() == 5 && season.Managerdata.size() == 7;
     }
-    ~SeasonRig() {
-        // The season's entry saved on the writer thread: it lands before the folder goes.
-        if (root != nullptr) {
-            root->UserData().WaitForSave();
-        }
-        TimeSystem::ResetClock();
-        Tables::Release();
-        eng::Log::SetMinimumLevel(eng::LogLevel::Info);
-        eng::DataFolder::SetOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
     SeasonalSystem& Seasons() { return root->SeasonalSystem(); }
-
-    eng::Engine engine;
-    GameRoot* root = nullptr;
-    bool ok = false;
-
-private:
-    std::filesystem::path folder_;
 };
 
 // One delivery: the score, the clear count over the 60 step rows before and after, the mission feed.

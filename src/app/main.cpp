@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/platform/AudioService.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/render/RenderService.h"
@@ -19,6 +20,7 @@
 #include "sdk/LocalStore.h"
 #include "sdk/LocalStoreDialog.h"
 #include "sdk/PlatformServices.h"
+#include "sdk/StoreReview.h"
 
 #include <algorithm>
 #include <charconv>
@@ -215,6 +217,10 @@ int RunHeadless(eng::Engine& engine, const Options& o, eng::SdlRenderer* rendere
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
         engine.Step(kStep);
+        // The game's own exit ends the run here, as the window's close would.
+        if (engine.Service<eng::AppEvents>().QuitRequested()) {
+            break;
+        }
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("pellorin: start-up complete in %.2f s; %d frames played in %.3f ms\n", watch.Seconds(), frames, ms);
@@ -364,6 +370,14 @@ int main(int argc, char** argv) {
                 texts.cancel = ProjectUtility::GetLocal("str_store_cancel");
                 return texts;
             }));
+            // The same for the review the game asks for: a dialog of stars above the game.
+            engine->Service<sdk::PlatformServices>().DesktopReview().SetDialog([] {
+                sdk::DesktopStoreReview::Texts texts;
+                texts.title = ProjectUtility::GetLocal("str_review_dialog_title");
+                texts.desc = ProjectUtility::GetLocal("str_review_dialog_desc");
+                texts.later = ProjectUtility::GetLocal("str_review_dialog_later");
+                return texts;
+            });
         }
         if (options.contactSheet) {
             status = RunContactSheet(options);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
+#include "sdk/DataFileWriter.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -51,12 +54,21 @@ public:
     void SetCurrencyCode(const std::string& code) override { currency_ = code; }
     void SetCustomerUserId(const std::string& id) override { customerUserId_ = id; }
     std::string DeviceId() override;
+    // Returns once every event sent so far is in the file (they are appended off the frame).
+    void Flush() { events_.Flush(); }
 
 private:
+    struct Event {
+        eng::DateTime utc;
+        std::string name;
+        std::optional<AttributionValues> values;
+    };
+    static std::string ToJsonLine(const Event& event);
+
+    DataFileWriter<Event> events_{std::string("[Attribution] ") + kEventsFile, &DesktopAttribution::ToJsonLine};
     std::string deviceId_;
     std::string currency_;
     std::string customerUserId_;
-    bool reportedFailure_ = false;
 };
 
 } // namespace sdk

@@ -5,12 +5,14 @@
 #include "sdk/AppServices.h"
 #include "sdk/Attribution.h"
 #include "sdk/DeviceLocale.h"
+#include "sdk/DeviceSensors.h"
 #include "sdk/InstalledApps.h"
 #include "sdk/JsonLinesAnalyticsSink.h"
 #include "sdk/LocalAdNetwork.h"
 #include "sdk/LocalStore.h"
 #include "sdk/Notifier.h"
 #include "sdk/RemoteConfig.h"
+#include "sdk/StoreReview.h"
 #include "sdk/WallClock.h"
 
 #include "engine/core/Time.h"
@@ -69,6 +71,11 @@ DesktopRemoteConfig& DesktopRemote() {
 DesktopInstalledApps& DesktopApps() {
     static DesktopInstalledApps apps;
     return apps;
+}
+
+DesktopDeviceSensors& DesktopSensors() {
+    static DesktopDeviceSensors sensors;
+    return sensors;
 }
 
 } // namespace
@@ -174,6 +181,28 @@ sdk::Store& PlatformServices::Store() {
     return services->store_ != nullptr ? *services->store_ : services->DesktopStore();
 }
 
+StoreReview& PlatformServices::Review() {
+    PlatformServices* services = Current();
+    if (services == nullptr) {
+        // Without an engine there is no dialog to show: no flow, so the store page is the way.
+        static DesktopStoreReview none;
+        return none;
+    }
+    return services->review_ != nullptr ? *services->review_ : services->DesktopReview();
+}
+
+DesktopStoreReview& PlatformServices::DesktopReview() {
+    if (!desktopReview_) {
+        desktopReview_ = std::make_unique<DesktopStoreReview>();
+    }
+    return *desktopReview_;
+}
+
+DeviceSensors& PlatformServices::Sensors() {
+    PlatformServices* services = Current();
+    return services != nullptr && services->sensors_ != nullptr ? *services->sensors_ : DesktopSensors();
+}
+
 LocalStore& PlatformServices::DesktopStore() {
     if (!desktopStore_) {
         desktopStore_ =
@@ -205,6 +234,13 @@ void PlatformServices::RemoveAnalyticsSink(AnalyticsSink* sink) {
     sinks_.erase(std::remove(sinks_.begin(), sinks_.end(), sink), sinks_.end());
 }
 
+void PlatformServices::FlushAnalytics() {
+    desktopAnalytics_->Flush();
+    if (desktopAttribution_ != nullptr) {
+        desktopAttribution_->Flush();
+    }
+}
+
 void PlatformServices::OnShutdown() {
     // Installed fakes may go before the engine's last frame; nothing may reach them from here on.
     clock_ = nullptr;
@@ -216,9 +252,13 @@ void PlatformServices::OnShutdown() {
     remote_ = nullptr;
     apps_ = nullptr;
     store_ = nullptr;
+    review_ = nullptr;
+    sensors_ = nullptr;
     sinks_.clear();
     // Its units belong to the game, which is gone by now; its worker stops here.
     desktopAds_.reset();
+    // Everything the game sent is in the files before the engine is gone.
+    FlushAnalytics();
 }
 
 } // namespace sdk

@@ -13,6 +13,8 @@ class AppServices;
 class Attribution;
 class DesktopAttribution;
 class DesktopNotifier;
+class DesktopStoreReview;
+class DeviceSensors;
 class InstalledApps;
 class Notifier;
 class RemoteConfig;
@@ -21,6 +23,7 @@ class JsonLinesAnalyticsSink;
 class LocalAdNetwork;
 class LocalStore;
 class Store;
+class StoreReview;
 class WallClock;
 
 // The platform services of one engine (one run of the game). Each service is the desktop one until
@@ -53,6 +56,11 @@ public:
     static InstalledApps& Apps();
     // The store: the installed one, else the desktop's local store in the data folder (made on first use).
     static sdk::Store& Store();
+    // The store's review flow: the installed one, else the desktop's dialog (no flow until the app gives it
+    // its texts).
+    static StoreReview& Review();
+    // The device's thermal status and battery temperature: the installed ones, else the desktop's readings.
+    static DeviceSensors& Sensors();
 
     // Null puts the desktop service back.
     void SetWallClock(WallClock* clock) { clock_ = clock; }
@@ -64,6 +72,10 @@ public:
     void SetRemoteConfig(RemoteConfig* remote) { remote_ = remote; }
     void SetInstalledApps(InstalledApps* apps) { apps_ = apps; }
     void SetStore(sdk::Store* store) { store_ = store; }
+    void SetStoreReview(StoreReview* review) { review_ = review; }
+    void SetDeviceSensors(DeviceSensors* sensors) { sensors_ = sensors; }
+    // The desktop review dialog, made on first use (the app gives it its texts).
+    DesktopStoreReview& DesktopReview();
     // The desktop store, made on first use (the app sets its dialog up through it).
     LocalStore& DesktopStore();
     // Adding one twice is ignored; removing one that was never added does nothing.
@@ -71,6 +83,9 @@ public:
     void RemoveAnalyticsSink(AnalyticsSink* sink);
     // The desktop log of analytics events in the data folder (on by default).
     void SetDesktopAnalyticsLog(bool on) { desktopAnalyticsOn_ = on; }
+    // Returns once every event sent to the desktop analytics and attribution logs is in its file (they
+    // append off the frame).
+    void FlushAnalytics();
 
     void OnShutdown() override;
     // The desktop ad network's timers run on the frame's unscaled time.
@@ -91,6 +106,9 @@ private:
     std::unique_ptr<DesktopNotifier> desktopNotifier_;
     std::unique_ptr<LocalAdNetwork> desktopAds_;
     sdk::Store* store_ = nullptr;
+    StoreReview* review_ = nullptr;
+    DeviceSensors* sensors_ = nullptr;
+    std::unique_ptr<DesktopStoreReview> desktopReview_;
     std::unique_ptr<LocalStore> desktopStore_;
     std::vector<AnalyticsSink*> sinks_;
     std::unique_ptr<JsonLinesAnalyticsSink> desktopAnalytics_;

@@ -1636,6 +1636,117 @@ def shop_atlas():
     return out
 
 
+def cross_promotion_atlas():
+    """The maker's other games on the cross-promotion page: an icon each and a banner in the game's colour."""
+    out = {}
+
+    def pellorin(q):
+        q.part(path("M20 112 V60 L64 22 L108 60 V112 Z"), "cream")
+        q.part(path("M12 64 L64 16 L116 64 L106 72 L64 34 L22 72 Z"), "crimson", off=3)
+        q.part(rr(52, 78, 24, 34, 10), "wood", off=2, ow=3)
+        q.group("translate(44 40) scale(0.32)", lambda r: gem(r, "sky"))
+
+    def harbor(q):
+        q.part(path("M14 78 H114 L98 110 H30 Z"), "wood")
+        q.part(rr(60, 18, 8, 62, 3), "wood", off=2, ow=3)
+        q.part(path("M70 22 L104 70 H70 Z"), "cream", off=3)
+        q.part(path("M58 30 L28 70 H58 Z"), "sky", off=3)
+        q.line("M20 118 C34 110 46 126 60 118 C74 110 86 126 100 118", color=PAL["sky"][1], w=4)
+
+    def noodles(q):
+        q.part(path("M14 62 H114 C114 92 92 114 64 114 C36 114 14 92 14 62 Z"), "amber")
+        q.line("M34 62 C34 40 46 40 46 62 M54 62 C54 34 66 34 66 62 M74 62 C74 40 86 40 86 62", color=PAL["gold"][0],
+               w=6)
+        q.part(rr(80, 10, 8, 60, 3), "wood", off=2, ow=3)
+        q.part(rr(94, 16, 8, 54, 3), "wood", off=2, ow=3)
+        q.part(rr(14, 58, 100, 10, 5), PAL["amber"][1], off=2, ow=3)
+
+    def mine(q):
+        q.part(path("M18 112 L40 70 L66 88 L90 56 L112 112 Z"), "stone")
+        q.group("translate(54 70) scale(0.36)", lambda r: gem(r, "gold", "shard"))
+        q.part(path("M24 36 C48 14 80 14 104 36 L98 42 C78 26 50 26 30 42 Z"), "stone", off=3)
+        q.part(rr(60, 24, 8, 58, 3), "wood", off=2, ow=3)
+
+    def tower(q):
+        q.part(rr(40, 26, 48, 88, 6), "violet")
+        q.part(path("M34 30 L64 8 L94 30 Z"), "gold", off=3)
+        for y in (40, 60, 80):
+            q.part(rr(50, y, 10, 12, 2), "cream", off=1, ow=2)
+            q.part(rr(68, y, 10, 12, 2), "cream", off=1, ow=2)
+        q.part(rr(56, 96, 16, 18, 4), "wood", off=2, ow=3)
+
+    def bubbles(q):
+        for cx, cy, r, c in ((46, 74, 30, "sky"), (86, 50, 24, "rose"), (84, 96, 16, "violet"), (36, 30, 12, "teal")):
+            q.part(circ(cx, cy, r), c, off=3)
+            q.hl(cx - r * 0.4, cy - r * 0.4, r * 0.25, r * 0.15)
+
+    def garden(q):
+        for x, y, c in ((14, 58, "leaf"), (62, 58, "teal"), (14, 90, "teal"), (62, 90, "leaf")):
+            q.part(rr(x, y, 44, 28, 6), c, off=3, ow=3)
+        q.line("M64 58 V34", color=PAL["leaf"][1], w=5)
+        for dx, dy in ((0, -12), (12, 0), (0, 12), (-12, 0)):
+            q.part(circ(64 + dx, 28 + dy, 9), "rose", off=2, ow=3)
+        q.part(circ(64, 28, 7), "gold", off=1, ow=3)
+
+    def chef(q):
+        q.part(path("M30 70 C10 64 14 30 40 36 C42 14 86 14 88 36 C114 30 118 64 98 70 Z"), "cream")
+        q.part(rr(32, 68, 64, 28, 6), "cream", off=3)
+        q.part(rr(32, 92, 64, 16, 6), "crimson", off=3)
+        q.hl(44, 40, 10, 6)
+
+    def tales(q):
+        q.part(path("M12 38 C34 28 54 30 64 40 C74 30 94 28 116 38 V104 C94 96 74 98 64 108 C54 98 34 96 12 104 Z"),
+               "violet")
+        q.line("M64 40 V108", w=4)
+        q.part(path("M96 10 C116 18 114 50 88 70 L80 78 L78 72 C84 46 88 24 96 10 Z"), "cream", off=3, ow=3)
+        q.line("M80 78 L70 92", w=4)
+
+    def run(q):
+        q.part(path("M18 92 C20 70 32 58 50 56 L62 40 L84 44 C84 62 96 70 110 76 C116 80 116 94 108 98 H24 C18 98 "
+                    "16 96 18 92 Z"), "crimson")
+        q.part(rr(16, 96, 96, 12, 5), "cream", off=2, ow=3)
+        q.line("M52 66 L62 72 M58 58 L68 64", color=CREAM, w=4)
+        for y in (52, 68, 84):
+            q.line(f"M4 {y} H{14 + (y - 52) // 4}", color=PAL["sky"][0], w=4)
+
+    games = {
+        "Pellorin": (pellorin, "leaf"),
+        "HarborBaron": (harbor, "sky"),
+        "NoodleEmpire": (noodles, "amber"),
+        "MineMogul": (mine, "stone"),
+        "TowerTycoon": (tower, "violet"),
+        "BubbleParade": (bubbles, "rose"),
+        "TileGarden": (garden, "leaf"),
+        "PocketChef": (chef, "crimson"),
+        "QuillonTales": (tales, "violet"),
+        "QuillonRun": (run, "gold"),
+    }
+    for name, (draw, color) in games.items():
+        # The icon: the game's picture on a parchment tile framed in its colour.
+        out[f"CP_Icon_{name}"] = icon_svg(lambda q, d=draw, c=color: (
+            q.part(rr(8, 8, 112, 112, 24), c, off=6), q.part(rr(16, 16, 96, 96, 18), "parch", off=4, ow=3),
+            q.group("translate(20 20) scale(0.6875)", d), q.hl(30, 26, 10, 5)))
+        # The banner: the game's colour with soft hills on the left, under the item's text, and its
+        # picture large on the right where no text sits.
+        p = Pic(480, 128, 4)
+        base, dark = PAL[color]
+        p.part(rr(2, 2, 476, 124, 16), color, off=6, outline=False)
+        p.add(f'<clipPath id="hills">{rr(2, 2, 476, 124, 16)}</clipPath><g clip-path="url(#hills)">'
+              f'<g fill="{dark}" opacity="0.55">'
+              f'{path("M0 108 C70 84 140 92 210 104 C280 116 330 96 400 88 C440 84 470 92 480 96 V128 H0 Z")}'
+              f'</g></g>')
+        p.flat(circ(60, 40, 18), CREAM, opacity=0.25)
+        p.flat(circ(170, 28, 10), CREAM, opacity=0.2)
+        p.add(f'<g fill="none" stroke="{INK}" stroke-width="4" stroke-linejoin="round">{rr(2, 2, 476, 124, 16)}</g>')
+        # A light plate where the item's name sits, so dark ink reads on every colour.
+        p.flat(rr(112, 24, 244, 80, 16), CREAM, opacity=0.8)
+        p.flat(circ(404, 64, 54), CREAM, opacity=0.35)
+        p.group("translate(344 4) scale(0.94)", lambda q, d=draw: d(q))
+        p.hl(30, 18, 16, 5, rot=0)
+        out[f"CP_Banner_{name}"] = p.svg(border=(24, 24, 24, 24))
+    return out
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     sets = {
@@ -1645,6 +1756,7 @@ def main():
         "Atlas_UI_Info": info_icons(),
         "Atlas_UI_Manager": manager_atlas(),
         "Atlas_UI_DynamicShop": shop_atlas(),
+        "Atlas_UI_CrossPromotion": cross_promotion_atlas(),
         "Atlas_Character": character_atlas(),
         "Atlas_InGame": {**world_tiles(), **world_props(), **facility_art(), **scene_props()},
     }

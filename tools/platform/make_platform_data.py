@@ -96,6 +96,13 @@ SCREEN_TEXTS = {
     'str_crosspromotion_desc': ('설치하고 돌아오면 보석을 드려요!', 'Install one and come back for gems!',
                                 'インストールして戻るとジェムがもらえます！', '¡Instala uno y vuelve a por gemas!',
                                 'Установите игру и вернитесь за самоцветами!', 'Cài đặt rồi quay lại nhận đá quý!'),
+    # The desktop store's own review dialog.
+    'str_review_dialog_title': ('Pellorin 평가하기', 'Rate Pellorin', 'Pellorinを評価', 'Valora Pellorin',
+                                'Оцените Pellorin', 'Đánh giá Pellorin'),
+    'str_review_dialog_desc': ('별을 눌러 평가해 주세요.', 'Tap a star to rate the game.',
+                               '星をタップして評価してください。', 'Toca una estrella para valorar el juego.',
+                               'Нажмите на звезду, чтобы оценить игру.', 'Chạm vào một ngôi sao để đánh giá.'),
+    'str_review_dialog_later': ('나중에', 'Not now', 'あとで', 'Ahora no', 'Не сейчас', 'Để sau'),
 }
 
 # Remote values may change only these Define keys, within these bounds.
@@ -219,6 +226,10 @@ def main():
                           package.split('.')[-1] + '://', package, f'CP_Icon_{camel(name)}',
                           f'CP_Banner_{camel(name)}'])
     write_rows('CrossPromotionInfo.csv', catalogue)
+    # The page's own atlas: an icon and a banner per game, drawn by tools/art/make_art.py.
+    sprites = [name for row in catalogue[1:] for name in (row[11], row[12])]
+    write_json(os.path.join(ASSETS, 'atlases', 'Atlas_UI_CrossPromotion.json'),
+               {'artRequired': True, 'placeholderSize': [128, 128], 'sprites': sprites})
 
     upsert('Define.csv', [[k, str(v), str(r)] for k, v, r in DEFINES])
     texts.update(SCREEN_TEXTS)

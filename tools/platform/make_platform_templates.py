@@ -157,7 +157,8 @@ def cross_promotion():
         "transform": stretch(),
         "components": [
             {"type": "PageCrossPromotion", "uiType": 1, "btn_Close": "btn_Close", "instItme": "Item",
-             "originTabItem": "Tabs/TabItem", "originScrollView": "Lists/ListOrigin"},
+             "originTabItem": "Tabs/TabItem", "originScrollView": "Lists/ListOrigin",
+             "spriteAtlas": "Atlas_UI_CrossPromotion"},
             {"type": "Canvas", "overrideSorting": True, "sortingOrder": 100},
             {"type": "GraphicRaycaster"},
         ],
@@ -192,9 +193,10 @@ def cross_promotion():
                  "imgBG": "Item/img_Banner", "btn": "Item", "objReward": "Item/obj_Reward",
                  "rewardIcon": "Item/obj_Reward/img_Gem"},
             ], [
-                node("img_Banner", rect((0, 0), (900, 240)), [image(color="#FFFFFF40")]),
+                node("img_Banner", rect((0, 0), (900, 240)), [image()]),
                 node("img_Icon", rect((-330, 0), (200, 200)), [image()]),
-                node("text_Desc", rect((110, 0), (560, 120)), [text("", 48, INK, 3, True)]),
+                # Between the icon and the banner's picture on the right.
+                node("text_Desc", rect((-10, 0), (420, 160)), [text("", 44, INK, 3, True)]),
                 node("obj_Reward", rect((-40, -40), (150, 90), anchor=(1, 1)), [image("Common_Icon_RedDot")], [
                     node("img_Gem", rect((0, 0), (64, 64)), [image("Common_Icon_Goods_Gem")]),
                 ]),

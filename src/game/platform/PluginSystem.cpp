@@ -32,6 +32,7 @@
 #include "sdk/AppServices.h"
 #include "sdk/Attribution.h"
 #include "sdk/PlatformServices.h"
+#include "sdk/StoreReview.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,9 +56,29 @@ eng::DateTime At(eng::DateTime day, int hour) {
     return day.Date().AddHours(hour);
 }
 
-eng::Routine ReviewInProgressBefore() {
+// Asks the store for a review ticket a frame after start; answer(true) when one came.
+eng::Routine ReviewInProgressBefore(std::function<void(bool)> answer) {
     auto frame = eng::NextFrame();
     co_await frame;
+    sdk::PlatformServices::Review().RequestReviewFlow(std::move(answer));
+}
+
+// Shows the review flow with the ticket a frame later; failed() when the flow reports an error.
+eng::Routine ReviewInProgressAfter(std::function<void()> failed) {
+    auto frame = eng::NextFrame();
+    co_await frame;
+    sdk::PlatformServices::Review().LaunchReviewFlow([failed](bool ok) {
+        if (!ok) {
+            failed();
+        }
+    });
+}
+
+void OpenStorePage() {
+    const std::string url = PlatformSettings::Load().googleStoreURL;
+    if (!url.empty()) {
+        eng::OpenUrl(url);
+    }
 }
 
 eng::Routine EndReview(std::function<void()> done) {
@@ -89,10 +110,10 @@ void PluginSystem::Init() {
         root->StartCoroutine(ProjectUtility::FetchCountryCodeByIP());
     }
     InitAdx();
-    // The desktop store has no in-app review flow: no ticket, so a review request opens the store page.
+    // No ticket until the store gives one: a review asked for before that opens the store page.
     playReviewInfo_ = false;
     if (root != nullptr) {
-        root->StartCoroutine(ReviewInProgressBefore());
+        root->StartCoroutine(ReviewInProgressBefore(eng::BindToLife(*this, [this](bool ok) { playReviewInfo_ = ok; })));
     }
     LocalNotification::Init();
     auto onChecked = eng::BindToLife(*this, [this](sdk::AppServices::Status status) {
@@ -206,13 +227,16 @@ void PluginSystem::StartReview() {
         root->StartCoroutine(EndReview(eng::BindToLife(*this, [this] { onReview = false; })));
     }
     if (!playReviewInfo_) {
-        const std::string url = PlatformSettings::Load().googleStoreURL;
-        if (!url.empty()) {
-            eng::OpenUrl(url);
-        }
+        OpenStorePage();
         return;
     }
+    // The ticket serves one flow: a second request in this run opens the store page.
     playReviewInfo_ = false;
+    if (root != nullptr) {
+        root->StartCoroutine(ReviewInProgressAfter([] { OpenStorePage(); }));
+    } else {
+        OpenStorePage();
+    }
 }
 
 // ---- pause ----

@@ -38,6 +38,8 @@ public:
     void StartReview();
 
     bool IsInit() const { return init_; }
+    // The store gave a review ticket at start that no review has used yet.
+    bool HasReviewTicket() const { return playReviewInfo_; }
     bool IsInitFacebook() const { return isInitFacebook_; }
     bool IsInitFirebase() const { return isInitFirebase_; }
     bool IsInitAppsflyer = false;

@@ -43,6 +43,7 @@
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/HUDTotal.h"
 #include "game/world_ui/OfflineSystem.h"
+#include "sdk/PlatformServices.h"
 
 #include <charconv>
 #include <locale>
@@ -437,6 +438,10 @@ void GameRoot::OnApplicationPause(bool pause) {
     UserData().Save(true);
     // The process may be stopped any moment once paused: the save must be on disk before we say so.
     UserData().WaitForSave();
+    // The analytics log too: its writer appends off the frame.
+    if (sdk::PlatformServices* services = sdk::PlatformServices::Current()) {
+        services->FlushAnalytics();
+    }
     if (InGameSystem().GetInGame<InGameSeasonal>() != nullptr) {
         SeasonalSystem().EndPlaySession();
         SeasonalSystem().SetLastPlayTime();

@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/PlatformTestSupport.h"
@@ -82,6 +83,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     attribution_ = std::make_unique<FakeAttribution>();
     notifier_ = std::make_unique<RecordingNotifier>();
     apps_ = std::make_unique<FakeInstalledApps>();
+    sensors_ = std::make_unique<FakeDeviceSensors>();
     ads_ = std::make_unique<FakeAdNetwork>();
     store_ = std::make_unique<FakeStore>();
 
@@ -96,6 +98,7 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     platform.SetAttribution(attribution_.get());
     platform.SetNotifier(notifier_.get());
     platform.SetInstalledApps(apps_.get());
+    platform.SetDeviceSensors(sensors_.get());
     // No look-up of the player's country on the network from a test.
     CountryCodeLookup::OverrideSettings(CountryCodeLookup::Settings{});
     platform.SetAdNetwork(options_.adNetwork != nullptr ? options_.adNetwork : ads_.get());
@@ -154,6 +157,10 @@ void GameHarness::StepFrame(double seconds) {
     }
     clock_->Advance(seconds);
     engine_->Step(seconds);
+    // The game asked to leave: the window's platform layer closes at its next pump, so do the same.
+    if (!quit_ && engine_->Service<eng::AppEvents>().QuitRequested()) {
+        quitResult_ = CloseWindow();
+    }
 }
 
 void GameHarness::StepSeconds(double seconds) {
@@ -330,6 +337,11 @@ void GameHarness::Pause() {
 
 void GameHarness::Resume() {
     GameRoot::ApplicationPause(false);
+}
+
+void GameHarness::SetFocus(bool focused) {
+    engine_->Service<eng::AppEvents>().NotifyFocus(focused);
+    Step();
 }
 
 bool GameHarness::CloseWindow() {

@@ -3,6 +3,7 @@
 #include "FakeAdNetwork.h"
 #include "FakeAttribution.h"
 #include "FakeDeviceLocale.h"
+#include "FakeDeviceSensors.h"
 #include "FakeInstalledApps.h"
 #include "FakeStore.h"
 #include "FakeWallClock.h"
@@ -130,6 +131,10 @@ public:
     // quit did: false when the player's progress is not safe on disk (the app then exits with a failure).
     bool CloseWindow();
     bool QuitRequested() const { return quit_; }
+    // What the close did when the game itself asked to leave (its exit) during a step.
+    std::optional<bool> QuitResult() const { return quitResult_; }
+    // Another window takes the focus (false) or gives it back (true), as the desktop reports it; then a frame.
+    void SetFocus(bool focused);
 
     GameRoot& Root();
     bool HasRoot() const { return GameRoot::Instance() != nullptr; }
@@ -145,6 +150,7 @@ public:
     FakeAttribution& Attribution() { return *attribution_; }
     RecordingNotifier& Notifier() { return *notifier_; }
     FakeInstalledApps& Apps() { return *apps_; }
+    FakeDeviceSensors& Sensors() { return *sensors_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     std::filesystem::path SaveFile() const { return dataFolder_ / "Master.dat"; }
     eng::Engine& Engine() { return *engine_; }
@@ -164,11 +170,13 @@ private:
     std::unique_ptr<FakeAttribution> attribution_;
     std::unique_ptr<RecordingNotifier> notifier_;
     std::unique_ptr<FakeInstalledApps> apps_;
+    std::unique_ptr<FakeDeviceSensors> sensors_;
     std::unique_ptr<FakeAdNetwork> ads_;
     std::unique_ptr<FakeStore> store_;
     // Last: goes first, while everything it was handed still exists.
     std::unique_ptr<eng::Engine> engine_;
     bool quit_ = false;
+    std::optional<bool> quitResult_;
     // Where each pointer of PointerDown/PointerMove is, by finger.
     std::vector<std::pair<int, eng::Vector2>> pointers_;
     eng::Vector2& PointerAt(int finger);
