@@ -1,4 +1,5 @@
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
@@ -112,6 +113,16 @@ TEST_F(CrossPromotionTest, ThePageListsTheShownGamesOfEachTabWithoutItsOwn) {
     EXPECT_EQ(Listed(Tab::Quillon), (std::vector<std::string>{"Go to Quillon Tales", "Go to Quillon Run"}));
     EXPECT_TRUE(page->list_tap_object[Tab::Tycoon]->activeSelf());
     EXPECT_FALSE(page->list_tap_object[Tab::Casual]->activeSelf());
+    // Only the chosen tab wears the selected look.
+    const auto selectedLook = [this](Tab tab) {
+        return page->list_toggle[static_cast<size_t>(tab)]->transform()->Find("Check_Bg")->gameObject()->activeSelf();
+    };
+    EXPECT_TRUE(selectedLook(Tab::Tycoon));
+    EXPECT_FALSE(selectedLook(Tab::Casual));
+    page->list_toggle[static_cast<size_t>(Tab::Casual)]->SetIsOn(true);
+    game.Step();
+    EXPECT_FALSE(selectedLook(Tab::Tycoon));
+    EXPECT_TRUE(selectedLook(Tab::Casual));
 }
 
 TEST_F(CrossPromotionTest, ARewardComesBackOnlyAfterTheInstallAndNeverTwice) {
@@ -186,6 +197,8 @@ TEST_F(CrossPromotionTest, TheWindowsFocusComingBackAfterTheLinkIsTheReturnAndPa
 TEST_F(CrossPromotionTest, EveryListedGameShowsItsOwnIconAndBanner) {
     ASSERT_NE(page->spriteAtlas.Get(), nullptr);
     ASSERT_FALSE(page->listItem.empty());
+    // The item the lists are made from never shows on its own: the open page shows only the games.
+    EXPECT_FALSE(page->instItme->activeInHierarchy());
     for (const eng::Ref<CrossPromotionComponent>& item : page->listItem) {
         ASSERT_TRUE(item);
         SCOPED_TRACE(item->textDesc->text());

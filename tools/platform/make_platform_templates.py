@@ -156,7 +156,7 @@ def cross_promotion():
         "layer": 5,
         "transform": stretch(),
         "components": [
-            {"type": "PageCrossPromotion", "uiType": 1, "btn_Close": "btn_Close", "instItme": "Item",
+            {"type": "PageCrossPromotion", "uiType": 1, "btn_Close": "btn_Close", "instItme": "Templates/Item",
              "originTabItem": "Tabs/TabItem", "originScrollView": "Lists/ListOrigin",
              "spriteAtlas": "Atlas_UI_CrossPromotion"},
             {"type": "Canvas", "overrideSorting": True, "sortingOrder": 100},
@@ -185,22 +185,25 @@ def cross_promotion():
                     ]),
                 ]),
             ]),
-            node("Item", rect((0, 0), (920, 260)), [
-                image("Common_Frame_UpgradeBox01", raycast=True, sliced=True),
-                {"type": "Button"},
-                {"type": "ButtonScale"},
-                {"type": "CrossPromotionComponent", "textDesc": "Item/text_Desc", "imgIcon": "Item/img_Icon",
-                 "imgBG": "Item/img_Banner", "btn": "Item", "objReward": "Item/obj_Reward",
-                 "rewardIcon": "Item/obj_Reward/img_Gem"},
-            ], [
-                node("img_Banner", rect((0, 0), (900, 240)), [image()]),
-                node("img_Icon", rect((-330, 0), (200, 200)), [image()]),
-                # Between the icon and the banner's picture on the right.
-                node("text_Desc", rect((-10, 0), (420, 160)), [text("", 44, INK, 3, True)]),
-                node("obj_Reward", rect((-40, -40), (150, 90), anchor=(1, 1)), [image("Common_Icon_RedDot")], [
-                    node("img_Gem", rect((0, 0), (64, 64)), [image("Common_Icon_Goods_Gem")]),
-                ]),
-            ], active=False),
+            # The screen shows every direct child when it opens: the item template waits one level down.
+            node("Templates", stretch(), None, [
+                node("Item", rect((0, 0), (920, 260)), [
+                    image("Common_Frame_UpgradeBox01", raycast=True, sliced=True),
+                    {"type": "Button"},
+                    {"type": "ButtonScale"},
+                    {"type": "CrossPromotionComponent", "textDesc": "Templates/Item/text_Desc", "imgIcon": "Templates/Item/img_Icon",
+                     "imgBG": "Templates/Item/img_Banner", "btn": "Templates/Item", "objReward": "Templates/Item/obj_Reward",
+                     "rewardIcon": "Templates/Item/obj_Reward/img_Gem"},
+                ], [
+                    node("img_Banner", rect((0, 0), (900, 240)), [image()]),
+                    node("img_Icon", rect((-330, 0), (200, 200)), [image()]),
+                    # Between the icon and the banner's picture on the right.
+                    node("text_Desc", rect((-10, 0), (420, 160)), [text("", 44, INK, 3, True)]),
+                    node("obj_Reward", rect((-40, -40), (150, 90), anchor=(1, 1)), [image("Common_Icon_RedDot")], [
+                        node("img_Gem", rect((0, 0), (64, 64)), [image("Common_Icon_Goods_Gem")]),
+                    ]),
+                ], active=False),
+            ]),
             node("btn_Close", rect((-80, -120), (110, 110), anchor=(1, 1)),
                  [image("Common_Icon_Close", raycast=True), {"type": "Button"}, {"type": "ButtonScale"}]),
         ],

@@ -211,6 +211,10 @@ void PageCrossPromotion::ChangeTab(CPTab tab, bool on) {
             if (eng::Animator* animator = list_toggle[i]->GetComponent<eng::Animator>()) {
                 animator->Play(shown ? "Selected" : "Normal", -1, 0.f);
             }
+            // The selected look lies over the normal one: only the chosen tab shows it.
+            if (eng::Transform* check = list_toggle[i]->transform()->Find("Check_Bg")) {
+                check->gameObject()->SetActive(shown);
+            }
         }
     }
 }
