@@ -739,6 +739,29 @@ def button(w, h, color, pressed):
     return p.svg(border=(40, 28, 40, 36))
 
 
+def signin_button(color, mark):
+    """A sign-in button: the plain button with the provider's mark on its left; the label is a Text."""
+    p = Pic(240, 96)
+    p.part(rr(4, 12, 232, 80, 18), "ink", off=0)
+    p.part(rr(4, 4, 232, 80, 18), color, off=6)
+    p.add(f'<rect x="16" y="10" width="208" height="8" rx="4" fill="{CREAM}" opacity="0.55"/>')
+    if mark == "google":
+        # Four quarter arcs around a hollow middle.
+        for i, c in enumerate(("#D2404F", "#F2B632", "#6CBF4F", "#58ADE8")):
+            a0, a1 = i * 90, i * 90 + 90
+            import math
+            x0, y0 = 48 + 20 * math.cos(math.radians(a0)), 44 + 20 * math.sin(math.radians(a0))
+            x1, y1 = 48 + 20 * math.cos(math.radians(a1)), 44 + 20 * math.sin(math.radians(a1))
+            p.add(f'<path d="M{x0:.1f} {y0:.1f} A20 20 0 0 1 {x1:.1f} {y1:.1f}" fill="none" stroke="{c}" '
+                  f'stroke-width="9" stroke-linecap="butt"/>')
+        p.add(f'<circle cx="48" cy="44" r="25" fill="none" stroke="{INK}" stroke-width="3"/>')
+    else:
+        p.add(f'<circle cx="48" cy="44" r="24" fill="{CREAM}" stroke="{INK}" stroke-width="4"/>')
+        p.add(f'<path d="M52 68 V46 H60 L61 38 H52 V33 C52 30 53 29 56 29 H61 V22 H54 C46 22 44 27 44 33 V38 '
+              f'H37 V46 H44 V68 Z" fill="#2F76B8"/>')
+    return p.svg(border=(72, 28, 40, 36))
+
+
 def icon_svg(draw, size=128, ow=4, **kw):
     p = Pic(size, size, ow)
     if size != 128:
@@ -789,6 +812,8 @@ def common_ui():
         out[f"Common_Btn_{nm}"] = button(160, 96, color, False)
         if nm != "Gray":
             out[f"Common_Btn_{nm}_Pressed"] = button(160, 96, color, True)
+    out["Common_Btn_Signin_Google"] = signin_button("cream", "google")
+    out["Common_Btn_Signin_Facebook"] = signin_button("sky", "facebook")
     for on in (True, False):
         p = P(160, 80)
         p.part(path("M4 78 V22 A18 18 0 0 1 22 4 H138 A18 18 0 0 1 156 22 V78 Z"), "parch" if on else "stone")
