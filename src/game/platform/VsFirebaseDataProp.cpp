@@ -300,8 +300,8 @@ void VsFirebaseDataProp::Update() {
         }
     }
     for (auto it = requests_.begin(); it != requests_.end();) {
-        // A request still preparing its file keeps it until ready, so the worker never outlives what it reads.
-        if (now >= (*it)->deadline && (*it)->sent) {
+        // Also one still preparing its file: dropping it waits for that worker, which only reads the file.
+        if (now >= (*it)->deadline) {
             eng::Log::Warning("[Cloud] the cloud did not answer in time");
             calls.emplace_back(std::move((*it)->answer), (*it)->failValue);
             it = requests_.erase(it);

@@ -37,11 +37,11 @@ protected:
     // Runs the prop's frames until every request is answered, moving the fixture's real-time clock by
     // `seconds` over the run.
     void Run(double seconds = 0) {
-        for (int i = 0; i < 2000 && Cloud().IsBusy(); ++i) {
+        for (int i = 0; i < 1'000'000 && Cloud().IsBusy(); ++i) {
             Cloud().Update();
             // The upload reads and encodes the file on a worker; give it the core.
             std::this_thread::yield();
-            if (seconds > 0) {
+            if (seconds > 0 && i < 100) {
                 clock.Advance(seconds / 100);
             }
         }
