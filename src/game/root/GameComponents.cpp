@@ -18,7 +18,7 @@
 #include "game/root/GameStart.h"
 #include "game/root/LoadingBasic.h"
 #include "game/root/MainThreadDispatcher.h"
-#include "game/seasonal/InGameSeasonal.h"
+#include "game/seasonal/SeasonalComponents.h"
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/shop/ItemBannerPackage_Gem.h"
 #include "game/shop/PageAdsPackage.h"
@@ -40,6 +40,7 @@ void RegisterGameComponents() {
     RegisterBattleComponents();
     RegisterPlatformComponents();
     RegisterShopComponents();
+    RegisterSeasonalComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");
@@ -50,7 +51,6 @@ void RegisterGameComponents() {
     registry.Register<ButtonAdsTicket>("ButtonAdsTicket");
     registry.Register<ButtonAdsDim>("ButtonAdsDim");
     registry.Register<PopupAdsBuff>("PopupAdsBuff");
-    registry.Register<InGameSeasonal>("InGameSeasonal");
     registry.Register<InGameSniper>("InGameSniper");
     registry.Register<MergeManager>("MergeManager");
     registry.Register<HudMerge>("HudMerge");
