@@ -174,7 +174,12 @@ TEST(SeasonalOfflineStageTest, AKillWithTheOfflinePopupOpenKeepsTheIncome) {
                 return entry != nullptr && entry->IsOpen();
             }) ||
             !game.Tap(game.Root().UISystem().GetUI<PopupSeasonalEntry>()->btn_Entry->gameObject()) ||
-            !game.StepUntil([&open] { return open() != nullptr; }, 900)) {
+            !game.StepUntil(
+                [&open, &game] {
+                    const ::Loading* loading = game.Root().Loading();
+                    return open() != nullptr && loading != nullptr && !loading->gameObject()->activeSelf();
+                },
+                900)) {
             return nullptr;
         }
         return open();
@@ -182,7 +187,11 @@ TEST(SeasonalOfflineStageTest, AKillWithTheOfflinePopupOpenKeepsTheIncome) {
     {
         gametest::GameHarness game(options);
         ASSERT_TRUE(game.Boot());
-        ASSERT_TRUE(game.StepUntil([&game] { return ProjectUtility::GetIngameStage() != nullptr; }));
+        ASSERT_TRUE(game.StepUntil([&game] {
+            const ::Loading* loading = game.Root().Loading();
+            return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
+                   !loading->gameObject()->activeSelf();
+        }));
         PopupSeasonalOffline* popup = enterAndWaitForPopup(game);
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->DiffTime(), 7200);
@@ -193,7 +202,11 @@ TEST(SeasonalOfflineStageTest, AKillWithTheOfflinePopupOpenKeepsTheIncome) {
     {
         gametest::GameHarness game(options);
         ASSERT_TRUE(game.Boot());
-        ASSERT_TRUE(game.StepUntil([&game] { return ProjectUtility::GetIngameStage() != nullptr; }));
+        ASSERT_TRUE(game.StepUntil([&game] {
+            const ::Loading* loading = game.Root().Loading();
+            return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
+                   !loading->gameObject()->activeSelf();
+        }));
         game.Root().UserData().Cash.SetValue(1000);
         PopupSeasonalOffline* popup = enterAndWaitForPopup(game);
         ASSERT_NE(popup, nullptr) << "the pending span opens the popup again";

@@ -216,7 +216,9 @@ def hud():
     return {
         "name": "HudSeasonal", "layer": 5, "transform": rect(anchor=(0, 0), anchor_max=(1, 1)),
         "components": [{"type": "HudSeasonal", "uiType": 0, "isCache": True, "btn_Close": "Body/btn_Close",
-                        "text_Score": "Body/Score/text_Score"}],
+                        "text_Score": "Body/Score/text_Score"},
+                       # The screen gets a canvas of its own for its sorting; its buttons need their raycaster.
+                       {"type": "GraphicRaycaster"}],
         "children": [{"name": "Body", "transform": rect(anchor=(0, 0), anchor_max=(1, 1)), "children": [
             {"name": "Score", "transform": rect((0, -90), (420, 96), anchor=(0.5, 1)),
              "components": [{"type": "Image", "color": "#2A2136C0", "raycastTarget": False}],
