@@ -9,10 +9,11 @@
 #include "game/managers/ManagersComponents.h"
 #include "game/merge/HUDMergeBottom.h"
 #include "game/merge/HudMerge.h"
-#include "game/merge/MergeManager.h"
+#include "game/merge/MergeComponents.h"
 #include "game/merge/PopupMergeMultiplyReward.h"
 #include "game/merge/PopupMergeReward.h"
 #include "game/merge/SpeechBubbleUI_Merge.h"
+#include "game/merge/board/MergeManager.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
@@ -40,6 +41,7 @@ void RegisterGameComponents() {
     RegisterBattleComponents();
     RegisterPlatformComponents();
     RegisterShopComponents();
+    RegisterMergeComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");
