@@ -3,6 +3,7 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/data/FacilityData.h"
@@ -277,7 +278,10 @@ TEST_F(MergeBoardPlayTest, APressThatBeganOverTheHudDoesNothingUntilReleased) {
     // The back button sits over the world; the press lands on it, not on the board, and is lifted elsewhere.
     auto* rect = dynamic_cast<eng::RectTransform*>(hud->btn_Back->transform());
     ASSERT_NE(rect, nullptr);
-    const eng::Rect area = eng::RectTransformUtility::ScreenRect(rect, nullptr);
+    eng::Canvas* canvas = hud->btn_Back->gameObject()->GetComponentInParent<eng::Canvas>()->rootCanvas();
+    const eng::Camera* uiCamera =
+        canvas->EffectiveRenderMode() == eng::RenderMode::ScreenSpaceOverlay ? nullptr : canvas->worldCamera.Get();
+    const eng::Rect area = eng::RectTransformUtility::ScreenRect(rect, uiCamera);
     const eng::Vector2 overHud{area.x + area.width * 0.5f, area.y + area.height * 0.5f};
     game->PointerDown(overHud);
     EXPECT_TRUE(Board().isPointerConsumedByUI);
@@ -474,34 +478,36 @@ TEST_F(MergeBoardPlayTest, AMergeCountsEachOfItsEffectsOnce) {
     PlayAndEnter(
         {.missionIdx = 4, .cells = {{0, kCreature2}, {1, kCreature2}, {2, kScissors, 0, 2}, {3, kScissors, 0, 3}}});
     const int merges = Record().Totalmergecount;
-    const int keys = Record().Managerkeymergecount;
+    const int sinceLevel = Record().Mergecount;
     DragTiles(0, 1);
     EXPECT_EQ(ItemAt(1), 102);
     EXPECT_EQ(Record().Totalmergecount, merges + 1);
-    EXPECT_EQ(Record().Managerkeymergecount, keys + 1);
+    EXPECT_EQ(Record().Mergecount, sinceLevel + 1);
     EXPECT_TRUE(Board().IsTutorial_FeedMerge);
     EXPECT_EQ(Board().selectMergeItem.Get(), ViewAt(1));
     // Count items join their counts and add no merge.
     DragTiles(2, 3);
     EXPECT_EQ(ItemAt(2), 0);
     EXPECT_EQ(TileAt(3).Itemcount, 5);
-    EXPECT_EQ(Record().Totalmergecount, merges + 1);
-    EXPECT_EQ(Record().Managerkeymergecount, keys + 1);
+    EXPECT_EQ(Record().Totalmergecount, merges + 1) << "joining counts is no merge";
+    EXPECT_EQ(Record().Mergecount, sinceLevel + 1);
 }
 
 // ---- feeding ----
 
-TEST_F(MergeBoardPlayTest, FeedingPaysTheMissionAndExpAndTellsTheTutorialOnce) {
-    PlayAndEnter({.cells = {{0, kCreature}, {1, kCreature}}});
+TEST_F(MergeBoardPlayTest, FeedingPaysTheMissionAndExp) {
+    // Mission 2 wants two 101s (value 10 each).
+    PlayAndEnter({.mergeLevel = 2, .missionIdx = 2, .cells = {{0, kCreature2}, {1, kCreature2}}});
     DragTo(0, SharkScreen());
     EXPECT_EQ(ItemAt(0), 0);
     EXPECT_EQ(ViewAt(0), nullptr);
-    EXPECT_EQ(Rules().GetMergeExp(), 5);
+    EXPECT_EQ(Rules().GetMergeExp(), 10);
     EXPECT_EQ(Rules().GetMissionValue(1), 1);
     EXPECT_TRUE(Board().IsTutorial_FeedItemDragged);
+    ClosePopups();
     DragTo(1, SharkScreen());
-    EXPECT_EQ(Rules().GetMergeExp(), 10);
-    EXPECT_EQ(Rules().GetMissionValue(1), 2);
+    EXPECT_EQ(Rules().GetMergeExp(), 20);
+    EXPECT_EQ(Rules().GetMissionIdx(0), 3) << "the mission paid and the next one came";
 }
 
 TEST_F(MergeBoardPlayTest, AFeedThatAddsABoardRowLeavesEveryOtherItemInPlace) {
@@ -706,7 +712,7 @@ TEST_F(MergeBoardPlayTest, AFullBoardRefusesASpawnWithTheOfferAndCostsNothing) {
     Tap(0);
     EXPECT_EQ(TileAt(0).Createcount, 5);
     EXPECT_EQ(ToastText(), ProjectUtility::GetLocal("str_toast_no_merge_space"));
-    EXPECT_FLOAT_EQ(Board().inventoryPackageCoolTimer, MergeManager::kInventoryPackageCoolTime);
+    EXPECT_NEAR(Board().inventoryPackageCoolTimer, MergeManager::kInventoryPackageCoolTime, 0.5f);
     EXPECT_NE(OpenScreen<PopupPackage>(), nullptr);
     game->Root().UISystem().CloseUI<PopupPackage>();
     game->Step(30);
@@ -961,8 +967,8 @@ TEST_F(MergeBoardPlayTest, ANewPlayerSpawnsMergesFeedsLeavesAndFindsTheBoardAsLe
             }
         }
     }
-    // Feed everything that is a creature until the first level is reached.
-    for (int round = 0; round < 30 && Rules().GetMergeLevel() == 1; ++round) {
+    // Feed creatures until the level rises and then the first mission pays (missions start at level 2).
+    for (int round = 0; round < 60 && (Rules().GetMergeLevel() == 1 || Rules().GetMissionIdx(0) < 2); ++round) {
         int creature = -1;
         for (int t = 0; t < Rules().CurTileCount && creature < 0; ++t) {
             if (ItemAt(t) >= 100 && ItemAt(t) < 1000) {

@@ -191,7 +191,9 @@ def hud_merge():
         "components": [{"type": "HudMerge", "uiType": 0, "btn_Close": None, "isCache": True,
                         "btn_Back": "Body/btn_Back", "btn_Reward": "Body/btn_Reward",
                         "btn_ItemReward": "Body/btn_ItemReward", "mergeRewardGauge": "Body/MergeReward_Gauge",
-                        "img_ManagerKey_Gauge": "Body/img_ManagerKey_Gauge"}],
+                        "img_ManagerKey_Gauge": "Body/img_ManagerKey_Gauge"},
+                       # Its own canvas: the board reads a press on these buttons as a press on the HUD.
+                       {"type": "Canvas", "overrideSorting": True, "sortingOrder": 10}, {"type": "GraphicRaycaster"}],
         "children": [node("Body", stretch(), None, [
             box("btn_Reward", (90, -300), "Dynamic_Icon_Spawner"),
             box("btn_ItemReward", (90, -450), "Dynamic_Icon_Free"),
