@@ -2,6 +2,8 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -38,6 +40,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -927,6 +931,40 @@ TEST_F(MergeBoardPlayTest, TheAutoSwitchExistsInDeveloperBuildsOnly) {
     PlayAndEnter({.cells = {{0, kCreature}}});
     EXPECT_EQ(Board().ToggleAutoFeedMerge(), MergeManager::kHasAutoFeedMergeSwitch);
     EXPECT_EQ(Board().IsAutoFeedMerge, MergeManager::kHasAutoFeedMergeSwitch);
+}
+
+// Draws the board through the real renderer into a PNG. Set PELLORIN_MERGE_SCREENSHOTS to a folder to keep it
+// for a person to look at; else it goes to a temporary one.
+TEST_F(MergeBoardPlayTest, TheBoardDrawsThroughTheRealRenderer) {
+    Play({.mergeLevel = 5,
+          .missionIdx = 4,
+          .cells = {{0, kSpawner, 12},
+                    {1, kCreature},
+                    {2, kCreature},
+                    {3, 103},
+                    {5, kEmerald},
+                    {6, kScissors, 0, 3},
+                    {7, kCreature2, 0, 0, 50},
+                    {8, kBox},
+                    {10, 10, 4},
+                    {11, kBigMeat},
+                    {12, 104},
+                    {13, kGem}}});
+    eng::SdlRenderer::Options options;
+    options.mode = eng::SdlRenderer::Mode::Offscreen;
+    auto renderer = std::make_unique<eng::SdlRenderer>(options);
+    game->Engine().Service<eng::RenderService>().SetRenderer(renderer.get());
+    Enter();
+    game->Root().UISystem().ClosePopupAll();
+    game->StepSeconds(1);
+    eng::TempDir scratch;
+    const char* keep = std::getenv("PELLORIN_MERGE_SCREENSHOTS");
+    const std::filesystem::path out = keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : scratch.Path();
+    const std::filesystem::path file = out / "merge_board.png";
+    EXPECT_TRUE(renderer->SaveScreenshot(file.string()));
+    std::error_code ec;
+    EXPECT_GT(std::filesystem::file_size(file, ec), 0u);
+    game->Engine().Service<eng::RenderService>().SetRenderer(nullptr);
 }
 
 // ---- the whole loop ----
