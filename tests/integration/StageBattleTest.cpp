@@ -9,6 +9,8 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/PopupBattle.h"
+#include "game/battle/PopupBattleEntry.h"
+#include "game/battle/PopupBattleResult.h"
 #include "game/data/FacilityData.h"
 #include "game/data/ManagerData.h"
 #include "game/data/SaveFile.h"
@@ -125,8 +127,24 @@ TEST(StageBattleTest, APlayerWinsStageOneThenTriesAManager) {
     EXPECT_EQ(saved->mainData.StageData.Battledata.Battledeck, (std::vector<int>{1, 2}));
     game.Resume();
 
-    // Closing leaves the area; the detail popup's skill-try plays a trial and comes back to the popup.
-    ASSERT_TRUE(game.Tap(popup->btn_Close->gameObject()));
+    // The result's close leads to the entry popup, whose close leaves the area; the detail popup's skill-try
+    // plays a trial and comes back to the popup.
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            auto* result = root.UISystem().GetUI<PopupBattleResult>();
+            return result != nullptr && result->IsOpen();
+        },
+        180));
+    game.StepSeconds(1);
+    ASSERT_TRUE(game.Tap(root.UISystem().GetUI<PopupBattleResult>()->btn_Win_Close->gameObject()));
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            auto* entry = root.UISystem().GetUI<PopupBattleEntry>();
+            return entry != nullptr && entry->IsOpen();
+        },
+        180));
+    game.StepSeconds(1);
+    ASSERT_TRUE(game.Tap(root.UISystem().GetUI<PopupBattleEntry>()->btn_Close->gameObject()));
     game.StepSeconds(1);
     EXPECT_FALSE(battles.IsBattleScene);
     DismissPopups(game);

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the battle's templates and art: the fighter bars (assets/BattleCharacterUI.json), the in-battle popup
-(assets/UI/Popup/PopupBattle.json), the fighters' animator controller (assets/anim/BattleFighter.json), the enemy
+(assets/UI/Popup/PopupBattle.json), the entry popup (assets/UI/Popup/PopupBattleEntry.json) with its enemy
+portraits and track markers, the fighters' animator controller (assets/anim/BattleFighter.json), the enemy
 models (assets/Enemy_{n}.json) and the SVGs of the ground, the buff marks and the enemies, and lists
 those sprites in their atlases. The battle area itself sits in the stage (tools/battle/battle_area.py).
 
@@ -9,6 +10,12 @@ Run it from the repository root: python3 tools/battle/make_battle_templates.py
 
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'managers'))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'shop'))
+import make_manager_templates as ui  # noqa: E402
+from make_shop_templates import article  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
@@ -171,6 +178,24 @@ def bars():
                                         "components": [text("", 26, "#FFE7A0")]}]}]}
 
 
+def manager_cell(at, i):
+    name = f"Item_Manager_Battle_{i}"
+    cell = f"{at}/{name}"
+    return ui.node(name, ui.rect((0, 0), (170, 210)), [
+        {"type": "Item_Manager_Battle", "btn_Select": cell, "btn_Info": f"{cell}/btn_Info",
+         "img_Character": f"{cell}/img_Character", "img_CharacterBG": cell, "text_Power": f"{cell}/text_Power",
+         "obj_Star": f"{cell}/obj_Star", "obj_Select": f"{cell}/obj_Select"},
+        ui.image("Atlas_UI_Manager/Manager_CardBattle_Epic", raycast=True, sliced=False), {"type": "Button"},
+        {"type": "LayoutElement", "fields": {"preferredWidth": 170, "preferredHeight": 210}}], [
+        ui.pic("img_Character", None, (0, 20), (140, 140)),
+        ui.stars(cell, (0, -56), 6, 22),
+        ui.plain("text_Power", (0, -84), (160, 40), 30, ui.WHITE, True),
+        ui.pic("obj_Select", "Atlas_UI_Common/Common_Icon_Check", (55, 75), (50, 50), active=False),
+        ui.node("btn_Info", ui.rect((-62, 80), (48, 48)), [
+            ui.image("Atlas_UI_Common/Common_Icon_Alarm_Notice", raycast=True, aspect=True), {"type": "Button"}]),
+    ], active=False)
+
+
 def popup():
     full = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
             "sizeDelta": [0, 0]}
@@ -205,6 +230,54 @@ def popup():
                 "children": [{"name": "text", "transform": rect("t", (280, 100), (0, 4)),
                               "components": [text("", 44), {"type": "LocalizeString", "keyLocalize": label}]}]}
 
+    cells_at = "Bottom/obj_ManagerListContent/Viewport/Content"
+    cells = [manager_cell(cells_at, i) for i in range(5)]
+    layout = [{"type": "HorizontalLayoutGroup", "spacing": 12, "childAlignment": 3, "childForceExpandWidth": False,
+               "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False,
+               "padding": {"left": 16, "right": 16, "top": 0, "bottom": 0}}]
+    managers = ui.scroll_view("obj_ManagerListContent", (0, 380), (1040, 230), "Bottom/obj_ManagerListContent", layout,
+                              vertical=False, background="#2A213699")
+    managers["transform"]["anchorMin"] = [0.5, 0]
+    managers["transform"]["anchorMax"] = [0.5, 0]
+    managers["children"][0]["children"][0]["children"] = cells
+    def tooltip(name, key, button_name, pos):
+        return ui.node(name, ui.rect(pos, (460, 220), anchor=(1, 1)), [ui.image("Common_Frame_Toast", sliced=True)], [
+            ui.label("Label", key, (0, 40), (420, 110), 30, ui.CREAM),
+            ui.button(button_name, "Common_Btn_Yellow", (0, -60), (300, 80),
+                      [ui.label("Label", "str_battle_subscribe", (0, 2), (280, 70), 30, ui.INK, True)]),
+        ], active=False)
+
+    side = [
+        ui.button("btn_BattleSpeed", "Common_Btn_Blue", (-100, -300), (150, 100), [
+            ui.plain("text_BattleSpeed", (0, 4), (140, 90), 44, ui.WHITE, True),
+            ui.pic("obj_BattleSpeedEff", "Atlas_UI_Common/Battle_Stage_Progress", (0, 0), (130, 100), active=False)],
+                  anchor=(1, 1), active=False),
+        ui.button("btn_BattleSkip", "Common_Btn_Blue", (-100, -420), (150, 100), [
+            ui.label("Label", "str_battle_skip", (0, 4), (140, 90), 34, ui.WHITE, True)], anchor=(1, 1),
+                  active=False),
+        tooltip("obj_Tooltip_BattleSpeed", "str_battle_speed_tooltip", "btn_Tooltip_BattleSpeed", (-260, -460)),
+        tooltip("obj_Tooltip_BattleSkip", "str_battle_skip_tooltip", "btn_Tooltip_BattleSkip", (-260, -580)),
+    ]
+    cut = "Item_SignatureCutIn"
+    contents = f"{cut}/obj_Contents"
+    cut_in = ui.node(cut, ui.stretch(), [
+        {"type": "CanvasGroup", "blocksRaycasts": False, "interactable": False},
+        {"type": "Item_SignatureCutIn", "canvasGroup": cut, "img_Dim": f"{cut}/img_Dim", "obj_Contents": contents,
+         "obj_Band": f"{contents}/obj_Band", "img_Band": f"{contents}/obj_Band", "img_Shine": f"{contents}/img_Shine",
+         "img_Portrait": f"{contents}/img_Portrait", "obj_Texts": f"{contents}/obj_Texts",
+         "text_Name": f"{contents}/obj_Texts/text_Name", "text_SkillName": f"{contents}/obj_Texts/text_SkillName"}], [
+        ui.node("img_Dim", ui.stretch(), [ui.image(color="#00000080")]),
+        ui.node("obj_Contents", ui.rect((0, 200), (1080, 300)), None, [
+            ui.node("obj_Band", ui.rect((0, 0), (1080, 230)),
+                    [ui.image("Atlas_UI_Common/Battle_CutIn_Band", "#C9503F")]),
+            ui.pic("img_Shine", "Atlas_UI_Common/Battle_CutIn_Shine", (0, 0), (160, 230), "#FFFFFFCC", aspect=False),
+            ui.pic("img_Portrait", None, (-330, 20), (280, 280)),
+            ui.node("obj_Texts", ui.rect((150, 0), (640, 200)), None, [
+                ui.plain("text_Name", (0, 45), (640, 70), 44, ui.CREAM, True),
+                ui.plain("text_SkillName", (0, -35), (640, 90), 62, ui.WHITE, True),
+            ]),
+        ]),
+    ], active=False)
     return {"name": "PopupBattle", "layer": 5, "transform": full,
             "components": [{"type": "PopupBattle", "uiType": 2,
                             "btn_Close": "Bottom/btn_Close", "btn_StartBattle": "Bottom/btn_StartBattle",
@@ -212,7 +285,15 @@ def popup():
                             "text_PlayerHP": f"{top}/text_PlayerHP", "text_EnemyPower": f"{top}/text_EnemyPower",
                             "text_EnemyHP": f"{top}/text_EnemyHP", "slider_PlayerHP": f"{top}/slider_PlayerHP",
                             "slider_EnemyHP": f"{top}/slider_EnemyHP", "img_PopupBg": "Top",
-                            "obj_ManagerListContent": None, "obj_Packages": None},
+                            "obj_ManagerListContent": "Bottom/obj_ManagerListContent", "obj_Packages": None,
+                            "item_SignatureCutIn": cut, "btn_Manager": "Bottom/btn_Manager", "btn_BattleSpeed": "Side/btn_BattleSpeed",
+                            "btn_BattleSkip": "Side/btn_BattleSkip", "text_BattleSpeed": "Side/btn_BattleSpeed/text_BattleSpeed",
+                            "obj_BattleSpeedEff": "Side/btn_BattleSpeed/obj_BattleSpeedEff",
+                            "obj_Tooltip_BattleSpeed": "Side/obj_Tooltip_BattleSpeed",
+                            "obj_Tooltip_BattleSkip": "Side/obj_Tooltip_BattleSkip",
+                            "btn_Tooltip_BattleSpeed": "Side/obj_Tooltip_BattleSpeed/btn_Tooltip_BattleSpeed",
+                            "btn_Tooltip_BattleSkip": "Side/obj_Tooltip_BattleSkip/btn_Tooltip_BattleSkip",
+                            "list_ManagerList": [f"{cells_at}/Item_Manager_Battle_{i}" for i in range(5)]},
                            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 900},
                            {"type": "GraphicRaycaster"}],
             "children": [{"name": "Top", "transform": {"type": "RectTransform", "anchorMin": [0, 1],
@@ -222,13 +303,245 @@ def popup():
                          {"name": "Bottom", "transform": {"type": "RectTransform", "anchorMin": [0, 0],
                                                            "anchorMax": [1, 0], "pivot": [0.5, 0],
                                                            "anchoredPosition": [0, 0], "sizeDelta": [0, 260]},
-                          "children": [button("btn_StartBattle", "Atlas_UI_Common/Common_Btn_Green", 180,
+                          "children": [managers, ui.button("btn_Manager", "Common_Btn_Blue", (430, 120), (180, 110), [
+                              ui.label("Label", "str_battle_go_manager", (0, 4), (170, 100), 34, ui.WHITE, True)],
+                              anchor=(0.5, 0)), button("btn_StartBattle", "Atlas_UI_Common/Common_Btn_Green", 180,
                                               "str_battle_start"),
-                                       button("btn_Close", "Atlas_UI_Common/Common_Btn_Gray", -180, "str_close")]}]}
+                                       button("btn_Close", "Atlas_UI_Common/Common_Btn_Gray", -180, "str_close")]},
+                         {"name": "Side", "transform": full, "children": side}, cut_in]}
+
+
+ENEMY_COATS = {1: ('#B5483F', '#8A2F28'), 2: ('#4F6FA8', '#34507F'), 3: ('#6B8F3E', '#4E6C2A')}
+
+
+def entry_art():
+    """Enemy portraits for the entry and result cells, the stage track's markers and the boss marks."""
+    for idx in ENEMIES:
+        boss = idx > 200
+        weapon = (idx - 201) % 3 + 1 if boss else (idx - 1) % 3 + 1
+        coat, dark = ('#5B3F7A', '#3F2858') if boss else ENEMY_COATS[weapon]
+        # A little variety between enemies of one weapon: the band on the cap.
+        band = ['#2A2136', '#C9B037', '#D9D2C2', '#7A2A2A'][idx % 4] if not boss else '#E0B040'
+        body = shape('circle', {'cx': 64, 'cy': 64, 'r': 56}, '#E9DCC4', '#C9B89A', 4)
+        body += shape('path', {'d': 'M26 118 C28 92 44 82 64 82 C84 82 100 92 102 118 Z'}, coat, dark, 4)
+        body += shape('circle', {'cx': 64, 'cy': 56, 'r': 24}, '#D49A6C', '#A8693B', 4)
+        body += shape('path', {'d': 'M38 52 C40 26 88 26 90 52 Z'}, band, '#1A1424', 4)
+        if boss:
+            body += shape('path', {'d': 'M44 30 L52 14 L64 26 L76 14 L84 30 Z'}, '#F2C94C', '#C9A032', 3)
+        body += highlight(48, 40, 8, 4)
+        write_svg('Atlas_UI_Manager', f'Manager_Enemy_{idx}', body, 128, 128)
+    common = {
+        'Battle_Stage_BG': shape('circle', {'cx': 32, 'cy': 32, 'r': 24}, '#5A5A66', '#3E3E48', 4),
+        'Battle_Stage_Inner': shape('circle', {'cx': 32, 'cy': 32, 'r': 16}, '#F2C94C', '#C9A032', 3) +
+        highlight(26, 25, 4, 2),
+        'Battle_Stage_Progress': '<circle cx="32" cy="32" r="28" fill="none" stroke="#FFF6E0" stroke-width="5"/>\n',
+        'Battle_Icon_Boss': shape('path', {'d': 'M10 50 L14 20 L26 32 L32 12 L38 32 L50 20 L54 50 Z'}, '#E05A4F',
+                                  '#A83A32', 4) + highlight(22, 30, 4, 2),
+        'Battle_Tag_Boss': shape('rect', {'x': 6, 'y': 6, 'width': 84, 'height': 32, 'rx': 8}, '#E05A4F', '#A83A32',
+                                 3),
+        'Battle_Mark_Die': shape('path', {'d': 'M14 6 L32 24 L50 6 L58 14 L40 32 L58 50 L50 58 L32 40 L14 58 L6 50 '
+                                                'L24 32 L6 14 Z'}, '#E05A4F', '#A83A32', 4),
+        'Battle_CutIn_Band': '<rect x="0" y="8" width="256" height="112" fill="#FFFFFF"/>\n'
+                             '<rect x="0" y="8" width="256" height="10" fill="#2A2136" opacity="0.6"/>\n'
+                             '<rect x="0" y="110" width="256" height="10" fill="#2A2136" opacity="0.6"/>\n',
+        'Battle_CutIn_Shine': '<polygon points="40,0 88,0 48,128 0,128" fill="#FFF6E0"/>\n',
+        'Battle_Track_Flag': shape('path', {'d': 'M14 56 V8 L50 18 L14 30'}, '#7BDB7B', '#4FAE4F', 4),
+    }
+    sizes = {'Battle_Tag_Boss': (96, 44), 'Battle_CutIn_Band': (256, 128), 'Battle_CutIn_Shine': (88, 128)}
+    for name, body in common.items():
+        w, h = sizes.get(name, (64, 64))
+        write_svg('Atlas_UI_Common', name, body, w, h)
+    list_sprites('Atlas_UI_Manager', [f'Manager_Enemy_{i}' for i in ENEMIES])
+    list_sprites('Atlas_UI_Common', list(common))
+
+
+def enemy_cell(at, i):
+    name = f"Item_Enemy_{i}"
+    cell = f"{at}/{name}"
+    return ui.node(name, ui.rect((0, 0), (150, 200)), [
+        {"type": "Item_Enemy", "img_CharIcon": f"{cell}/img_CharIcon", "text_Power": f"{cell}/text_Power",
+         "obj_BossTag": f"{cell}/obj_BossTag"},
+        {"type": "LayoutElement", "fields": {"preferredWidth": 150, "preferredHeight": 200}}], [
+        ui.node("Frame", ui.stretch(), [ui.image("Common_Frame_Panel", sliced=True)]),
+        ui.pic("img_CharIcon", None, (0, 20), (120, 120)),
+        ui.pic("Sword", "Atlas_UI_Common/Common_Icon_Arrow_Up", (-45, -70), (34, 34)),
+        ui.plain("text_Power", (15, -70), (110, 44), 32, ui.INK, True),
+        ui.node("obj_BossTag", ui.rect((0, 88), (96, 44)), [ui.image("Atlas_UI_Common/Battle_Tag_Boss")],
+                [ui.label("Label", "str_battle_boss", (0, 0), (92, 40), 24, ui.WHITE, True)], active=False),
+    ], active=False)
+
+
+def stage_marker(at, i, x):
+    name = f"Item_Stage_{i}"
+    cell = f"{at}/{name}"
+    return ui.node(name, ui.rect((x, 0), (64, 64)), [
+        {"type": "Item_Stage", "obj_Boss": f"{cell}/obj_Boss", "img_BG": f"{cell}/img_BG",
+         "img_Inner": f"{cell}/img_Inner", "img_Progress": f"{cell}/img_Progress"}], [
+        ui.pic("img_BG", "Atlas_UI_Common/Battle_Stage_BG", (0, 0), (64, 64)),
+        ui.pic("img_Inner", "Atlas_UI_Common/Battle_Stage_Inner", (0, 0), (64, 64), active=False),
+        ui.pic("img_Progress", "Atlas_UI_Common/Battle_Stage_Progress", (0, 0), (64, 64), active=False),
+        ui.pic("obj_Boss", "Atlas_UI_Common/Battle_Icon_Boss", (0, 44), (40, 40), active=False),
+    ])
+
+
+def row(name, pos, size, children):
+    return ui.node(name, ui.rect(pos, size), [
+        {"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": 4, "childForceExpandWidth": False,
+         "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}], children)
+
+
+def popup_entry():
+    p = "Panel"
+    track = f"{p}/Track"
+    markers = f"{track}/Markers"
+    enemies = f"{p}/Enemies"
+    rewards = f"{p}/Rewards"
+    fields = {
+        "text_Title": f"{p}/text_Title", "text_Title_2": None, "btn_Battle": f"{p}/btn_Battle",
+        "btn_Sweep": f"{p}/btn_Sweep", "obj_SweepReddot": f"{p}/btn_Sweep/obj_SweepReddot",
+        "list_Enemys": [f"{enemies}/Item_Enemy_0"], "list_Rewards": [f"{rewards}/Reward_0"],
+        "slider_Progress": f"{track}/slider_Progress", "obj_Before": f"{track}/obj_Before",
+        "obj_After": f"{track}/obj_After", "obj_Progress": f"{track}/obj_Progress",
+        "img_BossIcon": f"{track}/img_BossIcon", "list_Stages": [f"{markers}/Item_Stage_{i}" for i in range(10)],
+    }
+    reward = article("Reward_0", f"{rewards}/Reward_0", (0, 0), (150, 150))
+    reward["active"] = False
+    reward["components"].append({"type": "LayoutElement", "fields": {"preferredWidth": 150, "preferredHeight": 150}})
+    bar = slider(f"{track}/slider_Progress", (700, 18), (0, 0), "Atlas_UI_Common/Common_Progress_Fill_Green")
+    return ui.popup("PopupBattleEntry", fields, (940, 1320), [
+        ui.close_icon(),
+        ui.plain("text_Title", (0, 570), (760, 90), 60, ui.INK, True),
+        ui.node("Track", ui.rect((0, 420), (860, 130)), None, [
+            bar,
+            ui.node("Markers", ui.stretch(), None, [stage_marker(markers, i, -350 + i * 700 / 9) for i in range(10)]),
+            ui.pic("obj_Before", "Atlas_UI_Common/Battle_Track_Flag", (-410, 40), (44, 44), active=False),
+            ui.pic("obj_Progress", "Atlas_UI_Common/Battle_Track_Flag", (0, 50), (44, 44), active=False),
+            ui.pic("obj_After", "Atlas_UI_Common/Common_Icon_Check", (410, 40), (44, 44), active=False),
+            ui.pic("img_BossIcon", "Atlas_UI_Common/Battle_Icon_Boss", (400, -10), (56, 56)),
+        ]),
+        ui.label("EnemiesLabel", "str_battle_enemies", (0, 290), (700, 60), 40, ui.INK, True),
+        row("Enemies", (0, 130), (880, 210), [enemy_cell(enemies, 0)]),
+        ui.label("RewardsLabel", "str_battle_rewards", (0, -50), (700, 60), 40, ui.INK, True),
+        row("Rewards", (0, -190), (880, 170), [reward]),
+        ui.button("btn_Sweep", "Common_Btn_Blue", (-210, -520), (340, 130), [
+            ui.label("Label", "str_battle_sweep", (0, 4), (320, 110), 44, ui.WHITE, True),
+            ui.pic("obj_SweepReddot", "Atlas_UI_Common/Common_Icon_RedDot", (150, 50), (44, 44), active=False)]),
+        ui.button("btn_Battle", "Common_Btn_Green", (210, -520), (340, 130), [
+            ui.label("Label", "str_battle_start", (0, 4), (320, 110), 48, ui.WHITE, True)]),
+    ])
+
+
+def result_cell(at, i, prefix):
+    name = f"{prefix}_{i}"
+    cell = f"{at}/{name}"
+    hp = slider(f"{cell}/slider_HP", (130, 16), (0, -96), "Atlas_UI_Common/Common_Progress_Fill_Green")
+    return ui.node(name, ui.rect((0, 0), (150, 230)), [
+        {"type": "Item_Enemy_Result", "obj_BossTag": f"{cell}/obj_BossTag", "img_CharIcon": f"{cell}/img_CharIcon",
+         "text_Power": f"{cell}/text_Power", "slider_HP": f"{cell}/slider_HP", "obj_DieEff": f"{cell}/obj_DieEff"},
+        {"type": "LayoutElement", "fields": {"preferredWidth": 150, "preferredHeight": 230}}], [
+        ui.node("Frame", ui.stretch(), [ui.image("Common_Frame_Panel", sliced=True)]),
+        ui.pic("img_CharIcon", None, (0, 30), (120, 120)),
+        ui.plain("text_Power", (0, -60), (140, 44), 30, ui.INK, True),
+        hp,
+        ui.pic("obj_DieEff", "Atlas_UI_Common/Battle_Mark_Die", (0, 30), (90, 90), active=False),
+        ui.node("obj_BossTag", ui.rect((0, 104), (96, 44)), [ui.image("Atlas_UI_Common/Battle_Tag_Boss")],
+                [ui.label("Label", "str_battle_boss", (0, 0), (92, 40), 24, ui.WHITE, True)], active=False),
+    ], active=False)
+
+
+def popup_result():
+    p = "Panel"
+    win, lose = f"{p}/obj_Win", f"{p}/obj_Lose"
+    reward = article("Reward_0", f"{win}/Rewards/Reward_0", (0, 0), (150, 150))
+    reward["active"] = False
+    reward["components"].append({"type": "LayoutElement", "fields": {"preferredWidth": 150, "preferredHeight": 150}})
+
+    def wide(name, sprite, pos, key, size=(380, 120)):
+        return ui.button(name, sprite, pos, size, [ui.label("Label", key, (0, 4), (size[0] - 20, 100), 40, ui.WHITE,
+                                                            True)])
+
+    fields = {
+        "obj_Win": win, "text_Win_Stage": f"{win}/text_Win_Stage",
+        "text_Win_Ads_Multiple": f"{win}/btn_Win_Ads/text_Win_Ads_Multiple",
+        "list_EnemyWin_Results": [f"{win}/Enemies/Enemy_Win_0"], "list_Win_Rewards": [f"{win}/Rewards/Reward_0"],
+        "obj_Lose": lose, "text_Lose_Stage": f"{lose}/text_Lose_Stage",
+        "list_EnemyLose_Results": [f"{lose}/Enemies/Enemy_Lose_0"],
+        "btn_Win_Close": f"{win}/btn_Win_Close", "btn_Win_Ads": f"{win}/btn_Win_Ads",
+        "btn_Lose_Close": f"{lose}/btn_Lose_Close", "btn_Lose_Manager": f"{lose}/btn_Lose_Manager",
+        "btn_Lose_Merge": f"{lose}/btn_Lose_Merge", "btn_Lose_BattleEntry": f"{lose}/btn_Lose_BattleEntry",
+    }
+    win_panel = ui.node("obj_Win", ui.stretch(), None, [
+        ui.label("Title", "str_battle_win", (0, 520), (760, 100), 72, ui.GOLD, True),
+        ui.plain("text_Win_Stage", (0, 430), (760, 70), 44, ui.INK, True),
+        row("Enemies", (0, 240), (880, 240), [result_cell(f"{win}/Enemies", 0, "Enemy_Win")]),
+        ui.label("RewardsLabel", "str_battle_rewards", (0, 70), (700, 60), 40, ui.INK, True),
+        row("Rewards", (0, -70), (880, 170), [reward]),
+        ui.button("btn_Win_Ads", "Common_Btn_Yellow", (0, -290), (460, 130), [
+            ui.pic("AdIcon", "Atlas_UI_Common/Common_Icon_Goods_Ads", (-170, 4), (80, 80)),
+            ui.plain("text_Win_Ads_Multiple", (40, 4), (340, 100), 44, ui.INK, True)]),
+        wide("btn_Win_Close", "Common_Btn_Green", (0, -460), "str_close", (340, 120)),
+    ], active=False)
+    lose_panel = ui.node("obj_Lose", ui.stretch(), None, [
+        ui.label("Title", "str_battle_lose", (0, 520), (760, 100), 72, "#B5483F", True),
+        ui.plain("text_Lose_Stage", (0, 430), (760, 70), 44, ui.INK, True),
+        row("Enemies", (0, 240), (880, 240), [result_cell(f"{lose}/Enemies", 0, "Enemy_Lose")]),
+        ui.label("Advice", "str_battle_lose_advice", (0, 60), (820, 100), 36, ui.INK),
+        wide("btn_Lose_Manager", "Common_Btn_Blue", (-210, -120), "str_battle_go_manager"),
+        wide("btn_Lose_Merge", "Common_Btn_Blue", (210, -120), "str_battle_go_merge"),
+        wide("btn_Lose_BattleEntry", "Common_Btn_Yellow", (0, -290), "str_battle_retry", (460, 130)),
+        wide("btn_Lose_Close", "Common_Btn_Green", (0, -460), "str_close", (340, 120)),
+    ], active=False)
+    return ui.popup("PopupBattleResult", fields, (940, 1240), [win_panel, lose_panel], close_at=None)
+
+
+def popup_sweep():
+    p = "Panel"
+    rewards = f"{p}/Rewards"
+    reward = article("Reward_0", f"{rewards}/Reward_0", (0, 0), (150, 150))
+    reward["active"] = False
+    reward["components"].append({"type": "LayoutElement", "fields": {"preferredWidth": 150, "preferredHeight": 150}})
+    ads_at, gem_at, free_at, banner_at = f"{p}/btn_Ads", f"{p}/btn_Gem", f"{p}/btn_Free", f"{p}/item_Banner_Gem"
+    fields = {
+        "btn_Free": free_at, "btn_Ads": ads_at, "btn_Gem": gem_at, "text_Free_Title": f"{free_at}/text_Free_Title",
+        "text_Ads_Title": f"{p}/text_Ads_Title", "text_Gem_Title": f"{p}/text_Gem_Title",
+        "text_Gem_Value": f"{gem_at}/text_Gem_Value", "obj_Ads_Reddot": f"{ads_at}/obj_Ads_Reddot",
+        "item_Banner_Gem": banner_at, "list_Rewards": [f"{rewards}/Reward_0"],
+    }
+    ads = ui.button("btn_Ads", "Common_Btn_Yellow", (-200, -200), (340, 130), [
+        ui.pic("img_Icon", "Atlas_UI_Common/Common_Icon_Goods_Ads", (-120, 0), (64, 64)),
+        ui.plain("text_Value", (30, 0), (240, 110), 40, ui.INK, True),
+        ui.pic("obj_Ads_Reddot", "Atlas_UI_Common/Common_Icon_RedDot", (150, 50), (44, 44), active=False),
+    ], [{"type": "ButtonAdsTicket", "text_Value": f"{ads_at}/text_Value", "img_Icon": f"{ads_at}/img_Icon"}])
+    gem = ui.button("btn_Gem", "Common_Btn_Green", (200, -200), (340, 130), [
+        ui.pic("Icon", "Atlas_UI_Common/Common_Icon_Goods_Gem", (-110, 0), (64, 64)),
+        ui.plain("text_Gem_Value", (30, 0), (220, 110), 44, ui.WHITE, True)])
+    free = ui.button("btn_Free", "Common_Btn_Blue", (0, -360), (340, 120), [
+        ui.plain("text_Free_Title", (0, 4), (320, 100), 40, ui.WHITE, True)], active=False)
+    banner = ui.node("item_Banner_Gem", ui.rect((0, -420), (720, 130)), [
+        ui.image("Common_Frame_Panel", sliced=True),
+        {"type": "ItemBannerPackage_Gem", "text_Count": f"{banner_at}/text_Count",
+         "text_Price": f"{banner_at}/btn_Buy/text_Price", "btn_Buy": f"{banner_at}/btn_Buy"}], [
+        ui.pic("Icon", "Atlas_UI_Common/Common_Icon_Goods_Gem", (-290, 0), (96, 96)),
+        ui.plain("text_Count", (-110, 0), (240, 80), 44, ui.INK, True),
+        ui.button("btn_Buy", "Common_Btn_Green", (210, 0), (250, 96),
+                  [ui.plain("text_Price", (0, 0), (230, 80), 34, ui.WHITE, True)])], active=False)
+    return ui.popup("PopupBattleSweep", fields, (900, 1080), [
+        ui.close_icon(),
+        ui.label("Title", "str_battle_sweep", (0, 450), (700, 90), 60, ui.INK, True),
+        ui.label("Desc", "str_battle_sweep_desc", (0, 350), (800, 90), 34, ui.INK),
+        row("Rewards", (0, 170), (840, 170), [reward]),
+        ui.plain("text_Ads_Title", (-200, -80), (340, 60), 36, ui.INK, True),
+        ui.plain("text_Gem_Title", (200, -80), (340, 60), 36, ui.INK, True),
+        ads, gem, free, banner,
+    ])
 
 
 def main():
     art()
+    write(os.path.join('UI', 'Popup', 'PopupBattleSweep.json'), popup_sweep())
+    write(os.path.join('UI', 'Popup', 'PopupBattleResult.json'), popup_result())
+    entry_art()
+    write(os.path.join('UI', 'Popup', 'PopupBattleEntry.json'), popup_entry())
     write(os.path.join('anim', 'BattleFighter.json'), animator())
     for idx in ENEMIES:
         write(f'Enemy_{idx}.json', enemy_model(idx))

@@ -6,8 +6,15 @@
 #include "game/battle/BattleTile.h"
 #include "game/battle/CharacterParts.h"
 #include "game/battle/InGameBattleChar.h"
+#include "game/battle/Item_Enemy.h"
+#include "game/battle/Item_Enemy_Result.h"
+#include "game/battle/Item_Manager_Battle.h"
+#include "game/battle/Item_SignatureCutIn.h"
+#include "game/battle/Item_Stage.h"
 #include "game/battle/PopupBattle.h"
+#include "game/battle/PopupBattleEntry.h"
 #include "game/battle/PopupBattleResult.h"
+#include "game/battle/PopupBattleSweep.h"
 #include "game/battle/SignatureSkillFx.h"
 
 void RegisterBattleComponents() {
@@ -20,4 +27,11 @@ void RegisterBattleComponents() {
     registry.Register<PopupBattle>("PopupBattle");
     registry.Register<PopupBattleResult>("PopupBattleResult");
     registry.Register<SignatureSkillFx>("SignatureSkillFx");
+    registry.Register<PopupBattleEntry>("PopupBattleEntry");
+    registry.Register<Item_Enemy>("Item_Enemy");
+    registry.Register<Item_Stage>("Item_Stage");
+    registry.Register<Item_Manager_Battle>("Item_Manager_Battle");
+    registry.Register<Item_Enemy_Result>("Item_Enemy_Result");
+    registry.Register<PopupBattleSweep>("PopupBattleSweep");
+    registry.Register<Item_SignatureCutIn>("Item_SignatureCutIn");
 }

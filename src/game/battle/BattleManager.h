@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
+#include "engine/tween/SequenceHandle.h"
 #include "game/battle/InGameBattleChar.h"
 #include "game/framework/ConfigEnums.h"
 
@@ -129,7 +130,19 @@ public:
     eng::Vector3 GetPos_Manager(int posOrder) const;
     eng::Vector3 GetPos_Enemy(int posOrder) const;
     eng::Camera* GetBattleCam();
-    void ResetManagerDragState() {}
+
+    // ---- rearranging the deck by drag (before a battle)
+    eng::Ref<InGameBattleChar> dragManagerChar;
+    int dragFromSlot = -1;
+    eng::Vector2 dragStartScreenPos{};
+    bool isDrag = false;
+    bool isPointerConsumedByUI = false;
+    float dragStartSlopPixels = 10.f;
+    float managerMoveTweenSpeed = 0.15f;
+    bool CanHandleManagerDrag() const;
+    void ResetManagerDragState();
+    // The manager slot whose tile lies under a screen point; -1 for none (or without a camera).
+    int FindManagerTileAt(eng::Vector2 screenPos);
 
     // ---- rules (public so the rules can be driven directly)
     static bool IsPresent(const InGameBattleChar* fighter) { return fighter != nullptr && fighter->IsInit; }
@@ -177,9 +190,15 @@ public:
 
 protected:
     void Awake() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
+    void HandleManagerDragInput();
+    void OnDragPress(eng::Vector2 screenPos);
+    void OnDragMove(eng::Vector2 screenPos);
+    void OnDragRelease(eng::Vector2 screenPos);
+    void ReturnDragCharToTile();
     InGameBattleChar* TakeFighter(std::map<int, eng::Ref<InGameBattleChar>>& cache, int idx);
     void PlaceManager(int managerIdx, int slot, const eng::BigInteger& atk, const eng::BigInteger& hp);
     void SetTile(const std::vector<eng::Ref<BattleTile>>& tiles, int slot, int type, bool show) const;
@@ -197,6 +216,8 @@ private:
     std::vector<BattleSkillCast> CollectSignatureCasts(int priority);
     // Fires one signature cast at once; false when it was no longer ready.
     bool HandleSignatureCast(const BattleSkillCast& cast);
+    // The activation icon, the signature sound and the popup's banner; empty when nothing plays.
+    eng::SequenceHandle PlaySignatureSkillAnim(const BattleSkillCast& cast);
     void NotifyPersistentBattleStartSkillUI(const InGameBattleChar* caster, const Manager_Skill_InfoData* row,
                                             int level, const std::vector<InGameBattleChar*>& targets);
     void ShowSkillActivateText(const InGameBattleChar* caster, int skillIdx, const Manager_Skill_InfoData* row,

@@ -417,11 +417,6 @@ bool BattleManager::HandleSignatureCast(const BattleSkillCast& cast) {
     castCaster = cast.Caster;
     castSkill = cast.SkillIdx;
     if (!isBattleSkipMode) {
-        ShowSkillActivateText(caster, cast.SkillIdx, row, false);
-        if (PopupBattle* popup = OpenPopup()) {
-            PlaySound(row->_sound_signiture);
-            popup->HideSignatureCutIn();
-        }
         // No signature effect template exists yet: the skill applies at once, with its sound.
         PlaySound(row->_sound);
     }
@@ -433,9 +428,32 @@ bool BattleManager::HandleSignatureCast(const BattleSkillCast& cast) {
     return true;
 }
 
+eng::SequenceHandle BattleManager::PlaySignatureSkillAnim(const BattleSkillCast& cast) {
+    ManagerSystem* managers = Managers();
+    InGameBattleChar* caster = cast.Caster.Get();
+    const Manager_Skill_InfoData* row = managers != nullptr ? managers->GetSkillInfo(cast.SkillIdx) : nullptr;
+    if (!IsSignatureCastReady(caster, row, cast.Level)) {
+        return {};
+    }
+    ShowSkillActivateText(caster, cast.SkillIdx, row, false);
+    PopupBattle* popup = OpenPopup();
+    if (popup == nullptr) {
+        return {};
+    }
+    PlaySound(row->_sound_signiture);
+    return popup->ShowSignatureCutIn(caster->CharIdx, cast.SkillIdx, caster->IsEnemy);
+}
+
 eng::Routine BattleManager::ExecuteSignatureSkills() {
     for (int priority = 0; priority <= 2; ++priority) {
         for (const BattleSkillCast& cast : CollectSignatureCasts(priority)) {
+            if (!isBattleSkipMode) {
+                const eng::SequenceHandle cutIn = PlaySignatureSkillAnim(cast);
+                // Ends when the banner's sequence completes or is killed with its banner: a banner gone
+                // mid-play must not hold the battle for ever.
+                auto shown = eng::WaitUntil([cutIn] { return !cutIn.IsActive(); });
+                co_await shown;
+            }
             HandleSignatureCast(cast);
             if (!isBattleSkipMode) {
                 eng::Routine anims = WaitAttackAnims();

@@ -1,22 +1,36 @@
 #include "game/battle/PopupBattle.h"
 
+#include "engine/base/Format.h"
+#include "engine/base/Log.h"
 #include "engine/core/BindToLife.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleCharacterUI.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSystem.h"
+#include "game/battle/Item_Manager_Battle.h"
+#include "game/battle/Item_SignatureCutIn.h"
+#include "game/framework/Config.h"
 #include "game/framework/SoundPlayer.h"
+#include "game/framework/TableRowsManager.h"
+#include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
+#include "game/managers/ManagerSystem.h"
 #include "game/managers/ManagerViews.h"
 #include "game/managers/PageManager.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/shop/ShopSystem.h"
+#include "game/tutorial/TutorialSystem.h"
+#include "game/world_ui/ContentsOpenSystem.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -41,6 +55,11 @@ void PopupBattle::OnCreate() {
     UIBase::OnCreate();
     ManagerViews::Bind(btn_StartBattle, *this, [this] { OnClickStart(); });
     ManagerViews::Bind(btn_Close, *this, [this] { OnClickClose(); });
+    ManagerViews::Bind(btn_BattleSpeed, *this, [this] { OnClickBattleSpeed(); });
+    ManagerViews::Bind(btn_BattleSkip, *this, [this] { OnClickBattleSkip(); });
+    ManagerViews::Bind(btn_Tooltip_BattleSpeed, *this, [this] { OnClickTooltipSpeed(); });
+    ManagerViews::Bind(btn_Tooltip_BattleSkip, *this, [this] { OnClickTooltipSkip(); });
+    ManagerViews::Bind(btn_Manager, *this, [this] { OpenManagerPage({}); });
 }
 
 void PopupBattle::OnShowBefore() {
@@ -74,6 +93,16 @@ void PopupBattle::Hide() {
 }
 
 void PopupBattle::InitPopup() {
+    for (const auto* button : {&btn_BattleSpeed, &btn_BattleSkip}) {
+        if (button->Get() != nullptr) {
+            (*button)->gameObject()->SetActive(false);
+        }
+    }
+    for (const auto* tip : {&obj_Tooltip_BattleSpeed, &obj_Tooltip_BattleSkip}) {
+        if (tip->Get() != nullptr) {
+            (*tip)->SetActive(false);
+        }
+    }
     InitSkills();
     if (BattleManager* engine = battleManager.Get()) {
         engine->ResetBattleTurn();
@@ -91,6 +120,9 @@ void PopupBattle::InitPopup() {
     if (obj_ManagerListContent.Get() != nullptr) {
         obj_ManagerListContent->SetActive(!trial);
     }
+    if (btn_Manager.Get() != nullptr) {
+        btn_Manager->gameObject()->SetActive(!trial);
+    }
     if (btn_StartBattle.Get() != nullptr) {
         btn_StartBattle->gameObject()->SetActive(true);
     }
@@ -102,11 +134,110 @@ void PopupBattle::RedrawBattleTurn() {
     }
 }
 
+float PopupBattle::BattleTimeScale() {
+    GameRoot* root = GameRoot::Instance();
+    return root != nullptr && root->BattleSystem().GetBattleSpeed() == 2 ? 1.5f : 1.f;
+}
+
+bool PopupBattle::IsBattleSubscribeActive() {
+    GameRoot* root = GameRoot::Instance();
+    return root != nullptr && root->ShopSystem().IsSubscribePackageActiveCheck(ShopSystem::E_SHOP_IDX::PACKAGE_BATTLE);
+}
+
+void PopupBattle::RedrawBattleSpeed() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || battleManager.Get() == nullptr) {
+        return;
+    }
+    const int speed = root->BattleSystem().GetBattleSpeed();
+    if (eng::Text* text = text_BattleSpeed.Get()) {
+        text->SetText(eng::Format("x{0}", speed));
+        if (const Config* config = Config::Instance()) {
+            text->color = config->GetTextColor(speed == 1 ? "TextColor_White" : "TextColor_Battle_Multiple");
+        }
+    }
+    if (eng::GameObject* eff = obj_BattleSpeedEff.Get()) {
+        eff->SetActive(speed != 1);
+    }
+}
+
+void PopupBattle::OnClickBattleSpeed() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    if (!IsBattleSubscribeActive()) {
+        if (obj_Tooltip_BattleSpeed.Get() != nullptr) {
+            obj_Tooltip_BattleSpeed->SetActive(true);
+        }
+        return;
+    }
+    BattleSystem& battles = root->BattleSystem();
+    battles.SetBattleSpeed(battles.GetBattleSpeed() == 2 ? 1 : 2);
+    eng::Time::SetTimeScale(BattleTimeScale());
+    RedrawBattleSpeed();
+}
+
+void PopupBattle::OnClickBattleSkip() {
+    if (!IsBattleSubscribeActive()) {
+        if (obj_Tooltip_BattleSkip.Get() != nullptr) {
+            obj_Tooltip_BattleSkip->SetActive(true);
+        }
+        return;
+    }
+    if (BattleManager* engine = battleManager.Get()) {
+        engine->RequestBattleSkip();
+    }
+}
+
+void PopupBattle::OpenSubscribeOffer(std::function<void(bool)> onOpened, std::function<void()> /*onClose*/) {
+    eng::Log::Warning("[PopupBattle] the battle subscription offer cannot open yet");
+    if (onOpened) {
+        onOpened(false);
+    }
+}
+
+void PopupBattle::OnClickTooltipSpeed() {
+    if (obj_Tooltip_BattleSpeed.Get() != nullptr) {
+        obj_Tooltip_BattleSpeed->SetActive(false);
+    }
+    eng::Time::SetTimeScale(0.f);
+    // A battle frozen behind an offer that never came up would stay frozen: the scale comes back either way.
+    OpenSubscribeOffer(
+        [](bool opened) {
+            if (!opened) {
+                eng::Time::SetTimeScale(BattleTimeScale());
+            }
+        },
+        eng::BindToLife(*this, [this] {
+            GameRoot* root = GameRoot::Instance();
+            if (IsBattleSubscribeActive() && root != nullptr && root->BattleSystem().GetBattleSpeed() == 1) {
+                OnClickBattleSpeed();
+            }
+            eng::Time::SetTimeScale(BattleTimeScale());
+        }));
+}
+
+void PopupBattle::OnClickTooltipSkip() {
+    eng::Time::SetTimeScale(0.f);
+    if (obj_Tooltip_BattleSkip.Get() != nullptr) {
+        obj_Tooltip_BattleSkip->SetActive(false);
+    }
+    OpenSubscribeOffer(
+        [](bool opened) {
+            if (!opened) {
+                eng::Time::SetTimeScale(BattleTimeScale());
+            }
+        },
+        [] { eng::Time::SetTimeScale(BattleTimeScale()); });
+}
+
 void PopupBattle::RedrawPowerInfo(bool /*isInit*/) {
     BattleManager* engine = battleManager.Get();
     if (engine == nullptr) {
         return;
     }
+    RedrawBattleSpeed();
     const eng::BigInteger playerHp = engine->GetPlayerTotalHP(false);
     const eng::BigInteger playerMax = engine->GetPlayerTotalHP(true);
     const eng::BigInteger enemyHp = engine->GetEnemyTotalHP(false);
@@ -120,6 +251,79 @@ void PopupBattle::RedrawPowerInfo(bool /*isInit*/) {
     }
     if (slider_EnemyHP.Get() != nullptr) {
         slider_EnemyHP->SetValue(Ratio(enemyHp, enemyMax));
+    }
+}
+
+std::vector<int> PopupBattle::SortedManagers(std::vector<int> owned) {
+    GameRoot* root = GameRoot::Instance();
+    const Tables* tables = Tables::Instance();
+    const Table<Manager_InfoData>* rows = tables != nullptr ? tables->GetTable<Manager_InfoData>() : nullptr;
+    struct Key {
+        int idx;
+        eng::BigInteger atk;
+        int grade;
+    };
+    std::vector<Key> keys;
+    keys.reserve(owned.size());
+    for (int m : owned) {
+        const Manager_InfoData* row = rows != nullptr ? rows->GetData(m) : nullptr;
+        eng::BigInteger atk(0);
+        if (row != nullptr && root != nullptr) {
+            atk = root->BattleSystem().GetManagerBattleAtk(m, -1, -1);
+        }
+        keys.push_back({m, std::move(atk), row != nullptr ? row->_grade : 0});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+        if (a.atk != b.atk) {
+            return a.atk > b.atk;
+        }
+        return a.grade > b.grade;
+    });
+    std::vector<int> sorted;
+    sorted.reserve(keys.size());
+    for (const Key& k : keys) {
+        sorted.push_back(k.idx);
+    }
+    return sorted;
+}
+
+void PopupBattle::RedrawManagerList() {
+    for (const auto& cell : list_ManagerList) {
+        if (cell.Get() != nullptr) {
+            cell->gameObject()->SetActive(false);
+        }
+    }
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    const std::vector<int> managers = SortedManagers(root->ManagerSystem().GetOwnedManagers());
+    const std::vector<int>& deck = root->BattleSystem().GetManagerDeck();
+    for (size_t i = 0; i < managers.size(); ++i) {
+        while (list_ManagerList.size() <= i) {
+            Item_Manager_Battle* model = list_ManagerList.empty() ? nullptr : list_ManagerList.front().Get();
+            if (model == nullptr) {
+                return;
+            }
+            eng::GameObject* copy = eng::GameObject::Instantiate(model->gameObject(), model->transform()->Parent());
+            list_ManagerList.emplace_back(copy->GetComponent<Item_Manager_Battle>());
+        }
+        if (Item_Manager_Battle* cell = list_ManagerList[i].Get()) {
+            const int m = managers[i];
+            cell->SetInfo(m, std::find(deck.begin(), deck.end(), m) != deck.end(),
+                          eng::BindToLife(*this, [this] { RedrawManagerList(); }));
+        }
+    }
+}
+
+eng::SequenceHandle PopupBattle::ShowSignatureCutIn(int charIdx, int skillIdx, bool isEnemy) {
+    Item_SignatureCutIn* cutIn = item_SignatureCutIn.Get();
+    return cutIn != nullptr ? cutIn->Show(charIdx, skillIdx, isEnemy) : eng::SequenceHandle();
+}
+
+void PopupBattle::HideSignatureCutIn() {
+    if (Item_SignatureCutIn* cutIn = item_SignatureCutIn.Get()) {
+        cutIn->Hide();
     }
 }
 
@@ -159,6 +363,14 @@ void PopupBattle::OnClickStart() {
         btn_StartBattle->gameObject()->SetActive(false);
     }
     engine->StartBattle();
+    if (!battles.IsTrialBattle() && !root->TutorialSystem().IsActive(-1) &&
+        root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_BATTLE)) {
+        if (btn_BattleSpeed.Get() != nullptr) {
+            btn_BattleSpeed->gameObject()->SetActive(true);
+        }
+        eng::Time::SetTimeScale(BattleTimeScale());
+        RedrawBattleSpeed();
+    }
 }
 
 void PopupBattle::OnClickClose() {
@@ -186,6 +398,15 @@ void PopupBattle::Serialize(eng::Fields& f) {
     UIBase::Serialize(f);
     f.Field("btn_Close", btn_Close);
     f.Field("btn_StartBattle", btn_StartBattle);
+    f.Field("btn_Manager", btn_Manager);
+    f.Field("btn_BattleSpeed", btn_BattleSpeed);
+    f.Field("btn_BattleSkip", btn_BattleSkip);
+    f.Field("btn_Tooltip_BattleSpeed", btn_Tooltip_BattleSpeed);
+    f.Field("btn_Tooltip_BattleSkip", btn_Tooltip_BattleSkip);
+    f.Field("obj_BattleSpeedEff", obj_BattleSpeedEff);
+    f.Field("text_BattleSpeed", text_BattleSpeed);
+    f.Field("obj_Tooltip_BattleSpeed", obj_Tooltip_BattleSpeed);
+    f.Field("obj_Tooltip_BattleSkip", obj_Tooltip_BattleSkip);
     f.Field("text_Round", text_Round);
     f.Field("text_TotalPower", text_TotalPower);
     f.Field("text_PlayerHP", text_PlayerHP);
@@ -196,4 +417,6 @@ void PopupBattle::Serialize(eng::Fields& f) {
     f.Field("img_PopupBg", img_PopupBg);
     f.Field("obj_ManagerListContent", obj_ManagerListContent);
     f.Field("obj_Packages", obj_Packages);
+    f.Field("list_ManagerList", list_ManagerList);
+    f.Field("item_SignatureCutIn", item_SignatureCutIn);
 }

@@ -1,12 +1,16 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/tween/SequenceHandle.h"
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
 
 #include <functional>
+#include <vector>
 
 class BattleManager;
+class Item_Manager_Battle;
+class Item_SignatureCutIn;
 
 namespace eng {
 class Button;
@@ -24,6 +28,15 @@ public:
 
     eng::Ref<eng::Button> btn_Close;
     eng::Ref<eng::Button> btn_StartBattle;
+    eng::Ref<eng::Button> btn_Manager;
+    eng::Ref<eng::Button> btn_BattleSpeed;
+    eng::Ref<eng::Button> btn_BattleSkip;
+    eng::Ref<eng::Button> btn_Tooltip_BattleSpeed;
+    eng::Ref<eng::Button> btn_Tooltip_BattleSkip;
+    eng::Ref<eng::GameObject> obj_BattleSpeedEff;
+    eng::Ref<eng::Text> text_BattleSpeed;
+    eng::Ref<eng::GameObject> obj_Tooltip_BattleSpeed;
+    eng::Ref<eng::GameObject> obj_Tooltip_BattleSkip;
     eng::Ref<eng::Text> text_Round;
     eng::Ref<eng::Text> text_TotalPower;
     eng::Ref<eng::Text> text_PlayerHP;
@@ -34,6 +47,8 @@ public:
     eng::Ref<eng::Image> img_PopupBg;
     eng::Ref<eng::GameObject> obj_ManagerListContent;
     eng::Ref<eng::GameObject> obj_Packages;
+    std::vector<eng::Ref<Item_Manager_Battle>> list_ManagerList;
+    eng::Ref<Item_SignatureCutIn> item_SignatureCutIn;
 
     void OnCreate() override;
     void OnShowBefore() override;
@@ -41,15 +56,31 @@ public:
     void InitPopup();
     void RedrawPowerInfo(bool isInit);
     void RedrawBattleTurn();
-    void RedrawManagerList() {}
+    void RedrawManagerList();
+    // The owned managers as the list shows them: battle attack, then grade, both high first; ties keep the
+    // owned order.
+    static std::vector<int> SortedManagers(std::vector<int> owned);
     void InitSkills() {}
     void SetActiveSkills(bool /*isPlayer*/, int /*skillIdx*/, int /*skillLevel*/, bool /*isActive*/) {}
-    void HideSignatureCutIn() {}
+    // Plays the banner before a signature skill; the sequence completes when it has gone (empty without one).
+    eng::SequenceHandle ShowSignatureCutIn(int charIdx, int skillIdx, bool isEnemy);
+    void HideSignatureCutIn();
     // Opens the manager page and runs onLoad once it is up.
     void OpenManagerPage(std::function<void()> onLoad);
 
     void OnClickStart();
     void OnClickClose();
+    void OnClickBattleSpeed();
+    void OnClickBattleSkip();
+    void OnClickTooltipSpeed();
+    void OnClickTooltipSkip();
+    void RedrawBattleSpeed();
+    // The time scale a running battle plays at: 1.5 at speed 2, else 1.
+    static float BattleTimeScale();
+    static bool IsBattleSubscribeActive();
+    // Opens the battle subscription's offer; onOpened hears whether it opened, onClose runs when it closes.
+    // The offer's screen is not in the game yet: it never opens, and says so.
+    static void OpenSubscribeOffer(std::function<void(bool)> onOpened, std::function<void()> onClose);
 
     void Serialize(eng::Fields& f) override;
 

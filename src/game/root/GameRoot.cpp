@@ -248,11 +248,11 @@ void GameRoot::ChangeGameType(GameType type, bool /*changeData*/, std::function<
     }
 }
 
-void GameRoot::SetFadeInOut(bool isFadeIn, float duration, std::function<void()> endCB, float delay) {
+bool GameRoot::SetFadeInOut(bool isFadeIn, float duration, std::function<void()> endCB, float delay) {
     eng::GameObject* dim = BasicDim.Get();
     eng::Image* image = dim != nullptr ? dim->GetComponent<eng::Image>() : nullptr;
     if (image == nullptr) {
-        return;
+        return false;
     }
     eng::DOKill(image);
     dim->SetActive(true);
@@ -276,6 +276,7 @@ void GameRoot::SetFadeInOut(bool isFadeIn, float duration, std::function<void()>
             }
         });
     }
+    return true;
 }
 
 eng::RoutineHandle GameRoot::WaitTimeAndCallback(float time, std::function<void()> callback) {

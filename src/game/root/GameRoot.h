@@ -257,7 +257,8 @@ public:
     void ChangeGameType(GameType type, bool changeData = false, std::function<void()> callBackAction = {},
                         bool isForce = false);
     // Fades the full-screen dim: in (to clear, then off) or out (to opaque, stays up), after delay seconds.
-    void SetFadeInOut(bool isFadeIn, float duration, std::function<void()> endCB = {}, float delay = 0.f);
+    // False when there is no dim to fade: then endCB never runs, and a caller waiting on it goes on itself.
+    bool SetFadeInOut(bool isFadeIn, float duration, std::function<void()> endCB = {}, float delay = 0.f);
     // Runs the callback after time seconds of scaled time; the handle stops the wait.
     eng::RoutineHandle WaitTimeAndCallback(float time, std::function<void()> callback);
     eng::RoutineHandle WaitStageAndCallback(float time, std::function<void()> callback);

@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/ads/AdsSystem.h"
 #include "game/battle/BattleSystem.h"
+#include "game/battle/PopupBattleEntry.h"
 #include "game/data/FacilityData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/SoundPlayer.h"
@@ -739,9 +740,9 @@ void Facility_Base::OnClick_Facility() {
         return;
     }
     if (idx == kDungeon) {
-        // The battle entry popup comes with the battles; the camera already shows where it will be.
         const eng::Vector2 at = root->BattleSystem().Pos_BattleEntry;
         ProjectUtility::SetCameraFocus({at.x, at.y, 0.f}, root->BattleSystem().BattleEntryCameraSize);
+        root->UISystem().OpenUI<PopupBattleEntry>();
         return;
     }
     if (idx == kCreatures) {

@@ -1,0 +1,181 @@
+#include "engine/base/Random.h"
+#include "engine/base/RandomSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/battle/BattleManager.h"
+#include "game/battle/BattleSystem.h"
+#include "game/battle/Item_Manager_Battle.h"
+#include "game/battle/PopupBattle.h"
+#include "game/battle/PopupBattleEntry.h"
+#include "game/battle/PopupBattleResult.h"
+#include "game/battle/PopupBattleSweep.h"
+#include "game/data/FacilityData.h"
+#include "game/data/ManagerData.h"
+#include "game/data/UserDataSystem.h"
+#include "game/framework/UISystem.h"
+#include "game/managers/ManagerSystem.h"
+#include "game/root/Loading.h"
+#include "game/root/ProjectUtility.h"
+#include "game/world/Facility_Base.h"
+#include "game/world/InGameBaseStage.h"
+#include "support/game/FakeAdNetwork.h"
+#include "support/game/GameHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using gametest::FakeAdNetwork;
+using gametest::GameHarness;
+using CID = ConfigEnums::CurrencyID;
+
+template <class T>
+T* OpenScreen(GameHarness& game) {
+    T* screen = game.Root().UISystem().GetUI<T>();
+    return screen != nullptr && screen->IsOpen() ? screen : nullptr;
+}
+
+template <class T>
+T* WaitFor(GameHarness& game, int frames = 600) {
+    if (!game.StepUntil([&game] { return OpenScreen<T>(game) != nullptr; }, frames)) {
+        return nullptr;
+    }
+    game.StepSeconds(1);
+    return OpenScreen<T>(game);
+}
+
+// A new player with three managers and the Dungeon built plays the whole loop with taps only.
+class BattleLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        eng::Random::SetSource(&seeded);
+        ASSERT_TRUE(game.Boot());
+        ASSERT_TRUE(game.StepUntil([this] {
+            const ::Loading* loading = game.Root().Loading();
+            return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
+                   !loading->gameObject()->activeSelf();
+        }));
+        for (int i = 0; i < 10 && game.Root().UISystem().GetOpenPopupCount() > 0; ++i) {
+            game.Root().UISystem().ClosePopupAll();
+            game.StepSeconds(1);
+        }
+        FacilityData& dungeon = *game.Root().FacilitySystem().GetFacilityData(BattleSystem::kDungeonFacility);
+        dungeon.Isopen.SetValue(true);
+        dungeon.Rank = 1;
+        for (int m : {1, 2, 3}) {
+            game.Root().ManagerSystem().GetManagerData(m)->Level = 1;
+        }
+    }
+    void TearDown() override { eng::Random::SetSource(nullptr); }
+
+    // What a tap on the Dungeon does (the facility's click opens the entry popup).
+    PopupBattleEntry* TapDungeon() {
+        InGameBaseStage* stage = ProjectUtility::GetIngameStage();
+        Facility_Base* dungeon = stage != nullptr ? stage->GetFacility(BattleSystem::kDungeonFacility) : nullptr;
+        EXPECT_NE(dungeon, nullptr);
+        if (dungeon == nullptr) {
+            return nullptr;
+        }
+        dungeon->OnClick_Facility();
+        return WaitFor<PopupBattleEntry>(game);
+    }
+    eng::Vector2 TileOnScreen(int slot) {
+        BattleManager& engine = *game.Root().BattleSystem().GetBattleManager();
+        const eng::Vector3 at = engine.GetBattleCam()->WorldToScreenPoint(engine.GetPos_Manager(slot));
+        return {at.x, at.y};
+    }
+    std::vector<int> Deck() { return game.Data().CurMode->StageData.Battledata.Battledeck; }
+    eng::BigInteger Coins() { return game.Data().CurMode->StageData.GetCurrency(CID::LuckyCoin); }
+
+    eng::RandomSource seeded{4242};
+    GameHarness game;
+};
+
+TEST_F(BattleLoopTest, FromTheDungeonToTheResultAndASweep) {
+    PopupBattleEntry* entry = TapDungeon();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text_Title->text(), "Stage 1-1");
+    ASSERT_TRUE(game.Tap(entry->btn_Battle->gameObject()));
+    PopupBattle* battle = WaitFor<PopupBattle>(game);
+    ASSERT_NE(battle, nullptr);
+    EXPECT_TRUE(game.Root().BattleSystem().IsBattleScene);
+
+    // Every owned manager into the deck.
+    for (const auto& cell : battle->list_ManagerList) {
+        if (cell.Get() != nullptr && cell->gameObject()->activeSelf() && !cell->IsSelected()) {
+            ASSERT_TRUE(game.Tap(cell->gameObject()));
+        }
+    }
+    std::vector<int> deck = Deck();
+    ASSERT_GE(deck.size(), 3u);
+    const int first = deck[0];
+    ASSERT_GT(first, 0);
+    game.Drag(TileOnScreen(0), TileOnScreen(3), 12);
+    game.StepSeconds(0.5);
+    deck = Deck();
+    ASSERT_EQ(deck.size(), 5u);
+    EXPECT_EQ(deck[3], first) << "dragged onto the empty fourth tile";
+    EXPECT_EQ(deck[0], 0);
+
+    ASSERT_TRUE(game.Tap(battle->btn_StartBattle->gameObject()));
+    PopupBattleResult* result = WaitFor<PopupBattleResult>(game, 60 * 180);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->obj_Win->activeSelf());
+    EXPECT_EQ(game.Root().BattleSystem().GetStage(), 2);
+
+    const eng::BigInteger coins = Coins();
+    game.Ads().show = FakeAdNetwork::Show::Watch;
+    ASSERT_TRUE(game.Tap(result->btn_Win_Ads->gameObject()));
+    game.StepSeconds(1);
+    EXPECT_EQ(Coins() - coins, eng::BigInteger(26)) << "stage 1's LuckyCoin once more";
+    ASSERT_TRUE(game.Tap(result->btn_Win_Close->gameObject()));
+
+    entry = WaitFor<PopupBattleEntry>(game);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->text_Title->text(), "Stage 1-2");
+    ASSERT_TRUE(entry->btn_Sweep->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(game.Tap(entry->btn_Sweep->gameObject()));
+    PopupBattleSweep* sweep = WaitFor<PopupBattleSweep>(game);
+    ASSERT_NE(sweep, nullptr);
+    const eng::BigInteger before = Coins();
+    ASSERT_TRUE(game.Tap(sweep->btn_Ads->gameObject()));
+    game.StepSeconds(1.5);
+    EXPECT_EQ(Coins() - before, eng::BigInteger(26)) << "the sweep regrants stage 1";
+    EXPECT_GT(game.Root().BattleSystem().GetBattleSweepRemainAdTime(), 0);
+    EXPECT_FALSE(sweep->btn_Ads->interactable());
+}
+
+TEST_F(BattleLoopTest, ALostStageIsRetriedFromTheResult) {
+    // Far past what three level-1 managers can beat.
+    game.Data().CurMode->StageData.Battledata.Stage = 40;
+    PopupBattleEntry* entry = TapDungeon();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(game.Tap(entry->btn_Battle->gameObject()));
+    PopupBattle* battle = WaitFor<PopupBattle>(game);
+    ASSERT_NE(battle, nullptr);
+    Item_Manager_Battle* cell = battle->list_ManagerList.front().Get();
+    ASSERT_NE(cell, nullptr);
+    if (!cell->IsSelected()) {
+        ASSERT_TRUE(game.Tap(cell->gameObject()));
+    }
+    ASSERT_TRUE(game.Tap(battle->btn_StartBattle->gameObject()));
+    PopupBattleResult* result = WaitFor<PopupBattleResult>(game, 60 * 300);
+    ASSERT_NE(result, nullptr);
+    ASSERT_TRUE(result->obj_Lose->activeSelf());
+    EXPECT_EQ(game.Root().BattleSystem().GetStage(), 40);
+    ASSERT_TRUE(game.Tap(result->btn_Lose_BattleEntry->gameObject()));
+    game.StepSeconds(1);
+    battle = OpenScreen<PopupBattle>(game);
+    ASSERT_NE(battle, nullptr);
+    EXPECT_TRUE(game.Root().BattleSystem().IsBattleScene);
+    EXPECT_TRUE(battle->btn_StartBattle->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(game.Root().BattleSystem().GetBattleManager()->list_EnemyChar.empty());
+    EXPECT_EQ(OpenScreen<PopupBattleResult>(game), nullptr);
+}
+
+} // namespace
