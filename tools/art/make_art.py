@@ -1250,6 +1250,15 @@ def dynamic_icons():
                                                                             lambda r: gem(r, "sky"))))
     out["Dynamic_Icon_Emerald"] = icon_svg(lambda q: draw_currency(q, 7))
     out["Dynamic_Icon_Ruby"] = icon_svg(lambda q: draw_currency(q, 8))
+    # The trade offers' bigger piles: two stones from 10, three from 20.
+    for name, c in (("Emerald", 7), ("Ruby", 8)):
+        out[f"Dynamic_Icon_{name}01"] = icon_svg(lambda q, c=c: (
+            q.group("translate(-4 14) scale(0.78)", lambda r: draw_currency(r, c)),
+            q.group("translate(56 50) scale(0.55)", lambda r: draw_currency(r, c))))
+        out[f"Dynamic_Icon_{name}02"] = icon_svg(lambda q, c=c: (
+            q.group("translate(24 -2) scale(0.6)", lambda r: draw_currency(r, c)),
+            q.group("translate(-4 46) scale(0.6)", lambda r: draw_currency(r, c)),
+            q.group("translate(52 46) scale(0.6)", lambda r: draw_currency(r, c))))
     out["Dynamic_Icon_Vesk"] = icon_svg(lambda q: q.group("translate(32 10) scale(1)", lambda r: believer_icon(r)))
     out["Dynamic_Icon_Follower"] = icon_svg(lambda q: q.group("translate(32 10) scale(1)",
                                                               lambda r: believer_icon(r, "Follower")))

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the templates of the follower camp and the special facilities' screens: the camp widget FollowerCampUI,
 the refill popup UI/Popup/PopupFollowerRecharge, the merge board's speech bubble SpeechBubbleUI_Merge and its
-plain HUD UI/HUD/HudMerge, and the ad-free page UI/Page/PageAdsPackage.
+plain HUD UI/HUD/HudMerge.
 
 Run it from the repository root after changing a layout below: python3 tools/world/make_camp_templates.py
 """
@@ -211,18 +211,6 @@ def hud_merge():
     }
 
 
-def ads_package():
-    page = popup("PageAdsPackage", {"btn_Close": "Panel/btn_Close", "text_Desc": "Panel/text_Desc"}, (860, 700), [
-        label("Title", "str_ads_package_title", (0, 260), (780, 90), 54, bold=True),
-        node("Icon", rect((0, 90), (180, 180)), [image("Common_Icon_Goods_NoAds")]),
-        node("text_Desc", rect((0, -130), (760, 220)), [text("", 42, INK, 4, True)]),
-        close_icon(),
-    ])
-    page["components"][0]["uiType"] = 1
-    page["components"][1]["sortingOrder"] = 100
-    return page
-
-
 def write(path, data):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -236,7 +224,6 @@ def main():
     write(os.path.join('UI', 'Popup', 'PopupFollowerRecharge.json'), follower_recharge())
     write('SpeechBubbleUI_Merge.json', speech_bubble_merge())
     write(os.path.join('UI', 'HUD', 'HudMerge.json'), hud_merge())
-    write(os.path.join('UI', 'Page', 'PageAdsPackage.json'), ads_package())
 
 
 if __name__ == '__main__':

@@ -3,7 +3,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/ads/ButtonAdsDim.h"
 #include "game/ads/ButtonAdsTicket.h"
+#include "game/ads/PopupAdSupply.h"
 #include "game/ads/PopupAdsBuff.h"
+#include "game/ads/PopupTimeSkip.h"
 #include "game/battle/BattleComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/managers/ManagersComponents.h"
@@ -62,4 +64,6 @@ void RegisterGameComponents() {
     registry.Register<SpeechBubbleUI_Merge>("SpeechBubbleUI_Merge");
     registry.Register<ItemBannerPackage_Gem>("ItemBannerPackage_Gem");
     registry.Register<PageAdsPackage>("PageAdsPackage");
+    registry.Register<PopupAdSupply>("PopupAdSupply");
+    registry.Register<PopupTimeSkip>("PopupTimeSkip");
 }
