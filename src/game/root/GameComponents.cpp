@@ -3,16 +3,19 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/ads/ButtonAdsDim.h"
 #include "game/ads/ButtonAdsTicket.h"
+#include "game/ads/PopupAdSupply.h"
 #include "game/ads/PopupAdsBuff.h"
+#include "game/ads/PopupTimeSkip.h"
 #include "game/battle/BattleComponents.h"
 #include "game/framework/FrameworkComponents.h"
 #include "game/managers/ManagersComponents.h"
 #include "game/merge/HUDMergeBottom.h"
 #include "game/merge/HudMerge.h"
-#include "game/merge/MergeManager.h"
+#include "game/merge/MergeComponents.h"
 #include "game/merge/PopupMergeMultiplyReward.h"
 #include "game/merge/PopupMergeReward.h"
 #include "game/merge/SpeechBubbleUI_Merge.h"
+#include "game/merge/board/MergeManager.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
@@ -41,6 +44,7 @@ void RegisterGameComponents() {
     RegisterPlatformComponents();
     RegisterShopComponents();
     RegisterSeasonalComponents();
+    RegisterMergeComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");
@@ -60,4 +64,6 @@ void RegisterGameComponents() {
     registry.Register<SpeechBubbleUI_Merge>("SpeechBubbleUI_Merge");
     registry.Register<ItemBannerPackage_Gem>("ItemBannerPackage_Gem");
     registry.Register<PageAdsPackage>("PageAdsPackage");
+    registry.Register<PopupAdSupply>("PopupAdSupply");
+    registry.Register<PopupTimeSkip>("PopupTimeSkip");
 }
