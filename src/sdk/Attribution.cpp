@@ -110,10 +110,28 @@ void DesktopAttribution::SendEvent(const std::string& name, const std::optional<
     } else {
         line["values"] = nullptr;
     }
+    Append(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+void DesktopAttribution::LogAdRevenue(const AdRevenue& revenue) {
+    nlohmann::ordered_json line;
+    line["utc"] = eng::DateTime::UtcNowFromSystem().ToString("yyyy-MM-dd HH:mm:ss");
+    line["event"] = "ad_revenue";
+    line["network"] = revenue.networkName;
+    line["mediation"] = static_cast<int>(revenue.mediation);
+    line["currency"] = revenue.currency;
+    line["revenue"] = revenue.revenue;
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& [key, value] : revenue.extra) {
+        object[key] = value;
+    }
+    line["values"] = std::move(object);
+    Append(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+}
+
+void DesktopAttribution::Append(const std::string& line) {
     std::string error;
-    if (!AppendDataFileLine(kEventsFile, line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace),
-                            error) &&
-        !reportedFailure_) {
+    if (!AppendDataFileLine(kEventsFile, line, error) && !reportedFailure_) {
         reportedFailure_ = true;
         eng::Log::Warning(std::string("[Attribution] can't append to ") + kEventsFile + " (" + error +
                           "); events are not logged there");

@@ -24,6 +24,19 @@ struct AttributionStart {
     std::function<void(const std::string& error)> onConversionDataFail;
 };
 
+// The kinds of ad mediation an ad-revenue report names; the game's own network reports as Custom.
+enum class MediationNetwork : int { Custom = 0 };
+
+// One ad impression's revenue, as the attribution service takes it.
+struct AdRevenue {
+    std::string networkName;
+    MediationNetwork mediation = MediationNetwork::Custom;
+    std::string currency;
+    double revenue = 0.0;
+    // Extra values in the order given.
+    AttributionValues extra;
+};
+
 // The install-attribution service: it learns where the install came from and receives the game's events.
 class Attribution {
 public:
@@ -32,6 +45,7 @@ public:
     // An event with its values (none: nullopt), sent at once.
     virtual void SendEvent(const std::string& name, const std::optional<AttributionValues>& values) = 0;
     virtual void SetCurrencyCode(const std::string& code) = 0;
+    virtual void LogAdRevenue(const AdRevenue& revenue) = 0;
     virtual void SetCustomerUserId(const std::string& id) = 0;
     // The device's id with the service (made once per install).
     virtual std::string DeviceId() = 0;
@@ -49,10 +63,14 @@ public:
     void Start(AttributionStart start) override;
     void SendEvent(const std::string& name, const std::optional<AttributionValues>& values) override;
     void SetCurrencyCode(const std::string& code) override { currency_ = code; }
+    // Appended as an "ad_revenue" line.
+    void LogAdRevenue(const AdRevenue& revenue) override;
     void SetCustomerUserId(const std::string& id) override { customerUserId_ = id; }
     std::string DeviceId() override;
 
 private:
+    // One JSON line to the events file.
+    void Append(const std::string& line);
     std::string deviceId_;
     std::string currency_;
     std::string customerUserId_;
