@@ -43,6 +43,7 @@ public:
         benchmark::DoNotOptimize(values.has_value());
     }
     void SetCurrencyCode(const std::string&) override {}
+    void LogAdRevenue(const sdk::AdRevenue&) override {}
     void SetCustomerUserId(const std::string&) override {}
     std::string DeviceId() override { return "bench"; }
 };

@@ -15,6 +15,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/stage/InGameSeasonalStage.h"
 
 #include "support/GameRig.h"
 
@@ -120,3 +121,35 @@ void BM_SeasonalOpenBox6x100(benchmark::State& state) {
 BENCHMARK(BM_SeasonalOpenBox6x100)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// ---- the stage ----
+
+// Frames of the shipped seasonal stage with the five facilities automated and cycling, their five cats
+// walking and every manager figure standing: game logic per frame at 60 fps (no drawing), over 1k and 10k
+// frames so a cost that grows with the stage's running time shows. Budget: under 0.5 ms a frame.
+void BM_SeasonalStageFrames(benchmark::State& state) {
+    SeasonRig rig;
+    if (!rig.ok) {
+        state.SkipWithError("no tables, no save or no season");
+        return;
+    }
+    eng::GameObject* object = rig.engine.Service<eng::AssetService>().Instantiate("Stage_Seasonal_1");
+    InGameSeasonalStage* stage = object != nullptr ? object->GetComponent<InGameSeasonalStage>() : nullptr;
+    if (stage == nullptr) {
+        state.SkipWithError("no seasonal stage");
+        return;
+    }
+    stage->Set();
+    for (int i = 0; i < 10; ++i) {
+        rig.engine.Step(1.0 / 60.0); // the panels arrive
+    }
+    const int64_t frames = state.range(0);
+    for (auto _ : state) {
+        for (int64_t i = 0; i < frames; ++i) {
+            rig.engine.Step(1.0 / 60.0);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * frames);
+    benchmark::DoNotOptimize(rig.Seasons().GetMilestoneScore());
+}
+BENCHMARK(BM_SeasonalStageFrames)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -17,6 +17,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
 #include "game/root/ProjectUtility.h"
+#include "sdk/LocalSignInDialog.h"
 #include "sdk/LocalStore.h"
 #include "sdk/LocalStoreDialog.h"
 #include "sdk/PlatformServices.h"
@@ -378,6 +379,18 @@ int main(int argc, char** argv) {
                 texts.later = ProjectUtility::GetLocal("str_review_dialog_later");
                 return texts;
             });
+            // The local accounts' sign-in asks in a dialog of their own; a headless run answers from
+            // PELLORIN_SIGNIN.
+            engine->Service<sdk::PlatformServices>().DesktopAccounts().SetDialog(sdk::LocalSignInDialog::Make([] {
+                sdk::LocalSignInDialog::Texts texts;
+                texts.title = ProjectUtility::GetLocal("str_signin_dialog_title");
+                texts.name = ProjectUtility::GetLocal("str_signin_dialog_name");
+                texts.password = ProjectUtility::GetLocal("str_signin_dialog_password");
+                texts.signIn = ProjectUtility::GetLocal("str_signin_dialog_signin");
+                texts.create = ProjectUtility::GetLocal("str_signin_dialog_create");
+                texts.cancel = ProjectUtility::GetLocal("str_cancel");
+                return texts;
+            }));
         }
         if (options.contactSheet) {
             status = RunContactSheet(options);

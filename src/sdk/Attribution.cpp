@@ -100,7 +100,18 @@ std::string DesktopAttribution::ToJsonLine(const Event& event) {
     nlohmann::ordered_json line;
     line["utc"] = event.utc.ToString("yyyy-MM-dd HH:mm:ss");
     line["event"] = event.name;
-    if (event.values) {
+    if (event.revenue) {
+        const AdRevenue& revenue = *event.revenue;
+        line["network"] = revenue.networkName;
+        line["mediation"] = static_cast<int>(revenue.mediation);
+        line["currency"] = revenue.currency;
+        line["revenue"] = revenue.revenue;
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        for (const auto& [key, value] : revenue.extra) {
+            object[key] = value;
+        }
+        line["values"] = std::move(object);
+    } else if (event.values) {
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
         for (const auto& [key, value] : *event.values) {
             object[key] = value;
@@ -114,7 +125,13 @@ std::string DesktopAttribution::ToJsonLine(const Event& event) {
 
 void DesktopAttribution::SendEvent(const std::string& name, const std::optional<AttributionValues>& values) {
     // The time is taken now; the line is made and appended by the writer, off the frame.
-    events_.Add(eng::DataFolder::Resolve(kEventsFile), Event{eng::DateTime::UtcNowFromSystem(), name, values});
+    events_.Add(eng::DataFolder::Resolve(kEventsFile),
+                Event{eng::DateTime::UtcNowFromSystem(), name, values, std::nullopt});
+}
+
+void DesktopAttribution::LogAdRevenue(const AdRevenue& revenue) {
+    events_.Add(eng::DataFolder::Resolve(kEventsFile),
+                Event{eng::DateTime::UtcNowFromSystem(), "ad_revenue", std::nullopt, revenue});
 }
 
 } // namespace sdk

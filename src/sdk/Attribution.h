@@ -27,6 +27,19 @@ struct AttributionStart {
     std::function<void(const std::string& error)> onConversionDataFail;
 };
 
+// The kinds of ad mediation an ad-revenue report names; the game's own network reports as Custom.
+enum class MediationNetwork : int { Custom = 0 };
+
+// One ad impression's revenue, as the attribution service takes it.
+struct AdRevenue {
+    std::string networkName;
+    MediationNetwork mediation = MediationNetwork::Custom;
+    std::string currency;
+    double revenue = 0.0;
+    // Extra values in the order given.
+    AttributionValues extra;
+};
+
 // The install-attribution service: it learns where the install came from and receives the game's events.
 class Attribution {
 public:
@@ -35,6 +48,7 @@ public:
     // An event with its values (none: nullopt), sent at once.
     virtual void SendEvent(const std::string& name, const std::optional<AttributionValues>& values) = 0;
     virtual void SetCurrencyCode(const std::string& code) = 0;
+    virtual void LogAdRevenue(const AdRevenue& revenue) = 0;
     virtual void SetCustomerUserId(const std::string& id) = 0;
     // The device's id with the service (made once per install).
     virtual std::string DeviceId() = 0;
@@ -52,6 +66,8 @@ public:
     void Start(AttributionStart start) override;
     void SendEvent(const std::string& name, const std::optional<AttributionValues>& values) override;
     void SetCurrencyCode(const std::string& code) override { currency_ = code; }
+    // Appended as an "ad_revenue" line.
+    void LogAdRevenue(const AdRevenue& revenue) override;
     void SetCustomerUserId(const std::string& id) override { customerUserId_ = id; }
     std::string DeviceId() override;
     // Returns once every event sent so far is in the file (they are appended off the frame).
@@ -62,6 +78,8 @@ private:
         eng::DateTime utc;
         std::string name;
         std::optional<AttributionValues> values;
+        // Set for an ad's revenue, which is written with its network, mediation, currency and amount.
+        std::optional<AdRevenue> revenue;
     };
     static std::string ToJsonLine(const Event& event);
 

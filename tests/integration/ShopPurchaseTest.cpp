@@ -4,6 +4,7 @@
 #include "game/data/ShopData.h"
 #include "game/data/UserDataState.h"
 #include "game/data/UserDataSystem.h"
+#include "game/platform/VsParameter.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
 #include "game/shop/InAppPurchaseManager.h"
@@ -12,8 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -240,6 +243,52 @@ TEST_F(ShopRoadTest, RestoringWithNothingToRestoreAnswersFailed) {
     });
     EXPECT_EQ(heard, "failed");
     (void)kOfflineRow;
+}
+
+// The store handing back, during a buy, the order it already held for that product is a re-delivery and says
+// so once; a fresh order for the same buy does not.
+TEST_F(ShopRoadTest, OnlyAReDeliveredOrderIsReportedAsARestore) {
+    auto game = BootGame();
+    ASSERT_EQ(Buy(*game, kGemPack, kGemRow), "success");
+    EXPECT_TRUE(game->Analytics().EventsNamed("m_purchase_restore").empty());
+
+    const sdk::StoreOrder held = store.AddPendingOrder(kGemPack);
+    store.hold = true; // the fresh order's answer waits; the held one comes first
+    const int before = game->Data().Cash.Value();
+    const std::string heard = Buy(*game, kGemPack, kGemRow);
+    EXPECT_EQ(heard, "nothing");
+    store.PushPending(held);
+    EXPECT_EQ(game->Data().Cash.Value(), before + kGemAmount);
+    const auto restores = game->Analytics().EventsNamed("m_purchase_restore");
+    ASSERT_EQ(restores.size(), 1u);
+    const auto& p = restores[0].parameters;
+    EXPECT_NE(std::find(p.begin(), p.end(), VsParameter("order_id", held.transactionId)), p.end());
+    EXPECT_NE(std::find(p.begin(), p.end(), VsParameter("idx", kGemRow)), p.end());
+}
+
+// An Apple restore answers from its results once they have been quiet for two real seconds, once, and the
+// store's late completion does not answer again.
+TEST_F(ShopRoadTest, AnAppleRestoreAnswersOnceItsResultsGoQuiet) {
+    store.platform = sdk::StorePlatform::IPhone;
+    auto game = BootGame();
+    InAppPurchaseManager* manager = game->Root().InAppPurchaseManager();
+    ASSERT_NE(manager, nullptr);
+    store.hold = true; // the store's own completion comes last
+    std::vector<InAppPurchaseManager::Result> heard;
+    manager->RestorePurchase([&heard](InAppPurchaseManager::Result r) { heard.push_back(r); });
+    manager->restoreTransactionStream.OnNext({InAppPurchaseManager::Result::Failed, ""});
+    game->StepSeconds(1.5);
+    manager->restoreTransactionStream.OnNext({InAppPurchaseManager::Result::Success, "restore"});
+    game->StepSeconds(1.5); // three seconds in, but only one and a half since the last result
+    EXPECT_TRUE(heard.empty());
+    game->StepSeconds(1.0);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0], InAppPurchaseManager::Result::Success);
+    EXPECT_EQ(manager->processPurchaseType, InAppPurchaseManager::ProcessPurchaseType::Initialzing);
+    store.hold = false;
+    store.Deliver();
+    game->StepSeconds(16.0); // past the time-out too
+    EXPECT_EQ(heard.size(), 1u);
 }
 
 } // namespace

@@ -1,7 +1,10 @@
+#include "engine/assets/AssetService.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/RenderService.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/data/MissionData.h"
 #include "game/data/PiggyBankData.h"
 #include "game/data/StageData.h"
@@ -10,9 +13,15 @@
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
+#include "game/shop/ItemBannerPackage.h"
+#include "game/shop/ItemBannerPackage_Contract.h"
+#include "game/shop/ItemBannerPackage_Gem.h"
+#include "game/shop/PageAdsPackage.h"
 #include "game/shop/PageShop.h"
 #include "game/shop/PopupPackage.h"
 #include "game/shop/PopupPiggyBank.h"
+#include "game/shop/PopupSubscribePackage.h"
+#include "game/shop/ShopSystem.h"
 #include "game/world_ui/ContentsOpenSystem.h"
 #include "game/world_ui/HUDTotal.h"
 #include "support/game/GameHarness.h"
@@ -28,7 +37,7 @@ namespace {
 
 // Draws the shop's screens through the real renderer into PNGs: each screen opens and draws. Set
 // PELLORIN_SHOP_SCREENSHOTS to a folder to keep them for a person to look at; else they go to a temporary one.
-TEST(ShopScreenshots, TheShopPagePackagePopupAndPiggyBank) {
+TEST(ShopScreenshots, TheShopPagePackagePopupPiggyBankSubscriptionsAdFreeAndBanners) {
     eng::TempDir scratch;
     const char* folder = std::getenv("PELLORIN_SHOP_SCREENSHOTS");
     const std::filesystem::path out =
@@ -71,10 +80,41 @@ TEST(ShopScreenshots, TheShopPagePackagePopupAndPiggyBank) {
     game.StepSeconds(0.5);
     ui.OpenUI<PopupPackage>([](PopupPackage* popup) { popup->SetPackage(100, InAppPurchaseLocation::popup); });
     shot("popup_package.png");
+    // The offer popup outlives a close-all; the next screens must not be drawn behind it.
+    ui.GetUI<PopupPackage>()->Hide();
     ui.ClosePopupAll();
     game.StepSeconds(0.5);
     ui.OpenUI<PopupPiggyBank>([](PopupPiggyBank* popup) { popup->SetPlace(InAppPurchaseLocation::hud); });
     shot("popup_piggy.png");
+    ui.ClosePopupAll();
+    game.StepSeconds(0.5);
+    // The review build opens every content, so both subscription cards can be drawn.
+    game.Root().IsIOS_IAP_Review = true;
+    game.Root().ShopSystem().SetSubscribePackage(110);
+    ui.OpenUI<PopupSubscribePackage>([](PopupSubscribePackage* popup) {
+        popup->SetInfo(PopupSubscribePackage::kAllPackages, InAppPurchaseLocation::hud);
+        popup->SortPackage(111);
+    });
+    shot("popup_subscribe.png");
+    ui.ClosePopupAll();
+    game.StepSeconds(0.5);
+    ui.OpenUI<PageAdsPackage>([](PageAdsPackage* page) { page->SetInfo(InAppPurchaseLocation::hud); });
+    shot("page_ads_package.png");
+    ui.GetUI<PageAdsPackage>()->Hide();
+    game.StepSeconds(0.5);
+    // The banners as a screen would embed them, one above the other.
+    auto& assets = game.Engine().Service<eng::AssetService>();
+    eng::Transform* parent = ui.UIRootT();
+    eng::GameObject* banner = assets.Instantiate("UI/Item/ItemBannerPackage", parent);
+    eng::GameObject* gem = assets.Instantiate("UI/Item/ItemBannerPackage_Gem", parent);
+    eng::GameObject* contract = assets.Instantiate("UI/Item/ItemBannerPackage_Contract", parent);
+    ASSERT_TRUE(banner != nullptr && gem != nullptr && contract != nullptr);
+    banner->GetComponent<ItemBannerPackage>()->SetInfo(106, {});
+    gem->GetComponent<ItemBannerPackage_Gem>()->SetInfo(4, {});
+    contract->GetComponent<ItemBannerPackage_Contract>()->SetInfo({});
+    dynamic_cast<eng::RectTransform&>(*banner->transform()).SetAnchoredPosition(eng::Vector2(0, 300));
+    dynamic_cast<eng::RectTransform&>(*contract->transform()).SetAnchoredPosition(eng::Vector2(0, -300));
+    shot("banners.png");
     game.Engine().Service<eng::RenderService>().SetRenderer(nullptr);
 }
 

@@ -21,8 +21,10 @@ ROOT = os.path.join(HERE, '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
 TABLES = os.path.join(ASSETS, 'tables')
 sys.path.insert(0, os.path.join(HERE, '..', 'world_ui'))
+sys.path.insert(0, os.path.join(HERE, '..', 'world'))
 from make_world_ui_templates import (INK, WHITE, rect, stretch, node, image, text, label, button, close_icon,  # noqa: E402
                                      popup, slider)
+from make_camp_templates import gem_banner  # noqa: E402
 
 DEFINES = [
     # The buffs: 3 minutes, then +2 and +3 minutes; 5 minutes of cool-down after a paid or watched run.
@@ -204,7 +206,7 @@ def popup_ad_supply():
         "btn_Close": f"{P}/btn_Close", "btn_Gem_x1": f"{P}/btn_Gem_x1", "text_Value": f"{P}/text_Value",
         "text_GemPrice": f"{P}/btn_Gem/text_GemPrice", "text_GemTitle": f"{P}/btn_Gem/text_GemTitle",
         "text_Gem_x1_Price": f"{P}/btn_Gem_x1/text_Gem_x1_Price", "text_Gem_x1_Title": f"{P}/btn_Gem_x1/text_Gem_x1_Title",
-        "obj_Multiple": f"{P}/obj_Multiple",
+        "obj_Multiple": f"{P}/obj_Multiple", "DontCloseInteraction": True,
     }, (860, 900), [
         label("Title", "str_ad_supply_title", (0, 370), (760, 90), 56, bold=True),
         label("Desc", "str_ad_supply_desc", (0, 280), (760, 70), 38),
@@ -227,17 +229,22 @@ def popup_ad_supply():
 
 def popup_time_skip():
     P = "Panel"
+    # The gem pack offered when the gems fall short of the gem skip, under the two buttons.
+    banner = gem_banner(f"{P}/itemBannerPackage_Gem")
+    banner["transform"] = rect((0, -300), (720, 130))
     return popup("PopupTimeSkip", {
         "slider_RemainTime": f"{P}/slider_RemainTime", "text_RemainTime": f"{P}/slider_RemainTime/text_RemainTime",
         "text_GemPrice": f"{P}/btn_GemSkip/text_GemPrice", "btn_GemSkip": f"{P}/btn_GemSkip",
         "btn_AdsSkip": f"{P}/btn_AdsSkip", "text_AdsDesc": f"{P}/text_AdsDesc", "btn_Close": f"{P}/btn_Close",
-    }, (860, 760), [
-        label("Title", "str_time_skip_title", (0, 290), (760, 90), 56, bold=True),
-        slider_with_text("slider_RemainTime", (0, 140), (640, 64), f"{P}/slider_RemainTime", "text_RemainTime"),
-        node("text_AdsDesc", rect((0, 10), (760, 80)), [text("", 38, INK, 4)]),
-        ad_button("btn_AdsSkip", (-200, -200), (380, 130), "Common_Btn_Green", f"{P}/btn_AdsSkip"),
-        button("btn_GemSkip", "Common_Btn_Blue", (200, -200), (380, 130), [
+        "itemBannerPackage_Gem": f"{P}/itemBannerPackage_Gem",
+    }, (860, 900), [
+        label("Title", "str_time_skip_title", (0, 360), (760, 90), 56, bold=True),
+        slider_with_text("slider_RemainTime", (0, 210), (640, 64), f"{P}/slider_RemainTime", "text_RemainTime"),
+        node("text_AdsDesc", rect((0, 80), (760, 80)), [text("", 38, INK, 4)]),
+        ad_button("btn_AdsSkip", (-200, -110), (380, 130), "Common_Btn_Green", f"{P}/btn_AdsSkip"),
+        button("btn_GemSkip", "Common_Btn_Blue", (200, -110), (380, 130), [
             node("text_GemPrice", rect((0, 0), (360, 110)), [text("", 44, WHITE, 4, True)])]),
+        banner,
         close_icon(),
     ])
 
@@ -355,6 +362,34 @@ def hud_buff_buttons(template):
     return template
 
 
+def hud_supply_button(template):
+    """The HUD's ad-supply offer: the currency, the amount and the time left. Its anchored X runs from 250 (out
+    past the right edge) to 30 (in place): the pivot sits right of the rect so that 30 keeps it on screen."""
+    at = "parent_Bottom/btn_AdSupply"
+    b = find(template, at)
+    assert b is not None, at
+    b['transform'] = rect((250, 190), (150, 150), anchor=(1, 0), pivot=(1.2, 0))
+    fill = image("Common_Progress_Fill_Green", sliced=False)
+    fill["fields"] = {"type": 3, "fillMethod": 0, "fillOrigin": 0}
+    b['children'] = [
+        node("img_Ads", rect((50, 50), (56, 56)), [image("Common_Icon_Goods_Ads")]),
+        node("img_Icon", rect((0, 10), (96, 96)), [image("Common_Icon_Goods_Ads")]),
+        node("text_Value", rect((0, -34), (150, 40)), [text("", 30, WHITE, 4, True)]),
+        node("Track", rect((0, -66), (130, 16)), [image("Common_Progress_Bg", sliced=True)]),
+        node("img_TimeFilled", rect((0, -66), (130, 16)), [fill]),
+        node("text_Time", rect((0, -92), (150, 34)), [text("", 26, WHITE, 4, True)]),
+    ]
+    comps = [c for c in b['components'] if c['type'] not in ('HUD_Btn_AdSupply', 'Image')]
+    comps.insert(0, {"type": "HUD_Btn_AdSupply", "btn": at, "img_Icon": f"{at}/img_Icon",
+                     "img_TimeFilled": f"{at}/img_TimeFilled", "text_Time": f"{at}/text_Time",
+                     "text_Value": f"{at}/text_Value"})
+    comps.insert(1, image("Atlas_UI_HUD/HUD_Btn_Round", raycast=True))
+    if not any(c['type'] == 'Button' for c in comps):
+        comps.append({"type": "Button"})
+    b['components'] = comps
+    return template
+
+
 def main():
     upsert('Define.csv', [[k, str(v), '1'] for k, v in DEFINES])
     header = read_rows('Localize.csv')[0]
@@ -368,13 +403,12 @@ def main():
         json.dump(NETWORK, f, indent=2)
         f.write('\n')
     write_json('UI/Popup/PopupAdsBuff', fix_ads_time(popup_ads_buff()))
-    if '--screens' in sys.argv:
-        write_json('UI/Popup/PopupAdSupply', popup_ad_supply())
-        write_json('UI/Popup/PopupTimeSkip', popup_time_skip())
+    write_json('UI/Popup/PopupAdSupply', popup_ad_supply())
+    write_json('UI/Popup/PopupTimeSkip', popup_time_skip())
     write_json('UI/Ads/AdPlaceholder', ad_placeholder())
     for address, path in AD_BUTTONS:
         write_json(address, with_ad_widgets(read_json(address), path))
-    write_json('UI/Page/HUDTotal', hud_buff_buttons(read_json('UI/Page/HUDTotal')))
+    write_json('UI/Page/HUDTotal', hud_supply_button(hud_buff_buttons(read_json('UI/Page/HUDTotal'))))
     for name, (atlas, w, h, colour) in SPRITES.items():
         with open(os.path.join(ASSETS, 'art', atlas, name + '.svg'), 'w', encoding='utf-8') as f:
             f.write(svg(w, h, colour))

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the templates of the platform screens: the popups UI/Popup/PopupOption and UI/Popup/PopupReview and the
+"""Writes the templates of the platform screens: the popups UI/Popup/PopupOption, UI/Popup/PopupReview and
+UI/Popup/PopupSaveLoad and the
 page UI/Page/PageCrossPromotion.
 
 Run it from the repository root after changing a layout below: python3 tools/platform/make_platform_templates.py
@@ -122,10 +123,11 @@ def option():
             image("Common_Frame_UpgradeBox01", raycast=True, sliced=True),
             {"type": "Dropdown", "captionText": "Panel/langDropdown/Label"},
         ], [node("Label", stretch(), [text("", 40, INK, 4, True)])]),
-        button("saveBtn", "Common_Btn_Blue", (0, -250), (520, 120),
-               [label("Label", "str_popup_option_save", (0, 0), (500, 100), 44, WHITE, True)]),
-        button("restoreBtn", "Common_Btn_Green", (0, -380), (520, 120),
-               [label("Label", "str_popup_option_restore", (0, 0), (500, 100), 44, WHITE, True)], active=False),
+        # Save and restore share a row: the faq button keeps the one below.
+        button("saveBtn", "Common_Btn_Blue", (-215, -250), (400, 120),
+               [label("Label", "str_popup_option_save", (0, 0), (380, 100), 40, WHITE, True)]),
+        button("restoreBtn", "Common_Btn_Green", (215, -250), (400, 120),
+               [label("Label", "str_popup_option_restore", (0, 0), (380, 100), 40, WHITE, True)], active=False),
         button("faqBtn", "Common_Btn_Yellow", (0, -380), (520, 120),
                [label("Label", "str_popup_option_faq", (0, 0), (500, 100), 44, INK, True)]),
         button("btn_Cheat_CopyData", "Common_Btn_Red", (0, -380), (520, 120), active=False),
@@ -141,6 +143,31 @@ def review():
         close_icon(),
         button("ReviewBtn", "Common_Btn_Blue", (0, -200), (400, 120),
                [label("Label", "str_ok", (0, 0), (380, 100), 46, WHITE, True)]),
+    ])
+
+
+def save_load():
+    """The cloud save screen: the account line, the sign-in buttons (one row, only one shows at a time with
+    sign-out), Save and Load, and the cloud save's date."""
+    return popup("PopupSaveLoad", {
+        "btn_Close": "Panel/btn_Close", "text_Account": "Panel/text_Account", "text_SaveDate": "Panel/text_SaveDate",
+        "btn_Google": "Panel/btn_Google", "btn_Facebook": "Panel/btn_Facebook", "btn_Logout": "Panel/btn_Logout",
+        "btn_Save": "Panel/btn_Save", "btn_Load": "Panel/btn_Load"}, (880, 1060), [
+        label("Title", "str_popup_saveload_title", (0, 440), (760, 90), 56, bold=True),
+        label("Desc", "str_popup_saveload_desc", (0, 330), (760, 110), 36),
+        node("text_Account", rect((0, 230), (760, 70)), [text("", 38, INK, 4, True)]),
+        button("btn_Google", "Common_Btn_Signin_Google", (0, 100), (560, 120),
+               [label("Label", "str_popup_saveload_signin_google", (40, 0), (460, 100), 40, INK, True)]),
+        button("btn_Facebook", "Common_Btn_Signin_Facebook", (0, -30), (560, 120),
+               [label("Label", "str_popup_saveload_signin_facebook", (40, 0), (460, 100), 40, WHITE, True)]),
+        button("btn_Logout", "Common_Btn_Gray", (0, 100), (560, 120),
+               [label("Label", "str_popup_saveload_signout", (0, 0), (520, 100), 42, WHITE, True)]),
+        button("btn_Save", "Common_Btn_Blue", (-140, -190), (260, 130),
+               [label("Label", "str_popup_saveload_save", (0, 0), (240, 110), 44, WHITE, True)]),
+        button("btn_Load", "Common_Btn_Green", (140, -190), (260, 130),
+               [label("Label", "str_popup_saveload_load", (0, 0), (240, 110), 44, WHITE, True)]),
+        node("text_SaveDate", rect((0, -330), (760, 70)), [text("", 34, INK, 4)]),
+        close_icon(),
     ])
 
 
@@ -219,6 +246,7 @@ def write(path, data):
 def main():
     write('UI/Popup/PopupOption.json', option())
     write('UI/Popup/PopupReview.json', review())
+    write('UI/Popup/PopupSaveLoad.json', save_load())
     write('UI/Page/PageCrossPromotion.json', cross_promotion())
 
 

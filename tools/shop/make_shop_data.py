@@ -124,6 +124,17 @@ T = {  # key -> ko, en, ja, es, ru, vi
     'str_store_pay': ['결제', 'Pay', '支払う', 'Pagar', 'Оплатить', 'Thanh toán'],
     'str_store_decline': ['거절', 'Decline', '拒否', 'Rechazar', 'Отклонить', 'Từ chối'],
     'str_store_cancel': ['취소', 'Cancel', 'キャンセル', 'Cancelar', 'Отмена', 'Hủy'],
+    'str_popup_subscribe_title': ['구독 패키지', 'Subscriptions', 'サブスクリプション', 'Suscripciones', 'Подписки',
+                                  'Gói đăng ký'],
+    'str_subscribe_day': ['{0} 동안', 'For {0}', '{0}間', 'Durante {0}', 'На {0}', 'Trong {0}'],
+    'str_subscribe_day_add': ['{0} 동안으로 연장', 'Extend to {0}', '{0}に延長', 'Ampliar a {0}', 'Продлить до {0}',
+                              'Gia hạn thành {0}'],
+    'str_subscribe_at_once': ['즉시 지급', 'At once', '即時獲得', 'Al instante', 'Сразу', 'Nhận ngay'],
+    'str_subscribe_every_day': ['매일 지급', 'Every day', '毎日獲得', 'Cada día', 'Каждый день', 'Mỗi ngày'],
+    'str_daily_reward_claim': ['받기', 'Claim', '受け取る', 'Recoger', 'Забрать', 'Nhận'],
+    'str_shop_remaining_effect_time': ['남은 시간 {0}', '{0} left', '残り{0}', 'Quedan {0}', 'Осталось {0}',
+                                       'Còn {0}'],
+    'str_permanence': ['영구', 'Forever', '永久', 'Para siempre', 'Навсегда', 'Vĩnh viễn'],
 }
 
 NAMES = {  # row -> ko, en, ja, es, ru, vi of its name
@@ -173,6 +184,60 @@ NAMES = {  # row -> ko, en, ja, es, ru, vi of its name
     124: ['광고 제거 7일', 'No ads, 7 days', '広告除去7日', 'Sin anuncios 7 días', 'Без рекламы 7 дней', 'Không quảng cáo 7 ngày'],
     125: ['광고 제거', 'No ads forever', '広告除去', 'Sin anuncios para siempre', 'Без рекламы навсегда', 'Không quảng cáo vĩnh viễn'],
     152: ['전면 광고 제거', 'No interstitial ads', 'インタースティシャル広告除去', 'Sin anuncios intersticiales', 'Без межстраничной рекламы', 'Không quảng cáo xen kẽ'],
+}
+DESCS = {  # package -> ko, en, ja, es, ru, vi of what it does
+    103: ['예배당이 두 배 빠르게 신도를 모읍니다.', 'The chapel gathers followers twice as fast.',
+          '礼拝堂が2倍の速さで信者を集めます。', 'La capilla reúne seguidores el doble de rápido.',
+          'Часовня собирает последователей вдвое быстрее.', 'Nhà nguyện thu hút tín đồ nhanh gấp đôi.'],
+    104: ['신도가 모두 떨어지면 즉시 가득 채워 줍니다.', 'Refills your followers at once whenever they run out.',
+          '信者がいなくなったらすぐに満タンにします。', 'Rellena tus seguidores en cuanto se acaben.',
+          'Сразу пополняет последователей, когда они заканчиваются.', 'Nạp đầy tín đồ ngay khi hết.'],
+    105: ['신도 최대 수가 1 늘어납니다.', 'One more follower at a time.', '信者の最大数が1増えます。',
+          'Un seguidor más a la vez.', 'На одного последователя больше.', 'Thêm một tín đồ cùng lúc.'],
+    106: ['보석과 열쇠로 시작을 든든하게.', 'Gems and keys for a strong start.', '宝石と鍵で力強いスタートを。',
+          'Gemas y llaves para empezar con fuerza.', 'Самоцветы и ключи для сильного старта.',
+          'Đá quý và chìa khóa cho khởi đầu vững chắc.'],
+    107: ['더 많은 보석과 열쇠가 든 두 번째 스타터.', 'The second starter, with more gems and keys.',
+          '宝石と鍵がさらに多い2つ目のスターター。', 'El segundo lote inicial, con más gemas y llaves.',
+          'Второй стартовый набор: больше самоцветов и ключей.', 'Gói khởi đầu thứ hai, nhiều đá quý và chìa khóa hơn.'],
+    108: ['머지 보드에 다섯 번째 열이 열립니다.', 'Opens a fifth column on the merge board.',
+          'マージボードに5列目が開きます。', 'Abre una quinta columna en el tablero de fusión.',
+          'Открывает пятый столбец на поле слияния.', 'Mở cột thứ năm trên bảng ghép.'],
+    109: ['에메랄드와 루비 한 묶음.', 'A bundle of emeralds and rubies.', 'エメラルドとルビーのセット。',
+          'Un lote de esmeraldas y rubíes.', 'Набор изумрудов и рубинов.', 'Một gói lục bảo và hồng ngọc.'],
+    110: ['광고 티켓을 받고, 구독 기간 동안 매일 더 받습니다.', 'Ad tickets now and more every day while it runs.',
+          '広告チケットを今すぐ、期間中は毎日さらに獲得。', 'Vales de anuncio ahora y más cada día mientras dure.',
+          'Рекламные билеты сразу и каждый день, пока действует.', 'Nhận vé quảng cáo ngay và thêm mỗi ngày khi còn hiệu lực.'],
+    111: ['전투가 빨라지고, 구독 기간 동안 매일 보석을 받습니다.', 'Faster battles and gems every day while it runs.',
+          'バトルが速くなり、期間中は毎日宝石を獲得。', 'Combates más rápidos y gemas cada día mientras dure.',
+          'Быстрые бои и самоцветы каждый день, пока действует.', 'Trận đấu nhanh hơn và đá quý mỗi ngày khi còn hiệu lực.'],
+    116: ['머지 보관함 칸이 늘어납니다.', 'More room in the merge storage.', 'マージ倉庫の枠が増えます。',
+          'Más espacio en el almacén de fusión.', 'Больше места в хранилище слияния.', 'Thêm chỗ trong kho ghép.'],
+    117: ['전투에 강한 매니저와 보석.', 'A manager built for battle, and gems.', 'バトルに強いマネージャーと宝石。',
+          'Un encargado hecho para el combate, y gemas.', 'Управляющий для боёв и самоцветы.',
+          'Một người quản lý giỏi chiến đấu, kèm đá quý.'],
+    118: ['새 생성기와 에메랄드.', 'A new spawner and emeralds.', '新しいジェネレーターとエメラルド。',
+          'Un generador nuevo y esmeraldas.', 'Новый генератор и изумруды.', 'Một máy tạo mới và lục bảo.'],
+    119: ['에픽 매니저와 보석.', 'An epic manager and gems.', 'エピックマネージャーと宝石。',
+          'Un encargado épico y gemas.', 'Эпический управляющий и самоцветы.', 'Một người quản lý sử thi và đá quý.'],
+    120: ['스나이퍼 패스의 프리미엄 보상이 열립니다.', "Unlocks the sniper pass's premium rewards.",
+          'スナイパーパスのプレミアム報酬が開きます。', 'Desbloquea las recompensas prémium del pase de francotirador.',
+          'Открывает премиум-награды пропуска снайпера.', 'Mở phần thưởng cao cấp của vé bắn tỉa.'],
+    121: ['스나이퍼 패스의 VIP 보상이 열립니다.', "Unlocks the sniper pass's VIP rewards.",
+          'スナイパーパスのVIP報酬が開きます。', 'Desbloquea las recompensas VIP del pase de francotirador.',
+          'Открывает VIP-награды пропуска снайпера.', 'Mở phần thưởng VIP của vé bắn tỉa.'],
+    122: ['새로 시작하는 분을 위한 보석과 열쇠.', 'Gems and keys for a fresh start.', '新しく始める方へ宝石と鍵を。',
+          'Gemas y llaves para un nuevo comienzo.', 'Самоцветы и ключи для нового старта.',
+          'Đá quý và chìa khóa cho khởi đầu mới.'],
+    123: ['새 출발을 위한 더 큰 묶음.', 'A bigger bundle for a fresh start.', 'ニュースタート向けの大きなセット。',
+          'Un lote mayor para un nuevo comienzo.', 'Большой набор для нового старта.', 'Gói lớn hơn cho khởi đầu mới.'],
+    124: ['7일 동안 광고 없이 보상을 받습니다.', 'Rewards without ads for 7 days.', '7日間、広告なしで報酬を獲得。',
+          'Recompensas sin anuncios durante 7 días.', 'Награды без рекламы 7 дней.', 'Nhận thưởng không cần quảng cáo trong 7 ngày.'],
+    125: ['영원히 광고 없이 보상을 받습니다.', 'Rewards without ads, for good.', 'ずっと広告なしで報酬を獲得。',
+          'Recompensas sin anuncios para siempre.', 'Награды без рекламы навсегда.', 'Nhận thưởng không cần quảng cáo mãi mãi.'],
+    152: ['화면 사이에 나오는 전면 광고가 사라집니다.', 'No more full-screen ads between screens.',
+          '画面の間の全画面広告がなくなります。', 'Se acabaron los anuncios a pantalla completa entre pantallas.',
+          'Больше никакой полноэкранной рекламы между экранами.', 'Không còn quảng cáo toàn màn hình giữa các màn.'],
 }
 PIGGY_NAME = ['돼지 저금통 {0}단계', 'Piggy bank level {0}', '貯金箱レベル{0}', 'Hucha nivel {0}', 'Копилка, уровень {0}',
               'Heo đất cấp {0}']
@@ -265,8 +330,7 @@ def main():
     texts += [localized(name_key(i), v) for i, v in NAMES.items()]
     for level, _, _, _, index, _ in PIGGY:
         texts.append(localized(name_key(index), [t.format(level) for t in PIGGY_NAME]))
-    descs = {i: NAMES[i] for i in NAMES if i >= 100}
-    for i, v in descs.items():
+    for i, v in DESCS.items():
         texts.append(localized('str_shop_package_desc_%d' % i, v))
     upsert('Localize.csv', texts)
 

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Writes the shop screens' templates (UI/Page/PageShop, PagePiggyBankInfo; UI/Popup/PopupTimeInfo,
-PopupPurchaseFeedback, PopupPiggyBank, PopupPackage; the package card UI/Item/ItemShopPackage) in the
+PopupPurchaseFeedback, PopupPiggyBank, PopupPackage, PopupSubscribePackage; the ad-free page UI/Page/PageAdsPackage;
+the package card UI/Item/ItemShopPackage and the banners UI/Item/ItemBannerPackage, ItemBannerPackage_Gem, ItemBannerPackage_Contract) in the
 style of the other screens' tools (the layout helpers come from tools/managers/make_manager_templates.py).
 
 References inside a template are paths from its root. Run it from the repository root after changing a layout:
@@ -183,9 +184,30 @@ def package_panel(at):
         view, label("obj_SoldOut", "str_shop_sold_out", (0, 0), (900, 100), 52, CREAM, True)], active=False)
 
 
+def trade_row(i, at):
+    """One trade offer: the reward, its price in gems, and the sold-out cover."""
+    fields = {"img_Icon": f"{at}/img_Icon", "btn_Purchase": f"{at}/obj_Active/btn_Purchase",
+              "btn_Info": f"{at}/btn_Info", "text_Value": f"{at}/text_Value",
+              "img_PriceIcon": f"{at}/obj_Active/btn_Purchase/img_PriceIcon",
+              "text_Price": f"{at}/obj_Active/btn_Purchase/text_Price", "obj_Active": f"{at}/obj_Active",
+              "obj_SoldOut": f"{at}/obj_SoldOut"}
+    return node(f"Row_{i}", rect((0, 330 - 150 * i), (1000, 130)), [
+        image("Common_Frame_Panel", sliced=True), dict({"type": "Item_CurrencyTrade"}, **fields)], [
+        pic("img_Icon", None, (-400, 0), (110, 110)),
+        plain("text_Value", (-160, 0), (300, 80), 42, INK, True, LEFT),
+        node("btn_Info", rect((-300, 40), (56, 56)), [image("Common_Icon_Alarm_Notice", raycast=True, aspect=True),
+                                                     {"type": "Button"}, {"type": "ButtonScale"}], active=False),
+        node("obj_Active", rect((300, 0), (300, 110)), None, [
+            button("btn_Purchase", "Common_Btn_Green", (0, 0), (280, 96), [
+                pic("img_PriceIcon", GEM_ICON, (-80, 4), (56, 56)),
+                plain("text_Price", (30, 4), (160, 80), 40, WHITE, True)])]),
+        node("obj_SoldOut", rect((300, 0), (280, 96)), [image("Common_Frame_Toast", sliced=True)], [
+            label("Label", "str_shop_sold_out", (0, 0), (260, 80), 34, CREAM, True)], active=False),
+    ], active=False)
+
+
 def trade_panel(at):
-    rows = [node(f"Row_{i}", rect((0, 330 - 150 * i), (1000, 130)), [image("Common_Frame_Panel", sliced=True)],
-                 None, active=False) for i in range(6)]
+    rows = [trade_row(i, f"{at}/Rows/Row_{i}") for i in range(6)]
     fields = {"text_TradeTime": f"{at}/text_TradeTime", "list_Items": [f"{at}/Rows/Row_{i}" for i in range(6)]}
     return node("Page_Trade", stretch(), [dict({"type": "ShopContents_Trade"}, **fields)], [
         plain("text_TradeTime", (0, 480), (900, 60), 38, CREAM, True),
@@ -422,6 +444,156 @@ def popup_package():
     ])
 
 
+SUBSCRIPTIONS = [110, 111]
+
+
+def subscribe_card(idx, at):
+    """A timed subscription's card: window, price or "plus" time, contents and the daily reward."""
+    cells = [article(f"Reward_{i}", f"{at}/Rewards/Reward_{i}", (-130 + 130 * i, 0), (120, 120)) for i in range(3)]
+    daily = [article(f"Reward_{i}", f"{at}/Daily/Reward_{i}", (-130 + 130 * i, 0), (120, 120)) for i in range(3)]
+    fields = {
+        "packageIdx": idx, "text_Name": f"{at}/Header/text_Name", "btn_Purchase": f"{at}/btn_Purchase",
+        "text_Price": f"{at}/btn_Purchase/text_Price", "text_PurchaseTime": f"{at}/text_PurchaseTime",
+        "btn_Purchase_Plus": f"{at}/btn_Purchase_Plus", "text_PlusDesc": f"{at}/btn_Purchase_Plus/text_PlusDesc",
+        "text_Price_Plus": f"{at}/btn_Purchase_Plus/text_Price_Plus",
+        "text_Plus_Add": f"{at}/btn_Purchase_Plus/text_Plus_Add", "btn_DailyReward": f"{at}/btn_DailyReward",
+        "text_DailyReward": f"{at}/btn_DailyReward/text_DailyReward",
+        "text_DailyReward_Remain": f"{at}/text_DailyReward_Remain",
+        "obj_DailyReward_Reddot": f"{at}/btn_DailyReward/obj_DailyReward_Reddot",
+        "list_Rewards": [f"{at}/Rewards/Reward_{i}" for i in range(3)],
+        "list_DailyRewards": [f"{at}/Daily/Reward_{i}" for i in range(3)],
+    }
+    return node(at.rsplit('/', 1)[-1], rect((0, 0), (960, 560)), [
+        image("Common_Frame_Panel", sliced=True), dict({"type": "ItemShopPackage_Subscribe"}, **fields),
+        {"type": "LayoutElement", "fields": {"preferredWidth": 960, "preferredHeight": 560}}], [
+        node("Header", rect((0, 220), (920, 96)), [image(color=NIGHT)], [
+            plain("text_Name", (0, 0), (880, 86), 44, CREAM, True)]),
+        plain("text_PurchaseTime", (0, 140), (880, 50), 32, INK, True),
+        label("RewardsLabel", "str_subscribe_at_once", (-230, 60), (420, 44), 28, INK, True),
+        node("Rewards", rect((-230, -30), (420, 130)), None, cells),
+        label("DailyLabel", "str_subscribe_every_day", (230, 60), (420, 44), 28, INK, True),
+        node("Daily", rect((230, -30), (420, 130)), None, daily),
+        plain("text_DailyReward_Remain", (-230, -130), (440, 50), 28, "#737A86", True),
+        button("btn_Purchase", "Common_Btn_Green", (-230, -205), (400, 96), [
+            plain("text_Price", (0, 4), (380, 80), 40, WHITE, True)]),
+        button("btn_Purchase_Plus", "Common_Btn_Green", (-230, -205), (400, 96), [
+            plain("text_Plus_Add", (-120, 4), (140, 80), 34, CREAM, True),
+            plain("text_Price_Plus", (70, 4), (240, 80), 36, WHITE, True),
+            plain("text_PlusDesc", (0, 70), (400, 40), 24, INK, True)], active=False),
+        button("btn_DailyReward", "Common_Btn_Yellow", (230, -205), (400, 96), [
+            plain("text_DailyReward", (0, 4), (380, 80), 34, INK, True),
+            pic("obj_DailyReward_Reddot", "Atlas_UI_Common/Common_Icon_RedDot", (185, 35), (40, 40), active=False)],
+               active=False),
+    ])
+
+
+def popup_subscribe_package():
+    at = "Panel/scrollRect"
+    content = f"{at}/Viewport/Content"
+    view = scroll_view("scrollRect", (0, -50), (1000, 1120), at, [
+        {"type": "VerticalLayoutGroup", "spacing": 24, "childAlignment": 1, "childForceExpandWidth": False,
+         "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False,
+         "padding": {"left": 0, "right": 0, "top": 10, "bottom": 10}}])
+    view["children"][0]["children"][0]["children"] = [subscribe_card(i, f"{content}/Card_{i}") for i in SUBSCRIPTIONS]
+    fields = {"scrollRect": at, "list_Packages": [f"{content}/Card_{i}" for i in SUBSCRIPTIONS]}
+    return popup("PopupSubscribePackage", fields, (1040, 1320), [
+        close_icon(),
+        label("Title", "str_popup_subscribe_title", (0, 590), (860, 90), 54, INK, True),
+        view,
+    ])
+
+
+def ad_free_offer(name, at, x, days_field, price_field, sale=False):
+    children = [
+        label("Title", "str_shop_package_name_124" if name == "Offer_7" else "str_shop_package_name_125", (0, 200),
+              (400, 70), 36, INK, True),
+        pic("Icon", "Atlas_UI_Common/Common_Icon_Goods_NoAds", (0, 70), (160, 160)),
+        plain(days_field, (0, -50), (400, 60), 40, INK, True),
+        button(f"btn_Purchase_{name[-1] if name == 'Offer_7' else '30'}", "Common_Btn_Green", (0, -190), (340, 100), [
+            plain(price_field, (0, 4), (320, 84), 40, WHITE, True)]),
+    ]
+    if sale:
+        children += [
+            plain("text_Price_30_Before", (0, -110), (300, 50), 30, "#737A86", True, active=False),
+            node("obj_SaleTag_30", rect((150, 200), (140, 60)), [image("Common_Btn_Red", sliced=True)], [
+                plain("text_SaleValue_30", (0, 2), (130, 54), 30, WHITE, True)], active=False),
+        ]
+    return node(name, rect((x, 40), (440, 500)), [image("Common_Frame_Panel", sliced=True)], children)
+
+
+def page_ads_package():
+    p = "Panel"
+    fields = {
+        "btn_Purchase_7": f"{p}/Offer_7/btn_Purchase_7", "btn_Purchase_30": f"{p}/Offer_30/btn_Purchase_30",
+        "text_Price_7": f"{p}/Offer_7/btn_Purchase_7/text_Price_7",
+        "text_Price_30": f"{p}/Offer_30/btn_Purchase_30/text_Price_30",
+        "text_Price_30_Before": f"{p}/Offer_30/text_Price_30_Before", "text_Day_7": f"{p}/Offer_7/text_Day_7",
+        "text_Day_30": f"{p}/Offer_30/text_Day_30", "obj_SaleTag_30": f"{p}/Offer_30/obj_SaleTag_30",
+        "text_SaleValue_30": f"{p}/Offer_30/obj_SaleTag_30/text_SaleValue_30", "obj_Remain": f"{p}/obj_Remain",
+        "text_Remain": f"{p}/obj_Remain/text_Remain",
+    }
+    page = popup("PageAdsPackage", fields, (1000, 900), [
+        close_icon(),
+        label("Title", "str_ads_package_title", (0, 370), (860, 90), 54, INK, True),
+        ad_free_offer("Offer_7", f"{p}/Offer_7", -230, "text_Day_7", "text_Price_7"),
+        ad_free_offer("Offer_30", f"{p}/Offer_30", 230, "text_Day_30", "text_Price_30", sale=True),
+        node("obj_Remain", rect((0, -320), (860, 80)), [image("Common_Frame_Toast", sliced=True)], [
+            plain("text_Remain", (0, 0), (840, 70), 32, CREAM, True)], active=False),
+    ])
+    page["components"][0]["uiType"] = 1
+    page["components"][1]["sortingOrder"] = 100
+    return page
+
+
+def item_banner_package():
+    """The package strip other screens embed: contents cell by cell, sale tag and the store price."""
+    cells = [article(f"Reward_{i}", f"Rewards/Reward_{i}", (-270 + 130 * i, 0), (120, 120)) for i in range(4)]
+    fields = {"PackageIdx": 0, "btn_Buy": "btn_Buy", "text_Price": "btn_Buy/text_Price",
+              "list_Rewards": [f"Rewards/Reward_{i}" for i in range(4)], "obj_Sale": "obj_Sale",
+              "text_SaleValue": "obj_Sale/text_SaleValue"}
+    return {
+        "name": "ItemBannerPackage", "layer": 5, "transform": rect((0, 0), (900, 180)),
+        "components": [image("Common_Frame_Panel", sliced=True), dict({"type": "ItemBannerPackage"}, **fields)],
+        "children": [
+            node("Rewards", rect((-120, 0), (560, 140)), None, cells),
+            node("obj_Sale", rect((115, 0), (100, 52)), [image("Common_Btn_Red", sliced=True)], [
+                plain("text_SaleValue", (0, 2), (94, 46), 26, WHITE, True)], active=False),
+            button("btn_Buy", "Common_Btn_Green", (300, 0), (260, 100), [
+                plain("text_Price", (0, 4), (240, 84), 38, WHITE, True)]),
+        ],
+    }
+
+
+def item_banner_package_gem():
+    fields = {"btn_Buy": "btn_Buy", "text_Price": "btn_Buy/text_Price", "text_Count": "text_Count"}
+    return {
+        "name": "ItemBannerPackage_Gem", "layer": 5, "transform": rect((0, 0), (900, 160)),
+        "components": [image("Common_Frame_Panel", sliced=True), dict({"type": "ItemBannerPackage_Gem"}, **fields)],
+        "children": [
+            pic("Icon", GEM_ICON, (-330, 0), (90, 90)),
+            plain("text_Count", (-140, 0), (280, 70), 42, INK, True, LEFT),
+            button("btn_Buy", "Common_Btn_Green", (300, 0), (260, 100), [
+                plain("text_Price", (0, 4), (240, 84), 38, WHITE, True)]),
+        ],
+    }
+
+
+def item_banner_package_contract():
+    fields = {"btn_Buy": "btn_Buy", "text_Price": "btn_Buy/text_Price", "text_GemValue": "text_GemValue"}
+    return {
+        "name": "ItemBannerPackage_Contract", "layer": 5, "transform": rect((0, 0), (900, 160)),
+        "components": [image("Common_Frame_Panel", sliced=True),
+                       dict({"type": "ItemBannerPackage_Contract"}, **fields)],
+        "children": [
+            label("Name", "str_shop_package_name_102", (-200, 30), (460, 60), 34, INK, True),
+            pic("Icon", GEM_ICON, (-330, -36), (60, 60)),
+            plain("text_GemValue", (-180, -36), (220, 60), 36, INK, True, LEFT),
+            button("btn_Buy", "Common_Btn_Green", (300, 0), (260, 100), [
+                plain("text_Price", (0, 4), (240, 84), 38, WHITE, True)]),
+        ],
+    }
+
+
 def main():
     write('UI/Item/ItemShopPackage.json', item_shop_package())
     write('UI/Popup/PopupPackage.json', popup_package())
@@ -430,6 +602,11 @@ def main():
     write('UI/Page/PagePiggyBankInfo.json', page_piggy_info())
     write('UI/Popup/PopupTimeInfo.json', popup_time_info())
     write('UI/Popup/PopupPurchaseFeedback.json', popup_purchase_feedback())
+    write('UI/Popup/PopupSubscribePackage.json', popup_subscribe_package())
+    write('UI/Page/PageAdsPackage.json', page_ads_package())
+    write('UI/Item/ItemBannerPackage.json', item_banner_package())
+    write('UI/Item/ItemBannerPackage_Contract.json', item_banner_package_contract())
+    write('UI/Item/ItemBannerPackage_Gem.json', item_banner_package_gem())
 
 
 if __name__ == '__main__':

@@ -45,11 +45,22 @@ AdLoadScheduler::AdLoadScheduler(AdSource rewarded, AdSource interstitial)
             LoadNextAd();
         }
     }));
+    // The answers of both ad objects are watched for the queue's whole life and count only for the load in
+    // flight of their kind: no subscribing and disposing per load.
+    for (const ::AdType kind : {::AdType::Rewarded, ::AdType::Interstitial}) {
+        auto onResult = [this, alive, kind](const AdLoadSchedulerResult& result) {
+            if (!alive.expired() && loading_ && currentRequest.Subject && currentRequest.AdType == kind) {
+                Complete(result);
+            }
+        };
+        auto [loaded, failed] = GetAdObservables(kind);
+        subscriptions_.Add(loaded.Subscribe(onResult));
+        subscriptions_.Add(failed.Subscribe(onResult));
+    }
 }
 
 AdLoadScheduler::~AdLoadScheduler() {
     alive_.reset();
-    loadWatch_.Dispose();
     subscriptions_.Dispose();
 }
 
@@ -153,15 +164,7 @@ void AdLoadScheduler::LoadNextAd() {
         Complete(AdLoadSchedulerResult::Success(kind, std::nullopt));
         return;
     }
-    std::weak_ptr<bool> alive = alive_;
-    auto onResult = [this, alive](const AdLoadSchedulerResult& result) {
-        if (!alive.expired()) {
-            Complete(result);
-        }
-    };
-    auto [loaded, failed] = GetAdObservables(kind);
-    loadWatch_.Add(loaded.Subscribe(onResult));
-    loadWatch_.Add(failed.Subscribe(onResult));
+    loading_ = true;
     loadStartedAt_ = eng::Time::RealtimeSinceStartup();
     Load(kind);
 }
@@ -171,9 +174,9 @@ void AdLoadScheduler::Complete(const AdLoadSchedulerResult& result) {
         return;
     }
     // Only the first answer of a load counts: the request and its watches end here.
-    AdLoadRequest done = currentRequest;
+    AdLoadRequest done = std::move(currentRequest);
     currentRequest = {};
-    loadWatch_.Clear();
+    loading_ = false;
     *done.Result = result;
     done.Subject->OnNext(result);
     done.Subject->OnCompleted();

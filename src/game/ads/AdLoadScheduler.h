@@ -69,8 +69,8 @@ private:
     AdSource interstitialAd;
     eng::ReactiveCollection<AdLoadRequest> scheduler;
     AdLoadRequest currentRequest;
-    // The current load's answer and time-out.
-    eng::CompositeDisposable loadWatch_;
+    // A load of the current request is in flight (an ad loaded already completes without one).
+    bool loading_ = false;
     eng::CompositeDisposable subscriptions_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     double loadStartedAt_ = 0.0;

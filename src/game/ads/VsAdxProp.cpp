@@ -22,6 +22,7 @@
 #include "game/shop/ShopPackageSystem.h"
 #include "game/shop/ShopSystem.h"
 #include "game/ui_common/PopupToastmessage.h"
+#include "sdk/Attribution.h"
 #include "sdk/PlatformServices.h"
 
 #include <algorithm>
@@ -639,8 +640,7 @@ double VsAdxProp::SafeECPM(double ecpm) {
     return ecpm;
 }
 
-void VsAdxProp::SendAdRevenueLog(const sdk::AdInfo& adInfo, const std::string& adFormat,
-                                 const std::string& /*adUnitId*/) {
+void VsAdxProp::SendAdRevenueLog(const sdk::AdInfo& adInfo, const std::string& adFormat, const std::string& adUnitId) {
     const double ecpm = SafeECPM(adInfo.eCPM);
     const double revenue = ecpm / 1000.0;
     auto params = VsAnalyticsProp::GetBaseParam();
@@ -650,15 +650,24 @@ void VsAdxProp::SendAdRevenueLog(const sdk::AdInfo& adInfo, const std::string& a
     params.emplace_back("currency", "USD");
     params.emplace_back("device_name", eng::DeviceInfo::DeviceName());
     VsAnalyticsProp::AllEvent("ad_impression", WithAB(std::move(params)));
-    // The attribution revenue call comes with the attribution service.
+    const std::string country = ProjectUtility::GetDeviceCountryCode();
+    sdk::AdRevenue report;
+    report.networkName = "AD(X)";
+    report.mediation = sdk::MediationNetwork::Custom;
+    report.currency = "USD";
+    report.revenue = revenue;
+    report.extra = {{"country", country},     {"ad_unit", adUnitId},  {"ad_type", adFormat},        {"placement", ""},
+                    {"ad_platform", "AD(X)"}, {"ad_source", "AD(X)"}, {"ad_country_code", country}, {"currency", "USD"},
+                    {"af_currency", "USD"}};
+    sdk::PlatformServices::InstallAttribution().LogAdRevenue(report);
     const double units = revenue * 10000.0;
     if (units < 2147483642.0) {
         Check_m_Rev(static_cast<int>(units));
     }
 }
 
-void VsAdxProp::Check_m_Rev(int /*addRev*/) {
-    // The accumulated revenue milestones come with the platform services.
+void VsAdxProp::Check_m_Rev(int addRev) {
+    ProjectUtility::RevLog(addRev);
 }
 
 std::string VsAdxProp::GetAdLogIdx(AdRewardType type) {

@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/routine/Routine.h"
 #include "game/data/UserDataSystem.h"
@@ -33,6 +35,7 @@
 #include "sdk/Attribution.h"
 #include "sdk/PlatformServices.h"
 #include "sdk/StoreReview.h"
+#include "sdk/SignIn.h"
 
 #include <algorithm>
 #include <utility>
@@ -116,6 +119,14 @@ void PluginSystem::Init() {
         root->StartCoroutine(ReviewInProgressBefore(eng::BindToLife(*this, [this](bool ok) { playReviewInfo_ = ok; })));
     }
     LocalNotification::Init();
+    // The machine's cloud folder, before anything signs in or reaches a document.
+    if (const std::string cloud = PlatformSettings::Load().cloudFolder; !cloud.empty()) {
+        if (sdk::PlatformServices* services = sdk::PlatformServices::Current()) {
+            services->SetCloudFolder(std::filesystem::path(cloud).is_absolute() ? std::filesystem::path(cloud)
+                                                                                : eng::DataFolder::Path() / cloud);
+        }
+    }
+    DataProp.Init();
     auto onChecked = eng::BindToLife(*this, [this](sdk::AppServices::Status status) {
         if (status != sdk::AppServices::Status::Available) {
             eng::Log::Error(
@@ -130,6 +141,44 @@ void PluginSystem::Init() {
     sdk::PlatformServices::AppCheck().CheckDependencies([onChecked](sdk::AppServices::Status status) {
         MainThreadDispatcher::Enqueue([onChecked, status]() mutable { onChecked(status); });
     });
+    StartSocial();
+}
+
+void PluginSystem::StartSocial() {
+    sdk::SocialSdk& social = sdk::PlatformServices::Social();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+        isInitFacebook_ = true;
+        return;
+    }
+    auto onInit = eng::BindToLife(*this, [this] {
+        sdk::SocialSdk& started = sdk::PlatformServices::Social();
+        if (started.IsInitialized()) {
+            started.ActivateApp();
+            isInitFacebook_ = true;
+        }
+    });
+    auto onHide = eng::BindToLife(*this, [this](bool shown) { OnSocialHide(shown); });
+    // Either may come on another thread: the state changes on the main thread.
+    social.Init(
+        [onInit]() mutable { MainThreadDispatcher::Enqueue([onInit]() mutable { onInit(); }); },
+        [onHide](bool shown) mutable { MainThreadDispatcher::Enqueue([onHide, shown]() mutable { onHide(shown); }); });
+}
+
+void PluginSystem::OnSocialHide(bool shown) {
+    if (!shown) {
+        if (!scaleBeforeHide_) {
+            scaleBeforeHide_ = eng::Time::TimeScale();
+        }
+        eng::Time::SetTimeScale(0.f);
+        return;
+    }
+    // Shown again: the scale from before the hide (a slowed battle stays slowed); a show without a hide
+    // changes nothing.
+    if (scaleBeforeHide_) {
+        eng::Time::SetTimeScale(*scaleBeforeHide_);
+        scaleBeforeHide_.reset();
+    }
 }
 
 void PluginSystem::InitAdx(std::function<void()> InitAction) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
+#include "game/data/PopupSaveLoad.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Config.h"
 #include "game/framework/LocalizeExtention.h"
@@ -17,8 +18,11 @@
 #include "game/platform/PlatformSettings.h"
 #include "game/platform/PluginSystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
+#include "game/shop/InAppPurchaseManager.h"
 #include "game/ui_common/LocalizeString.h"
+#include "game/ui_common/PopupToastmessage.h"
 #include "game/ui_common/ToggleController.h"
 
 #include <vector>
@@ -66,7 +70,11 @@ void PopupOption::OnCreate() {
         t->Init(data.Bgm);
         t->setToggleListener(eng::BindToLife(*this, [this](bool on) { OnClickBGM(on); }));
     }
-    VsUtility::SetActiveCheck(restoreBtn, false);
+    // The local store keeps owned one-time packages, so restoring them is real on every platform.
+    VsUtility::SetActiveCheck(restoreBtn, true);
+    if (eng::Button* b = restoreBtn.Get()) {
+        b->onClick.AddListener(eng::BindToLife(*this, [this] { OnClickRestore(); }));
+    }
     VsUtility::SetActiveCheck(btn_Cheat_CopyData, false);
     VsUtility::SetActiveCheck(saveBtn, true);
     if (eng::Button* b = saveBtn.Get()) {
@@ -144,13 +152,47 @@ void PopupOption::OnClickSelectLang(int index) {
 }
 
 void PopupOption::OnClickDataSave() {
-    // The cloud save screen comes with sign-in.
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->UISystem().OpenUI<PopupSaveLoad>();
+    }
 }
 
 void PopupOption::OnClickRestore() {
-    // The button stays hidden: the desktop store has nothing to restore.
-    if (eng::Button* b = restoreBtn.Get()) {
-        b->SetInteractable(false);
+    eng::Button* b = restoreBtn.Get();
+    // One restore per opening of the popup: the button stays off while it lives.
+    if (b == nullptr || !b->interactable()) {
+        return;
+    }
+    b->SetInteractable(false);
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    if (::Loading* loading = root->Loading()) {
+        loading->Show(false);
+    }
+    const auto done = [](InAppPurchaseManager::Result result) {
+        GameRoot* r = GameRoot::Instance();
+        if (r == nullptr) {
+            return;
+        }
+        const bool restored = result == InAppPurchaseManager::Result::Success;
+        if (restored) {
+            // What came back is the player's: on disk before anything else can go wrong.
+            r->UserData().Save(true);
+        }
+        const std::string text =
+            ProjectUtility::GetLocal(restored ? "str_restore_toast_success" : "str_restore_toast_fail");
+        r->UISystem().OpenUI<PopupToastmessage>(
+            [text, restored](PopupToastmessage* toast) { toast->Show(text, "", restored ? 0 : -1, 0.f); });
+        if (::Loading* loading = r->Loading()) {
+            loading->Hide(true, {});
+        }
+    };
+    if (::InAppPurchaseManager* store = root->InAppPurchaseManager()) {
+        store->RestorePurchase(done);
+    } else {
+        done(InAppPurchaseManager::Result::Failed);
     }
 }
 

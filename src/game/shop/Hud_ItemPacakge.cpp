@@ -13,6 +13,7 @@
 #include "game/shop/HudPackageGroup.h"
 #include "game/shop/PageAdsPackage.h"
 #include "game/shop/PopupPackage.h"
+#include "game/shop/PopupSubscribePackage.h"
 #include "game/shop/ShopPackageSystem.h"
 #include "game/shop/ShopSystem.h"
 #include "game/shop/ShopViews.h"
@@ -193,8 +194,13 @@ void Hud_ItemPacakge::OnClick_Pack() {
         if (!root->ShopSystem().IsAdFreePermanent()) {
             ui.OpenUI<PageAdsPackage>([](PageAdsPackage* page) { page->SetInfo(InAppPurchaseLocation::hud, {}); });
         }
+    } else if (row->_subscribe_time > 0) {
+        // Every subscription on one screen, the tapped one first.
+        ui.OpenUI<PopupSubscribePackage>([idx](PopupSubscribePackage* popup) {
+            popup->SetInfo(PopupSubscribePackage::kAllPackages, InAppPurchaseLocation::hud);
+            popup->SortPackage(idx);
+        });
     } else {
-        // A timed subscription is offered on the package popup too until its own card screen exists.
         ui.OpenUI<PopupPackage>(
             [idx, bought](PopupPackage* popup) { popup->SetPackage(idx, InAppPurchaseLocation::hud, bought); });
     }

@@ -10,6 +10,7 @@
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
+#include "game/platform/PluginSystem.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
@@ -20,6 +21,7 @@
 #include "sdk/ReceiptVerifier.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -301,10 +303,12 @@ void InAppPurchaseManager::AcceptOrder(const sdk::StoreOrder& order) {
         EmitBuy(Result::Failed, productId);
         return;
     }
+    // Read before it is overwritten with this order: only an order the store already held counts as a re-delivery.
+    const bool redelivered = !order.transactionId.empty() && prevTransactionID.Value() == order.transactionId;
     if (!order.transactionId.empty()) {
         prevTransactionID.SetValue(order.transactionId);
     }
-    SendInAppPurchaseEvent(order);
+    SendInAppPurchaseEvent(order, redelivered);
     RecordGranted(order.transactionId);
     // The shop grants, runs the caller's action and saves; the store hears of it once that is on disk.
     EmitBuy(Result::Success, productId);
@@ -483,14 +487,29 @@ void InAppPurchaseManager::RestorePurchase(std::function<void(Result)> onCompele
     // Apple: the store answers through its own completion; a restore that never answers fails after a while.
     processPurchaseType = ProcessPurchaseType::RestorePurchase;
     auto done = std::make_shared<std::function<void(Result)>>(std::move(onCompeleteAction));
+    // Whichever comes first answers, once: the results gone quiet, the time-out, or the store's completion.
     const auto finish = [this, done](Result result) {
-        processPurchaseType = ProcessPurchaseType::Initialzing;
-        if (*done) {
-            auto f = std::move(*done);
-            *done = nullptr;
-            f(result);
+        if (!*done) {
+            return;
         }
+        processPurchaseType = ProcessPurchaseType::Initialzing;
+        restoreQuiet_.Dispose();
+        auto f = std::move(*done);
+        *done = nullptr;
+        f(result);
     };
+    auto serial = std::make_shared<int>(0);
+    restoreQuiet_.Dispose();
+    restoreQuiet_ = restoreTransactionStream.Subscribe(std::function<void(const ProcessPurchaseStreamData&)>(
+        eng::BindToLife(*this, [this, serial, finish](const ProcessPurchaseStreamData& data) {
+            const int mine = ++*serial;
+            const Result result = data.result;
+            StartCoroutine(WaitTime(kRestoreQuiet, eng::BindToLife(*this, [serial, mine, finish, result] {
+                                        if (*serial == mine) {
+                                            finish(result);
+                                        }
+                                    })));
+        })));
     StartCoroutine(WaitTime(kRestoreTimeout, eng::BindToLife(*this, [finish] { finish(Result::Failed); })));
     Store().RestoreTransactions(eng::BindToLife(*this, [this, finish](bool success, const std::string&) {
         finish(success ? Result::Success : Result::Failed);
@@ -507,7 +526,7 @@ eng::Routine InAppPurchaseManager::WaitTime(float time, std::function<void()> En
     }
 }
 
-void InAppPurchaseManager::SendInAppPurchaseEvent(const sdk::StoreOrder& order) {
+void InAppPurchaseManager::SendInAppPurchaseEvent(const sdk::StoreOrder& order, bool redelivered) {
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr || root->UserData().CurMode == nullptr) {
         return;
@@ -529,5 +548,14 @@ void InAppPurchaseManager::SendInAppPurchaseEvent(const sdk::StoreOrder& order) 
         first.emplace_back("place", place);
         first.emplace_back("product_id", productId);
         VsAnalyticsProp::AllEvent("m_purchase_first", first);
+    }
+    if (redelivered) {
+        std::vector<VsParameter> again = VsAnalyticsProp::GetBaseParam();
+        again.emplace_back("idx", tableIdx);
+        again.emplace_back("count", count);
+        again.emplace_back("place", place);
+        again.emplace_back("user_id", root->PluginSystem().LoginProp.UserId());
+        again.emplace_back("order_id", order.transactionId);
+        VsAnalyticsProp::AllEvent("m_purchase_restore", again);
     }
 }

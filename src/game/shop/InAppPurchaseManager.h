@@ -64,6 +64,8 @@ public:
     static constexpr const char* kCatalogueAddress = "settings/StoreCatalogue";
     // Seconds an Apple restore may take before it counts as failed.
     static constexpr float kRestoreTimeout = 15.f;
+    // An Apple restore answers from its results once they have been quiet this long (real seconds).
+    static constexpr float kRestoreQuiet = 2.f;
 
 private:
     void LoadCatalogue();
@@ -81,11 +83,14 @@ private:
     void SaveThenConfirm(const std::string& transactionId);
     bool Verify(const sdk::StoreOrder& order, const std::string& expectedProduct) const;
     void FailDuplicateTransaction(const std::string& productId);
-    void SendInAppPurchaseEvent(const sdk::StoreOrder& order);
+    // redelivered: the store handed back the order it held for this product when the buy began.
+    void SendInAppPurchaseEvent(const sdk::StoreOrder& order, bool redelivered = false);
     std::optional<sdk::StoreCatalogueEntry> CatalogueEntry(const std::string& productId) const;
 
     std::vector<sdk::StoreCatalogueEntry> catalogue_;
     std::function<void(Result)> buyCompletion_;
     std::string awaitedProduct_;
     std::vector<sdk::StoreOrder> waitingOrders_;
+    // The running Apple restore's listener on its results; disposed when the restore answers.
+    eng::Disposable restoreQuiet_;
 };

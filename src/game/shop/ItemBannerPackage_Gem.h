@@ -19,6 +19,8 @@ class ItemBannerPackage_Gem : public eng::Behaviour {
 public:
     static constexpr int kFirstGemPack = 1;
     static constexpr int kLastGemPack = 6;
+    static constexpr float kFlightScale = 0.7f;
+    static constexpr int kStorePrice = 2;
 
     ItemBannerPackage_Gem() = default;
     ItemBannerPackage_Gem(const ItemBannerPackage_Gem& other)
@@ -39,6 +41,8 @@ protected:
     void Awake() override;
 
 private:
+    void OnPurchased(int shopIdx);
+
     int shopIdx_ = 0;
     std::function<void(const Shop_InfoData*)> purchaseCB_;
 };

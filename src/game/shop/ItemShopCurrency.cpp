@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
+#include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/UISystem.h"
 #include "game/platform/PluginSystem.h"
@@ -16,12 +17,15 @@
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/shop/PopupTimeInfo.h"
 #include "game/shop/ShopSystem.h"
 #include "game/shop/ShopViews.h"
 #include "game/world_ui/OfflineSystem.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -88,7 +92,34 @@ void ItemShopCurrency::Update() {
     if (timer >= kRedrawPeriod) {
         timer = 0.f;
         RedrawButton();
+        // The seasonal skip-time shows what its time yields now, which grows as the season's facilities do.
+        if (IsSeasonalTime()) {
+            if (const Shop_InfoData* row = Info()) {
+                ShopViews::SetText(text_Value, SeasonalSkipValue(*row));
+            }
+        }
     }
+}
+
+std::string ItemShopCurrency::SeasonalSkipValue(const Shop_InfoData& row) {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return {};
+    }
+    return ShopViews::Money(root->SeasonalSystem().GetSkipTimeMoney(ShopViews::FirstRewardValue(row)));
+}
+
+void ItemShopCurrency::SendBoxEvent() const {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    const SeasonalSystem& seasonal = root->SeasonalSystem();
+    std::vector<VsParameter> params = seasonal.GetLogParam();
+    const Seasonal_Box_RatioData* box = seasonal.GetBoxInfo(GetSeasonalBoxIdx());
+    params.emplace_back("box", box != nullptr ? box->_box_type : 0);
+    seasonal.AddLogSpecParam(params);
+    VsAnalyticsProp::AllEvent("m_seasonal_box_pull", params);
 }
 
 const Shop_InfoData* ItemShopCurrency::Info() const {
@@ -143,7 +174,7 @@ void ItemShopCurrency::SetFace(const Shop_InfoData& row) {
         face("DynamicShop_Icon_Bribe{0:D2}", idx - 79);
     }
     ShopViews::SetActive(text_Value, showValue);
-    ShopViews::SetText(text_Value, value);
+    ShopViews::SetText(text_Value, In(idx, 70, 72) ? SeasonalSkipValue(row) : value);
     ShopViews::SetActive(btn_Info, showInfo);
 }
 
@@ -175,6 +206,15 @@ void ItemShopCurrency::RedrawButton() {
             return;
         }
         ShopViews::SetText(text_Ads, eng::Format("{0}/{1}", limit - count, limit));
+    }
+    if (row->_index == kSeasonalAdsBoxRow) {
+        SeasonalSystem& seasonal = root->SeasonalSystem();
+        if (!seasonal.IsBoxAdsTime()) {
+            ShowCoolTime(seasonal.GetBoxAdsRemainTime());
+            return;
+        }
+        const int limit = seasonal.GetBoxAdsDailyLimit();
+        ShopViews::SetText(text_Ads, eng::Format("{0}/{1}", std::max(limit - seasonal.GetBoxAdsCount(), 0), limit));
     }
     const PriceType price = PriceOf(*row);
     ShopViews::SetActive(btn_Ads, price == PriceType::ADS);
@@ -243,7 +283,14 @@ void ItemShopCurrency::SetReward(bool isBonus) {
             root->OfflineSystem().SetSkipTimeReward(static_cast<int>(amount), transform());
             continue;
         }
-        if (type <= 0 || type == static_cast<int>(RT::SeasonalSkipTime)) {
+        if (type == static_cast<int>(RT::SeasonalSkipTime)) {
+            const eng::BigInteger money = root->SeasonalSystem().GetSkipTimeMoney(static_cast<int>(amount));
+            root->UserData().SetReward(CID::Seasonal_Money, money, true);
+            ProjectUtility::ShowCurrencyEffectUIAni(CID::Seasonal_Money, money, from, ShopViews::GemCounterPos(0),
+                                                    kFlightScale);
+            continue;
+        }
+        if (type <= 0) {
             continue;
         }
         root->UserData().SetReward(static_cast<RT>(type), idx, eng::BigInteger(amount), true);
@@ -279,12 +326,14 @@ void ItemShopCurrency::OnClick_Ads() {
     if (row->_index == kAdsTimeRow && root->ShopSystem().GetAds2mRewardCount() >= row->_daily_limit) {
         return;
     }
-    if (row->_index == kSeasonalAdsBoxRow) {
-        return; // the seasonal shop sells its ad box itself
+    if (row->_index == kSeasonalAdsBoxRow && !root->SeasonalSystem().IsBoxAdsTime()) {
+        return;
     }
     const int idx = row->_index;
-    root->PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Shop_Ads_2m,
-                                             eng::BindToLife(*this, [this, idx](bool success) {
+    const VsAdxProp::AdRewardType kind = idx == kAdsTimeRow          ? VsAdxProp::AdRewardType::Shop_Ads_2m
+                                         : idx == kSeasonalAdsBoxRow ? VsAdxProp::AdRewardType::Seasonal_Box
+                                                                     : VsAdxProp::AdRewardType::None;
+    root->PluginSystem().ADProp.ShowRewardAD(kind, eng::BindToLife(*this, [this, idx](bool success) {
                                                  GameRoot* r = GameRoot::Instance();
                                                  if (!success || r == nullptr) {
                                                      return;
@@ -293,6 +342,10 @@ void ItemShopCurrency::OnClick_Ads() {
                                                      r->ShopSystem().AddAds2mRewardCount();
                                                  }
                                                  SetReward(false);
+                                                 if (idx == kSeasonalAdsBoxRow) {
+                                                     r->SeasonalSystem().SetBoxAdsReceived();
+                                                     SendBoxEvent();
+                                                 }
                                                  RedrawButton();
                                              }));
 }
@@ -322,8 +375,13 @@ void ItemShopCurrency::OnClick_Gem() {
         place = LogCashPlaceType::Use_Seasonal_Shop_Money;
     } else if (In(idx, 80, 82)) {
         place = LogCashPlaceType::Use_Seasonal_Shop_Coin;
+    } else if (In(idx, 61, 63)) {
+        place = LogCashPlaceType::Use_Seasonal_Box;
     }
     ProjectUtility::LogCash(place, price);
+    if (In(idx, 61, 63)) {
+        SendBoxEvent();
+    }
     SetReward(false);
     RedrawButton();
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 
 #include <functional>
+#include <string>
 
 struct Shop_InfoData;
 
@@ -72,6 +73,9 @@ protected:
 private:
     void SetFace(const Shop_InfoData& row);
     void ShowCoolTime(int seconds);
+    static std::string SeasonalSkipValue(const Shop_InfoData& row);
+    // "m_seasonal_box_pull" for the box this cell sells.
+    void SendBoxEvent() const;
 
     // The row by index, looked up again on use so a table swap is followed.
     int _index = 0;

@@ -3,9 +3,13 @@
 #include "engine/base/Format.h"
 #include "engine/core/BindToLife.h"
 #include "engine/core/GameObject.h"
+#include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
+#include "game/data/StageData.h"
+#include "game/data/UserDataMode.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/root/GameRoot.h"
@@ -14,6 +18,7 @@
 #include "game/shop/ShopPackageSystem.h"
 #include "game/shop/ShopSystem.h"
 #include "game/shop/ShopViews.h"
+#include "game/world/FacilitySystem.h"
 
 #include <utility>
 
@@ -91,6 +96,75 @@ void ItemShopPackage::SetPacakge(InAppPurchaseLocation location, std::function<v
         ++cell;
     }
     ShopViews::SetActive(gameObject(), true);
+    StartIconChange();
+}
+
+void ItemShopPackage::OnEnable() {
+    StartIconChange();
+}
+
+void ItemShopPackage::OnDisable() {
+    StopIconChange();
+}
+
+std::vector<eng::Sprite*> ItemShopPackage::CycleIcons() {
+    std::vector<eng::Sprite*> icons;
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || root->UserData().CurMode == nullptr) {
+        return icons;
+    }
+    for (const auto& [idx, facility] : root->UserData().CurMode->StageData.Facilitydata) {
+        if (!facility.Isopen.Value() || !FacilitySystem::IsCurrencyFacility(idx, false, false)) {
+            continue;
+        }
+        if (eng::Sprite* icon = ProjectUtility::GetCurrencyIcon(ProjectUtility::GetFacilityCurrencyID(idx))) {
+            icons.push_back(icon);
+        }
+    }
+    return icons;
+}
+
+void ItemShopPackage::StartIconChange() {
+    StopIconChange();
+    if (packageIdx != kIconCyclePackage || img_RewardIcon_Ani.Get() == nullptr || !gameObject()->activeInHierarchy() ||
+        !isActiveAndEnabled()) {
+        return;
+    }
+    std::vector<eng::Sprite*> icons = CycleIcons();
+    if (icons.empty()) {
+        return;
+    }
+    ShopViews::SetActive(img_RewardIcon_Ani, true);
+    _iconChangeCo = StartCoroutine(IconChange(std::move(icons)));
+}
+
+void ItemShopPackage::StopIconChange() {
+    if (_iconChangeCo) {
+        StopCoroutine(_iconChangeCo);
+        _iconChangeCo = eng::RoutineHandle();
+    }
+    if (eng::Image* image = img_RewardIcon_Ani.Get()) {
+        eng::DOKill(image);
+    }
+}
+
+eng::Routine ItemShopPackage::IconChange(std::vector<eng::Sprite*> icons) {
+    while (true) {
+        for (eng::Sprite* icon : icons) {
+            eng::Image* image = img_RewardIcon_Ani.Get();
+            if (image == nullptr) {
+                co_return;
+            }
+            image->SetSprite(icon);
+            eng::DOFade(image, 1.f, kIconFade);
+            co_await eng::WaitForSeconds(kIconHold);
+            if ((image = img_RewardIcon_Ani.Get()) == nullptr) {
+                co_return;
+            }
+            eng::DOFade(image, 0.f, kIconFade);
+            co_await eng::WaitForSeconds(kIconFade);
+        }
+    }
 }
 
 void ItemShopPackage::OnClick_Purchase() {

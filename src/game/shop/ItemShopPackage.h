@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "game/shop/InAppPurchaseLocation.h"
 
 #include <functional>
@@ -15,6 +16,7 @@ namespace eng {
 class Button;
 class GameObject;
 class Image;
+class Sprite;
 class Text;
 } // namespace eng
 
@@ -24,6 +26,10 @@ class ItemShopPackage : public eng::Behaviour {
 public:
     static constexpr float kFlightScale = 1.f;
     static constexpr float kFlightStagger = 0.4f;
+    // The currency-double package cycles through the icons of the currencies it doubles.
+    static constexpr int kIconCyclePackage = 101;
+    static constexpr float kIconFade = 0.2f;
+    static constexpr float kIconHold = 4.f;
 
     ItemShopPackage() = default;
     ItemShopPackage(const ItemShopPackage& other);
@@ -46,10 +52,21 @@ public:
 
     void Serialize(eng::Fields& f) override;
 
+    // The icons the cycle shows: one per open currency facility of the current mode, in record order.
+    static std::vector<eng::Sprite*> CycleIcons();
+    bool IsIconCycling() const { return static_cast<bool>(_iconChangeCo); }
+
 protected:
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void StartIconChange();
+    void StopIconChange();
+    eng::Routine IconChange(std::vector<eng::Sprite*> icons);
+
     std::function<void()> _purchaseCB;
+    eng::RoutineHandle _iconChangeCo;
     InAppPurchaseLocation _location = InAppPurchaseLocation::none;
 };

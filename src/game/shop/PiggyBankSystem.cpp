@@ -2,17 +2,25 @@
 
 #include "engine/base/BigInteger.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/EventSystem.h"
+#include "game/battle/BattleSystem.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/shop/HudPiggyBank.h"
 #include "game/shop/PopupPiggyBank.h"
+#include "game/shop/ShopViews.h"
+#include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/HUDTotal.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -191,11 +199,37 @@ bool PiggyBankSystem::IsPiggyHudVisible() const {
     if (root == nullptr || root->HudTotal() == nullptr) {
         return false;
     }
-    return root->UISystem().GetOpenPopupAndPageCount() == 0;
+    const HudPiggyBank* piggy = root->HudTotal()->hud_PiggyBank.Get();
+    return piggy != nullptr && piggy->gameObject()->activeInHierarchy() &&
+           root->UISystem().GetOpenPopupAndPageCount() == 0 && !root->MergeSystem().IsMergeMode.Value() &&
+           !root->BattleSystem().IsBattleScene;
 }
 
-void PiggyBankSystem::StartPiggyBankGemIcon(int /*value*/, std::optional<eng::Vector3> /*startPos*/) {
-    // The flight belongs to the HUD's piggy button, which draws it once it exists.
+void PiggyBankSystem::StartPiggyBankGemIcon(int value, std::optional<eng::Vector3> startPos) {
+    GameRoot* root = GameRoot::Instance();
+    HUDTotal* hud = root != nullptr ? root->HudTotal() : nullptr;
+    const HudPiggyBank* piggy = hud != nullptr ? hud->hud_PiggyBank.Get() : nullptr;
+    if (piggy == nullptr) {
+        return;
+    }
+    const int icons = std::clamp(value, kFlightMinIcons, kFlightMaxIcons);
+    eng::Vector3 target = piggy->vec3_piggyPos;
+    if (IsPiggyHudVisible()) {
+        target = piggy->transform()->Position();
+    } else if (root->MergeSystem().IsMergeMode.Value()) {
+        // The button is hidden behind the merge board's HUD: aim just below where it sits.
+        target.y -= kMergeTargetDrop;
+    }
+    eng::Vector3 from = ShopViews::CanvasPos();
+    if (startPos.has_value()) {
+        from = *startPos;
+    } else if (eng::EventSystem* events = eng::EventSystem::current()) {
+        if (eng::GameObject* selected = events->currentSelectedGameObject()) {
+            from = selected->transform()->Position();
+        }
+    }
+    root->EffectSystem().StartMoveCustomIcon(ProjectUtility::GetCurrencyIcon(ConfigEnums::CurrencyID::Cash), from,
+                                             target, icons, kFlightScale, false);
 }
 
 void PiggyBankSystem::RefreshBadge() const {

@@ -17,6 +17,11 @@ struct Piggy_BankData;
 // levels carry a one-time reward.
 class PiggyBankSystem : public GameSystem {
 public:
+    static constexpr int kFlightMinIcons = 1;
+    static constexpr int kFlightMaxIcons = 5;
+    static constexpr float kFlightScale = 0.7f;
+    static constexpr float kMergeTargetDrop = 100.f;
+
     // Destroys a leftover substitute icon and reads the six fill amounts.
     void Init() override;
 

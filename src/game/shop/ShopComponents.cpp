@@ -3,14 +3,19 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/shop/Hud_ItemPacakge.h"
 #include "game/shop/ItemArticle.h"
+#include "game/shop/ItemBannerPackage.h"
+#include "game/shop/ItemBannerPackage_Contract.h"
 #include "game/shop/ItemPiggyBankReward.h"
 #include "game/shop/ItemShopCurrency.h"
 #include "game/shop/ItemShopPackage.h"
+#include "game/shop/ItemShopPackage_Subscribe.h"
+#include "game/shop/Item_CurrencyTrade.h"
 #include "game/shop/Item_TimeInfo_Currency.h"
 #include "game/shop/PagePiggyBankInfo.h"
 #include "game/shop/PageShop.h"
 #include "game/shop/PopupPiggyBank.h"
 #include "game/shop/PopupPurchaseFeedback.h"
+#include "game/shop/PopupSubscribePackage.h"
 #include "game/shop/PopupTimeInfo.h"
 #include "game/shop/ShopContents_Gem.h"
 #include "game/shop/ShopContents_Package.h"
@@ -36,4 +41,9 @@ void RegisterShopComponents() {
     registry.Register<ShopContents_Times>("ShopContents_Times");
     registry.Register<ShopContents_Package>("ShopContents_Package");
     registry.Register<ShopContents_Trade>("ShopContents_Trade");
+    registry.Register<ItemShopPackage_Subscribe>("ItemShopPackage_Subscribe");
+    registry.Register<PopupSubscribePackage>("PopupSubscribePackage");
+    registry.Register<ItemBannerPackage>("ItemBannerPackage");
+    registry.Register<ItemBannerPackage_Contract>("ItemBannerPackage_Contract");
+    registry.Register<Item_CurrencyTrade>("Item_CurrencyTrade");
 }

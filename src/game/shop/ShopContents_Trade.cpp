@@ -8,9 +8,13 @@
 #include "engine/ui/Text.h"
 #include "game/data/ShopData.h"
 #include "game/data/UserDataSystem.h"
+#include "game/framework/TableRowsMerge.h"
+#include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
+#include "game/shop/Item_CurrencyTrade.h"
+#include "game/shop/ShopSystem.h"
 #include "game/shop/ShopViews.h"
 
 #include <algorithm>
@@ -30,16 +34,21 @@ void ShopContents_Trade::Update() {
 }
 
 void ShopContents_Trade::InitContents() {
+    if (GameRoot* root = GameRoot::Instance(); root != nullptr && root->ShopSystem().IsTradeRecycleTime()) {
+        root->ShopSystem().SetTradeRecycleTime();
+    }
     SetItems();
     RedrawTradeTime();
 }
 
 void ShopContents_Trade::SetItems() {
-    for (const eng::Ref<eng::GameObject>& row : list_Items) {
+    for (const eng::Ref<Item_CurrencyTrade>& row : list_Items) {
         ShopViews::SetActive(row.Get(), false);
     }
     GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
+    const Tables* tables = Tables::Instance();
+    const Table<Trade_InfoData>* trade = tables != nullptr ? tables->GetTable<Trade_InfoData>() : nullptr;
+    if (root == nullptr || trade == nullptr) {
         return;
     }
     std::vector<int>& stock = root->UserData().Shopdata.Tradelist;
@@ -47,14 +56,21 @@ void ShopContents_Trade::SetItems() {
     // A saved stock longer than the panel's rows shows what fits; the rest stays saved.
     const std::size_t shown = std::min(stock.size(), list_Items.size());
     for (std::size_t i = 0; i < shown; ++i) {
-        ShopViews::SetActive(list_Items[i].Get(), true);
+        const Trade_InfoData* info = trade->GetData(stock[i]);
+        Item_CurrencyTrade* row = list_Items[i].Get();
+        if (info == nullptr || row == nullptr) {
+            continue;
+        }
+        row->SetInfo(info, static_cast<int>(i));
+        ShopViews::SetActive(row, true);
     }
 }
 
 int ShopContents_Trade::ShownCount() const {
-    return static_cast<int>(std::count_if(list_Items.begin(), list_Items.end(), [](const eng::Ref<eng::GameObject>& r) {
-        return r.Get() != nullptr && r->activeSelf();
-    }));
+    return static_cast<int>(
+        std::count_if(list_Items.begin(), list_Items.end(), [](const eng::Ref<Item_CurrencyTrade>& r) {
+            return r.Get() != nullptr && r->gameObject()->activeSelf();
+        }));
 }
 
 void ShopContents_Trade::RedrawTradeTime() {

@@ -6,13 +6,14 @@
 
 #include <vector>
 
+class Item_CurrencyTrade;
+
 namespace eng {
-class GameObject;
 class Text;
-} // namespace eng
+}
 
 // The trade tab: the stock of goods for gems and the time to the next restock. The stock is renewed only when
-// the tab is opened.
+// the tab is opened, never while the countdown runs out in front of the player.
 class ShopContents_Trade : public ShopContents {
 public:
     static constexpr float kRedrawPeriod = 1.f;
@@ -22,7 +23,7 @@ public:
         : ShopContents(other), text_TradeTime(other.text_TradeTime), list_Items(other.list_Items) {}
 
     eng::Ref<eng::Text> text_TradeTime;
-    std::vector<eng::Ref<eng::GameObject>> list_Items;
+    std::vector<eng::Ref<Item_CurrencyTrade>> list_Items;
 
     void InitContents() override;
     void SetItems();

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace adstest {
@@ -27,6 +28,8 @@ using gametest::FakeAdNetwork;
 // (Ads()) before Boot and read the answers their requests heard.
 class AdsGame {
 public:
+    explicit AdsGame(gametest::HarnessOptions options = {}) : game(std::move(options)) {}
+
     gametest::GameHarness game;
     std::vector<bool> answers;
 

@@ -1,9 +1,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/shop/ItemShopPackage.h"
 #include "game/shop/PageShop.h"
+#include "game/shop/PopupPackage.h"
 #include "game/shop/ShopContents_Package.h"
 #include "game/shop/ShopPackageList.h"
 #include "game/shop/ShopPackageSystem.h"
@@ -74,6 +76,39 @@ TEST_F(ShopPackageScreensTest, TheTabMakesOneCardPerPackage) {
     list->Redraw();
     game.StepSeconds(0.2);
     EXPECT_EQ(Indexes(*list), expected);
+}
+
+// The currency-double card cycles through the icons of the open currency facilities, and stops when hidden;
+// other cards keep still.
+TEST_F(ShopPackageScreensTest, TheCurrencyDoubleCardCyclesItsIcons) {
+    game.Root().IsIOS_IAP_Review = true; // every package's content open
+    const std::vector<eng::Sprite*> icons = ItemShopPackage::CycleIcons();
+    ASSERT_GE(icons.size(), 2u);
+    struct Case {
+        int packageIdx;
+        bool cycles;
+    };
+    for (const Case& c : {Case{101, true}, Case{100, false}}) {
+        SCOPED_TRACE(c.packageIdx);
+        game.Root().UISystem().ClosePopupAll();
+        game.StepSeconds(0.5);
+        PopupPackage* popup =
+            Open<PopupPackage>([&c](PopupPackage* p) { p->SetPackage(c.packageIdx, InAppPurchaseLocation::popup); });
+        ASSERT_NE(popup, nullptr);
+        game.StepSeconds(0.3);
+        ASSERT_EQ(popup->Cards().size(), 1u);
+        ItemShopPackage* card = popup->Cards().front();
+        EXPECT_EQ(card->IsIconCycling(), c.cycles);
+        if (!c.cycles) {
+            continue;
+        }
+        eng::Sprite* first = card->img_RewardIcon_Ani->sprite();
+        EXPECT_EQ(first, icons[0]);
+        game.StepSeconds(ItemShopPackage::kIconHold + 2 * ItemShopPackage::kIconFade + 0.2);
+        EXPECT_EQ(card->img_RewardIcon_Ani->sprite(), icons[1]);
+        card->gameObject()->SetActive(false);
+        EXPECT_FALSE(card->IsIconCycling());
+    }
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "game/data/PiggyBankData.h"
 #include "game/data/ShopData.h"
 #include "game/framework/TableRowsShop.h"
+#include "game/root/TimeSystem.h"
 #include "game/shop/HudPiggyBank.h"
 #include "game/shop/ItemArticle.h"
 #include "game/shop/ItemPiggyBankReward.h"
@@ -164,6 +165,7 @@ TEST_F(ShopScreensTest, BonusTagsAndBrokenRewardLists) {
 TEST_F(ShopScreensTest, ALongSavedTradeStockShowsWhatFits) {
     std::vector<int>& stock = Data().Shopdata.Tradelist;
     stock = {9, 3, 1, 4, 8, 2, 7, 6, 5, 10};
+    Data().Shopdata.Traderecycletime = TimeSystem::GetCurTime().AddSeconds(3600); // not yet due for a restock
     PageShop* shop = OpenShop(Page::TRADE);
     ASSERT_NE(shop, nullptr);
     auto* trade = dynamic_cast<ShopContents_Trade*>(shop->Page(Page::TRADE));

@@ -48,6 +48,7 @@ public:
         events.push_back({name, values});
     }
     void SetCurrencyCode(const std::string& code) override { currency = code; }
+    void LogAdRevenue(const sdk::AdRevenue& revenue) override { revenues.push_back(revenue); }
     void SetCustomerUserId(const std::string& id) override { customerUserId = id; }
     std::string DeviceId() override { return deviceId; }
 
@@ -76,6 +77,7 @@ public:
     int starts = 0;
     sdk::AttributionStart started;
     std::vector<Sent> events;
+    std::vector<sdk::AdRevenue> revenues;
     std::string currency;
     std::string customerUserId;
 };

@@ -86,6 +86,13 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     sensors_ = std::make_unique<FakeDeviceSensors>();
     ads_ = std::make_unique<FakeAdNetwork>();
     store_ = std::make_unique<FakeStore>();
+    cloud_ = std::make_unique<FakeCloud>();
+    google_ = std::make_unique<FakeSignInProvider>();
+    social_ = std::make_unique<FakeSocial>();
+    auth_ = std::make_unique<FakeAuth>(Cloud());
+    documents_ = std::make_unique<FakeDocuments>(Cloud());
+    secure_ = std::make_unique<FakeSecureStore>();
+    backEnd_ = std::make_unique<FakeBackEnd>();
 
     // The engine the app runs in, built by the same function.
     engine_ = MakeGameEngine();
@@ -103,6 +110,12 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     CountryCodeLookup::OverrideSettings(CountryCodeLookup::Settings{});
     platform.SetAdNetwork(options_.adNetwork != nullptr ? options_.adNetwork : ads_.get());
     platform.SetStore(&Store());
+    platform.SetGoogleSignIn(google_.get());
+    platform.SetSocial(social_.get());
+    platform.SetAuth(auth_.get());
+    platform.SetDocuments(documents_.get());
+    platform.SetSecure(secure_.get());
+    platform.SetBackEnd(backEnd_.get());
 }
 
 GameHarness::~GameHarness() {
