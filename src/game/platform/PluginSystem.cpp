@@ -34,8 +34,8 @@
 #include "sdk/AppServices.h"
 #include "sdk/Attribution.h"
 #include "sdk/PlatformServices.h"
-#include "sdk/StoreReview.h"
 #include "sdk/SignIn.h"
+#include "sdk/StoreReview.h"
 
 #include <algorithm>
 #include <utility>
