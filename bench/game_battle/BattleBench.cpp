@@ -18,6 +18,8 @@
 #include "game/root/TimeSystem.h"
 #include "game/ui_common/EffectSystem.h"
 
+#include "support/GameRig.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -25,13 +27,6 @@
 #include <string>
 
 namespace {
-
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
-}
 
 constexpr const char* kSkills =
     "_idx,_signature_bool,_skill_type,_skill_type_2,_atk_type,_target_type,_target_type_2,_skill_max_lv,_apply_time,"
@@ -43,20 +38,9 @@ constexpr const char* kSkills =
 
 // A game root over the shipped tables with a battle engine of its own: five managers and five enemies that
 // cannot hurt each other much, each with three skills.
-class BattleRig {
+class BattleRig : public benchsupport::GameRig {
 public:
-    BattleRig() {
-        char pattern[] = "/tmp/pellorin-battle-bench-XXXXXX";
-        folder_ = mkdtemp(pattern) != nullptr ? pattern : std::filesystem::temp_directory_path();
-        eng::DataFolder::SetOverride(folder_);
-        eng::Log::SetMinimumLevel(eng::LogLevel::Error);
-        RegisterGameComponents();
-        engine.Service<eng::AssetService>().SetRoot(AssetsRoot());
-        Tables::Release();
-        Tables::CreateNow();
-        root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
-        ok = Tables::Instance() != nullptr && root->UserData().Load();
-        TimeSystem::SetCheatTime(eng::DateTime(2026, 3, 10, 12, 0, 0));
+    BattleRig() : GameRig({.name = "battle"}) {
         if (!ok) {
             return;
         }
@@ -85,22 +69,8 @@ public:
         battle->Init();
         ok = battle->list_ManagerChar.size() == 5 && battle->list_EnemyChar.size() == 5;
     }
-    ~BattleRig() {
-        TimeSystem::ResetClock();
-        Tables::Release();
-        eng::Log::SetMinimumLevel(eng::LogLevel::Info);
-        eng::DataFolder::SetOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
 
-    eng::Engine engine;
-    GameRoot* root = nullptr;
     BattleManager* battle = nullptr;
-    bool ok = false;
-
-private:
-    std::filesystem::path folder_;
 };
 
 // The whole rule work of a skipped standoff: set-up, 49 turns of skill waves and attacks, the outcome.

@@ -18,6 +18,8 @@
 #include "game/root/TimeSystem.h"
 #include "game/world/FacilitySystem.h"
 
+#include "support/GameRig.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -30,29 +32,11 @@ using CID = ConfigEnums::CurrencyID;
 
 constexpr int kManagers = 60;
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
-}
-
 // A game root over the shipped tables, with 60 managers in four grades over the early facilities (open), a
 // loaded fresh game and every system initialised, in a throwaway data folder.
-class ManagerRig {
+class ManagerRig : public benchsupport::GameRig {
 public:
-    ManagerRig() {
-        char pattern[] = "/tmp/pellorin-managers-bench-XXXXXX";
-        folder_ = mkdtemp(pattern) != nullptr ? pattern : std::filesystem::temp_directory_path();
-        eng::DataFolder::SetOverride(folder_);
-        eng::Log::SetMinimumLevel(eng::LogLevel::Error);
-        RegisterGameComponents();
-        engine.Service<eng::AssetService>().SetRoot(AssetsRoot());
-        Tables::Release();
-        Tables::CreateNow();
-        root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
-        ok = Tables::Instance() != nullptr && root->UserData().Load();
-        TimeSystem::SetCheatTime(eng::DateTime(2026, 3, 10, 12, 0, 0));
+    ManagerRig() : GameRig({.name = "managers"}) {
         if (!ok) {
             return;
         }
@@ -75,14 +59,6 @@ public:
             data->Level = 1;
         }
     }
-    ~ManagerRig() {
-        TimeSystem::ResetClock();
-        Tables::Release();
-        eng::Log::SetMinimumLevel(eng::LogLevel::Info);
-        eng::DataFolder::SetOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
     ManagerSystem& Managers() { return root->ManagerSystem(); }
     // Every manager owned at a level below its cap, with nothing affordable: every badge question runs through
     // all of them.
@@ -94,13 +70,6 @@ public:
         }
         root->UserData().CurMode->StageData.CurrencySlot(CID::LuckyCoin).SetValue(eng::BigInteger(1));
     }
-
-    eng::Engine engine;
-    GameRoot* root = nullptr;
-    bool ok = false;
-
-private:
-    std::filesystem::path folder_;
 };
 
 // The page's list: the 60 managers sorted and every card drawn, on a page built from its template once (the

@@ -17,6 +17,8 @@
 #include "game/shop/ShopSystem.h"
 #include "sdk/PlatformServices.h"
 
+#include "support/GameRig.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -27,53 +29,20 @@ namespace {
 
 using RK = ConfigEnums::RecordKeys;
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
-}
-
 const eng::DateTime kNow(2026, 3, 10, 12, 0, 0);
 
 // A game root over the shipped tables and a loaded fresh game with every system initialised, in a throwaway
 // data folder; the merge record is late-game: 25 tiles with the board package, six timer spawners, a full
 // inventory.
-class MergeRig {
+class MergeRig : public benchsupport::GameRig {
 public:
-    MergeRig() {
-        char pattern[] = "/tmp/pellorin-merge-bench-XXXXXX";
-        folder_ = mkdtemp(pattern) != nullptr ? pattern : std::filesystem::temp_directory_path();
-        eng::DataFolder::SetOverride(folder_);
-        eng::Log::SetMinimumLevel(eng::LogLevel::Error);
-        RegisterGameComponents();
-        engine.Service<eng::AssetService>().SetRoot(AssetsRoot());
-        // Events are still built and handed to the sinks; only the desktop's own log file stays shut, as on a
-        // device, so the numbers are the rules' and not the disk's.
-        engine.Service<sdk::PlatformServices>().SetDesktopAnalyticsLog(false);
-        Tables::Release();
-        Tables::CreateNow();
-        root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
-        ok = Tables::Instance() != nullptr && root->UserData().Load();
-        TimeSystem::SetCheatTime(kNow);
+    MergeRig() : GameRig({.name = "merge", .now = kNow, .desktopAnalyticsLog = false}) {
         if (!ok) {
             return;
         }
         root->InitGameSystem();
         root->ShopSystem().IsPackageMergeTile5x.SetValue(true);
         LateGame(kNow);
-    }
-    ~MergeRig() {
-        // The item shop saves at once: let the writer finish before its folder goes.
-        if (ok) {
-            root->UserData().WaitForSave();
-        }
-        TimeSystem::ResetClock();
-        Tables::Release();
-        eng::Log::SetMinimumLevel(eng::LogLevel::Info);
-        eng::DataFolder::SetOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
     }
     MergeSystem& Merge() { return root->MergeSystem(); }
     MergeData& Record() { return root->UserData().CurMode->StageData.Mergedata; }
@@ -103,13 +72,6 @@ public:
         }
         Merge().CurTileCount = 25;
     }
-
-    eng::Engine engine;
-    GameRoot* root = nullptr;
-    bool ok = false;
-
-private:
-    std::filesystem::path folder_;
 };
 
 // Nothing due: every spawner started this second. Budget: median under 10 µs.

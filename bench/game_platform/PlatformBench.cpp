@@ -21,6 +21,8 @@
 #include "sdk/Notifier.h"
 #include "sdk/PlatformServices.h"
 
+#include "support/GameRig.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -28,13 +30,6 @@
 #include <string>
 
 namespace {
-
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
-}
 
 // Back ends that take the event and drop it: what is measured is the game's own side.
 class NullSink final : public sdk::AnalyticsSink {
@@ -62,47 +57,32 @@ public:
 };
 
 // A root over the shipped tables with a loaded game late in its play, and every back end ready.
-class PlatformRig {
+class PlatformRig : public benchsupport::GameRig {
 public:
-    PlatformRig() {
-        char pattern[] = "/tmp/pellorin-platform-bench-XXXXXX";
-        folder_ = mkdtemp(pattern) != nullptr ? pattern : std::filesystem::temp_directory_path();
-        eng::DataFolder::SetOverride(folder_);
-        eng::Log::SetMinimumLevel(eng::LogLevel::Error);
-        RegisterGameComponents();
-        engine.Service<eng::AssetService>().SetRoot(AssetsRoot());
+    // desktop: the desktop's own back ends (the JSON-lines logs in the data folder) instead of the null ones.
+    explicit PlatformRig(bool desktop = false) : GameRig({.name = "platform", .desktopAnalyticsLog = desktop}) {
         sdk::PlatformServices& platform = engine.Service<sdk::PlatformServices>();
-        platform.SetDesktopAnalyticsLog(false);
-        platform.AddAnalyticsSink(&sink);
-        platform.SetAttribution(&attribution);
+        if (!desktop) {
+            platform.AddAnalyticsSink(&sink);
+            platform.SetAttribution(&attribution);
+        }
         platform.SetNotifier(&notifier);
-        Tables::Release();
-        Tables::CreateNow();
-        root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
-        ok = Tables::Instance() != nullptr && root->UserData().Load();
-        TimeSystem::SetCheatTime(eng::DateTime(2026, 3, 10, 12, 0, 0));
         if (ok) {
             root->UserData().Cash.SetValue(123456);
             root->InitGameSystem();
         }
     }
     ~PlatformRig() {
-        TimeSystem::ResetClock();
-        Tables::Release();
-        eng::DataFolder::SetOverride({});
-        std::error_code ignored;
-        std::filesystem::remove_all(folder_, ignored);
+        // The null back ends go before the engine: nothing may reach them after.
+        sdk::PlatformServices& platform = engine.Service<sdk::PlatformServices>();
+        platform.RemoveAnalyticsSink(&sink);
+        platform.SetAttribution(nullptr);
+        platform.SetNotifier(nullptr);
     }
 
     NullSink sink;
     NullAttribution attribution;
     NullNotifier notifier;
-    eng::Engine engine;
-    GameRoot* root = nullptr;
-    bool ok = false;
-
-private:
-    std::filesystem::path folder_;
 };
 
 void BM_EventThroughBothBackEnds(benchmark::State& state) {
@@ -125,6 +105,33 @@ void BM_EventThroughBothBackEnds(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * events);
 }
 BENCHMARK(BM_EventThroughBothBackEnds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The same event through the desktop's real back ends: the main thread's share (the lines are made and
+// appended by their writers, off the frame); each batch is flushed outside the timing.
+void BM_EventThroughDesktopBackEnds(benchmark::State& state) {
+    PlatformRig rig(true);
+    if (!rig.ok) {
+        state.SkipWithError("no game");
+        return;
+    }
+    rig.root->ABTestSystem().ABTestParameters = {{"ab_test8", "B"}};
+    sdk::PlatformServices& platform = rig.engine.Service<sdk::PlatformServices>();
+    const auto events = state.range(0);
+    for (auto _ : state) {
+        for (int64_t i = 0; i < events; ++i) {
+            std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam(false);
+            params.insert(params.end(), rig.root->ABTestSystem().ABTestParameters.begin(),
+                          rig.root->ABTestSystem().ABTestParameters.end());
+            params.emplace_back("idx", i);
+            VsAnalyticsProp::AllEvent(IngameEventType::None, "m_building_lv", params);
+        }
+        state.PauseTiming();
+        platform.FlushAnalytics();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * events);
+}
+BENCHMARK(BM_EventThroughDesktopBackEnds)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void BM_PauseScheduling(benchmark::State& state) {
     PlatformRig rig;

@@ -15,6 +15,9 @@
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/stage/InGameSeasonalStage.h"
+
+#include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -24,32 +27,14 @@
 
 namespace {
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
-}
-
 // A game root over the shipped tables, the clock in the first season, the season entered with its five
 // facilities at level 600 and its seven managers at level 5, in a throwaway data folder.
-class SeasonRig {
+class SeasonRig : public benchsupport::GameRig {
 public:
-    SeasonRig() {
-        char pattern[] = "/tmp/pellorin-seasonal-bench-XXXXXX";
-        folder_ = mkdtemp(pattern) != nullptr ? pattern : std::filesystem::temp_directory_path();
-        eng::DataFolder::SetOverride(folder_);
-        eng::Log::SetMinimumLevel(eng::LogLevel::Error);
-        RegisterGameComponents();
-        engine.Service<eng::AssetService>().SetRoot(AssetsRoot());
-        Tables::Release();
-        Tables::CreateNow();
-        root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
-        ok = Tables::Instance() != nullptr && root->UserData().Load();
+    SeasonRig() : GameRig({.name = "seasonal", .now = eng::DateTime(2026, 6, 5, 12, 0, 0)}) {
         if (!ok) {
             return;
         }
-        TimeSystem::SetCheatTime(eng::DateTime(2026, 6, 5, 12, 0, 0));
         root->InitGameSystem();
         Seasons().StartNewSeason();
         root->UserData().WaitForSave();
@@ -62,26 +47,7 @@ public:
         }
         ok = season.Facilitydata.size() == 5 && season.Managerdata.size() == 7;
     }
-    ~SeasonRig() {
-        // The season's entry saved on the writer thread: it lands before the folder goes.
-        if (root != nullptr) {
-            root->UserData().WaitForSave();
-        }
-        TimeSystem::ResetClock();
-        Tables::Release();
-        eng::Log::SetMinimumLevel(eng::LogLevel::Info);
-        eng::DataFolder::SetOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
     SeasonalSystem& Seasons() { return root->SeasonalSystem(); }
-
-    eng::Engine engine;
-    GameRoot* root = nullptr;
-    bool ok = false;
-
-private:
-    std::filesystem::path folder_;
 };
 
 // One delivery: the score, the clear count over the 60 step rows before and after, the mission feed.
@@ -155,3 +121,35 @@ void BM_SeasonalOpenBox6x100(benchmark::State& state) {
 BENCHMARK(BM_SeasonalOpenBox6x100)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// ---- the stage ----
+
+// Frames of the shipped seasonal stage with the five facilities automated and cycling, their five cats
+// walking and every manager figure standing: game logic per frame at 60 fps (no drawing), over 1k and 10k
+// frames so a cost that grows with the stage's running time shows. Budget: under 0.5 ms a frame.
+void BM_SeasonalStageFrames(benchmark::State& state) {
+    SeasonRig rig;
+    if (!rig.ok) {
+        state.SkipWithError("no tables, no save or no season");
+        return;
+    }
+    eng::GameObject* object = rig.engine.Service<eng::AssetService>().Instantiate("Stage_Seasonal_1");
+    InGameSeasonalStage* stage = object != nullptr ? object->GetComponent<InGameSeasonalStage>() : nullptr;
+    if (stage == nullptr) {
+        state.SkipWithError("no seasonal stage");
+        return;
+    }
+    stage->Set();
+    for (int i = 0; i < 10; ++i) {
+        rig.engine.Step(1.0 / 60.0); // the panels arrive
+    }
+    const int64_t frames = state.range(0);
+    for (auto _ : state) {
+        for (int64_t i = 0; i < frames; ++i) {
+            rig.engine.Step(1.0 / 60.0);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * frames);
+    benchmark::DoNotOptimize(rig.Seasons().GetMilestoneScore());
+}
+BENCHMARK(BM_SeasonalStageFrames)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -15,6 +15,8 @@
 #include "game/shop/ShopPackageSystem.h"
 #include "game/shop/ShopSystem.h"
 
+#include "support/GameRig.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -25,53 +27,18 @@
 
 namespace {
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
-}
+using benchsupport::AssetsRoot;
 
 // A game root over the shipped tables with a loaded fresh game and every system initialised, in a throwaway
 // data folder.
-class ShopRig {
+class ShopRig : public benchsupport::GameRig {
 public:
-    ShopRig() {
-        char pattern[] = "/tmp/pellorin-shop-bench-XXXXXX";
-        folder_ = mkdtemp(pattern) != nullptr ? pattern : std::filesystem::temp_directory_path();
-        eng::DataFolder::SetOverride(folder_);
-        eng::Log::SetMinimumLevel(eng::LogLevel::Error);
-        RegisterGameComponents();
-        engine.Service<eng::AssetService>().SetRoot(AssetsRoot());
-        Tables::Release();
-        Tables::CreateNow();
-        root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
-        ok = Tables::Instance() != nullptr && root->UserData().Load();
-        TimeSystem::SetCheatTime(eng::DateTime(2026, 3, 10, 12, 0, 0));
+    ShopRig() : GameRig({.name = "shop"}) {
         if (ok) {
             root->InitGameSystem();
         }
     }
-    ~ShopRig() {
-        // A save still on its way would land in a folder that is gone.
-        if (ok) {
-            root->UserData().WaitForSave();
-        }
-        TimeSystem::ResetClock();
-        Tables::Release();
-        eng::Log::SetMinimumLevel(eng::LogLevel::Info);
-        eng::DataFolder::SetOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
     ShopSystem& Shop() { return root->ShopSystem(); }
-
-    eng::Engine engine;
-    GameRoot* root = nullptr;
-    bool ok = false;
-
-private:
-    std::filesystem::path folder_;
 };
 
 // 40 subscription records, half running and half ended, recomputed and the shop badges refreshed each

@@ -16,6 +16,8 @@
 #include "game/shop/ShopPackageList.h"
 #include "game/shop/ShopPackageSystem.h"
 
+#include "support/GameRig.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -26,29 +28,11 @@ namespace {
 
 constexpr int kCards = 25;
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
-}
-
 // A game root over the shipped tables with 25 open packages of one shop place (a test's rows, no content
 // lock), in a throwaway data folder.
-class PackageRig {
+class PackageRig : public benchsupport::GameRig {
 public:
-    PackageRig() {
-        char pattern[] = "/tmp/pellorin-shop-screens-bench-XXXXXX";
-        folder_ = mkdtemp(pattern) != nullptr ? pattern : std::filesystem::temp_directory_path();
-        eng::DataFolder::SetOverride(folder_);
-        eng::Log::SetMinimumLevel(eng::LogLevel::Error);
-        RegisterGameComponents();
-        engine.Service<eng::AssetService>().SetRoot(AssetsRoot());
-        Tables::Release();
-        Tables::CreateNow();
-        root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
-        ok = Tables::Instance() != nullptr && root->UserData().Load();
-        TimeSystem::SetCheatTime(eng::DateTime(2026, 3, 10, 12, 0, 0));
+    PackageRig() : GameRig({.name = "shop-screens"}) {
         if (!ok) {
             return;
         }
@@ -67,22 +51,8 @@ public:
         root->InitGameSystem();
         parent = eng::GameObject::Create("Cards");
     }
-    ~PackageRig() {
-        TimeSystem::ResetClock();
-        Tables::Release();
-        eng::Log::SetMinimumLevel(eng::LogLevel::Info);
-        eng::DataFolder::SetOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder_, ec);
-    }
 
-    eng::Engine engine;
-    GameRoot* root = nullptr;
     eng::GameObject* parent = nullptr;
-    bool ok = false;
-
-private:
-    std::filesystem::path folder_;
 };
 
 // A redraw of the 25 live cards with nothing changed (each re-bound: name, price, sale tag, contents; then

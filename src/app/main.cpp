@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/platform/AudioService.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/render/RenderService.h"
@@ -16,9 +17,11 @@
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
 #include "game/root/ProjectUtility.h"
+#include "sdk/LocalSignInDialog.h"
 #include "sdk/LocalStore.h"
 #include "sdk/LocalStoreDialog.h"
 #include "sdk/PlatformServices.h"
+#include "sdk/StoreReview.h"
 
 #include <algorithm>
 #include <charconv>
@@ -215,6 +218,10 @@ int RunHeadless(eng::Engine& engine, const Options& o, eng::SdlRenderer* rendere
     const auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < frames; ++i) {
         engine.Step(kStep);
+        // The game's own exit ends the run here, as the window's close would.
+        if (engine.Service<eng::AppEvents>().QuitRequested()) {
+            break;
+        }
     }
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     std::printf("pellorin: start-up complete in %.2f s; %d frames played in %.3f ms\n", watch.Seconds(), frames, ms);
@@ -362,6 +369,26 @@ int main(int argc, char** argv) {
                 texts.pay = ProjectUtility::GetLocal("str_store_pay");
                 texts.decline = ProjectUtility::GetLocal("str_store_decline");
                 texts.cancel = ProjectUtility::GetLocal("str_store_cancel");
+                return texts;
+            }));
+            // The same for the review the game asks for: a dialog of stars above the game.
+            engine->Service<sdk::PlatformServices>().DesktopReview().SetDialog([] {
+                sdk::DesktopStoreReview::Texts texts;
+                texts.title = ProjectUtility::GetLocal("str_review_dialog_title");
+                texts.desc = ProjectUtility::GetLocal("str_review_dialog_desc");
+                texts.later = ProjectUtility::GetLocal("str_review_dialog_later");
+                return texts;
+            });
+            // The local accounts' sign-in asks in a dialog of their own; a headless run answers from
+            // PELLORIN_SIGNIN.
+            engine->Service<sdk::PlatformServices>().DesktopAccounts().SetDialog(sdk::LocalSignInDialog::Make([] {
+                sdk::LocalSignInDialog::Texts texts;
+                texts.title = ProjectUtility::GetLocal("str_signin_dialog_title");
+                texts.name = ProjectUtility::GetLocal("str_signin_dialog_name");
+                texts.password = ProjectUtility::GetLocal("str_signin_dialog_password");
+                texts.signIn = ProjectUtility::GetLocal("str_signin_dialog_signin");
+                texts.create = ProjectUtility::GetLocal("str_signin_dialog_create");
+                texts.cancel = ProjectUtility::GetLocal("str_cancel");
                 return texts;
             }));
         }

@@ -4,7 +4,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/RegularFile.h"
 #include "engine/platform/DataFolder.h"
-#include "sdk/DataFileLines.h"
 
 #include <nlohmann/json.hpp>
 #include <random>
@@ -97,45 +96,42 @@ void DesktopAttribution::Start(AttributionStart start) {
     }
 }
 
-void DesktopAttribution::SendEvent(const std::string& name, const std::optional<AttributionValues>& values) {
+std::string DesktopAttribution::ToJsonLine(const Event& event) {
     nlohmann::ordered_json line;
-    line["utc"] = eng::DateTime::UtcNowFromSystem().ToString("yyyy-MM-dd HH:mm:ss");
-    line["event"] = name;
-    if (values) {
+    line["utc"] = event.utc.ToString("yyyy-MM-dd HH:mm:ss");
+    line["event"] = event.name;
+    if (event.revenue) {
+        const AdRevenue& revenue = *event.revenue;
+        line["network"] = revenue.networkName;
+        line["mediation"] = static_cast<int>(revenue.mediation);
+        line["currency"] = revenue.currency;
+        line["revenue"] = revenue.revenue;
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        for (const auto& [key, value] : *values) {
+        for (const auto& [key, value] : revenue.extra) {
+            object[key] = value;
+        }
+        line["values"] = std::move(object);
+    } else if (event.values) {
+        nlohmann::ordered_json object = nlohmann::ordered_json::object();
+        for (const auto& [key, value] : *event.values) {
             object[key] = value;
         }
         line["values"] = std::move(object);
     } else {
         line["values"] = nullptr;
     }
-    Append(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void DesktopAttribution::SendEvent(const std::string& name, const std::optional<AttributionValues>& values) {
+    // The time is taken now; the line is made and appended by the writer, off the frame.
+    events_.Add(eng::DataFolder::Resolve(kEventsFile),
+                Event{eng::DateTime::UtcNowFromSystem(), name, values, std::nullopt});
 }
 
 void DesktopAttribution::LogAdRevenue(const AdRevenue& revenue) {
-    nlohmann::ordered_json line;
-    line["utc"] = eng::DateTime::UtcNowFromSystem().ToString("yyyy-MM-dd HH:mm:ss");
-    line["event"] = "ad_revenue";
-    line["network"] = revenue.networkName;
-    line["mediation"] = static_cast<int>(revenue.mediation);
-    line["currency"] = revenue.currency;
-    line["revenue"] = revenue.revenue;
-    nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& [key, value] : revenue.extra) {
-        object[key] = value;
-    }
-    line["values"] = std::move(object);
-    Append(line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
-}
-
-void DesktopAttribution::Append(const std::string& line) {
-    std::string error;
-    if (!AppendDataFileLine(kEventsFile, line, error) && !reportedFailure_) {
-        reportedFailure_ = true;
-        eng::Log::Warning(std::string("[Attribution] can't append to ") + kEventsFile + " (" + error +
-                          "); events are not logged there");
-    }
+    events_.Add(eng::DataFolder::Resolve(kEventsFile),
+                Event{eng::DateTime::UtcNowFromSystem(), "ad_revenue", std::nullopt, revenue});
 }
 
 } // namespace sdk

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
+#include "sdk/DataFileWriter.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -67,14 +70,23 @@ public:
     void LogAdRevenue(const AdRevenue& revenue) override;
     void SetCustomerUserId(const std::string& id) override { customerUserId_ = id; }
     std::string DeviceId() override;
+    // Returns once every event sent so far is in the file (they are appended off the frame).
+    void Flush() { events_.Flush(); }
 
 private:
-    // One JSON line to the events file.
-    void Append(const std::string& line);
+    struct Event {
+        eng::DateTime utc;
+        std::string name;
+        std::optional<AttributionValues> values;
+        // Set for an ad's revenue, which is written with its network, mediation, currency and amount.
+        std::optional<AdRevenue> revenue;
+    };
+    static std::string ToJsonLine(const Event& event);
+
+    DataFileWriter<Event> events_{std::string("[Attribution] ") + kEventsFile, &DesktopAttribution::ToJsonLine};
     std::string deviceId_;
     std::string currency_;
     std::string customerUserId_;
-    bool reportedFailure_ = false;
 };
 
 } // namespace sdk

@@ -2,14 +2,14 @@
 
 #include "engine/base/RegularFile.h"
 #include "engine/platform/DataFolder.h"
+#include "sdk/DataFileWriter.h"
 
 #include <cerrno>
 #include <unistd.h>
 
 namespace sdk {
 
-bool AppendDataFileLine(std::string_view fileName, std::string_view line, std::string& error) {
-    const std::filesystem::path path = eng::DataFolder::Resolve(fileName);
+bool AppendTextToFile(const std::filesystem::path& path, const std::string& text, std::string& error) {
     if (path.empty()) {
         error = "no data folder";
         return false;
@@ -19,8 +19,6 @@ bool AppendDataFileLine(std::string_view fileName, std::string_view line, std::s
     if (fd < 0) {
         return false;
     }
-    std::string text(line);
-    text += '\n';
     std::string_view rest = text;
     bool written = true;
     while (!rest.empty()) {
@@ -37,6 +35,12 @@ bool AppendDataFileLine(std::string_view fileName, std::string_view line, std::s
     }
     ::close(fd);
     return written;
+}
+
+bool AppendDataFileLine(std::string_view fileName, std::string_view line, std::string& error) {
+    std::string text(line);
+    text += '\n';
+    return AppendTextToFile(eng::DataFolder::Resolve(fileName), text, error);
 }
 
 } // namespace sdk

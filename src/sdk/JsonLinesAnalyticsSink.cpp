@@ -1,18 +1,13 @@
 #include "sdk/JsonLinesAnalyticsSink.h"
 
-#include "engine/base/Log.h"
-#include "engine/base/RegularFile.h"
 #include "engine/platform/DataFolder.h"
 
 #include <nlohmann/json.hpp>
 
-#include <cerrno>
-#include <string_view>
-#include <unistd.h>
-
 namespace sdk {
 
-JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::string fileName) : fileName_(std::move(fileName)) {}
+JsonLinesAnalyticsSink::JsonLinesAnalyticsSink(std::string fileName)
+    : fileName_(std::move(fileName)), writer_("[Analytics] " + fileName_, &JsonLinesAnalyticsSink::ToJsonLine) {}
 
 std::string JsonLinesAnalyticsSink::ToJsonLine(const AnalyticsEvent& event) {
     nlohmann::ordered_json line;
@@ -31,33 +26,8 @@ std::string JsonLinesAnalyticsSink::ToJsonLine(const AnalyticsEvent& event) {
 }
 
 void JsonLinesAnalyticsSink::Send(const AnalyticsEvent& event) {
-    const std::filesystem::path path = eng::DataFolder::Resolve(fileName_);
-    bool written = false;
-    std::string error;
-    // Never a plain stream: one opened on a pipe in the file's place would wait for a reader for ever.
-    const int fd = path.empty() ? -1 : eng::RegularFile::OpenForAppending(path, error);
-    if (fd >= 0) {
-        const std::string line = ToJsonLine(event) + '\n';
-        std::string_view rest = line;
-        written = true;
-        while (!rest.empty()) {
-            const ssize_t n = ::write(fd, rest.data(), rest.size());
-            if (n < 0 && errno == EINTR) {
-                continue;
-            }
-            if (n <= 0) {
-                written = false;
-                break;
-            }
-            rest.remove_prefix(static_cast<std::size_t>(n));
-        }
-        ::close(fd);
-    }
-    if (!written && !reportedFailure_) {
-        reportedFailure_ = true;
-        eng::Log::Warning("[Analytics] can't append to " + fileName_ + " in the data folder" +
-                          (error.empty() ? std::string() : " (" + error + ")") + "; events are not logged there");
-    }
+    // The file is chosen here, on the main thread, which owns the environment the data folder comes from.
+    writer_.Add(eng::DataFolder::Resolve(fileName_), event);
 }
 
 } // namespace sdk

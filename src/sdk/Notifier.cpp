@@ -54,8 +54,9 @@ void DesktopNotifier::Run() {
         }
         auto next =
             std::min_element(items_.begin(), items_.end(), [](const Item& a, const Item& b) { return a.due < b.due; });
-        if (next->due > std::chrono::steady_clock::now()) {
-            wake_.wait_until(lock, next->due);
+        // The wait gets a copy: while it waits, Schedule may grow the list and move the item.
+        if (const auto due = next->due; due > std::chrono::steady_clock::now()) {
+            wake_.wait_until(lock, due);
             continue;
         }
         Item item = std::move(*next);

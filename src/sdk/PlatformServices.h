@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,8 @@ class AppServices;
 class Attribution;
 class DesktopAttribution;
 class DesktopNotifier;
+class DesktopStoreReview;
+class DeviceSensors;
 class InstalledApps;
 class Notifier;
 class RemoteConfig;
@@ -21,7 +24,20 @@ class JsonLinesAnalyticsSink;
 class LocalAdNetwork;
 class LocalStore;
 class Store;
+class StoreReview;
 class WallClock;
+class SignInProvider;
+class SocialSdk;
+class Authentication;
+class DocumentStore;
+class SecureStore;
+class BackEnd;
+class LocalAccounts;
+class LocalAuth;
+class LocalSocial;
+class LocalDocumentStore;
+class LocalSecureStore;
+class LocalBackEnd;
 
 // The platform services of one engine (one run of the game). Each service is the desktop one until
 // something else is installed: the app keeps the desktop ones, tests install recording fakes. Installed
@@ -53,6 +69,23 @@ public:
     static InstalledApps& Apps();
     // The store: the installed one, else the desktop's local store in the data folder (made on first use).
     static sdk::Store& Store();
+    // The store's review flow: the installed one, else the desktop's dialog (no flow until the app gives it
+    // its texts).
+    static StoreReview& Review();
+    // The device's thermal status and battery temperature: the installed ones, else the desktop's readings.
+    static DeviceSensors& Sensors();
+    // Sign-in, cloud documents, sealed secrets and the back end: the installed ones, else the desktop's
+    // (accounts, documents and the back end in the machine's cloud folder, the device's session in the data
+    // folder), made on first use.
+    static SignInProvider& GoogleSignIn();
+    static SocialSdk& Social();
+    static Authentication& Auth();
+    static DocumentStore& Documents();
+    static SecureStore& Secure();
+    static sdk::BackEnd& BackEnd();
+    // The folder every data folder of this machine shares as its cloud: PELLORIN_CLOUD_DIR, else the given
+    // one, else "pellorin-cloud" next to the data folder.
+    static std::filesystem::path CloudFolder();
 
     // Null puts the desktop service back.
     void SetWallClock(WallClock* clock) { clock_ = clock; }
@@ -64,6 +97,21 @@ public:
     void SetRemoteConfig(RemoteConfig* remote) { remote_ = remote; }
     void SetInstalledApps(InstalledApps* apps) { apps_ = apps; }
     void SetStore(sdk::Store* store) { store_ = store; }
+    void SetStoreReview(StoreReview* review) { review_ = review; }
+    void SetDeviceSensors(DeviceSensors* sensors) { sensors_ = sensors; }
+    // The desktop review dialog, made on first use (the app gives it its texts).
+    DesktopStoreReview& DesktopReview();
+    void SetGoogleSignIn(SignInProvider* provider) { google_ = provider; }
+    void SetSocial(SocialSdk* social) { social_ = social; }
+    void SetAuth(Authentication* auth) { auth_ = auth; }
+    void SetDocuments(DocumentStore* documents) { documents_ = documents; }
+    void SetSecure(SecureStore* secure) { secure_ = secure; }
+    void SetBackEnd(sdk::BackEnd* backEnd) { backEnd_ = backEnd; }
+    // Before the first use of a desktop sign-in service.
+    void SetCloudFolder(std::filesystem::path folder);
+    // The desktop accounts, made on first use (the app sets their dialog up through them).
+    LocalAccounts& DesktopAccounts();
+    LocalDocumentStore& DesktopDocuments();
     // The desktop store, made on first use (the app sets its dialog up through it).
     LocalStore& DesktopStore();
     // Adding one twice is ignored; removing one that was never added does nothing.
@@ -71,6 +119,9 @@ public:
     void RemoveAnalyticsSink(AnalyticsSink* sink);
     // The desktop log of analytics events in the data folder (on by default).
     void SetDesktopAnalyticsLog(bool on) { desktopAnalyticsOn_ = on; }
+    // Returns once every event sent to the desktop analytics and attribution logs is in its file (they
+    // append off the frame).
+    void FlushAnalytics();
 
     void OnShutdown() override;
     // The desktop ad network's timers run on the frame's unscaled time.
@@ -91,10 +142,26 @@ private:
     std::unique_ptr<DesktopNotifier> desktopNotifier_;
     std::unique_ptr<LocalAdNetwork> desktopAds_;
     sdk::Store* store_ = nullptr;
+    StoreReview* review_ = nullptr;
+    DeviceSensors* sensors_ = nullptr;
+    std::unique_ptr<DesktopStoreReview> desktopReview_;
     std::unique_ptr<LocalStore> desktopStore_;
     std::vector<AnalyticsSink*> sinks_;
     std::unique_ptr<JsonLinesAnalyticsSink> desktopAnalytics_;
     bool desktopAnalyticsOn_ = true;
+    SignInProvider* google_ = nullptr;
+    SocialSdk* social_ = nullptr;
+    Authentication* auth_ = nullptr;
+    DocumentStore* documents_ = nullptr;
+    SecureStore* secure_ = nullptr;
+    sdk::BackEnd* backEnd_ = nullptr;
+    std::filesystem::path cloudFolder_;
+    std::unique_ptr<LocalAccounts> desktopAccounts_;
+    std::unique_ptr<LocalAuth> desktopAuth_;
+    std::unique_ptr<LocalSocial> desktopSocial_;
+    std::unique_ptr<LocalDocumentStore> desktopDocuments_;
+    std::unique_ptr<LocalSecureStore> desktopSecure_;
+    std::unique_ptr<LocalBackEnd> desktopBackEnd_;
 };
 
 } // namespace sdk

@@ -5,7 +5,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/SceneSystem.h"
 #include "game/root/TimeSystem.h"
-#include "game/seasonal/InGameSeasonal.h"
+#include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/sniper/InGameSniper.h"
 #include "game/world/InGameBase.h"
 #include "game/world/InGameSystem.h"

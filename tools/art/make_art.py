@@ -739,6 +739,29 @@ def button(w, h, color, pressed):
     return p.svg(border=(40, 28, 40, 36))
 
 
+def signin_button(color, mark):
+    """A sign-in button: the plain button with the provider's mark on its left; the label is a Text."""
+    p = Pic(240, 96)
+    p.part(rr(4, 12, 232, 80, 18), "ink", off=0)
+    p.part(rr(4, 4, 232, 80, 18), color, off=6)
+    p.add(f'<rect x="16" y="10" width="208" height="8" rx="4" fill="{CREAM}" opacity="0.55"/>')
+    if mark == "google":
+        # Four quarter arcs around a hollow middle.
+        for i, c in enumerate(("#D2404F", "#F2B632", "#6CBF4F", "#58ADE8")):
+            a0, a1 = i * 90, i * 90 + 90
+            import math
+            x0, y0 = 48 + 20 * math.cos(math.radians(a0)), 44 + 20 * math.sin(math.radians(a0))
+            x1, y1 = 48 + 20 * math.cos(math.radians(a1)), 44 + 20 * math.sin(math.radians(a1))
+            p.add(f'<path d="M{x0:.1f} {y0:.1f} A20 20 0 0 1 {x1:.1f} {y1:.1f}" fill="none" stroke="{c}" '
+                  f'stroke-width="9" stroke-linecap="butt"/>')
+        p.add(f'<circle cx="48" cy="44" r="25" fill="none" stroke="{INK}" stroke-width="3"/>')
+    else:
+        p.add(f'<circle cx="48" cy="44" r="24" fill="{CREAM}" stroke="{INK}" stroke-width="4"/>')
+        p.add(f'<path d="M52 68 V46 H60 L61 38 H52 V33 C52 30 53 29 56 29 H61 V22 H54 C46 22 44 27 44 33 V38 '
+              f'H37 V46 H44 V68 Z" fill="#2F76B8"/>')
+    return p.svg(border=(72, 28, 40, 36))
+
+
 def icon_svg(draw, size=128, ow=4, **kw):
     p = Pic(size, size, ow)
     if size != 128:
@@ -789,6 +812,8 @@ def common_ui():
         out[f"Common_Btn_{nm}"] = button(160, 96, color, False)
         if nm != "Gray":
             out[f"Common_Btn_{nm}_Pressed"] = button(160, 96, color, True)
+    out["Common_Btn_Signin_Google"] = signin_button("cream", "google")
+    out["Common_Btn_Signin_Facebook"] = signin_button("sky", "facebook")
     for on in (True, False):
         p = P(160, 80)
         p.part(path("M4 78 V22 A18 18 0 0 1 22 4 H138 A18 18 0 0 1 156 22 V78 Z"), "parch" if on else "stone")
@@ -1645,6 +1670,300 @@ def shop_atlas():
     return out
 
 
+def cross_promotion_atlas():
+    """The maker's other games on the cross-promotion page: an icon each and a banner in the game's colour."""
+    out = {}
+
+    def pellorin(q):
+        q.part(path("M20 112 V60 L64 22 L108 60 V112 Z"), "cream")
+        q.part(path("M12 64 L64 16 L116 64 L106 72 L64 34 L22 72 Z"), "crimson", off=3)
+        q.part(rr(52, 78, 24, 34, 10), "wood", off=2, ow=3)
+        q.group("translate(44 40) scale(0.32)", lambda r: gem(r, "sky"))
+
+    def harbor(q):
+        q.part(path("M14 78 H114 L98 110 H30 Z"), "wood")
+        q.part(rr(60, 18, 8, 62, 3), "wood", off=2, ow=3)
+        q.part(path("M70 22 L104 70 H70 Z"), "cream", off=3)
+        q.part(path("M58 30 L28 70 H58 Z"), "sky", off=3)
+        q.line("M20 118 C34 110 46 126 60 118 C74 110 86 126 100 118", color=PAL["sky"][1], w=4)
+
+    def noodles(q):
+        q.part(path("M14 62 H114 C114 92 92 114 64 114 C36 114 14 92 14 62 Z"), "amber")
+        q.line("M34 62 C34 40 46 40 46 62 M54 62 C54 34 66 34 66 62 M74 62 C74 40 86 40 86 62", color=PAL["gold"][0],
+               w=6)
+        q.part(rr(80, 10, 8, 60, 3), "wood", off=2, ow=3)
+        q.part(rr(94, 16, 8, 54, 3), "wood", off=2, ow=3)
+        q.part(rr(14, 58, 100, 10, 5), PAL["amber"][1], off=2, ow=3)
+
+    def mine(q):
+        q.part(path("M18 112 L40 70 L66 88 L90 56 L112 112 Z"), "stone")
+        q.group("translate(54 70) scale(0.36)", lambda r: gem(r, "gold", "shard"))
+        q.part(path("M24 36 C48 14 80 14 104 36 L98 42 C78 26 50 26 30 42 Z"), "stone", off=3)
+        q.part(rr(60, 24, 8, 58, 3), "wood", off=2, ow=3)
+
+    def tower(q):
+        q.part(rr(40, 26, 48, 88, 6), "violet")
+        q.part(path("M34 30 L64 8 L94 30 Z"), "gold", off=3)
+        for y in (40, 60, 80):
+            q.part(rr(50, y, 10, 12, 2), "cream", off=1, ow=2)
+            q.part(rr(68, y, 10, 12, 2), "cream", off=1, ow=2)
+        q.part(rr(56, 96, 16, 18, 4), "wood", off=2, ow=3)
+
+    def bubbles(q):
+        for cx, cy, r, c in ((46, 74, 30, "sky"), (86, 50, 24, "rose"), (84, 96, 16, "violet"), (36, 30, 12, "teal")):
+            q.part(circ(cx, cy, r), c, off=3)
+            q.hl(cx - r * 0.4, cy - r * 0.4, r * 0.25, r * 0.15)
+
+    def garden(q):
+        for x, y, c in ((14, 58, "leaf"), (62, 58, "teal"), (14, 90, "teal"), (62, 90, "leaf")):
+            q.part(rr(x, y, 44, 28, 6), c, off=3, ow=3)
+        q.line("M64 58 V34", color=PAL["leaf"][1], w=5)
+        for dx, dy in ((0, -12), (12, 0), (0, 12), (-12, 0)):
+            q.part(circ(64 + dx, 28 + dy, 9), "rose", off=2, ow=3)
+        q.part(circ(64, 28, 7), "gold", off=1, ow=3)
+
+    def chef(q):
+        q.part(path("M30 70 C10 64 14 30 40 36 C42 14 86 14 88 36 C114 30 118 64 98 70 Z"), "cream")
+        q.part(rr(32, 68, 64, 28, 6), "cream", off=3)
+        q.part(rr(32, 92, 64, 16, 6), "crimson", off=3)
+        q.hl(44, 40, 10, 6)
+
+    def tales(q):
+        q.part(path("M12 38 C34 28 54 30 64 40 C74 30 94 28 116 38 V104 C94 96 74 98 64 108 C54 98 34 96 12 104 Z"),
+               "violet")
+        q.line("M64 40 V108", w=4)
+        q.part(path("M96 10 C116 18 114 50 88 70 L80 78 L78 72 C84 46 88 24 96 10 Z"), "cream", off=3, ow=3)
+        q.line("M80 78 L70 92", w=4)
+
+    def run(q):
+        q.part(path("M18 92 C20 70 32 58 50 56 L62 40 L84 44 C84 62 96 70 110 76 C116 80 116 94 108 98 H24 C18 98 "
+                    "16 96 18 92 Z"), "crimson")
+        q.part(rr(16, 96, 96, 12, 5), "cream", off=2, ow=3)
+        q.line("M52 66 L62 72 M58 58 L68 64", color=CREAM, w=4)
+        for y in (52, 68, 84):
+            q.line(f"M4 {y} H{14 + (y - 52) // 4}", color=PAL["sky"][0], w=4)
+
+    games = {
+        "Pellorin": (pellorin, "leaf"),
+        "HarborBaron": (harbor, "sky"),
+        "NoodleEmpire": (noodles, "amber"),
+        "MineMogul": (mine, "stone"),
+        "TowerTycoon": (tower, "violet"),
+        "BubbleParade": (bubbles, "rose"),
+        "TileGarden": (garden, "leaf"),
+        "PocketChef": (chef, "crimson"),
+        "QuillonTales": (tales, "violet"),
+        "QuillonRun": (run, "gold"),
+    }
+    for name, (draw, color) in games.items():
+        # The icon: the game's picture on a parchment tile framed in its colour.
+        out[f"CP_Icon_{name}"] = icon_svg(lambda q, d=draw, c=color: (
+            q.part(rr(8, 8, 112, 112, 24), c, off=6), q.part(rr(16, 16, 96, 96, 18), "parch", off=4, ow=3),
+            q.group("translate(20 20) scale(0.6875)", d), q.hl(30, 26, 10, 5)))
+        # The banner: the game's colour with soft hills on the left, under the item's text, and its
+        # picture large on the right where no text sits.
+        p = Pic(480, 128, 4)
+        base, dark = PAL[color]
+        p.part(rr(2, 2, 476, 124, 16), color, off=6, outline=False)
+        p.add(f'<clipPath id="hills">{rr(2, 2, 476, 124, 16)}</clipPath><g clip-path="url(#hills)">'
+              f'<g fill="{dark}" opacity="0.55">'
+              f'{path("M0 108 C70 84 140 92 210 104 C280 116 330 96 400 88 C440 84 470 92 480 96 V128 H0 Z")}'
+              f'</g></g>')
+        p.flat(circ(60, 40, 18), CREAM, opacity=0.25)
+        p.flat(circ(170, 28, 10), CREAM, opacity=0.2)
+        p.add(f'<g fill="none" stroke="{INK}" stroke-width="4" stroke-linejoin="round">{rr(2, 2, 476, 124, 16)}</g>')
+        # A light plate where the item's name sits, so dark ink reads on every colour.
+        p.flat(rr(112, 24, 244, 80, 16), CREAM, opacity=0.8)
+        p.flat(circ(404, 64, 54), CREAM, opacity=0.35)
+        p.group("translate(344 4) scale(0.94)", lambda q, d=draw: d(q))
+        p.hl(30, 18, 16, 5, rot=0)
+        out[f"CP_Banner_{name}"] = p.svg(border=(24, 24, 24, 24))
+    return out
+
+
+# ---- the merge board ----
+
+MERGE_FAMILY = {1: "amber", 2: "sky", 3: "violet", 4: "rose", 5: "leaf", 6: "gold", 7: "crimson", 8: "teal"}
+SPAWNER_FAMILY = {0: "amber", 1: "sky", 2: "violet", 3: "leaf", 4: "crimson"}
+
+
+def merge_creature(p, color, level):
+    """A round creature; higher levels grow, gain horns, then a crown."""
+    r = 30 + min(level, 9) * 2.4
+    cy = 70
+    p.flat(ell(64, 114, r * 0.8, 6), INK, 0.18)
+    p.part(path(f"M{64 - r * 0.7} {cy - r * 0.55} L{64 - r * 0.85} {cy - r * 1.1} L{64 - r * 0.25} {cy - r * 0.8} Z "
+                f"M{64 + r * 0.7} {cy - r * 0.55} L{64 + r * 0.85} {cy - r * 1.1} L{64 + r * 0.25} {cy - r * 0.8} Z"),
+           color, off=2, ow=3)
+    p.part(ell(64, cy, r, r * 0.88), color)
+    p.part(ell(64, cy + r * 0.3, r * 0.55, r * 0.38), "cream", off=2, ow=3)
+    p.flat(circ(64 - r * 0.35, cy - r * 0.15, 5) + circ(64 + r * 0.35, cy - r * 0.15, 5), INK)
+    p.line(f"M{64 - 8} {cy + r * 0.22} Q64 {cy + r * 0.36} {64 + 8} {cy + r * 0.22}", w=3)
+    p.hl(64 - r * 0.5, cy - r * 0.5, r * 0.22, r * 0.12)
+    if level >= 4:
+        p.part(poly([(52, cy - r * 0.82), (58, cy - r * 1.12), (64, cy - r * 0.86)]), "gold", off=1, ow=2.5)
+    if level >= 6:
+        p.part(path(f"M46 {cy - r - 2} L50 {cy - r - 20} L58 {cy - r - 8} L64 {cy - r - 24} L70 {cy - r - 8} "
+                    f"L78 {cy - r - 20} L82 {cy - r - 2} Z"), "gold", off=2, ow=3)
+
+
+def merge_spawner(p, color, level, once=False):
+    """A nest box the creatures hatch from; stripes count its level. A bundle is tied with a ribbon."""
+    p.flat(ell(64, 116, 44, 6), INK, 0.18)
+    p.part(rr(18, 44, 92, 68, 12), "wood")
+    p.part(ell(64, 46, 44, 14), "parch", off=2, ow=3)
+    for i in range(3):
+        p.part(ell(46 + i * 18, 40 - (i % 2) * 4, 10, 12), color, off=2, ow=3)
+    for i in range(min(level, 5)):
+        p.line(f"M{30 + i * 17} 70 V100", color=PAL[color][0], w=6)
+    if once:
+        p.part(rr(58, 44, 12, 68, 3), "crimson", off=1, ow=2.5)
+        p.part(path("M64 44 L44 30 L48 50 Z M64 44 L84 30 L80 50 Z"), "crimson", off=1, ow=2.5)
+    p.hl(30, 56, 8, 4)
+
+
+def merge_currency(p, color, level):
+    spots = [(64, 66)] if level == 1 else [(46, 72), (82, 62)] if level == 2 else [(40, 78), (88, 78), (64, 50)]
+    p.flat(ell(64, 114, 40, 6), INK, 0.18)
+    for (x, y) in spots:
+        p.group(f"translate({x - 30} {y - 30}) scale(0.47)", lambda q: gem(q, color))
+
+
+def merge_tool(p, kind, level):
+    """The action items, one silhouette per kind."""
+    p.flat(ell(64, 114, 38, 6), INK, 0.18)
+    if kind == 1:  # needle
+        p.part(path("M30 100 L92 26 L100 34 L38 106 Z"), "stone")
+        p.add(f'<circle cx="94" cy="30" r="5" fill="{INK}"/>')
+        p.line("M24 104 C44 84 64 108 84 92", color=PAL["crimson"][0], w=4)
+    elif kind == 2:  # scissors
+        p.part(path("M58 62 L98 20 L104 28 L66 70 Z M70 62 L30 20 L24 28 L62 70 Z"), "stone")
+        p.part(circ(46, 88, 16), "crimson")
+        p.part(circ(82, 88, 16), "crimson")
+        p.flat(circ(46, 88, 7) + circ(82, 88, 7), CREAM)
+    elif kind == 3:  # wild
+        p.part(star(64, 64, 44, 20), "violet")
+        p.hl(50, 44, 8, 5)
+    elif kind in (4, 6):  # potions and the battery
+        color = "leaf" if kind == 4 else "gold"
+        p.part(rr(40, 22, 48, 14, 4), "wood", off=2, ow=3)
+        p.part(rr(30, 34, 68, 76, 16), color)
+        p.part(path("M58 50 L48 76 H62 L56 98 L80 66 H66 L72 50 Z"), "cream", off=1, ow=2.5)
+    elif kind == 5:  # hourglass
+        p.part(rr(30, 16, 68, 12, 4), "wood", off=2, ow=3)
+        p.part(rr(30, 100, 68, 12, 4), "wood", off=2, ow=3)
+        p.part(path("M38 28 H90 L70 64 L90 100 H38 L58 64 Z"), "sky")
+        p.part(path("M50 92 H78 L64 76 Z"), "gold", off=1, ow=2)
+    elif kind == 7:  # big meat
+        p.part(path("M28 70 C28 40 60 26 84 36 C104 46 104 80 84 92 C64 104 28 100 28 70 Z"), "amber")
+        p.part(rr(82, 80, 28, 12, 6), "cream", off=1, ow=3)
+        p.part(circ(110, 78, 8), "cream", off=1, ow=3)
+        p.part(circ(110, 94, 8), "cream", off=1, ow=3)
+    elif kind == 8:  # hat sewing
+        p.part(path("M20 92 H108 L96 78 H32 Z"), "night")
+        p.part(path("M36 80 L44 34 H84 L92 80 Z"), "night", off=3)
+        p.part(rr(40, 66, 48, 10, 3), "crimson", off=1, ow=2.5)
+        p.line("M96 30 L70 64", color=PAL["stone"][0], w=4)
+    elif kind == 9:  # copy
+        p.part(rr(24, 30, 56, 68, 10), "sky")
+        p.part(rr(48, 42, 56, 68, 10), "sky", off=3)
+        p.line("M62 66 H90 M76 52 V80", color=CREAM, w=6)
+    else:  # a chest of goods
+        p.part(rr(20, 48, 88, 60, 10), "wood")
+        p.part(path("M20 58 C20 30 108 30 108 58 Z"), "wood", off=3)
+        p.part(rr(56, 52, 16, 20, 4), "gold", off=1, ow=3)
+    for i in range(min(level, 3)):
+        p.part(star(22 + i * 18, 20, 8, 4), "gold", off=1, ow=2)
+
+
+def merge_box(p, open_):
+    """The inventory box; its open face shows while an item is dragged over it."""
+    p.flat(ell(64, 116, 46, 6), INK, 0.18)
+    p.part(rr(16, 52, 96, 60, 10), "violet")
+    if open_:
+        p.part(path("M16 52 L4 22 H100 L112 52 Z"), "violet", off=3)
+        p.flat(rr(26, 56, 76, 12, 4), INK, 0.35)
+    else:
+        p.part(rr(12, 38, 104, 22, 8), "violet", off=3)
+    p.part(rr(56, 60, 16, 22, 4), "gold", off=1, ow=3)
+    p.hl(30, 66, 8, 4)
+
+
+def merge_item_icon(idx, level, type_):
+    if type_ == 1:
+        return icon_svg(lambda p: merge_creature(p, MERGE_FAMILY.get(idx // 100, "stone"), level), 100)
+    if type_ == 2:
+        return icon_svg(lambda p: merge_spawner(p, SPAWNER_FAMILY.get(idx // 10, "amber"), level), 100)
+    if type_ == 3:
+        return icon_svg(lambda p: merge_spawner(p, "gold", 1, once=True), 100)
+    if type_ in (100, 200, 300):
+        color = {100: "leaf", 200: "crimson", 300: "sky"}[type_]
+        return icon_svg(lambda p: merge_currency(p, color, level), 100)
+    if idx == 1000001:
+        return icon_svg(lambda p: merge_box(p, False), 100)
+    return icon_svg(lambda p: merge_tool(p, (idx // 100) % 10, max(level, 1)), 100)
+
+
+def merge_tile(color, locked=False, size=112, ppu=None):
+    def draw(p):
+        p.part(rr(6, 6, 116, 116, 18), color, off=4)
+        p.hl(26, 24, 10, 5)
+        if locked:
+            p.group("translate(32 30) scale(0.5)", lambda q: lock(q, "stone"))
+    return icon_svg(draw, size, ppu=ppu)
+
+
+def merge_atlas():
+    import csv
+    out = {}
+    table = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "tables", "Merge_Item_Info.csv")
+    with open(table, newline="", encoding="utf-8") as f:
+        for row in csv.DictReader(f):
+            idx, level, type_ = int(row["_index"]), int(row["_level"]), int(row["_type"])
+            out[row["_icon"]] = merge_item_icon(idx, level, type_)
+    out["Merge_Item_1000001_2"] = icon_svg(lambda p: merge_box(p, True), 100)
+    out["BG_MergeTile_01"] = merge_tile("amber")
+    out["BG_MergeTile_02"] = merge_tile("parch")
+    out["BG_MergeTile_03"] = merge_tile("stone", locked=True)
+    out["BG_MergeTile_04"] = merge_tile("sky")
+    out["Merge_Select"] = icon_svg(lambda p: p.add(
+        f'<rect x="6" y="6" width="116" height="116" rx="18" fill="none" stroke="{INK}" stroke-width="12"/>'
+        f'<rect x="6" y="6" width="116" height="116" rx="18" fill="none" stroke="{PAL["gold"][0]}" '
+        f'stroke-width="6"/>'), 116)
+    out["Merge_Glow"] = icon_svg(lambda p: p.flat(circ(64, 64, 58), CREAM, 0.55), 110)
+    out["Merge_ItemBG"] = icon_svg(lambda p: p.part(circ(64, 64, 52), "cream", off=3), 100)
+    out["Merge_Bubble"] = icon_svg(lambda p: (
+        p.flat(circ(64, 64, 58), PAL["sky"][0], 0.35),
+        p.add(f'<circle cx="64" cy="64" r="58" fill="none" stroke="{INK}" stroke-width="4"/>'),
+        p.hl(40, 36, 14, 7)), 110)
+    out["Merge_Badge"] = icon_svg(lambda p: p.part(circ(64, 64, 50), "night", off=3), 64)
+    out["Merge_Check"] = icon_svg(lambda p: (p.part(circ(64, 64, 52), "leaf"),
+                                             p.line("M40 66 L58 84 L90 46", color=CREAM, w=12)), 64)
+    out["Merge_Charge"] = icon_svg(lambda p: (p.part(circ(64, 64, 52), "crimson"),
+                                              p.part(path("M70 22 L40 70 H62 L54 106 L88 56 H66 Z"), "gold", off=2,
+                                                     ow=3)), 64)
+    out["Merge_InvenFull"] = icon_svg(lambda p: (p.part(circ(64, 64, 52), "crimson"),
+                                                 p.line("M64 34 V74 M64 92 V94", color=CREAM, w=12)), 64)
+    for name, color in [("Merge_Time_On", "leaf"), ("Merge_Time_Off", "stone")]:
+        out[name] = icon_svg(lambda p, c=color: (p.part(circ(64, 64, 52), c),
+                                                  p.line("M64 36 V66 L84 78", color=CREAM, w=10)), 64)
+    out["Merge_Timer"] = icon_svg(lambda p: (p.part(circ(64, 64, 52), "cream", off=2),
+                                             p.part(path("M64 64 V16 A48 48 0 0 1 110 72 Z"), "sky", off=0, ow=3)), 64)
+    return out
+
+
+def merge_world_art():
+    """The board's pieces drawn in the world atlas."""
+    airship = Pic(192, 128, 4)
+    airship.part(ell(96, 52, 84, 40), "crimson")
+    airship.part(rr(60, 90, 72, 26, 8), "wood")
+    airship.line("M70 88 L78 70 M122 88 L114 70", w=4)
+    airship.part(path("M176 52 L190 30 L190 74 Z"), "crimson", off=2, ow=3)
+    airship.hl(52, 30, 18, 8)
+    return {"Merge_Airship": airship.svg(pivot=(0.5, 0.5)),
+            "BG_MergeTile_03": merge_tile("stone", locked=True, size=72)}
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     sets = {
@@ -1654,8 +1973,10 @@ def main():
         "Atlas_UI_Info": info_icons(),
         "Atlas_UI_Manager": manager_atlas(),
         "Atlas_UI_DynamicShop": shop_atlas(),
+        "Atlas_UI_CrossPromotion": cross_promotion_atlas(),
         "Atlas_Character": character_atlas(),
-        "Atlas_InGame": {**world_tiles(), **world_props(), **facility_art(), **scene_props()},
+        "Atlas_InGame": {**world_tiles(), **world_props(), **facility_art(), **scene_props(), **merge_world_art()},
+        "Atlas_UI_Merge": merge_atlas(),
     }
     only = sys.argv[2] if len(sys.argv) > 2 else None
     total = 0

@@ -276,12 +276,53 @@ def merge_define():
         csv.writer(f, lineterminator='\n').writerows([header] + body)
 
 
+# The board's toasts and its mission warning, by language.
+BOARD_TEXTS = {
+    'str_toast_no_merge_space': {
+        'ko': '보드에 빈 칸이 없어요', 'en': 'No free space on the board', 'ja': 'ボードに空きがありません',
+        'es': 'No queda espacio en el tablero', 'ru': 'На поле нет свободного места',
+        'vi': 'Bàn không còn ô trống'},
+    'str_toast_no_merge_prev_level': {
+        'ko': '더 낮은 단계가 없어요', 'en': 'This one has no lower level', 'ja': 'これより下のレベルはありません',
+        'es': 'No tiene un nivel inferior', 'ru': 'У него нет уровня ниже', 'vi': 'Không có cấp thấp hơn'},
+    'str_toast_no_merge_next_level': {
+        'ko': '이미 최고 단계예요', 'en': 'This one is already at its top level', 'ja': 'すでに最高レベルです',
+        'es': 'Ya está en su nivel máximo', 'ru': 'Это уже высший уровень', 'vi': 'Đã ở cấp cao nhất'},
+    'str_toast_cant_charge_spawner': {
+        'ko': '이 생성기는 충전할 수 없어요', 'en': 'This spawner cannot be charged',
+        'ja': 'このスポナーはチャージできません', 'es': 'Este generador no se puede recargar',
+        'ru': 'Этот источник нельзя зарядить', 'vi': 'Không thể nạp cho máy tạo này'},
+    'str_toast_other_item_time_active': {
+        'ko': '다른 아이템이 이미 작동 중이에요', 'en': 'Another item is already working here',
+        'ja': '別のアイテムがすでに効いています', 'es': 'Otro objeto ya está activo aquí',
+        'ru': 'Здесь уже действует другой предмет', 'vi': 'Một vật phẩm khác đang hoạt động'},
+    'str_toast_no_charge_spawner': {
+        'ko': '충전할 생성기가 없어요', 'en': 'No spawner needs charging', 'ja': 'チャージが必要なスポナーはありません',
+        'es': 'Ningún generador necesita recarga', 'ru': 'Ни один источник не нужно заряжать',
+        'vi': 'Không có máy tạo nào cần nạp'},
+    'str_toast_manager_not_open': {
+        'ko': '매니저가 아직 열리지 않았어요', 'en': 'Managers are not open yet', 'ja': 'マネージャーはまだ解放されていません',
+        'es': 'Los gerentes aún no están disponibles', 'ru': 'Управляющие ещё не открыты',
+        'vi': 'Quản lý chưa được mở'},
+    'str_merge_mission_guide_desc_1': {
+        'ko': '이 크리처는 미션에 필요해요. 그래도 합칠까요?',
+        'en': 'The mission needs this creature. Merge it anyway?',
+        'ja': 'このクリーチャーはミッションに必要です。それでも合成しますか?',
+        'es': 'La misión necesita esta criatura. ¿Fusionarla de todos modos?',
+        'ru': 'Это существо нужно для задания. Всё равно объединить?',
+        'vi': 'Nhiệm vụ cần sinh vật này. Vẫn ghép chứ?'},
+    'str_merge': {'ko': '합치기', 'en': 'Merge', 'ja': '合成', 'es': 'Fusionar', 'ru': 'Объединить', 'vi': 'Ghép'},
+}
+
+
 def merge_localize(texts):
     path = os.path.join(TABLES, 'Localize.csv')
     with open(path, newline='', encoding='utf-8') as f:
         rows = list(csv.reader(f))
     header = rows[0]
-    body = [r for r in rows[1:] if r and not r[0].startswith(('str_merge_item_name_', 'str_merge_quest_title_'))]
+    body = [r for r in rows[1:] if r and not r[0].startswith(('str_merge_item_name_', 'str_merge_quest_title_'))
+            and r[0] not in BOARD_TEXTS]
+    texts = dict(texts, **BOARD_TEXTS)
     for key, names in texts.items():
         body.append([key] + [names[col[1:]] for col in header[1:]])
     buf = io.StringIO()
@@ -330,8 +371,37 @@ def popup_template(name):
     }
 
 
+def alert_template(name):
+    """A popup with a yes and a no button under its text."""
+    t = popup_template(name)
+    t["components"][0].update({"btn_Yes": "Panel/btn_Yes", "btn_No": "Panel/btn_No"})
+
+    def btn(label, sprite, x, key):
+        return {"name": label, "transform": {"type": "RectTransform", "anchorMin": [0.5, 0.5], "anchorMax": [0.5, 0.5],
+                                             "anchoredPosition": [x, -160], "sizeDelta": [260, 110]},
+                "components": [{"type": "Image", "color": "#FFFFFF", "raycastTarget": True,
+                                "sprite": f"Atlas_UI_Common/{sprite}", "fields": {"type": 1}},
+                               {"type": "Button"}, {"type": "ButtonScale"}],
+                "children": [{"name": "Text", "transform": {"type": "RectTransform", "anchorMin": [0, 0],
+                                                            "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                              "components": [{"type": "Text", "text": "", "fontSize": 40, "alignment": 4,
+                                              "color": "#2A2136", "bold": True, "raycastTarget": False},
+                                             {"type": "LocalizeString", "keyLocalize": key}]}]}
+    t["children"][1]["children"] += [btn("btn_Yes", "Common_Btn_Green", 150, "str_merge"),
+                                      btn("btn_No", "Common_Btn_Red", -150, "str_cancel")]
+    return t
+
+
+# The board's popups whose pages come later keep this plain form.
+BOARD_POPUPS = ['PopupMergeSpawnerCharge', 'PopupMergeSpawnTimeInfo', 'PopupMergeBubble', 'PopupAdditionalBox']
+
+
 def write_templates():
-    for name in ['PopupMergeReward', 'PopupMergeMultiplyReward']:
+    path = os.path.join(ASSETS, 'UI', 'Popup', 'PopupMergeSpawnerAlert.json')
+    with open(path, 'w') as f:
+        json.dump(alert_template('PopupMergeSpawnerAlert'), f, indent=1)
+        f.write('\n')
+    for name in ['PopupMergeReward', 'PopupMergeMultiplyReward'] + BOARD_POPUPS:
         path = os.path.join(ASSETS, 'UI', 'Popup', name + '.json')
         with open(path, 'w') as f:
             json.dump(popup_template(name), f, indent=1)

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the templates of the platform screens: the popups UI/Popup/PopupOption and UI/Popup/PopupReview and the
+"""Writes the templates of the platform screens: the popups UI/Popup/PopupOption, UI/Popup/PopupReview and
+UI/Popup/PopupSaveLoad and the
 page UI/Page/PageCrossPromotion.
 
 Run it from the repository root after changing a layout below: python3 tools/platform/make_platform_templates.py
@@ -145,6 +146,31 @@ def review():
     ])
 
 
+def save_load():
+    """The cloud save screen: the account line, the sign-in buttons (one row, only one shows at a time with
+    sign-out), Save and Load, and the cloud save's date."""
+    return popup("PopupSaveLoad", {
+        "btn_Close": "Panel/btn_Close", "text_Account": "Panel/text_Account", "text_SaveDate": "Panel/text_SaveDate",
+        "btn_Google": "Panel/btn_Google", "btn_Facebook": "Panel/btn_Facebook", "btn_Logout": "Panel/btn_Logout",
+        "btn_Save": "Panel/btn_Save", "btn_Load": "Panel/btn_Load"}, (880, 1060), [
+        label("Title", "str_popup_saveload_title", (0, 440), (760, 90), 56, bold=True),
+        label("Desc", "str_popup_saveload_desc", (0, 330), (760, 110), 36),
+        node("text_Account", rect((0, 230), (760, 70)), [text("", 38, INK, 4, True)]),
+        button("btn_Google", "Common_Btn_Signin_Google", (0, 100), (560, 120),
+               [label("Label", "str_popup_saveload_signin_google", (40, 0), (460, 100), 40, INK, True)]),
+        button("btn_Facebook", "Common_Btn_Signin_Facebook", (0, -30), (560, 120),
+               [label("Label", "str_popup_saveload_signin_facebook", (40, 0), (460, 100), 40, WHITE, True)]),
+        button("btn_Logout", "Common_Btn_Gray", (0, 100), (560, 120),
+               [label("Label", "str_popup_saveload_signout", (0, 0), (520, 100), 42, WHITE, True)]),
+        button("btn_Save", "Common_Btn_Blue", (-140, -190), (260, 130),
+               [label("Label", "str_popup_saveload_save", (0, 0), (240, 110), 44, WHITE, True)]),
+        button("btn_Load", "Common_Btn_Green", (140, -190), (260, 130),
+               [label("Label", "str_popup_saveload_load", (0, 0), (240, 110), 44, WHITE, True)]),
+        node("text_SaveDate", rect((0, -330), (760, 70)), [text("", 34, INK, 4)]),
+        close_icon(),
+    ])
+
+
 def tab_label(name, normal):
     return node(name, stretch(), [image(("Common_Tab_Off" if normal else "Common_Tab_On"), sliced=True)], [
         node("Label", stretch(), [text("", 40, INK, 4, True), {"type": "CrossPromotionTabText", "isNormal": normal}]),
@@ -157,8 +183,9 @@ def cross_promotion():
         "layer": 5,
         "transform": stretch(),
         "components": [
-            {"type": "PageCrossPromotion", "uiType": 1, "btn_Close": "btn_Close", "instItme": "Item",
-             "originTabItem": "Tabs/TabItem", "originScrollView": "Lists/ListOrigin"},
+            {"type": "PageCrossPromotion", "uiType": 1, "btn_Close": "btn_Close", "instItme": "Templates/Item",
+             "originTabItem": "Tabs/TabItem", "originScrollView": "Lists/ListOrigin",
+             "spriteAtlas": "Atlas_UI_CrossPromotion"},
             {"type": "Canvas", "overrideSorting": True, "sortingOrder": 100},
             {"type": "GraphicRaycaster"},
         ],
@@ -185,21 +212,25 @@ def cross_promotion():
                     ]),
                 ]),
             ]),
-            node("Item", rect((0, 0), (920, 260)), [
-                image("Common_Frame_UpgradeBox01", raycast=True, sliced=True),
-                {"type": "Button"},
-                {"type": "ButtonScale"},
-                {"type": "CrossPromotionComponent", "textDesc": "Item/text_Desc", "imgIcon": "Item/img_Icon",
-                 "imgBG": "Item/img_Banner", "btn": "Item", "objReward": "Item/obj_Reward",
-                 "rewardIcon": "Item/obj_Reward/img_Gem"},
-            ], [
-                node("img_Banner", rect((0, 0), (900, 240)), [image(color="#FFFFFF40")]),
-                node("img_Icon", rect((-330, 0), (200, 200)), [image()]),
-                node("text_Desc", rect((110, 0), (560, 120)), [text("", 48, INK, 3, True)]),
-                node("obj_Reward", rect((-40, -40), (150, 90), anchor=(1, 1)), [image("Common_Icon_RedDot")], [
-                    node("img_Gem", rect((0, 0), (64, 64)), [image("Common_Icon_Goods_Gem")]),
-                ]),
-            ], active=False),
+            # The screen shows every direct child when it opens: the item template waits one level down.
+            node("Templates", stretch(), None, [
+                node("Item", rect((0, 0), (920, 260)), [
+                    image("Common_Frame_UpgradeBox01", raycast=True, sliced=True),
+                    {"type": "Button"},
+                    {"type": "ButtonScale"},
+                    {"type": "CrossPromotionComponent", "textDesc": "Templates/Item/text_Desc", "imgIcon": "Templates/Item/img_Icon",
+                     "imgBG": "Templates/Item/img_Banner", "btn": "Templates/Item", "objReward": "Templates/Item/obj_Reward",
+                     "rewardIcon": "Templates/Item/obj_Reward/img_Gem"},
+                ], [
+                    node("img_Banner", rect((0, 0), (900, 240)), [image()]),
+                    node("img_Icon", rect((-330, 0), (200, 200)), [image()]),
+                    # Between the icon and the banner's picture on the right.
+                    node("text_Desc", rect((-10, 0), (420, 160)), [text("", 44, INK, 3, True)]),
+                    node("obj_Reward", rect((-40, -40), (150, 90), anchor=(1, 1)), [image("Common_Icon_RedDot")], [
+                        node("img_Gem", rect((0, 0), (64, 64)), [image("Common_Icon_Goods_Gem")]),
+                    ]),
+                ], active=False),
+            ]),
             node("btn_Close", rect((-80, -120), (110, 110), anchor=(1, 1)),
                  [image("Common_Icon_Close", raycast=True), {"type": "Button"}, {"type": "ButtonScale"}]),
         ],
@@ -215,6 +246,7 @@ def write(path, data):
 def main():
     write('UI/Popup/PopupOption.json', option())
     write('UI/Popup/PopupReview.json', review())
+    write('UI/Popup/PopupSaveLoad.json', save_load())
     write('UI/Page/PageCrossPromotion.json', cross_promotion())
 
 

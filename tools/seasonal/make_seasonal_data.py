@@ -417,6 +417,14 @@ def texts():
                 'Mọi thu nhập'])
     out.append(['str_seasonal_manager_stat_4', '코인 선물', 'Coin gift', 'コインの贈り物', 'Regalo de monedas',
                 'Подарок жетонов', 'Quà xu'])
+    out.append(['str_seasonal_entry_enter', '입장', 'Enter', '入場', 'Entrar', 'Войти', 'Vào'])
+    out.append(['str_seasonal_entry_wait', '다음 시즌까지', 'Next season in', '次のシーズンまで', 'Próxima temporada en',
+                'Следующий сезон через', 'Mùa sau sau'])
+    out.append(['str_seasonal_offline_desc', '자동 시설이 자리를 비운 동안에도 벌었습니다.',
+                'Your automated stalls kept earning while you were away.',
+                '留守の間も自動の屋台が稼いでいました。', 'Tus puestos automáticos siguieron ganando mientras no estabas.',
+                'Автоматические лавки зарабатывали, пока вас не было.',
+                'Các quầy tự động vẫn kiếm tiền khi bạn vắng mặt.'])
     out.append(['str_station_number', '{0}번 시설', 'Stall {0}', '屋台{0}', 'Puesto {0}', 'Лавка {0}', 'Quầy {0}'])
     for box in range(1, 5):
         base = SHOP_ITEM_NAMES[60 if box == 1 else 60 + box - 1]

@@ -12,6 +12,8 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'battle'))
 from battle_area import SPRITES_INGAME as BATTLE_SPRITES_INGAME, battle_area  # noqa: E402
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import merge_board  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
@@ -180,10 +182,7 @@ def special(idx, at):
              "components": [sprite("Atlas_InGame", "Creature_Guide_0", 31), anim_component("CreatureGuide"),
                             frames(f"{at}SpeechCharacter", f"{at}SpeechCharacter",
                                    [("Idle", ["Creature_Guide_0", "Creature_Guide_1"])])]},
-            {"name": "MergeBoard", "active": False, "transform": t(0, 0),
-             "components": [{"type": "MergeManager", "enabled": False, "obj_Board": f"{at}MergeBoard/Board"}],
-             "children": [{"name": "Board", "active": False, "transform": t(0, 1.3),
-                           "components": [sprite("Atlas_InGame", "Merge_Board", 30)]}]},
+            merge_board.merge_board(at),
         ]
         return kids, {"tr_SpeechBubble": f"{at}SpeechPos", "anim_Character": f"{at}SpeechCharacter",
                       "mergeManager": f"{at}MergeBoard"}, []
@@ -465,6 +464,7 @@ PROP_ANIMATORS = {
     "SlotMachine": prop_animator("BG_SlotAni", [("BG_SlotAni", 0.3, True)]),
     "Flag": prop_animator("Wait", [("Wait", 0.9, True)]),
     "CreatureGuide": prop_animator("Idle", [("Idle", 1.2, True)]),
+    "MergeShark": prop_animator(*merge_board.SHARK_ANIMATOR),
 }
 
 
@@ -537,6 +537,16 @@ def sprite_names():
     return ingame, chars
 
 
+def merge_item_icons():
+    """Every icon the merge item table names, and the inventory box's open face."""
+    import csv
+    with open(os.path.join(ASSETS, 'tables', 'Merge_Item_Info.csv'), newline='', encoding='utf-8') as f:
+        rows = list(csv.DictReader(f))
+    icons = [r['_icon'] for r in rows if r['_icon']]
+    icons += [r['_icon'] + '_2' for r in rows if r['_index'] == '1000001' and r['_icon']]
+    return icons
+
+
 def write(path, data, compact=False):
     with open(os.path.join(ASSETS, path), 'w') as f:
         if compact:
@@ -570,7 +580,8 @@ def main():
     for name, controller in PROP_ANIMATORS.items():
         write(os.path.join('anim', name + '.json'), controller)
     ingame, chars = sprite_names()
-    write_atlas('Atlas_InGame', ingame + BATTLE_SPRITES_INGAME)
+    write_atlas('Atlas_InGame', ingame + BATTLE_SPRITES_INGAME + merge_board.SPRITES_INGAME)
+    write_atlas('Atlas_UI_Merge', merge_board.SPRITES_MERGE + merge_item_icons())
     write_atlas('Atlas_Character', chars)
 
 

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/AlertService.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/render/RenderService.h"
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlRenderer.h"
@@ -54,12 +55,19 @@ SdlPlatform::~SdlPlatform() {
 }
 
 void SdlPlatform::PumpEvents() {
-    if (!events_) {
-        return;
+    if (events_) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            HandleEvent(event);
+        }
     }
-    SDL_Event event;
-    while (SDL_PollEvent(&event) != 0) {
-        HandleEvent(event);
+    TakeQuitRequest();
+}
+
+void SdlPlatform::TakeQuitRequest() {
+    // The game asked to leave (its exit): the same way out as the window's close button.
+    if (AppEvents* app = Engine::FindCurrentService<AppEvents>(); app != nullptr && app->QuitRequested()) {
+        RequestQuit();
     }
 }
 
@@ -201,6 +209,14 @@ void SdlPlatform::HandleEvent(const SDL_Event& e) {
             break;
         case SDL_WINDOWEVENT_CLOSE:
             RequestQuit();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            // A browser opened from the game takes the focus without minimising us: its loss and return is
+            // how the game tells the player went away and came back.
+            if (Engine::Current() != nullptr) {
+                Engine::Current()->Service<AppEvents>().NotifyFocus(e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+            }
             break;
         default:
             break;

@@ -18,7 +18,9 @@ class SdlRenderer;
 // The desktop's side of the game loop: starts SDL's event handling, drains the event queue each frame
 // and hands what happened to the engine. Pointer and touch positions are flipped to the engine's
 // bottom-left origin; Escape is the phone's back key. Minimising pauses the game, restoring resumes it,
-// and closing the window runs the pause path first (the game saves on pause) and then asks to quit.
+// and closing the window runs the pause path first (the game saves on pause) and then asks to quit. The
+// game's own exit (AppEvents::RequestQuit) takes that same close path at the next pump; focus changes go to
+// AppEvents.
 class SdlPlatform {
 public:
     // renderer (optional) is resized with the window and gives the screen height for the flip.
@@ -33,8 +35,10 @@ public:
     // Told when sound devices come and go, so it can reopen.
     void SetAudioDevice(SdlAudioDevice* audio) { audio_ = audio; }
 
-    // Handles every event waiting in SDL's queue.
+    // Handles every event waiting in SDL's queue, then a quit the game asked for.
     void PumpEvents();
+    // A quit the game asked for through AppEvents leaves as a closed window does.
+    void TakeQuitRequest();
     // Translates one event into input of the current engine (tests feed events here directly).
     void HandleEvent(const SDL_Event& event);
 

@@ -64,6 +64,7 @@ fb::Offset<vd::SeasonalSeasonData> Encode(Builder& fbb, const SeasonalSeasonData
     b.add_managerdata(managers);
     b.add_facilitydata(facilities);
     b.add_packagedata(packages);
+    b.add_offlinependingtime(in.Offlinependingtime);
     return b.Finish();
 }
 
@@ -99,6 +100,7 @@ void Decode(const vd::SeasonalSeasonData& in, SeasonalSeasonData& out, Clamps& c
     out.Boxadscount = NonNegative(in.boxadscount(), clamps);
     out.Boxadsresettime = Date(in.boxadsresettime(), clamps);
     out.Freeboxtime = Date(in.freeboxtime(), clamps);
+    out.Offlinependingtime = NonNegative(in.offlinependingtime(), clamps);
     Map(in.managerdata(), out.Managerdata, clamps, [&](const vd::SeasonalManagerData& v, SeasonalManagerData& o) {
         o.Idx = v.idx();
         o.Level = NonNegative(v.level(), clamps);

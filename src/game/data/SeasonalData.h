@@ -93,6 +93,8 @@ struct SeasonalSeasonData {
     OrderedMap<int, SeasonalFacilityData> Facilitydata;
     // Keyed by shop index.
     OrderedMap<int, SeasonalPackageData> Packagedata;
+    // Offline seconds offered and not yet granted (capped at the offline maximum); kept through a quit.
+    int Offlinependingtime = 0;
 };
 
 struct SeasonalData {

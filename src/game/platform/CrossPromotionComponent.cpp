@@ -2,6 +2,7 @@
 
 #include "engine/core/BindToLife.h"
 #include "engine/core/Fields.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Button.h"
@@ -32,10 +33,15 @@ void CrossPromotionComponent::Awake() {
         pauseSubscription_ = root->PluginSystem().ApplicationPauseChanged.Subscribe(
             eng::BindToLife(*this, [this](const bool& pause) { OnApplicationPause(pause); }));
     }
+    if (eng::AppEvents* app = eng::AppEvents::Current()) {
+        focusSubscription_ = app->FocusChanged.Subscribe(
+            eng::BindToLife(*this, [this](const bool& focus) { OnApplicationFocus(focus); }));
+    }
 }
 
 void CrossPromotionComponent::OnDestroy() {
     pauseSubscription_.Dispose();
+    focusSubscription_.Dispose();
 }
 
 std::string CrossPromotionComponent::MakeUrl(const std::string& onelink, const std::string& onelinkId,
@@ -83,6 +89,7 @@ void CrossPromotionComponent::OnClick() {
         return;
     }
     openUrl = true;
+    leftAfterLink_ = false;
     eng::OpenUrl(url);
 }
 
@@ -90,10 +97,27 @@ void CrossPromotionComponent::OnApplicationPause(bool pause) {
     if (pause || !openUrl) {
         return;
     }
+    Return();
+}
+
+void CrossPromotionComponent::OnApplicationFocus(bool focus) {
+    if (!openUrl) {
+        return;
+    }
+    // Focus that comes back without having gone (a click inside the window) is no return.
+    if (!focus) {
+        leftAfterLink_ = true;
+    } else if (leftAfterLink_) {
+        Return();
+    }
+}
+
+void CrossPromotionComponent::Return() {
+    openUrl = false;
+    leftAfterLink_ = false;
     if (!isReward && OnReward) {
         // Taken first: the action may fill this item again.
         std::function<void()> action = OnReward;
         action();
     }
-    openUrl = false;
 }

@@ -17,7 +17,8 @@ class Text;
 } // namespace eng
 
 // One game of the cross-promotion list: its banner, the link to it, and the badge of a reward not taken yet.
-// After the link opened, the player's return to the game runs OnReward (which checks the install).
+// After the link opened, the player's return to the game runs OnReward (which checks the install): a resume, or
+// on the desktop the window's focus coming back after the browser took it.
 class CrossPromotionComponent : public eng::Behaviour {
 public:
     eng::Ref<eng::Text> tmpTextDesc;
@@ -38,6 +39,8 @@ public:
     void OnClick();
     // The player came back (false) or left (true).
     void OnApplicationPause(bool pause);
+    // The game's window lost (false) or regained (true) the focus.
+    void OnApplicationFocus(bool focus);
     void Serialize(eng::Fields& f) override;
 
     // The attribution link of a catalogue row for this game's channel; the app name is URL-escaped.
@@ -49,5 +52,10 @@ protected:
     void OnDestroy() override;
 
 private:
+    void Return();
+
     eng::Disposable pauseSubscription_;
+    eng::Disposable focusSubscription_;
+    // The focus went away after the link opened: its return is the player's.
+    bool leftAfterLink_ = false;
 };

@@ -4,6 +4,7 @@
 #include "engine/core/BindToLife.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Tables.h"
@@ -55,6 +56,7 @@ const char* PageCrossPromotion::TabName(CPTab tab) {
 void PageCrossPromotion::Serialize(eng::Fields& f) {
     UIBase::Serialize(f);
     f.Field("instItme", instItme);
+    f.Field("spriteAtlas", spriteAtlas);
     f.Field("originTabItem", originTabItem);
     f.Field("originScrollView", originScrollView);
 }
@@ -149,7 +151,7 @@ void PageCrossPromotion::Build(std::function<void()> onReward) {
         const std::string name = row->_name;
         eng::Ref<CrossPromotionComponent> target(item);
         item->Set(
-            idx, spriteAtlas, reward, channel, name,
+            idx, spriteAtlas.Get(), reward, channel, name,
             eng::BindToLife(*this, [this, idx, campaign, channel, name, target] {
                 const Table<CrossPromotionInfoData>* table = Tables::Instance()->GetTable<CrossPromotionInfoData>();
                 const CrossPromotionInfoData* game = table != nullptr ? table->GetData(idx) : nullptr;
@@ -165,7 +167,7 @@ void PageCrossPromotion::Build(std::function<void()> onReward) {
                     r->UserData().RecordCount[campaign] = 1;
                 }
                 if (CrossPromotionComponent* again = target.Get()) {
-                    again->Set(idx, spriteAtlas, true, channel, name, nullptr);
+                    again->Set(idx, spriteAtlas.Get(), true, channel, name, nullptr);
                 }
             }));
     }
@@ -208,6 +210,10 @@ void PageCrossPromotion::ChangeTab(CPTab tab, bool on) {
         if (i < list_toggle.size() && list_toggle[i]) {
             if (eng::Animator* animator = list_toggle[i]->GetComponent<eng::Animator>()) {
                 animator->Play(shown ? "Selected" : "Normal", -1, 0.f);
+            }
+            // The selected look lies over the normal one: only the chosen tab shows it.
+            if (eng::Transform* check = list_toggle[i]->transform()->Find("Check_Bg")) {
+                check->gameObject()->SetActive(shown);
             }
         }
     }

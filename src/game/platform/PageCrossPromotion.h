@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "game/framework/UIAttributes.h"
@@ -37,7 +38,8 @@ public:
     };
 
     eng::Ref<eng::GameObject> instItme;
-    const eng::SpriteAtlas* spriteAtlas = nullptr;
+    // The icons and banners of the games (the template names it).
+    eng::AssetRef<eng::SpriteAtlas> spriteAtlas;
     CPTab CurTab = CPTab::Tycoon;
     eng::Ref<eng::GameObject> originTabItem;
     eng::Ref<eng::GameObject> originScrollView;

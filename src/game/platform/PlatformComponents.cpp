@@ -1,6 +1,7 @@
 #include "game/platform/PlatformComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/data/PopupSaveLoad.h"
 #include "game/platform/ABTest_ChangeObject.h"
 #include "game/platform/AppsflyerConversationObject.h"
 #include "game/platform/CrossPromotionComponent.h"
@@ -20,4 +21,5 @@ void RegisterPlatformComponents() {
     registry.Register<VsTapjoyProp>("VsTapjoyProp");
     registry.Register<PopupOption>("PopupOption");
     registry.Register<PopupReview>("PopupReview");
+    registry.Register<PopupSaveLoad>("PopupSaveLoad");
 }

@@ -43,6 +43,8 @@ PlatformSettings PlatformSettings::Read(const nlohmann::json& document) {
     ReadText(document, "segmentHost", out.segmentHost);
     ReadText(document, "supportMail", out.supportMail);
     ReadText(document, "bundleId", out.bundleId);
+    ReadText(document, "googleWebClientId", out.googleWebClientId);
+    ReadText(document, "cloudFolder", out.cloudFolder);
     return out;
 }
 

@@ -22,6 +22,10 @@ struct PlatformSettings {
     std::string supportMail;
     // The application id sent to the segment service.
     std::string bundleId;
+    // The OAuth web client id the Google sign-in is configured with.
+    std::string googleWebClientId;
+    // The folder this machine's data folders share as their cloud; empty: next to the data folder.
+    std::string cloudFolder;
 
     // A missing or mistyped value stays empty, with one log line.
     static PlatformSettings Read(const nlohmann::json& document);

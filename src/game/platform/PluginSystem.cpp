@@ -6,7 +6,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/routine/Routine.h"
 #include "game/data/UserDataSystem.h"
@@ -32,6 +34,8 @@
 #include "sdk/AppServices.h"
 #include "sdk/Attribution.h"
 #include "sdk/PlatformServices.h"
+#include "sdk/SignIn.h"
+#include "sdk/StoreReview.h"
 
 #include <algorithm>
 #include <utility>
@@ -55,9 +59,29 @@ eng::DateTime At(eng::DateTime day, int hour) {
     return day.Date().AddHours(hour);
 }
 
-eng::Routine ReviewInProgressBefore() {
+// Asks the store for a review ticket a frame after start; answer(true) when one came.
+eng::Routine ReviewInProgressBefore(std::function<void(bool)> answer) {
     auto frame = eng::NextFrame();
     co_await frame;
+    sdk::PlatformServices::Review().RequestReviewFlow(std::move(answer));
+}
+
+// Shows the review flow with the ticket a frame later; failed() when the flow reports an error.
+eng::Routine ReviewInProgressAfter(std::function<void()> failed) {
+    auto frame = eng::NextFrame();
+    co_await frame;
+    sdk::PlatformServices::Review().LaunchReviewFlow([failed](bool ok) {
+        if (!ok) {
+            failed();
+        }
+    });
+}
+
+void OpenStorePage() {
+    const std::string url = PlatformSettings::Load().googleStoreURL;
+    if (!url.empty()) {
+        eng::OpenUrl(url);
+    }
 }
 
 eng::Routine EndReview(std::function<void()> done) {
@@ -89,12 +113,20 @@ void PluginSystem::Init() {
         root->StartCoroutine(ProjectUtility::FetchCountryCodeByIP());
     }
     InitAdx();
-    // The desktop store has no in-app review flow: no ticket, so a review request opens the store page.
+    // No ticket until the store gives one: a review asked for before that opens the store page.
     playReviewInfo_ = false;
     if (root != nullptr) {
-        root->StartCoroutine(ReviewInProgressBefore());
+        root->StartCoroutine(ReviewInProgressBefore(eng::BindToLife(*this, [this](bool ok) { playReviewInfo_ = ok; })));
     }
     LocalNotification::Init();
+    // The machine's cloud folder, before anything signs in or reaches a document.
+    if (const std::string cloud = PlatformSettings::Load().cloudFolder; !cloud.empty()) {
+        if (sdk::PlatformServices* services = sdk::PlatformServices::Current()) {
+            services->SetCloudFolder(std::filesystem::path(cloud).is_absolute() ? std::filesystem::path(cloud)
+                                                                                : eng::DataFolder::Path() / cloud);
+        }
+    }
+    DataProp.Init();
     auto onChecked = eng::BindToLife(*this, [this](sdk::AppServices::Status status) {
         if (status != sdk::AppServices::Status::Available) {
             eng::Log::Error(
@@ -109,6 +141,44 @@ void PluginSystem::Init() {
     sdk::PlatformServices::AppCheck().CheckDependencies([onChecked](sdk::AppServices::Status status) {
         MainThreadDispatcher::Enqueue([onChecked, status]() mutable { onChecked(status); });
     });
+    StartSocial();
+}
+
+void PluginSystem::StartSocial() {
+    sdk::SocialSdk& social = sdk::PlatformServices::Social();
+    if (social.IsInitialized()) {
+        social.ActivateApp();
+        isInitFacebook_ = true;
+        return;
+    }
+    auto onInit = eng::BindToLife(*this, [this] {
+        sdk::SocialSdk& started = sdk::PlatformServices::Social();
+        if (started.IsInitialized()) {
+            started.ActivateApp();
+            isInitFacebook_ = true;
+        }
+    });
+    auto onHide = eng::BindToLife(*this, [this](bool shown) { OnSocialHide(shown); });
+    // Either may come on another thread: the state changes on the main thread.
+    social.Init(
+        [onInit]() mutable { MainThreadDispatcher::Enqueue([onInit]() mutable { onInit(); }); },
+        [onHide](bool shown) mutable { MainThreadDispatcher::Enqueue([onHide, shown]() mutable { onHide(shown); }); });
+}
+
+void PluginSystem::OnSocialHide(bool shown) {
+    if (!shown) {
+        if (!scaleBeforeHide_) {
+            scaleBeforeHide_ = eng::Time::TimeScale();
+        }
+        eng::Time::SetTimeScale(0.f);
+        return;
+    }
+    // Shown again: the scale from before the hide (a slowed battle stays slowed); a show without a hide
+    // changes nothing.
+    if (scaleBeforeHide_) {
+        eng::Time::SetTimeScale(*scaleBeforeHide_);
+        scaleBeforeHide_.reset();
+    }
 }
 
 void PluginSystem::InitAdx(std::function<void()> InitAction) {
@@ -206,13 +276,16 @@ void PluginSystem::StartReview() {
         root->StartCoroutine(EndReview(eng::BindToLife(*this, [this] { onReview = false; })));
     }
     if (!playReviewInfo_) {
-        const std::string url = PlatformSettings::Load().googleStoreURL;
-        if (!url.empty()) {
-            eng::OpenUrl(url);
-        }
+        OpenStorePage();
         return;
     }
+    // The ticket serves one flow: a second request in this run opens the store page.
     playReviewInfo_ = false;
+    if (root != nullptr) {
+        root->StartCoroutine(ReviewInProgressAfter([] { OpenStorePage(); }));
+    } else {
+        OpenStorePage();
+    }
 }
 
 // ---- pause ----

@@ -3,11 +3,13 @@
 #include "engine/base/DateTime.h"
 #include "engine/reactive/Subject.h"
 #include "game/ads/VsAdxProp.h"
+#include "game/platform/VsFirebaseDataProp.h"
 #include "game/platform/VsPlatformLoginProp.h"
 #include "game/root/GameSystem.h"
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,13 +33,18 @@ public:
     void InitAdx(std::function<void()> InitAction = {});
     bool IsAdxReady() const { return initAdx; }
     // Per frame, from the root.
-    void Update() { LoginProp.Update(); }
+    void Update() {
+        LoginProp.Update();
+        DataProp.Update();
+    }
     // Both directions, from the root's pause handler: going away schedules the notifications.
     void OnApplicationPause(bool pause) override;
     // Asks for a store review: the in-app flow with the ticket from start-up, else the store page.
     void StartReview();
 
     bool IsInit() const { return init_; }
+    // The store gave a review ticket at start that no review has used yet.
+    bool HasReviewTicket() const { return playReviewInfo_; }
     bool IsInitFacebook() const { return isInitFacebook_; }
     bool IsInitFirebase() const { return isInitFirebase_; }
     bool IsInitAppsflyer = false;
@@ -67,6 +74,8 @@ public:
     static bool IsAppsflyerReady();
 
     VsPlatformLoginProp LoginProp;
+    // The cloud save document.
+    VsFirebaseDataProp DataProp;
     // Rewarded and interstitial ads.
     VsAdxProp ADProp;
     // The analytics wrapper of the running engine (null without one).
@@ -76,6 +85,9 @@ private:
     // On the main thread once the network's consent step is done: the ad wrapper, then attribution.
     void OnAdxStarted();
     void StartAttribution();
+    // The social SDK's start; its hide callback pauses the game while the SDK covers it.
+    void StartSocial();
+    void OnSocialHide(bool shown);
     void SchedulePushAt(int index, eng::DateTime when, eng::DateTime now, const std::string& title,
                         const std::string& desc);
 
@@ -85,5 +97,7 @@ private:
     bool isInitFirebase_ = false;
     bool isInitFacebook_ = false;
     bool playReviewInfo_ = false;
+    // The time scale from before the social SDK covered the game; put back when it is shown again.
+    std::optional<float> scaleBeforeHide_;
     std::vector<std::function<void()>> adxActions_;
 };

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
+#include "game/data/PopupSaveLoad.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Config.h"
 #include "game/framework/LocalizeExtention.h"
@@ -151,7 +152,9 @@ void PopupOption::OnClickSelectLang(int index) {
 }
 
 void PopupOption::OnClickDataSave() {
-    // The cloud save screen comes with sign-in.
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->UISystem().OpenUI<PopupSaveLoad>();
+    }
 }
 
 void PopupOption::OnClickRestore() {

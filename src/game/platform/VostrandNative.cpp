@@ -1,9 +1,11 @@
 #include "game/platform/VostrandNative.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/OpenUrl.h"
 #include "sdk/DeviceLocale.h"
+#include "sdk/DeviceSensors.h"
 #include "sdk/PlatformServices.h"
 
 std::string VostrandNative::getLocaleCode() {
@@ -39,4 +41,22 @@ int VostrandNative::VibrateAmplitude(E_VibrateIntensity intensity) {
 
 void VostrandNative::OpenURL(const std::string& url) {
     eng::OpenUrl(url);
+}
+
+int VostrandNative::getThermalStatus() {
+    return sdk::PlatformServices::Sensors().GetThermalStatus();
+}
+
+float VostrandNative::getBatteryTemperature() {
+    return sdk::PlatformServices::Sensors().GetBatteryTemperature();
+}
+
+void VostrandNative::Exit() {
+    eng::AppEvents* app = eng::AppEvents::Current();
+    if (app == nullptr) {
+        eng::Log::Warning("VostrandNative: Exit without a running game does nothing");
+        return;
+    }
+    eng::Log::Info("VostrandNative: leaving the game");
+    app->RequestQuit();
 }

@@ -22,4 +22,9 @@ public:
     static void Vibrate(E_VibrateIntensity /*intensity*/, int /*milliseconds*/) {}
     // Opens an address with the engine's opener (https and mailto only).
     static void OpenURL(const std::string& url);
+    // The device's thermal status (0 cool to 6 about to switch off) and its battery's temperature in degrees.
+    static int getThermalStatus();
+    static float getBatteryTemperature();
+    // Leaves the game the way closing the window does: the pause path saves, then the app quits.
+    static void Exit();
 };

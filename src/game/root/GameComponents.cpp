@@ -11,16 +11,17 @@
 #include "game/managers/ManagersComponents.h"
 #include "game/merge/HUDMergeBottom.h"
 #include "game/merge/HudMerge.h"
-#include "game/merge/MergeManager.h"
+#include "game/merge/MergeComponents.h"
 #include "game/merge/PopupMergeMultiplyReward.h"
 #include "game/merge/PopupMergeReward.h"
 #include "game/merge/SpeechBubbleUI_Merge.h"
+#include "game/merge/board/MergeManager.h"
 #include "game/platform/PlatformComponents.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
 #include "game/root/LoadingBasic.h"
 #include "game/root/MainThreadDispatcher.h"
-#include "game/seasonal/InGameSeasonal.h"
+#include "game/seasonal/SeasonalComponents.h"
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/shop/ItemBannerPackage_Gem.h"
 #include "game/shop/PageAdsPackage.h"
@@ -42,6 +43,8 @@ void RegisterGameComponents() {
     RegisterBattleComponents();
     RegisterPlatformComponents();
     RegisterShopComponents();
+    RegisterSeasonalComponents();
+    RegisterMergeComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
     registry.Register<Loading>("Loading");
@@ -52,7 +55,6 @@ void RegisterGameComponents() {
     registry.Register<ButtonAdsTicket>("ButtonAdsTicket");
     registry.Register<ButtonAdsDim>("ButtonAdsDim");
     registry.Register<PopupAdsBuff>("PopupAdsBuff");
-    registry.Register<InGameSeasonal>("InGameSeasonal");
     registry.Register<InGameSniper>("InGameSniper");
     registry.Register<MergeManager>("MergeManager");
     registry.Register<HudMerge>("HudMerge");

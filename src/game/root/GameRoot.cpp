@@ -32,8 +32,8 @@
 #include "game/root/RootRunState.h"
 #include "game/root/TimeSystem.h"
 #include "game/root/TimerSystem.h"
-#include "game/seasonal/InGameSeasonal.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/EffectSystem.h"
@@ -43,6 +43,7 @@
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/HUDTotal.h"
 #include "game/world_ui/OfflineSystem.h"
+#include "sdk/PlatformServices.h"
 
 #include <charconv>
 #include <locale>
@@ -438,6 +439,10 @@ void GameRoot::OnApplicationPause(bool pause) {
     UserData().Save(true);
     // The process may be stopped any moment once paused: the save must be on disk before we say so.
     UserData().WaitForSave();
+    // The analytics log too: its writer appends off the frame.
+    if (sdk::PlatformServices* services = sdk::PlatformServices::Current()) {
+        services->FlushAnalytics();
+    }
     if (InGameSystem().GetInGame<InGameSeasonal>() != nullptr) {
         SeasonalSystem().EndPlaySession();
         SeasonalSystem().SetLastPlayTime();

@@ -9,7 +9,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtilityLookups.h"
 #include "game/root/StorePrice.h"
-#include "game/seasonal/InGameSeasonal.h"
+#include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/shop/PageShop.h"
 #include "game/sniper/SniperSystem.h"

@@ -1,6 +1,7 @@
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/render/RenderService.h"
 #include "engine/sdl/SdlRenderer.h"
 
@@ -206,6 +207,32 @@ TEST_F(SdlPlatformTest, ClosingWhileMinimisedQuitsWithoutPausingTwice) {
     quit.type = SDL_QUIT;
     Feed(quit);
     EXPECT_EQ(calls_, (std::vector<std::string>{"pause", "quit"}));
+}
+
+TEST_F(SdlPlatformTest, FocusGoingAndComingBackReachesTheGameOnceEachWithoutPausing) {
+    std::vector<bool> heard;
+    Disposable subscription = engine_.Service<AppEvents>().FocusChanged.Subscribe(
+        [&heard](const bool& focused) { heard.push_back(focused); });
+    Feed(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    Feed(Window(SDL_WINDOWEVENT_FOCUS_LOST));
+    EXPECT_FALSE(engine_.Service<AppEvents>().HasFocus());
+    Feed(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    Feed(Window(SDL_WINDOWEVENT_FOCUS_GAINED));
+    EXPECT_EQ(heard, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(calls_.empty());
+    EXPECT_FALSE(platform_.Paused());
+}
+
+// The game's own exit: nothing happens inside the frame that asks; the next pump closes as the window would.
+TEST_F(SdlPlatformTest, TheGamesQuitRequestLeavesAtTheNextPumpThroughTheClosePath) {
+    engine_.Service<AppEvents>().RequestQuit();
+    EXPECT_TRUE(calls_.empty());
+    EXPECT_FALSE(platform_.QuitRequested());
+    platform_.PumpEvents();
+    EXPECT_TRUE(platform_.QuitRequested());
+    EXPECT_EQ(calls_, (std::vector<std::string>{"pause", "quit"}));
+    platform_.PumpEvents();
+    EXPECT_EQ(calls_.size(), 2u);
 }
 
 TEST_F(SdlPlatformTest, ResizeChangesTheScreenAndTheFlip) {

@@ -4,7 +4,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/StorePrice.h"
-#include "game/seasonal/InGameSeasonal.h"
+#include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/world/InGameSystem.h"
 
 #include <optional>

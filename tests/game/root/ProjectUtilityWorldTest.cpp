@@ -3,7 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/UtilityInGame.h"
-#include "game/seasonal/InGameSeasonal.h"
+#include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/IconTextEffect.h"
 #include "game/ui_common/PanAndZoom.h"

@@ -5,8 +5,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/battle/BattleSystem.h"
 #include "game/data/MergeData.h"
-#include "game/merge/MergeManager.h"
 #include "game/merge/SpeechBubbleUI_Merge.h"
+#include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/world/Facility_BaseLink.h"
@@ -218,10 +218,10 @@ TEST_F(SpecialFacilitiesTest, TimerSpawnersWaitWhileAnItemIsDragged) {
     int tile = -1;
     ASSERT_TRUE(merge.AddMergeItem(20, tile, 0)); // the timer spawner of the shipped tables
     Board().Tiledatas.Find(0)->Createtime = TimeSystem::GetCurTime().AddMinutes(-2);
-    Den().MergeManager()->IsDragging = true;
+    Den().MergeManager()->isDrag = true;
     merge.UpdateOneSeconds();
     EXPECT_EQ(merge.GetEmptyRandomTileIdxAround8(0).size(), 3u);
-    Den().MergeManager()->IsDragging = false;
+    Den().MergeManager()->isDrag = false;
     merge.UpdateOneSeconds();
     EXPECT_EQ(merge.GetEmptyRandomTileIdxAround8(0).size(), 1u);
 }

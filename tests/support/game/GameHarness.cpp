@@ -7,6 +7,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/platform/AppEvents.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/PlatformTestSupport.h"
@@ -82,8 +83,16 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     attribution_ = std::make_unique<FakeAttribution>();
     notifier_ = std::make_unique<RecordingNotifier>();
     apps_ = std::make_unique<FakeInstalledApps>();
+    sensors_ = std::make_unique<FakeDeviceSensors>();
     ads_ = std::make_unique<FakeAdNetwork>();
     store_ = std::make_unique<FakeStore>();
+    cloud_ = std::make_unique<FakeCloud>();
+    google_ = std::make_unique<FakeSignInProvider>();
+    social_ = std::make_unique<FakeSocial>();
+    auth_ = std::make_unique<FakeAuth>(Cloud());
+    documents_ = std::make_unique<FakeDocuments>(Cloud());
+    secure_ = std::make_unique<FakeSecureStore>();
+    backEnd_ = std::make_unique<FakeBackEnd>();
 
     // The engine the app runs in, built by the same function.
     engine_ = MakeGameEngine();
@@ -96,10 +105,17 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     platform.SetAttribution(attribution_.get());
     platform.SetNotifier(notifier_.get());
     platform.SetInstalledApps(apps_.get());
+    platform.SetDeviceSensors(sensors_.get());
     // No look-up of the player's country on the network from a test.
     CountryCodeLookup::OverrideSettings(CountryCodeLookup::Settings{});
     platform.SetAdNetwork(options_.adNetwork != nullptr ? options_.adNetwork : ads_.get());
     platform.SetStore(&Store());
+    platform.SetGoogleSignIn(google_.get());
+    platform.SetSocial(social_.get());
+    platform.SetAuth(auth_.get());
+    platform.SetDocuments(documents_.get());
+    platform.SetSecure(secure_.get());
+    platform.SetBackEnd(backEnd_.get());
 }
 
 GameHarness::~GameHarness() {
@@ -154,6 +170,10 @@ void GameHarness::StepFrame(double seconds) {
     }
     clock_->Advance(seconds);
     engine_->Step(seconds);
+    // The game asked to leave: the window's platform layer closes at its next pump, so do the same.
+    if (!quit_ && engine_->Service<eng::AppEvents>().QuitRequested()) {
+        quitResult_ = CloseWindow();
+    }
 }
 
 void GameHarness::StepSeconds(double seconds) {
@@ -330,6 +350,11 @@ void GameHarness::Pause() {
 
 void GameHarness::Resume() {
     GameRoot::ApplicationPause(false);
+}
+
+void GameHarness::SetFocus(bool focused) {
+    engine_->Service<eng::AppEvents>().NotifyFocus(focused);
+    Step();
 }
 
 bool GameHarness::CloseWindow() {

@@ -3,7 +3,9 @@
 #include "FakeAdNetwork.h"
 #include "FakeAttribution.h"
 #include "FakeDeviceLocale.h"
+#include "FakeDeviceSensors.h"
 #include "FakeInstalledApps.h"
+#include "FakeSignIn.h"
 #include "FakeStore.h"
 #include "FakeWallClock.h"
 #include "RecordingAnalyticsSink.h"
@@ -63,6 +65,9 @@ struct HarnessOptions {
     // The store the game buys through; the harness's own when null (a test keeps one across two boots to
     // play a store that remembers its orders).
     FakeStore* store = nullptr;
+    // The machine's cloud (accounts' user ids and documents); the harness's own when null. Two harnesses on
+    // one cloud play two devices.
+    FakeCloud* cloud = nullptr;
 };
 
 // The real game root on the shipped assets, in a temporary data folder, with a fake device clock and locale
@@ -130,6 +135,10 @@ public:
     // quit did: false when the player's progress is not safe on disk (the app then exits with a failure).
     bool CloseWindow();
     bool QuitRequested() const { return quit_; }
+    // What the close did when the game itself asked to leave (its exit) during a step.
+    std::optional<bool> QuitResult() const { return quitResult_; }
+    // Another window takes the focus (false) or gives it back (true), as the desktop reports it; then a frame.
+    void SetFocus(bool focused);
 
     GameRoot& Root();
     bool HasRoot() const { return GameRoot::Instance() != nullptr; }
@@ -145,6 +154,15 @@ public:
     FakeAttribution& Attribution() { return *attribution_; }
     RecordingNotifier& Notifier() { return *notifier_; }
     FakeInstalledApps& Apps() { return *apps_; }
+    FakeDeviceSensors& Sensors() { return *sensors_; }
+    // Sign-in, the cloud documents, the sealed secrets and the back end.
+    FakeCloud& Cloud() { return options_.cloud != nullptr ? *options_.cloud : *cloud_; }
+    FakeSignInProvider& Google() { return *google_; }
+    FakeSocial& Social() { return *social_; }
+    FakeAuth& Auth() { return *auth_; }
+    FakeDocuments& Documents() { return *documents_; }
+    FakeSecureStore& Secure() { return *secure_; }
+    FakeBackEnd& BackEnd() { return *backEnd_; }
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
     std::filesystem::path SaveFile() const { return dataFolder_ / "Master.dat"; }
     eng::Engine& Engine() { return *engine_; }
@@ -164,11 +182,20 @@ private:
     std::unique_ptr<FakeAttribution> attribution_;
     std::unique_ptr<RecordingNotifier> notifier_;
     std::unique_ptr<FakeInstalledApps> apps_;
+    std::unique_ptr<FakeDeviceSensors> sensors_;
     std::unique_ptr<FakeAdNetwork> ads_;
     std::unique_ptr<FakeStore> store_;
+    std::unique_ptr<FakeCloud> cloud_;
+    std::unique_ptr<FakeSignInProvider> google_;
+    std::unique_ptr<FakeSocial> social_;
+    std::unique_ptr<FakeAuth> auth_;
+    std::unique_ptr<FakeDocuments> documents_;
+    std::unique_ptr<FakeSecureStore> secure_;
+    std::unique_ptr<FakeBackEnd> backEnd_;
     // Last: goes first, while everything it was handed still exists.
     std::unique_ptr<eng::Engine> engine_;
     bool quit_ = false;
+    std::optional<bool> quitResult_;
     // Where each pointer of PointerDown/PointerMove is, by finger.
     std::vector<std::pair<int, eng::Vector2>> pointers_;
     eng::Vector2& PointerAt(int finger);

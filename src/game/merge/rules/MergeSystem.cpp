@@ -1,7 +1,7 @@
 #include "game/merge/rules/MergeSystem.h"
 
 #include "engine/base/Log.h"
-#include "game/merge/MergeManager.h"
+#include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/shop/ShopSystem.h"
 #include "game/world_ui/MissionSystem.h"

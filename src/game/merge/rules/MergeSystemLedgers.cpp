@@ -4,7 +4,7 @@
 #include "game/managers/ManagerSystem.h"
 #include "game/merge/HUDMergeBottom.h"
 #include "game/merge/HudMerge.h"
-#include "game/merge/MergeManager.h"
+#include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/shop/ShopSystem.h"

@@ -1,7 +1,7 @@
 #include "game/merge/rules/MergeSystem.h"
 
 #include "game/framework/UISystem.h"
-#include "game/merge/MergeManager.h"
+#include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/platform/PluginSystem.h"
 #include "game/platform/VsAnalyticsProp.h"

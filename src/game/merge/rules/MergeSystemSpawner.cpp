@@ -1,7 +1,7 @@
 #include "game/merge/rules/MergeSystem.h"
 
 #include "engine/base/Random.h"
-#include "game/merge/MergeManager.h"
+#include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 
 #include <algorithm>
@@ -200,7 +200,7 @@ void MergeSystem::CheckSpawnerTimeItem() {
         return;
     }
     MergeManager* board = GetMergeManager();
-    if (board != nullptr && board->IsDragging) {
+    if (board != nullptr && board->IsDragging()) {
         return;
     }
     const eng::DateTime now = Now();

@@ -6,8 +6,8 @@
 #include "game/framework/UISystem.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
-#include "game/seasonal/HudSeasonal.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/HudSeasonal.h"
 
 #include <algorithm>
 

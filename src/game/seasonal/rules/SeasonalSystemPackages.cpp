@@ -10,13 +10,13 @@
 #include "game/framework/UISystem.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
-#include "game/seasonal/HudSeasonal.h"
-#include "game/seasonal/InGameSeasonal.h"
 #include "game/seasonal/PageSeasonalPackage.h"
 #include "game/seasonal/PageSeasonalPackageBest.h"
 #include "game/seasonal/PageSeasonalPackageDouble.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/rules/SeasonalSystemDetail.h"
+#include "game/seasonal/screens/HudSeasonal.h"
+#include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/world/InGameSystem.h"
 
 #include <algorithm>

@@ -7,8 +7,8 @@
 #include "game/root/HudSystem.h"
 #include "game/root/IHud.h"
 #include "game/root/ProjectUtility.h"
-#include "game/seasonal/HudSeasonal.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/HudSeasonal.h"
 #include "game/ui_common/EffectSystem.h"
 
 using RewardType = ConfigEnums::RewardType;

@@ -1,0 +1,31 @@
+#include "game/seasonal/stage/InGameSeasonalCameraPadding.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/root/GameRoot.h"
+#include "game/world/InGameMode.h"
+#include "game/world/InGameSystem.h"
+
+void InGameSeasonalCameraPadding::Serialize(eng::Fields& f) {
+    eng::Behaviour::Serialize(f);
+    f.Field("camZoom", camZoom);
+    f.Field("cameraMinYPadding", cameraMinYPadding);
+    f.Field("cameraMaxYPadding", cameraMaxYPadding);
+    f.Field("camStartY", camStartY);
+    f.Field("isDrawCameraGizmos", isDrawCameraGizmos);
+}
+
+void InGameSeasonalCameraPadding::SetCamera() {
+    GameRoot* root = GameRoot::Instance();
+    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    if (mode == nullptr) {
+        return;
+    }
+    mode->SetCameraZoom(camZoom, camZoom, camZoom, true);
+    mode->SetCameraBound(0.f, cameraMinYPadding, 0.f, cameraMaxYPadding);
+    if (eng::Camera* camera = mode->MainCamera()) {
+        eng::Transform* t = camera->transform();
+        t->SetPosition({0.f, camStartY, t->Position().z});
+    }
+}

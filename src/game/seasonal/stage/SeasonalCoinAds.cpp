@@ -1,0 +1,76 @@
+#include "game/seasonal/stage/SeasonalCoinAds.h"
+
+#include "engine/base/Log.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/root/GameRoot.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
+
+namespace {
+
+constexpr float kRedrawInterval = 1.f;
+
+SeasonalSystem* Seasons() {
+    GameRoot* root = GameRoot::Instance();
+    return root != nullptr ? &root->SeasonalSystem() : nullptr;
+}
+
+} // namespace
+
+void SeasonalCoinAds::Serialize(eng::Fields& f) {
+    SeasonalCharacter::Serialize(f);
+    f.Field("tr_Pos_UI", tr_Pos_UI);
+}
+
+void SeasonalCoinAds::Set() {
+    // The address is both the art to load and what LoadArt compares against: take it before clearing.
+    const std::string address = artAddress;
+    artAddress.clear();
+    eng::Ref<SeasonalCoinAds> self(this);
+    LoadArt(address, [self] {
+        if (SeasonalCoinAds* coin = self.Get()) {
+            coin->Redraw();
+        }
+    });
+    Redraw();
+}
+
+void SeasonalCoinAds::Redraw() {
+    SeasonalSystem* seasons = Seasons();
+    const bool open = seasons != nullptr && seasons->IsCoinSupplyOpen();
+    if (eng::Transform* root = charRoot.Get()) {
+        root->gameObject()->SetActive(open);
+    }
+    isCanTake = open && seasons->IsCoinSupplyTime();
+    RedrawGlow(isCanTake);
+}
+
+void SeasonalCoinAds::RedrawGlow(bool canTake) {
+    if (obj_Glow.Get() == nullptr && obj_Art.Get() != nullptr) {
+        if (eng::Transform* glow = obj_Art->transform()->Find("Fx_ItemActive")) {
+            obj_Glow = glow->gameObject();
+        }
+    }
+    if (eng::GameObject* glow = obj_Glow.Get()) {
+        glow->SetActive(canTake);
+    }
+}
+
+void SeasonalCoinAds::Update() {
+    UpdateMove();
+    timer += eng::Time::DeltaTime();
+    if (timer >= kRedrawInterval) {
+        timer = 0.f;
+        Redraw();
+    }
+}
+
+void SeasonalCoinAds::OnClickCharacter() {
+    SeasonalSystem* seasons = Seasons();
+    if (seasons == nullptr || !seasons->IsCoinSupplyTime()) {
+        return;
+    }
+    eng::Log::Info("[SeasonalCoinAds] the coin supply offer is not in this build");
+}

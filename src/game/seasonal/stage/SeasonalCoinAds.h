@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/seasonal/stage/SeasonalCharacter.h"
+
+// The stage's coin-ads character: visible while the coin supply is open, tappable when its coins are
+// ready.
+class SeasonalCoinAds : public SeasonalCharacter {
+public:
+    eng::Ref<eng::Transform> tr_Pos_UI;
+
+    SeasonalCoinAds() { artAddress = "Seasonal_Coin"; }
+
+    void Set();
+    void Redraw();
+    void OnClickCharacter();
+    bool IsCanTake() const { return isCanTake; }
+
+    void Serialize(eng::Fields& f) override;
+
+protected:
+    void Update() override;
+
+private:
+    void RedrawGlow(bool canTake);
+
+    eng::Ref<eng::GameObject> obj_Glow;
+    float timer = 0.f;
+    bool isCanTake = false;
+};

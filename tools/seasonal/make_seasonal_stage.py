@@ -1,0 +1,407 @@
+#!/usr/bin/env python3
+"""Writes the seasonal stage: assets/Stage_Seasonal_1.json (five facilities stacked up a vertical stage, the end
+points and collector at its foot, a figure for every seasonal manager of both themes, the coin-ads character,
+the package decorations, the delivery cat template and the camera paddings) and the character art templates
+Manager_{idx} and Seasonal_Coin, the plain seasonal HUD UI/HUD/HudSeasonal and the entry and offline
+popups UI/Popup/PopupSeasonalEntry and UI/Popup/PopupSeasonalOffline, and the facility's production panel
+SeasonalFacilityUI. Rerun after changing the seasonal manager table."""
+
+import csv
+import json
+import os
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ASSETS = os.path.join(HERE, '..', '..', 'assets')
+
+GRID_MIN = (-7, -12)
+GRID_SIZE = (14, 44)
+# Facility i stands at FACILITY_POS[i - 1]; its delivery stops at its foot.
+FACILITY_POS = [(-2.5, -1.0), (2.5, 5.0), (-2.5, 11.0), (2.5, 17.0), (-2.5, 23.0)]
+END_POS = [(-4.5, -7.5), (-2.5, -7.5), (-0.5, -7.5), (1.5, -7.5), (3.5, -7.5)]
+COLLECTOR = (-0.5, -9.5)
+COIN_ADS = (5.0, -9.0)
+DECOS = {126: (-5.0, 2.0), 127: (5.0, 8.0), 142: (-5.0, 14.0)}
+# Managers without a facility (all-income and coin managers) stand beside the collector.
+FREE_MANAGER_POS = [(-5.0, -10.0), (-3.0, -10.5)]
+MANAGER_TINT = {1: "#FFFFFF", 2: "#FFE2A8"}
+
+
+def t(x, y, z=0):
+    return {"type": "Transform", "position": [x, y, z]}
+
+
+def sprite(atlas, name, order=0, color=None, material=None):
+    c = {"type": "SpriteRenderer", "sprite": f"{atlas}/{name}", "sortingOrder": order}
+    if color:
+        c["color"] = color
+    if material:
+        c["material"] = material
+    return c
+
+
+def box(w, h, oy=0.0):
+    return {"type": "BoxCollider2D", "size": [w, h], "offset": [0, oy]}
+
+
+def managers():
+    with open(os.path.join(ASSETS, 'tables', 'Seasonal_Manager_Info.csv'), newline='') as f:
+        rows = list(csv.DictReader(f))
+    return [(int(r['_theme_index']), int(r['_index']), int(r['_facility_index'])) for r in rows]
+
+
+def facility(idx):
+    x, y = FACILITY_POS[idx - 1]
+    name = f"Facility_{idx}"
+    at = f"Facilities/{name}/"
+    side = 1 if x < 0 else -1
+    return {
+        "name": name,
+        "transform": t(x, y),
+        "components": [
+            {"type": "SeasonalFacility", "idx": idx,
+             "obj_Lock": at + "Lock", "obj_Active": at + "Active", "obj_Unlock": at + "Box",
+             "obj_FxOpen": at + "FxOpen", "sprite_LockIcon": at + "Lock/Icon", "obj_LockReddot": at + "Lock/Reddot",
+             "tr_Pos_Currency": at + "Pos_Currency", "tr_Pos_Start": at + "Pos_Start", "tr_Pos_Box": at + "Pos_Box",
+             "tr_Pos_UI": at + "Pos_UI"},
+            box(3.6, 3.4, 1.5),
+        ],
+        "children": [
+            {"name": "Active", "transform": t(0, 0), "components": [sprite("Atlas_InGame", f"Facility_0{idx}", 0)]},
+            {"name": "Lock", "transform": t(0, 0),
+             "components": [sprite("Atlas_InGame", f"Facility_0{idx}", 0, material="GrayScaleFacility")],
+             "children": [
+                 {"name": "Icon", "transform": t(0, 1.6), "components": [sprite("Atlas_UI_Common", "Common_Icon_Lock", 6)]},
+                 {"name": "Reddot", "active": False, "transform": t(0.9, 2.4),
+                  "components": [sprite("Atlas_UI_Common", "Common_Icon_RedDot", 7)]},
+             ]},
+            {"name": "Box", "active": False, "transform": t(0, 0.6),
+             "components": [sprite("Atlas_UI_Common", "Common_Icon_Arrow_Down", 6)]},
+            {"name": "FxOpen", "active": False, "transform": t(0, 1.5),
+             "components": [sprite("Atlas_UI_Common", "Fx_Star", 8)]},
+            {"name": "Pos_Currency", "transform": t(0, 3.6)},
+            {"name": "Pos_Start", "transform": t(side * 2.0, -1.0)},
+            {"name": "Pos_Box", "transform": t(side * 2.0, -0.5)},
+            {"name": "Pos_UI", "transform": t(0, 2.8)},
+        ],
+    }
+
+
+def manager(theme, idx, facility_idx, free_slot):
+    if facility_idx > 0:
+        fx, fy = FACILITY_POS[facility_idx - 1]
+        x, y = fx + (1.8 if fx < 0 else -1.8), fy + 0.2
+    else:
+        x, y = FREE_MANAGER_POS[free_slot % len(FREE_MANAGER_POS)]
+    name = f"Manager_{idx}"
+    return {
+        "name": name,
+        "transform": t(x, y, -0.1),
+        "components": [
+            {"type": "SeasonalManager", "idx": idx, "charRoot": f"Managers/{name}/Char",
+             "tr_Pos_UI": f"Managers/{name}/Pos_UI"},
+            box(1.2, 1.8, 0.8),
+        ],
+        "children": [{"name": "Char", "transform": t(0, 0)}, {"name": "Pos_UI", "transform": t(0, 2.2)}],
+    }
+
+
+def delivery_template():
+    return {
+        "name": "DeliveryTemplate",
+        "active": False,
+        "transform": t(0, 0, -0.2),
+        "components": [
+            {"type": "SeasonalDelivery", "charRoot": "DeliveryTemplate/Char", "obj_Carry": "DeliveryTemplate/Carry",
+             "obj_Unlock": "DeliveryTemplate/Box", "tr_Pos_UI": "DeliveryTemplate/Pos_UI"},
+            box(1.2, 1.2, 0.5),
+        ],
+        "children": [
+            {"name": "Char", "transform": t(0, 0),
+             "components": [sprite("Atlas_Character", "ManagerFigure_Idle_Front", 5, color="#F2B35E")]},
+            {"name": "Carry", "active": False, "transform": t(0, 1.3),
+             "components": [sprite("Atlas_UI_Common", "Common_Icon_Arrow_Down", 6)]},
+            {"name": "Box", "active": False, "transform": t(0, 0.4),
+             "components": [sprite("Atlas_UI_Common", "Common_Icon_Lock", 6)]},
+            {"name": "Pos_UI", "transform": t(0, 1.8)},
+        ],
+    }
+
+
+def deco(shop_idx):
+    x, y = DECOS[shop_idx]
+    name = f"Package_{shop_idx}"
+    at = f"Decos/{name}/"
+    return {
+        "name": name,
+        "transform": t(x, y),
+        "components": [
+            {"type": "SeasonalPackageDeco", "shopIdx": shop_idx, "obj_Lock": at + "Lock", "obj_Open": at + "Open",
+             "obj_UI": at + "Label", "obj_FxOpen": at + "FxOpen", "col_Touch": at[:-1]},
+            box(2, 2, 0.5),
+        ],
+        "children": [
+            {"name": "Lock", "active": False, "transform": t(0, 0),
+             "components": [sprite("Atlas_InGame", "Facility_01", 1, color="#9A8CB0")]},
+            {"name": "Open", "active": False, "transform": t(0, 0),
+             "components": [sprite("Atlas_InGame", "Facility_01", 1)]},
+            {"name": "Label", "active": False, "transform": t(0, 1.8),
+             "components": [sprite("Atlas_UI_Common", "Common_Icon_Lock", 6)]},
+            {"name": "FxOpen", "active": False, "transform": t(0, 1.0),
+             "components": [sprite("Atlas_UI_Common", "Fx_Star", 8)]},
+        ],
+    }
+
+
+def stage(manager_list):
+    gx, gy = GRID_MIN
+    w, h = GRID_SIZE
+    ground = [{"x": gx, "y": y, "width": w, "height": 1, "tile": "Tile_Grass"} for y in range(gy, gy + h)]
+    free = 0
+    figures = []
+    for theme, idx, fac in manager_list:
+        figures.append(manager(theme, idx, fac, free))
+        if fac <= 0:
+            free += 1
+    return {
+        "name": "Stage_Seasonal_1",
+        "transform": t(0, 0),
+        "components": [
+            {"type": "InGameSeasonalStage", "obj_BG": "Grid", "parent_Characters": "Characters",
+             "parent_Facilities": "Facilities", "pos_CurrencyEnd": "Collector",
+             "list_Facilities": [f"Facilities/Facility_{i}" for i in range(1, 6)],
+             "list_Managers": [f"Managers/Manager_{idx}" for _, idx, _ in manager_list],
+             "coinAds": "CoinAds", "list_EndPos": [f"EndPoints/End_{k}" for k in range(len(END_POS))],
+             "deliveryTemplate": "DeliveryTemplate", "ingameAstar": "Astar"},
+            {"type": "InGameSeasonalCameraPadding", "camZoom": 10, "cameraMinYPadding": -3,
+             "cameraMaxYPadding": 20, "camStartY": -1},
+        ],
+        "children": [
+            {"name": "Grid", "transform": t(0, 0), "components": [{"type": "Grid", "cellSize": [1, 1, 0]}],
+             "children": [{"name": "Ground", "transform": t(0, 0),
+                           "components": [{"type": "Tilemap", "atlas": "Atlas_InGame", "tiles": ground},
+                                          {"type": "TilemapRenderer", "sortingOrder": -30}]}]},
+            {"name": "Astar", "transform": t(gx + w / 2, gy + h / 2),
+             "components": [{"type": "InGameAstar", "MapGrid": "Grid", "ObstacleMap": "Grid/Ground",
+                             "GridWorldSize": [w, h, 0]}]},
+            {"name": "Facilities", "transform": t(0, 0), "children": [facility(i) for i in range(1, 6)]},
+            {"name": "Managers", "transform": t(0, 0), "children": figures},
+            {"name": "Decos", "transform": t(0, 0), "children": [deco(s) for s in sorted(DECOS)]},
+            {"name": "EndPoints", "transform": t(0, 0),
+             "children": [{"name": f"End_{k}", "transform": t(x, y)} for k, (x, y) in enumerate(END_POS)]},
+            {"name": "Collector", "transform": t(*COLLECTOR),
+             "components": [sprite("Atlas_InGame", "Facility_02", -1, color="#C9B6E4")]},
+            {"name": "CoinAds", "transform": t(*COIN_ADS),
+             "components": [{"type": "SeasonalCoinAds", "charRoot": "CoinAds/Char", "tr_Pos_UI": "CoinAds/Pos_UI"},
+                            box(1.2, 1.8, 0.8)],
+             "children": [{"name": "Char", "transform": t(0, 0)}, {"name": "Pos_UI", "transform": t(0, 2.2)}]},
+            {"name": "Characters", "transform": t(0, 0)},
+            delivery_template(),
+        ],
+    }
+
+
+def figure(name, tint):
+    return {"name": name, "transform": t(0, 0),
+            "components": [sprite("Atlas_Character", "ManagerFigure_Idle_Front", 5, color=tint)]}
+
+
+def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None):
+    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
+            "anchoredPosition": list(pos), "sizeDelta": list(size)}
+
+
+def hud():
+    """The HUD in its plain form: the milestone score at the top, the close button at the bottom right."""
+    common = "Atlas_UI_Common/"
+    return {
+        "name": "HudSeasonal", "layer": 5, "transform": rect(anchor=(0, 0), anchor_max=(1, 1)),
+        "components": [{"type": "HudSeasonal", "uiType": 0, "isCache": True, "btn_Close": "Body/btn_Close",
+                        "text_Score": "Body/Score/text_Score"},
+                       # The screen gets a canvas of its own for its sorting; its buttons need their raycaster.
+                       {"type": "GraphicRaycaster"}],
+        "children": [{"name": "Body", "transform": rect(anchor=(0, 0), anchor_max=(1, 1)), "children": [
+            {"name": "Score", "transform": rect((0, -90), (420, 96), anchor=(0.5, 1)),
+             "components": [{"type": "Image", "color": "#2A2136C0", "raycastTarget": False}],
+             "children": [
+                 {"name": "Icon", "transform": rect((-160, 0), (72, 72)),
+                  "components": [{"type": "Image", "sprite": "Atlas_UI_Dynamic/Dynamic_Icon_Spawner",
+                                  "color": "#FFFFFF", "raycastTarget": False}]},
+                 {"name": "text_Score", "transform": rect((40, 0), (300, 80)),
+                  "components": [{"type": "Text", "text": "0", "fontSize": 46, "alignment": 4, "color": "#FFF8E8",
+                                  "raycastTarget": False, "bold": True}]},
+             ]},
+            {"name": "btn_Close", "transform": rect((-90, 100), (130, 130), anchor=(1, 0)),
+             "components": [{"type": "Image", "sprite": common + "Common_Btn_Red", "color": "#FFFFFF",
+                             "raycastTarget": True, "fields": {"type": 1}},
+                            {"type": "Button"}, {"type": "Animator", "controller": "UIButton"},
+                            {"type": "ButtonScale"}],
+             "children": [{"name": "Icon", "transform": rect((0, 0), (72, 72)),
+                           "components": [{"type": "Image", "sprite": common + "Common_Icon_Close",
+                                           "color": "#FFFFFF", "raycastTarget": False}]}]},
+        ]}],
+    }
+
+
+def ui(name, transform, components=None, children=None, active=True):
+    n = {"name": name, "transform": transform}
+    if not active:
+        n["active"] = False
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(sprite=None, color="#FFFFFF", raycast=False, sliced=False):
+    c = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = sprite if '/' in sprite else "Atlas_UI_Common/" + sprite
+    if sliced:
+        c["fields"] = {"type": 1}
+    return c
+
+
+def text(size=42, color="#2A2136", bold=False, key=None):
+    comps = [{"type": "Text", "text": "", "fontSize": size, "alignment": 4, "color": color, "raycastTarget": False,
+              "bold": bold}]
+    if key:
+        comps.append({"type": "LocalizeString", "keyLocalize": key})
+    return comps
+
+
+def btn(name, sprite, pos, size, children):
+    return ui(name, rect(pos, size), [image(sprite, raycast=True, sliced=True), {"type": "Button"},
+                                      {"type": "Animator", "controller": "UIButton"}, {"type": "ButtonScale"}],
+              children)
+
+
+def offline_popup():
+    """The income earned while away: claim it, or five times it for gems."""
+    at = "Panel/"
+    return {
+        "name": "PopupSeasonalOffline", "layer": 5, "transform": rect(anchor=(0, 0), anchor_max=(1, 1)),
+        "components": [
+            {"type": "PopupSeasonalOffline", "uiType": 2, "btn_Close": None, "text_Income": at + "Income/text_Income",
+             "slider_Time": at + "slider_Time", "text_Time": at + "text_Time", "btn_Gem": at + "btn_Gem",
+             "text_GemMultiple": at + "btn_Gem/text_GemMultiple", "text_GemPrice": at + "btn_Gem/text_GemPrice",
+             "btn_Reward": at + "btn_Reward"},
+            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
+            {"type": "GraphicRaycaster"},
+            {"type": "Animator", "controller": "UIPopup"},
+        ],
+        "children": [
+            ui("Dim", rect(anchor=(0, 0), anchor_max=(1, 1)), [image(color="#000000A6", raycast=True)]),
+            ui("Panel", rect((0, 0), (860, 820)), [image("Common_Frame_Popup", raycast=True, sliced=True)], [
+                ui("Title", rect((0, 320), (760, 90)), text(54, bold=True, key="str_offline_title")),
+                ui("Desc", rect((0, 220), (760, 100)), text(34, key="str_seasonal_offline_desc")),
+                ui("Income", rect((0, 90), (460, 130)), [image("Common_Frame_Panel", sliced=True)], [
+                    ui("Icon", rect((-160, 0), (96, 96)), [image("Atlas_UI_Dynamic/Dynamic_Icon_Spawner")]),
+                    ui("text_Income", rect((50, 0), (320, 100)), text(60, bold=True)),
+                ]),
+                ui("slider_Time", rect((0, -40), (620, 36)), [image("Common_Frame_Panel", sliced=True),
+                                                              {"type": "Slider", "interactable": False}]),
+                ui("text_Time", rect((0, -95), (620, 56)), text(34)),
+                btn("btn_Reward", "Common_Btn_Green", (-200, -250), (340, 130), [
+                    ui("Label", rect((0, 0), (300, 110)), text(46, "#FFFFFF", True, "str_offline_claim"))]),
+                btn("btn_Gem", "Common_Btn_Yellow", (200, -250), (340, 130), [
+                    ui("text_GemMultiple", rect((0, 28), (300, 56)), text(34, bold=True)),
+                    ui("Icon", rect((-70, -28), (48, 48)), [image("Common_Icon_Goods_Gem")]),
+                    ui("text_GemPrice", rect((30, -28), (160, 56)), text(36, bold=True)),
+                ]),
+            ]),
+        ],
+    }
+
+
+def entry_popup():
+    """The way into the season: its theme, the time left and Enter; or the countdown to the next season."""
+    at = "Panel/"
+    return {
+        "name": "PopupSeasonalEntry", "layer": 5, "transform": rect(anchor=(0, 0), anchor_max=(1, 1)),
+        "components": [
+            {"type": "PopupSeasonalEntry", "uiType": 2, "btn_Close": at + "btn_Close", "text_Title": at + "text_Title",
+             "text_Title_Shadow": at + "text_Title_Shadow", "obj_Time": at + "Time",
+             "text_RemainTime": at + "Time/text_RemainTime", "obj_Reward": at + "Reward", "obj_Wait": at + "Wait",
+             "text_WaitTime": at + "Wait/text_WaitTime", "btn_Entry": at + "btn_Entry"},
+            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
+            {"type": "GraphicRaycaster"},
+            {"type": "Animator", "controller": "UIPopup"},
+        ],
+        "children": [
+            ui("Dim", rect(anchor=(0, 0), anchor_max=(1, 1)), [image(color="#000000A6", raycast=True)]),
+            ui("Panel", rect((0, 0), (860, 760)), [image("Common_Frame_Popup", raycast=True, sliced=True)], [
+                ui("text_Title_Shadow", rect((4, 276), (760, 100)), text(60, "#00000060", True)),
+                ui("text_Title", rect((0, 280), (760, 100)), text(60, bold=True)),
+                ui("Time", rect((0, 170), (600, 70)), None, [
+                    ui("Icon", rect((-200, 0), (56, 56)), [image("Common_Icon_Alarm_Notice")]),
+                    ui("text_RemainTime", rect((40, 0), (420, 66)), text(40, bold=True)),
+                ]),
+                ui("Reward", rect((0, 10), (700, 200)), [image("Common_Frame_Panel", sliced=True)], [
+                    ui("Icon", rect((0, 0), (140, 140)), [image("Atlas_UI_Dynamic/Dynamic_Icon_Spawner")])]),
+                ui("Wait", rect((0, 40), (700, 200)), None, [
+                    ui("Label", rect((0, 40), (660, 70)), text(40, key="str_seasonal_entry_wait")),
+                    ui("text_WaitTime", rect((0, -40), (660, 80)), text(56, bold=True)),
+                ], active=False),
+                btn("btn_Entry", "Common_Btn_Green", (0, -230), (380, 130), [
+                    ui("Label", rect((0, 0), (340, 110)), text(50, "#FFFFFF", True, "str_seasonal_entry_enter"))]),
+                ui("btn_Close", rect((-40, -40), (96, 96), anchor=(1, 1)),
+                   [image("Common_Icon_Close", raycast=True), {"type": "Button"}, {"type": "ButtonScale"}]),
+            ]),
+        ],
+    }
+
+
+def facility_panel():
+    """The production gauge over a working facility, and the claim bubble of a full manual one."""
+    def r(size, pos=(0, 0)):
+        return {"type": "RectTransform", "sizeDelta": list(size), "anchoredPosition": list(pos)}
+    return {
+        "name": "SeasonalFacilityUI", "layer": 5, "transform": r((160, 40)),
+        "components": [{"type": "SeasonalFacilityUI", "Ani": None, "TrackingPos": False,
+                        "obj_Progress": "obj_Progress", "img_Gauge": "obj_Progress/img_Gauge",
+                        "obj_Reddot": "obj_Reddot", "obj_Claim": "obj_Claim", "btn_Claim": "obj_Claim",
+                        "text_Claim": "obj_Claim/text_Claim"}],
+        "children": [
+            {"name": "obj_Progress", "transform": r((160, 34)),
+             "components": [image("Common_Progress_Bg", sliced=True)],
+             "children": [{"name": "img_Gauge", "transform": r((150, 24), (0, 0)),
+                           "components": [{"type": "Image", "sprite": "Atlas_UI_Common/Common_Progress_Fill_Green",
+                                           "color": "#FFFFFF", "raycastTarget": False,
+                                           "fields": {"type": 3, "fillMethod": 0, "fillAmount": 0}}]}]},
+            {"name": "obj_Reddot", "active": False, "transform": r((36, 36), (86, 20)),
+             "components": [image("Common_Icon_RedDot")]},
+            {"name": "obj_Claim", "active": False, "transform": r((200, 80), (0, 70)),
+             "components": [image("Common_Btn_Yellow", raycast=True, sliced=True), {"type": "Button"},
+                            {"type": "ButtonScale"}],
+             "children": [{"name": "Icon", "transform": r((52, 52), (-60, 0)),
+                           "components": [image("Atlas_UI_Dynamic/Dynamic_Icon_Spawner")]},
+                          {"name": "text_Claim", "transform": r((130, 70), (28, 0)), "components": text(36, bold=True)}]},
+        ],
+    }
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(os.path.join(ASSETS, path)), exist_ok=True)
+    with open(os.path.join(ASSETS, path), 'w') as f:
+        json.dump(data, f, indent=1)
+        f.write('\n')
+
+
+def main():
+    manager_list = managers()
+    write('Stage_Seasonal_1.json', stage(manager_list))
+    for theme, idx, _ in manager_list:
+        write(f'Manager_{idx}.json', figure(f'Manager_{idx}', MANAGER_TINT.get(theme, "#FFFFFF")))
+    coin = figure('Seasonal_Coin', "#FFD54A")
+    coin["children"] = [{"name": "Fx_ItemActive", "active": False, "transform": t(0, 1.2),
+                         "components": [sprite("Atlas_UI_Common", "Fx_Star", 8)]}]
+    write('Seasonal_Coin.json', coin)
+    write(os.path.join('UI', 'HUD', 'HudSeasonal.json'), hud())
+    write(os.path.join('UI', 'Popup', 'PopupSeasonalOffline.json'), offline_popup())
+    write(os.path.join('UI', 'Popup', 'PopupSeasonalEntry.json'), entry_popup())
+    write('SeasonalFacilityUI.json', facility_panel())
+
+
+if __name__ == '__main__':
+    main()
