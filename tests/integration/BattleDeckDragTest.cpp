@@ -16,6 +16,7 @@
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/world/InGameBaseStage.h"
+#include "support/game/BattleSetup.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -38,20 +39,8 @@ bool Near(eng::Vector3 a, eng::Vector3 b) {
 class BattleDeckDragTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.Boot());
-        ASSERT_TRUE(game.StepUntil([this] {
-            const ::Loading* loading = game.Root().Loading();
-            return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-                   !loading->gameObject()->activeSelf();
-        }));
-        for (int i = 0; i < 10 && game.Root().UISystem().GetOpenPopupCount() > 0; ++i) {
-            game.Root().UISystem().ClosePopupAll();
-            game.StepSeconds(1);
-        }
+        ASSERT_TRUE(gametest::BootWithTheDungeonBuilt(game));
         GameRoot& root = game.Root();
-        FacilityData& dungeon = *root.FacilitySystem().GetFacilityData(BattleSystem::kDungeonFacility);
-        dungeon.Isopen.SetValue(true);
-        dungeon.Rank = 1;
         for (int m : {1, 2, 3}) {
             root.ManagerSystem().GetManagerData(m)->Level = 1;
         }

@@ -19,6 +19,7 @@
 #include "game/world/InGameBaseStage.h"
 #include "game/world/InGameMode.h"
 #include "game/world/InGameSystem.h"
+#include "support/game/BattleSetup.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -42,18 +43,7 @@ bool Shown(const eng::Ref<T>& c) {
 // A player with the Dungeon built, in the idle world with nothing open.
 class BattleEntryTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Boot());
-        ASSERT_TRUE(game.StepUntil([this] {
-            const ::Loading* loading = game.Root().Loading();
-            return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-                   !loading->gameObject()->activeSelf();
-        }));
-        CloseAll();
-        FacilityData& dungeon = *game.Root().FacilitySystem().GetFacilityData(BattleSystem::kDungeonFacility);
-        dungeon.Isopen.SetValue(true);
-        dungeon.Rank = 1;
-    }
+    void SetUp() override { ASSERT_TRUE(gametest::BootWithTheDungeonBuilt(game)); }
 
     void CloseAll() {
         for (int i = 0; i < 10 && game.Root().UISystem().GetOpenPopupCount() > 0; ++i) {

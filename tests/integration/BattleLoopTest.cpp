@@ -25,6 +25,7 @@
 #include "game/world/Facility_Dungeon.h"
 #include "game/world/InGameBase.h"
 #include "game/world/InGameBaseStage.h"
+#include "support/game/BattleSetup.h"
 #include "support/game/FakeAdNetwork.h"
 #include "support/game/GameHarness.h"
 
@@ -58,19 +59,7 @@ class BattleLoopTest : public ::testing::Test {
 protected:
     void SetUp() override {
         eng::Random::SetSource(&seeded);
-        ASSERT_TRUE(game.Boot());
-        ASSERT_TRUE(game.StepUntil([this] {
-            const ::Loading* loading = game.Root().Loading();
-            return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-                   !loading->gameObject()->activeSelf();
-        }));
-        for (int i = 0; i < 10 && game.Root().UISystem().GetOpenPopupCount() > 0; ++i) {
-            game.Root().UISystem().ClosePopupAll();
-            game.StepSeconds(1);
-        }
-        FacilityData& dungeon = *game.Root().FacilitySystem().GetFacilityData(BattleSystem::kDungeonFacility);
-        dungeon.Isopen.SetValue(true);
-        dungeon.Rank = 1;
+        ASSERT_TRUE(gametest::BootWithTheDungeonBuilt(game));
         for (int m : {1, 2, 3}) {
             game.Root().ManagerSystem().GetManagerData(m)->Level = 1;
         }

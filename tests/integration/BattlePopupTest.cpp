@@ -19,6 +19,7 @@
 #include "game/root/TimeSystem.h"
 #include "game/shop/ShopSystem.h"
 #include "game/world/InGameBaseStage.h"
+#include "support/game/BattleSetup.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -32,21 +33,7 @@ using gametest::GameHarness;
 // The in-battle popup's list of owned managers, in the battle area of a player with the Dungeon built.
 class BattlePopupTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(game.Boot());
-        ASSERT_TRUE(game.StepUntil([this] {
-            const ::Loading* loading = game.Root().Loading();
-            return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-                   !loading->gameObject()->activeSelf();
-        }));
-        for (int i = 0; i < 10 && game.Root().UISystem().GetOpenPopupCount() > 0; ++i) {
-            game.Root().UISystem().ClosePopupAll();
-            game.StepSeconds(1);
-        }
-        FacilityData& dungeon = *game.Root().FacilitySystem().GetFacilityData(BattleSystem::kDungeonFacility);
-        dungeon.Isopen.SetValue(true);
-        dungeon.Rank = 1;
-    }
+    void SetUp() override { ASSERT_TRUE(gametest::BootWithTheDungeonBuilt(game)); }
 
     void Own(const std::vector<int>& managers, int level) {
         for (int m : managers) {

@@ -19,6 +19,7 @@
 #include "game/root/TimeSystem.h"
 #include "game/shop/ShopSystem.h"
 #include "game/world/InGameBaseStage.h"
+#include "support/game/BattleSetup.h"
 #include "support/game/FakeAdNetwork.h"
 #include "support/game/GameHarness.h"
 
@@ -37,19 +38,7 @@ using CID = ConfigEnums::CurrencyID;
 class BattleResultTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.Boot());
-        ASSERT_TRUE(game.StepUntil([this] {
-            const ::Loading* loading = game.Root().Loading();
-            return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-                   !loading->gameObject()->activeSelf();
-        }));
-        for (int i = 0; i < 10 && game.Root().UISystem().GetOpenPopupCount() > 0; ++i) {
-            game.Root().UISystem().ClosePopupAll();
-            game.StepSeconds(1);
-        }
-        FacilityData& dungeon = *game.Root().FacilitySystem().GetFacilityData(BattleSystem::kDungeonFacility);
-        dungeon.Isopen.SetValue(true);
-        dungeon.Rank = 1;
+        ASSERT_TRUE(gametest::BootWithTheDungeonBuilt(game));
         game.Root().ManagerSystem().GetManagerData(1)->Level = 1;
         game.Data().CurMode->StageData.Battledata.Battledeck = {1, 0, 0, 0, 0};
         game.Root().BattleSystem().SetBattleScene(true);

@@ -12,6 +12,7 @@
 #include "game/root/ProjectUtility.h"
 #include "game/shop/ItemArticle.h"
 #include "game/world/InGameBaseStage.h"
+#include "support/game/BattleSetup.h"
 #include "support/game/FakeAdNetwork.h"
 #include "support/game/GameHarness.h"
 
@@ -29,19 +30,7 @@ using CID = ConfigEnums::CurrencyID;
 class BattleSweepTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(game.Boot());
-        ASSERT_TRUE(game.StepUntil([this] {
-            const ::Loading* loading = game.Root().Loading();
-            return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-                   !loading->gameObject()->activeSelf();
-        }));
-        for (int i = 0; i < 10 && game.Root().UISystem().GetOpenPopupCount() > 0; ++i) {
-            game.Root().UISystem().ClosePopupAll();
-            game.StepSeconds(1);
-        }
-        FacilityData& dungeon = *game.Root().FacilitySystem().GetFacilityData(BattleSystem::kDungeonFacility);
-        dungeon.Isopen.SetValue(true);
-        dungeon.Rank = 1;
+        ASSERT_TRUE(gametest::BootWithTheDungeonBuilt(game));
         game.Data().CurMode->StageData.Battledata.Stage = 11;
         row = Tables::Instance()->GetTable<Stage_InfoData>()->GetData(10);
         ASSERT_NE(row, nullptr);
