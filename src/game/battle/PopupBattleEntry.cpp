@@ -1,5 +1,7 @@
 #include "game/battle/PopupBattleEntry.h"
 
+#include "game/battle/BattleCells.h"
+
 #include "engine/base/Log.h"
 #include "engine/core/BindToLife.h"
 #include "engine/core/Fields.h"
@@ -51,28 +53,8 @@ const Stage_InfoData* StageRow(int stage) {
     return rows != nullptr ? rows->GetData(stage) : nullptr;
 }
 
-// Cell i of a list, cloning the first under the same parent when the list is shorter.
-template <class T>
-T* CellAt(std::vector<eng::Ref<T>>& cells, size_t i) {
-    while (cells.size() <= i) {
-        T* model = cells.empty() ? nullptr : cells.front().Get();
-        if (model == nullptr) {
-            return nullptr;
-        }
-        eng::GameObject* copy = eng::GameObject::Instantiate(model->gameObject(), model->transform()->Parent());
-        cells.emplace_back(copy->GetComponent<T>());
-    }
-    return cells[i].Get();
-}
-
-template <class T>
-void HideAll(const std::vector<eng::Ref<T>>& cells) {
-    for (const auto& cell : cells) {
-        if (cell.Get() != nullptr) {
-            cell->gameObject()->SetActive(false);
-        }
-    }
-}
+using BattleCells::CellAt;
+using BattleCells::HideAll;
 
 void PlayBGM(std::string_view key) {
     if (SoundPlayer* sound = SoundPlayer::Instance()) {

@@ -1,5 +1,7 @@
 #include "game/battle/PopupBattleResult.h"
 
+#include "game/battle/BattleCells.h"
+
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/core/BindToLife.h"
@@ -41,27 +43,8 @@ size_t RewardCount(const Stage_InfoData& row) {
     return std::min({row._stage_reward_type.size(), row._stage_reward_idx.size(), row._stage_reward_value.size()});
 }
 
-template <class T>
-T* CellAt(std::vector<eng::Ref<T>>& cells, size_t i) {
-    while (cells.size() <= i) {
-        T* model = cells.empty() ? nullptr : cells.front().Get();
-        if (model == nullptr) {
-            return nullptr;
-        }
-        eng::GameObject* copy = eng::GameObject::Instantiate(model->gameObject(), model->transform()->Parent());
-        cells.emplace_back(copy->GetComponent<T>());
-    }
-    return cells[i].Get();
-}
-
-template <class T>
-void HideAll(const std::vector<eng::Ref<T>>& cells) {
-    for (const auto& cell : cells) {
-        if (cell.Get() != nullptr) {
-            cell->gameObject()->SetActive(false);
-        }
-    }
-}
+using BattleCells::CellAt;
+using BattleCells::HideAll;
 
 void PlaySound(std::string_view key) {
     if (SoundPlayer* sound = SoundPlayer::Instance()) {
