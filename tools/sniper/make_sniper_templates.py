@@ -296,6 +296,12 @@ def btn(name, sprite, pos, size, children, anchor=(0.5, 0.5)):
               children)
 
 
+def tutorial_target(node):
+    """Marks a node as a tutorial target; the screen gives the register its ident when it shows."""
+    node["components"].append({"type": "TutorialRegister"})
+    return node
+
+
 def label(key, size=46, color="#FFFFFF", box_size=(300, 100)):
     return ui("Label", rect((0, 0), box_size), text(size, color, True, key))
 
@@ -343,7 +349,8 @@ def hud():
             ui("img_HitGlow", rect(**FULL), [image(color="#D2404F66")], active=False),
             ui("Aim", rect((-200, 230), (260, 260), (1, 0)), [{"type": "CanvasGroup"}], [
                 ui("img_Aim", rect((0, 0), (240, 240)),
-                   [image("Atlas_UI_Sniper/Sniper_Btn_Aim", raycast=True), {"type": "SniperAimArea"}],
+                   [image("Atlas_UI_Sniper/Sniper_Btn_Aim", raycast=True), {"type": "SniperAimArea"},
+                    {"type": "TutorialRegister"}],
                    [ui("Label", rect((0, -150), (300, 60)), text(38, "#FFFFFF", True, "str_sniper_aim"))]),
             ]),
             ui("Bullets", rect((-230, 450), (300, 60), (1, 0)), None,
@@ -412,7 +419,8 @@ def result_popup():
                 ui("Value", rect((0, -60), (160, 50)), text(34, bold=True))], active=False)]),
         btn("btn_Win_AdsReward", "Common_Btn_Yellow", (-190, -260), (340, 130),
             [label("str_sniper_result_double", 40, INK)]),
-        btn("btn_Win_GoLobby", "Common_Btn_Green", (190, -260), (340, 130), [label("str_sniper_result_lobby")]),
+        tutorial_target(btn("btn_Win_GoLobby", "Common_Btn_Green", (190, -260), (340, 130),
+                            [label("str_sniper_result_lobby")])),
     ])
     lose = ui("Lose", rect(**FULL), None, [
         ui("Title", rect((0, 330), (760, 100)), text(64, "#9E2B3C", True, "str_sniper_result_lose")),
@@ -433,7 +441,7 @@ def enter_popup():
         ui("Title", rect((0, 270), (760, 100)), text(60, bold=True, key="str_sniper")),
         ui("Picture", rect((0, 60), (420, 260)), [image("Atlas_UI_Sniper/Sniper_Icon_Mode")]),
         ui("Desc", rect((0, -120), (740, 100)), text(34, key="str_sniper_enter_desc")),
-        btn("btn_Enter", "Common_Btn_Green", (0, -250), (380, 130), [label("str_sniper_enter", 50)]),
+        tutorial_target(btn("btn_Enter", "Common_Btn_Green", (0, -250), (380, 130), [label("str_sniper_enter", 50)])),
         ui("btn_Close", rect((-40, -40), (96, 96), anchor=(1, 1)),
            [image("Common_Icon_Close", raycast=True), {"type": "Button"}, {"type": "ButtonScale"}]),
     ])
@@ -480,10 +488,10 @@ def lobby_page():
                     ui("Stages", rect((0, 0), (900, 100)), None, [stage_cell(i) for i in range(1, 5)]),
                     ui("img_StageBossIcon", rect((370, 0), (110, 110)), [image("Atlas_UI_Sniper/Sniper_Icon_Boss")]),
                 ]),
-                btn("btn_Enter", "Common_Btn_Green", (0, 220), (440, 150), [
+                tutorial_target(btn("btn_Enter", "Common_Btn_Green", (0, 220), (440, 150), [
                     ui("Label", rect((0, 22), (400, 80)), text(52, "#FFFFFF", True, "str_sniper_lobby_enter")),
                     ui("Ticket", rect((-60, -40), (48, 48)), [image("Atlas_UI_Sniper/Sniper_Icon_Ticket")]),
-                    ui("text_EnterTicket", rect((30, -40), (160, 50)), text(38, "#FFFFFF", True))], anchor=(0.5, 0)),
+                    ui("text_EnterTicket", rect((30, -40), (160, 50)), text(38, "#FFFFFF", True))], anchor=(0.5, 0))),
                 btn("btn_TicketCharge", "Common_Btn_Yellow", (0, 220), (440, 150), [
                     ui("Label", rect((0, 22), (400, 80)), text(46, INK, True, "str_sniper_ticket_charge")),
                     ui("text_TicketCharge", rect((0, -40), (200, 50)), text(38, INK, True))], anchor=(0.5, 0)),
@@ -499,7 +507,8 @@ def lobby_page():
             ui("Tabs", rect((0, 50), (900, 100), (0.5, 0)), [{"type": "ToggleGroup"}],
                [ui(f"Tab_{i}", rect((x, 0), (280, 90)),
                    [image("Common_Btn_Blue", raycast=True, sliced=True),
-                    {"type": "Toggle", "group": "Body/Tabs", "isOn": i == 0}],
+                    {"type": "Toggle", "group": "Body/Tabs", "isOn": i == 0}] +
+                   ([{"type": "TutorialRegister"}] if i == 1 else []),
                    [label(key, 38, "#FFFFFF", (260, 80))]) for i, (key, x) in enumerate(tabs)]),
             btn("btn_Back", "Common_Btn_Red", (90, -90), (120, 120), [
                 ui("Icon", rect((0, 0), (64, 64)), [image("Common_Icon_Close")])], anchor=(0, 1)),
