@@ -375,7 +375,7 @@ def hud():
             btn("btn_GoMain", "Common_Btn_Red", (90, -90), (120, 120), [
                 ui("Icon", rect((0, 0), (64, 64)), [image("Common_Icon_Close")])], anchor=(0, 1)),
             btn("btn_Option", "Common_Btn_Blue", (-90, -90), (120, 120), [
-                ui("Icon", rect((0, 0), (64, 64)), [image("Common_Icon_Option")])], anchor=(1, 1)),
+                ui("Icon", rect((0, 0), (64, 64)), [image("Atlas_UI_HUD/HUD_Icon_Settings")])], anchor=(1, 1)),
         ])],
     }
 
@@ -442,6 +442,31 @@ def enter_popup():
         ui("Picture", rect((0, 60), (420, 260)), [image("Atlas_UI_Sniper/Sniper_Icon_Mode")]),
         ui("Desc", rect((0, -120), (740, 100)), text(34, key="str_sniper_enter_desc")),
         tutorial_target(btn("btn_Enter", "Common_Btn_Green", (0, -250), (380, 130), [label("str_sniper_enter", 50)])),
+        ui("btn_Close", rect((-40, -40), (96, 96), anchor=(1, 1)),
+           [image("Common_Icon_Close", raycast=True), {"type": "Button"}, {"type": "ButtonScale"}]),
+    ])
+
+
+def recharge_popup():
+    at = "Panel/"
+    comp = {"type": "PopupSniperRecharge", "uiType": 2, "btn_Close": at + "btn_Close", "btn_Ads": at + "btn_Ads",
+            "buttonAdsTicket": at + "btn_Ads", "btn_Gem": at + "btn_Gem", "text_Gem": at + "btn_Gem/text_Gem",
+            "btn_Pass": at + "btn_Pass", "text_Pass": at + "btn_Pass/text_Pass"}
+    ads = btn("btn_Ads", "Common_Btn_Green", (-190, -40), (340, 150), [
+        ui("Label", rect((0, 30), (300, 60)), text(38, "#FFFFFF", True, "str_sniper_ticket_charge")),
+        ui("img_Icon", rect((-80, -30), (56, 56)), [image("Common_Icon_Goods_Ads")]),
+        ui("text_Value", rect((30, -30), (200, 56)), text(34, "#FFFFFF", True))])
+    ads["components"].append({"type": "ButtonAdsTicket", "text_Value": at + "btn_Ads/text_Value",
+                              "img_Icon": at + "btn_Ads/img_Icon"})
+    return popup_frame("PopupSniperRecharge", comp, (860, 700), [
+        ui("Title", rect((0, 260), (760, 100)), text(56, bold=True, key="str_sniper_ticket_charge")),
+        ui("Ticket", rect((0, 130), (140, 110)), [image("Atlas_UI_Sniper/Sniper_Icon_Ticket")]),
+        ads,
+        btn("btn_Gem", "Common_Btn_Yellow", (190, -40), (340, 150), [
+            ui("Icon", rect((-60, 0), (56, 56)), [image("Common_Icon_Goods_Gem")]),
+            ui("text_Gem", rect((40, 0), (180, 60)), text(44, INK, True))]),
+        btn("btn_Pass", "Common_Btn_Blue", (0, -230), (700, 110), [
+            ui("text_Pass", rect((0, 0), (660, 90)), text(34, "#FFFFFF", True))]),
         ui("btn_Close", rect((-40, -40), (96, 96), anchor=(1, 1)),
            [image("Common_Icon_Close", raycast=True), {"type": "Button"}, {"type": "ButtonScale"}]),
     ])
@@ -706,6 +731,7 @@ def main():
     write(os.path.join('UI', 'Popup', 'PopupSniperResult.json'), result_popup())
     write(os.path.join('UI', 'Popup', 'PopupSniperEnter.json'), enter_popup())
     write(os.path.join('UI', 'Page', 'PageSniperMain.json'), lobby_page())
+    write(os.path.join('UI', 'Popup', 'PopupSniperRecharge.json'), recharge_popup())
     write_art()
     write_texts()
 

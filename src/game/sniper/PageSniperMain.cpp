@@ -21,6 +21,7 @@
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/sniper/InGameSniper.h"
+#include "game/sniper/PopupSniperRecharge.h"
 #include "game/sniper/SniperSystem.h"
 #include "game/tutorial/TutorialRegister.h"
 #include "game/tutorial/TutorialSystem.h"
@@ -103,6 +104,13 @@ void PageSniperMain::OnCreate() {
     UIBase::OnCreate();
     if (eng::Button* b = btn_Enter.Get()) {
         b->onClick.AddListener(eng::BindToLife(*this, [this] { OnClick_Enter(); }));
+    }
+    if (eng::Button* b = btn_TicketCharge.Get()) {
+        b->onClick.AddListener([] {
+            if (GameRoot* root = GameRoot::Instance()) {
+                root->UISystem().OpenUI<PopupSniperRecharge>();
+            }
+        });
     }
     if (eng::Button* b = btn_Back.Get()) {
         b->onClick.AddListener(eng::BindToLife(*this, [this] { OnClick_Back(); }));

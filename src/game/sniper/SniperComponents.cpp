@@ -10,6 +10,7 @@
 #include "game/sniper/InGameSniperStage.h"
 #include "game/sniper/PageSniperMain.h"
 #include "game/sniper/PopupSniperEnter.h"
+#include "game/sniper/PopupSniperRecharge.h"
 #include "game/sniper/PopupSniperResult.h"
 #include "game/sniper/SniperAimArea.h"
 #include "game/sniper/SniperBomb.h"
@@ -30,4 +31,5 @@ void RegisterSniperComponents() {
     registry.Register<PopupSniperResult>("PopupSniperResult");
     registry.Register<PopupSniperEnter>("PopupSniperEnter");
     registry.Register<PageSniperMain>("PageSniperMain");
+    registry.Register<PopupSniperRecharge>("PopupSniperRecharge");
 }
