@@ -81,7 +81,8 @@ def model(name, art, path):
     return {"name": "Model", "transform": t(0, 0),
             "components": [sprite(art, 0), {"type": "Animator", "controller": f"anim/{name}"},
                            {"type": "AnimatorListener"},
-                           {"type": "CharacterParts", "tr_Body_Front": f"{path}/Model/Body_Front"}],
+                           {"type": "CharacterParts", "tr_Body_Front": f"{path}/Model/Body_Front", "tr_Hand_R_Item": None,
+                            "tr_Hand_L_Item": None, "tr_GunFx_R": None, "tr_GunFx_L": None}],
             "children": [{"name": "Body_Front", "transform": t(0, 1.0)}]}
 
 
@@ -317,7 +318,7 @@ def slider(name, pos, size, fill, at, anchor=(0.5, 0.5)):
 def hud():
     at = "Body/"
     corners = {"LT": (-230, 230), "RT": (230, 230), "LB": (-230, -230), "RB": (230, -230)}
-    comp = {"type": "HudSniper", "uiType": 0, "isCache": True,
+    comp = {"type": "HudSniper", "uiType": 0, "isCache": True, "btn_Close": None,
             "btn_GoMain": at + "btn_GoMain", "btn_Option": at + "btn_Option",
             "btn_AimCancel": at + "Scope/btn_AimCancel", "canvasGroup_Aim": at + "Aim", "img_Aim": at + "Aim/img_Aim",
             "obj_Scope": at + "Scope", "obj_Crosshair": at + "Crosshair", "img_HitGlow": at + "img_HitGlow",
@@ -391,6 +392,12 @@ def popup_frame(name, comp, size, children):
     }
 
 
+# The reward cell's parts the result does not use.
+ARTICLE_UNUSED = ["img_BG", "img_BG_Weapon", "img_BG_MergeItem", "img_BG_LegendManager", "text_Name", "btn_Tooltip",
+                  "obj_TooltipIcon", "btn_Info_Legend", "obj_Tooltip", "text_Tooltip", "obj_Reddot",
+                  "obj_Frame_Weapon", "obj_Frame_MergeItem", "obj_Frame_Legend"]
+
+
 def result_popup():
     w, l = "Panel/Win/", "Panel/Lose/"
     comp = {"type": "PopupSniperResult", "uiType": 2, "btn_Close": None, "obj_Win": "Panel/Win",
@@ -413,10 +420,15 @@ def result_popup():
         row("Hostages", 110, "str_sniper_result_hostage", "text_Win_HostageCount", "text_Win_HostagePoint"),
         ui("Rewards", rect((0, -40), (760, 180)), [{"type": "HorizontalLayoutGroup", "spacing": 20,
                                                    "childAlignment": 4}], [
-            ui("Reward_0", rect((0, 0), (160, 160)), [{"type": "ItemArticle", "img_Icon": w + "Rewards/Reward_0/Icon",
-                                                      "text_Value": w + "Rewards/Reward_0/Value"}],
+            ui("Reward_0", rect((0, 0), (160, 160)), [dict({"type": "ItemArticle", "img_Icon": w + "Rewards/Reward_0/Icon",
+                                                       "text_Value": w + "Rewards/Reward_0/Value",
+                                                       "obj_BonusReward": w + "Rewards/Reward_0/Bonus",
+                                                       "text_BonusRewardValue": w + "Rewards/Reward_0/Bonus/Value"},
+                                                      **{k: None for k in ARTICLE_UNUSED})],
                [ui("Icon", rect((0, 20), (110, 110)), [image("Atlas_UI_Dynamic/Dynamic_Icon_Spawner")]),
-                ui("Value", rect((0, -60), (160, 50)), text(34, bold=True))], active=False)]),
+                ui("Value", rect((0, -60), (160, 50)), text(34, bold=True)),
+                ui("Bonus", rect((50, 60), (80, 50)), [image(color="#D2404F")],
+                   [ui("Value", rect((0, 0), (80, 46)), text(30, "#FFFFFF", True))], active=False)], active=False)]),
         btn("btn_Win_AdsReward", "Common_Btn_Yellow", (-190, -260), (340, 130),
             [label("str_sniper_result_double", 40, INK)]),
         tutorial_target(btn("btn_Win_GoLobby", "Common_Btn_Green", (190, -260), (340, 130),
