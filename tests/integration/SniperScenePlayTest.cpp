@@ -129,9 +129,12 @@ TEST_F(SniperScenePlayTest, ANewPlayerClearsTheFirstStageWithTheMouseAndGoesBack
     EXPECT_EQ(TextOf(lobby->text_ChapterName).rfind("1-1", 0), 0u) << TextOf(lobby->text_ChapterName);
     EXPECT_EQ(TextOf(lobby->text_EnterTicket), "5/5");
 
-    // A double press spends one ticket for the one battle.
+    // A second press, while the page is still there, spends no second ticket for the same battle.
+    eng::Ref<PageSniperMain> page(lobby);
     ASSERT_TRUE(game->Tap(lobby->btn_Enter->gameObject()));
-    lobby->OnClick_Enter();
+    if (PageSniperMain* still = page.Get()) {
+        still->OnClick_Enter();
+    }
     ASSERT_TRUE(game->StepUntil([this] { return Mode()->State() == InGameSniper::E_SNIPER_STATE::BATTLE; }));
     EXPECT_EQ(Tickets(), 4);
     ASSERT_TRUE(game->StepUntil([this] { return Open<HudSniper>(*game) != nullptr; }));
@@ -147,7 +150,12 @@ TEST_F(SniperScenePlayTest, ANewPlayerClearsTheFirstStageWithTheMouseAndGoesBack
 
     // Head after head until the stage is clear; reloads come in between.
     const int before = game->Root().SniperSystem().GetStage();
-    for (int shots = 0; shots < 40 && !Mode()->IsBattleEnd(); ++shots) {
+    for (int shots = 0; shots < 40; ++shots) {
+        // The end check follows the recoil: wait for it (and for a reload) before the next shot.
+        ASSERT_TRUE(game->StepUntil([this] { return !Mode()->IsReloading() && !Mode()->IsRecoiling(); }, 600));
+        if (Mode()->IsBattleEnd()) {
+            break;
+        }
         InGameSniperEnemy* target = nullptr;
         for (const auto& enemy : Mode()->Stage()->GetEnemies()) {
             if (enemy.Get() != nullptr && enemy->IsAlive()) {
@@ -155,11 +163,8 @@ TEST_F(SniperScenePlayTest, ANewPlayerClearsTheFirstStageWithTheMouseAndGoesBack
                 break;
             }
         }
-        ASSERT_NE(target, nullptr);
-        ASSERT_TRUE(game->StepUntil([this] { return !Mode()->IsReloading() && !Mode()->IsRecoiling(); }, 600));
-        if (game->Root().SniperSystem().PlayerHP <= 0) {
-            break;
-        }
+        ASSERT_NE(target, nullptr) << "enemies " << Mode()->Stage()->GetEnemyCount() << " dead "
+                                   << Mode()->Stage()->GetEnemyDeadCount() << " stage " << Mode()->Stage()->Name();
         Shoot(*target);
     }
     ASSERT_TRUE(Mode()->IsBattleEnd());
