@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/RenderService.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -29,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -59,7 +63,8 @@ eng::Vector2 ScreenOf(const eng::GameObject& object) {
 // A player at chapter 2 of the idle world, where the sniper mode opens, who has never played it.
 class SniperScenePlayTest : public ::testing::Test {
 protected:
-    void SetUp() override {
+    void SetUp() override { Start(nullptr); }
+    void Start(eng::Renderer* renderer) {
         gametest::HarnessOptions options;
         ASSERT_TRUE(
             gametest::WriteWorldSave(folder.Path(), options.startUtc, [](UserDataSystem& data, eng::DateTime now) {
@@ -68,6 +73,9 @@ protected:
             }));
         options.dataFolder = folder.Path();
         game = std::make_unique<GameHarness>(options);
+        if (renderer != nullptr) {
+            game->Engine().Service<eng::RenderService>().SetRenderer(renderer);
+        }
         ASSERT_TRUE(game->Boot());
         ASSERT_TRUE(game->StepUntil([this] {
             const ::Loading* loading = game->Root().Loading();
@@ -186,6 +194,48 @@ TEST_F(SniperScenePlayTest, ANewPlayerClearsTheFirstStageWithTheMouseAndGoesBack
     ASSERT_TRUE(game->Tap(Open<PageSniperMain>(*game)->btn_Back->gameObject()));
     ASSERT_TRUE(game->StepUntil([this] { return game->Root().InGameSystem().GetInGame<InGameBase>() != nullptr; }));
     EXPECT_EQ(game->Root().CurGameType, GameType::Main);
+}
+
+// Draws the lobby, the battle with the scope up and the result through the real renderer. Set
+// PELLORIN_SNIPER_SCREENSHOTS to a folder to keep them for a person to look at.
+class SniperScreenshotTest : public SniperScenePlayTest {
+protected:
+    void SetUp() override {
+        eng::SdlRenderer::Options options;
+        options.mode = eng::SdlRenderer::Mode::Offscreen;
+        renderer = std::make_unique<eng::SdlRenderer>(options);
+        Start(renderer.get());
+    }
+    void TearDown() override {
+        game.reset(); // before the renderer it draws with
+    }
+    void Shot(const std::string& name) {
+        const char* keep = std::getenv("PELLORIN_SNIPER_SCREENSHOTS");
+        const std::filesystem::path out =
+            keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : scratch.Path();
+        const std::filesystem::path file = out / name;
+        EXPECT_TRUE(renderer->SaveScreenshot(file.string())) << name;
+        std::error_code ec;
+        EXPECT_GT(std::filesystem::file_size(file, ec), 0u) << name;
+    }
+    eng::TempDir scratch;
+    std::unique_ptr<eng::SdlRenderer> renderer;
+};
+
+TEST_F(SniperScreenshotTest, TheLobbyTheScopeAndTheResultDraw) {
+    EnterLobby();
+    Shot("sniper_lobby.png");
+    ASSERT_TRUE(game->Tap(Open<PageSniperMain>(*game)->btn_Enter->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<HudSniper>(*game) != nullptr; }));
+    game->StepSeconds(0.5);
+    Shot("sniper_battle.png");
+    HudSniper* hud = Open<HudSniper>(*game);
+    game->PointerDown(ScreenOf(*hud->img_Aim->gameObject()));
+    game->StepSeconds(0.5);
+    Shot("sniper_scope.png");
+    game->PointerUp();
+    game->Step(2);
+    Shot("sniper_recoil.png");
 }
 
 } // namespace
