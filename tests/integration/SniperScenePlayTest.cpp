@@ -1,9 +1,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -21,6 +21,7 @@
 #include "game/sniper/PageSniperMain.h"
 #include "game/sniper/PopupSniperEnter.h"
 #include "game/sniper/PopupSniperResult.h"
+#include "game/sniper/SniperBomb.h"
 #include "game/sniper/SniperSystem.h"
 #include "game/world/InGameBase.h"
 #include "game/world/InGameSystem.h"
@@ -194,6 +195,45 @@ TEST_F(SniperScenePlayTest, ANewPlayerClearsTheFirstStageWithTheMouseAndGoesBack
     ASSERT_TRUE(game->Tap(Open<PageSniperMain>(*game)->btn_Back->gameObject()));
     ASSERT_TRUE(game->StepUntil([this] { return game->Root().InGameSystem().GetInGame<InGameBase>() != nullptr; }));
     EXPECT_EQ(game->Root().CurGameType, GameType::Main);
+}
+
+// A stage number without a row (the cheat panel can set one) has nothing to win: Enter spends no ticket.
+TEST_F(SniperScenePlayTest, EnterOnAStageThatCannotBeWonSpendsNothing) {
+    EnterLobby();
+    game->Root().SniperSystem().SetStage(999);
+    Mode()->RefreshLobbyStage();
+    game->Step(10);
+    EXPECT_EQ(Mode()->Stage(), nullptr);
+    ASSERT_TRUE(game->Tap(Open<PageSniperMain>(*game)->btn_Enter->gameObject()));
+    game->Step(10);
+    EXPECT_EQ(Tickets(), 5);
+    EXPECT_EQ(Mode()->State(), InGameSniper::E_SNIPER_STATE::LOBBY);
+}
+
+// A barrel chain can kill the last enemy after the recoil's own end check: the battle still ends.
+TEST_F(SniperScenePlayTest, ABarrelKillingTheLastEnemyAfterTheRecoilWinsTheBattle) {
+    EnterLobby();
+    ASSERT_TRUE(game->Tap(Open<PageSniperMain>(*game)->btn_Enter->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<HudSniper>(*game) != nullptr; }));
+    game->Step(10);
+    InGameSniperStage* stage = Mode()->Stage();
+    ASSERT_EQ(stage->GetEnemyCount(), 2);
+    ASSERT_FALSE(stage->GetBombs().empty());
+    InGameSniperEnemy* first = stage->GetEnemies()[0].Get();
+    InGameSniperEnemy* last = stage->GetEnemies()[1].Get();
+    Shoot(*first);
+    ASSERT_TRUE(game->StepUntil([this] { return !Mode()->IsRecoiling(); }, 120));
+    ASSERT_FALSE(first->IsAlive());
+    ASSERT_FALSE(Mode()->IsBattleEnd());
+
+    // The last gunman walks up to a barrel, and the barrel goes off by itself, outside any shot.
+    SniperBomb* barrel = stage->GetBombs()[0].Get();
+    last->transform()->SetPosition(barrel->transform()->Position());
+    barrel->Explode();
+    EXPECT_FALSE(last->IsAlive());
+    EXPECT_TRUE(Mode()->IsBattleEnd());
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperResult>(*game) != nullptr; }, 120));
+    EXPECT_TRUE(Open<PopupSniperResult>(*game)->IsWin());
 }
 
 // Draws the lobby, the battle with the scope up and the result through the real renderer. Set
