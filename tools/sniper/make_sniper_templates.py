@@ -311,7 +311,8 @@ def slider(name, pos, size, fill, at, anchor=(0.5, 0.5)):
     """at: the slider's path from the template root."""
     return ui(name, rect(pos, size, anchor),
               [image("Common_Progress_Bg", sliced=True), {"type": "Slider", "interactable": False,
-                                                          "fillRect": f"{at}/Fill"}],
+                                                          "fillRect": f"{at}/Fill", "minValue": 0, "maxValue": 1,
+                                                          "value": 0}],
               [ui("Fill", rect((0, 0), (0, 0), (0, 0), (1, 1)), [image(fill, sliced=True)])])
 
 
