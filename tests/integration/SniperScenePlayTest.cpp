@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/data/UserDataSystem.h"
@@ -270,6 +271,8 @@ TEST_F(SniperScreenshotTest, TheLobbyTheScopeAndTheResultDraw) {
     game->StepSeconds(0.5);
     Shot("sniper_battle.png");
     HudSniper* hud = Open<HudSniper>(*game);
+    EXPECT_FLOAT_EQ(hud->slider_PlayerHP->value(), 1.f) << "a battle starts at full hit points";
+    EXPECT_EQ(TextOf(hud->text_EnemyCount), "0/2");
     game->PointerDown(ScreenOf(*hud->img_Aim->gameObject()));
     game->StepSeconds(0.5);
     Shot("sniper_scope.png");

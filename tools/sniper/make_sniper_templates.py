@@ -362,8 +362,8 @@ def hud():
                 ui("Label", rect((0, 40), (400, 50)), text(34, "#FFFFFF", True, "str_sniper_reload")),
                 slider("slider_Reload", (0, -10), (400, 30), "Common_Progress_Fill_Green", at + "Reload/slider_Reload"),
             ], active=False),
-            ui("PlayerHP", rect((0, 90), (620, 60), (0.5, 0)), None, [
-                slider("slider_PlayerHPEff", (0, 0), (600, 36), "Common_Progress_Fill_Green", at + "PlayerHP/slider_PlayerHPEff"),
+            ui("PlayerHP", rect((0, 90), (640, 64), (0.5, 0)), [image(color="#2A2136C0")], [
+                slider("slider_PlayerHPEff", (0, 0), (600, 36), "Common_Progress_Fill_Yellow", at + "PlayerHP/slider_PlayerHPEff"),
                 slider("slider_PlayerHP", (0, 0), (600, 36), "Common_Progress_Fill_Green", at + "PlayerHP/slider_PlayerHP"),
             ]),
             ui("Enemy", rect((0, -90), (360, 90), (0.5, 1)), [image(color="#2A2136C0")], [
