@@ -7,9 +7,10 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Slider.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/data/StageData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/devtools/WorldSampleSave.h"
 #include "game/framework/UISystem.h"
@@ -21,6 +22,7 @@
 #include "game/sniper/InGameSniperStage.h"
 #include "game/sniper/PageSniperMain.h"
 #include "game/sniper/PopupSniperEnter.h"
+#include "game/sniper/PopupSniperRecharge.h"
 #include "game/sniper/PopupSniperResult.h"
 #include "game/sniper/SniperBomb.h"
 #include "game/sniper/SniperSystem.h"
@@ -128,6 +130,26 @@ protected:
         game->Step();
     }
 
+    void ClearStage() {
+        for (int shots = 0; shots < 40; ++shots) {
+            // The end check follows the recoil: wait for it (and for a reload) before the next shot.
+            ASSERT_TRUE(game->StepUntil([this] { return !Mode()->IsReloading() && !Mode()->IsRecoiling(); }, 600));
+            if (Mode()->IsBattleEnd()) {
+                break;
+            }
+            InGameSniperEnemy* target = nullptr;
+            for (const auto& enemy : Mode()->Stage()->GetEnemies()) {
+                if (enemy.Get() != nullptr && enemy->IsAlive()) {
+                    target = enemy.Get();
+                    break;
+                }
+            }
+            ASSERT_NE(target, nullptr) << "enemies " << Mode()->Stage()->GetEnemyCount() << " dead "
+                                       << Mode()->Stage()->GetEnemyDeadCount() << " stage " << Mode()->Stage()->Name();
+            Shoot(*target);
+        }
+    }
+
     eng::TempDir folder;
     std::unique_ptr<GameHarness> game;
 };
@@ -160,23 +182,7 @@ TEST_F(SniperScenePlayTest, ANewPlayerClearsTheFirstStageWithTheMouseAndGoesBack
 
     // Head after head until the stage is clear; reloads come in between.
     const int before = game->Root().SniperSystem().GetStage();
-    for (int shots = 0; shots < 40; ++shots) {
-        // The end check follows the recoil: wait for it (and for a reload) before the next shot.
-        ASSERT_TRUE(game->StepUntil([this] { return !Mode()->IsReloading() && !Mode()->IsRecoiling(); }, 600));
-        if (Mode()->IsBattleEnd()) {
-            break;
-        }
-        InGameSniperEnemy* target = nullptr;
-        for (const auto& enemy : Mode()->Stage()->GetEnemies()) {
-            if (enemy.Get() != nullptr && enemy->IsAlive()) {
-                target = enemy.Get();
-                break;
-            }
-        }
-        ASSERT_NE(target, nullptr) << "enemies " << Mode()->Stage()->GetEnemyCount() << " dead "
-                                   << Mode()->Stage()->GetEnemyDeadCount() << " stage " << Mode()->Stage()->Name();
-        Shoot(*target);
-    }
+    ClearStage();
     ASSERT_TRUE(Mode()->IsBattleEnd());
     ASSERT_GT(game->Root().SniperSystem().PlayerHP, 0) << "the gunmen won this time";
     EXPECT_EQ(Mode()->Stage()->GetEnemyDeadCount(), Mode()->Stage()->GetEnemyCount());
@@ -235,6 +241,47 @@ TEST_F(SniperScenePlayTest, ABarrelKillingTheLastEnemyAfterTheRecoilWinsTheBattl
     EXPECT_TRUE(Mode()->IsBattleEnd());
     ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperResult>(*game) != nullptr; }, 120));
     EXPECT_TRUE(Open<PopupSniperResult>(*game)->IsWin());
+}
+
+// Presses while an ad is on its way do not show a second ad: one watched ad, one refill, one doubling.
+TEST_F(SniperScenePlayTest, ARefillAndADoublingPressedTwiceWhileTheAdRunsPayOnce) {
+    EnterLobby();
+    StageData& stage = game->Data().CurMode->StageData;
+    stage.CurrencySlot(CID::Ads_Ticket).SetValue(5);
+    stage.CurrencySlot(CID::Sniper_Enter).SetValue(0);
+    game->Step(2);
+    PageSniperMain* lobby = Open<PageSniperMain>(*game);
+    ASSERT_TRUE(lobby->btn_TicketCharge->gameObject()->activeInHierarchy()) << "no ticket: the refill replaces Enter";
+    ASSERT_TRUE(game->Tap(lobby->btn_TicketCharge->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperRecharge>(*game) != nullptr; }));
+    game->Step(30);
+    PopupSniperRecharge* refill = Open<PopupSniperRecharge>(*game);
+    refill->OnClick_Ads();
+    refill->OnClick_Ads();
+    game->Step(30);
+    EXPECT_EQ(Tickets(), game->Root().SniperSystem().GetTicketMaxCount());
+    EXPECT_EQ(game->Root().SniperSystem().GetTicketAdsCount(), 1);
+    EXPECT_EQ(stage.GetCurrency(CID::Ads_Ticket).ToInt32(), 4);
+
+    ASSERT_TRUE(game->Tap(Open<PageSniperMain>(*game)->btn_Enter->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<HudSniper>(*game) != nullptr; }));
+    game->Step(10);
+    ClearStage();
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperResult>(*game) != nullptr; }, 120));
+    const int points = stage.GetCurrency(CID::Sniper_Point).ToInt32();
+    PopupSniperResult* result = Open<PopupSniperResult>(*game);
+    result->OnClick_AdsReward();
+    result->OnClick_AdsReward();
+    game->Step(30);
+    EXPECT_TRUE(result->IsAds());
+    const int slot = game->Root().SniperSystem().GetStagePointSlot(1);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(stage.GetCurrency(CID::Sniper_Point).ToInt32() - points,
+              game->Root().SniperSystem().GetStageRewardValue(1, slot, Mode()->Stage()->GetHostageDeadCount()));
+    EXPECT_FALSE(result->btn_Win_AdsReward->gameObject()->activeSelf());
+    result->OnClick_AdsReward();
+    game->Step(30);
+    EXPECT_EQ(stage.GetCurrency(CID::Ads_Ticket).ToInt32(), 3) << "one more ad for the doubling, never two";
 }
 
 // Draws the lobby, the battle with the scope up and the result through the real renderer. Set
