@@ -27,7 +27,7 @@
 #include "game/shop/PageAdsPackage.h"
 #include "game/shop/PopupPackage.h"
 #include "game/shop/ShopComponents.h"
-#include "game/sniper/InGameSniper.h"
+#include "game/sniper/SniperComponents.h"
 #include "game/ui_common/UICommonComponents.h"
 #include "game/world/WorldComponents.h"
 #include "game/world_ui/WorldUiComponents.h"
@@ -44,6 +44,7 @@ void RegisterGameComponents() {
     RegisterPlatformComponents();
     RegisterShopComponents();
     RegisterSeasonalComponents();
+    RegisterSniperComponents();
     RegisterMergeComponents();
     registry.Register<GameRoot>("GameRoot");
     registry.Register<GameStart>("GameStart");
@@ -55,7 +56,6 @@ void RegisterGameComponents() {
     registry.Register<ButtonAdsTicket>("ButtonAdsTicket");
     registry.Register<ButtonAdsDim>("ButtonAdsDim");
     registry.Register<PopupAdsBuff>("PopupAdsBuff");
-    registry.Register<InGameSniper>("InGameSniper");
     registry.Register<MergeManager>("MergeManager");
     registry.Register<HudMerge>("HudMerge");
     registry.Register<HUDMergeBottom>("HUDMergeBottom");

@@ -249,6 +249,12 @@ public:
     // Damage takes hit points, a negative one heals; always within 0 and the maximum.
     void SetPlayerDamage(int damage);
 
+    // ---- run state of the battle scene (a new engine starts from scratch) ----
+    // Counts barrel chains for the whole run.
+    int BombChainSeq = 0;
+    // Set by the cheat panel; above 0 it replaces the scope's drag factor at the next mode load.
+    float CheatAimDragSpeed = 0.f;
+
     // ---- analytics ----
     void LogEnter();
     // The base parameters with "sniper_stage" set to stage, then the weapon and node of the player.

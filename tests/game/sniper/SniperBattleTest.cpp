@@ -1,0 +1,173 @@
+#include "game/sniper/InGameSniper.h"
+
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/root/UtilityTestSupport.h"
+#include "game/sniper/InGameSniperEnemy.h"
+#include "game/sniper/InGameSniperEnemyHitBox.h"
+#include "game/sniper/InGameSniperHostage.h"
+#include "game/sniper/InGameSniperStage.h"
+#include "game/sniper/SniperBomb.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using Part = InGameSniperEnemyHitBox::E_HIT_PART;
+
+TEST(SniperCameraClamp, KeepsTheViewInsideItsBoundsAndCentresAViewWiderThanThem) {
+    struct Case {
+        const char* name;
+        eng::Vector3 pos;
+        float size;
+        float aspect;
+        eng::Vector3 expected;
+    };
+    // Bounds x -26..26, y -12..16.
+    const std::vector<Case> cases = {
+        {"inside stays", {1.f, 2.f, -10.f}, 4.f, 1.f, {1.f, 2.f, -10.f}},
+        {"left edge", {-40.f, 0.f, -10.f}, 4.f, 1.f, {-22.f, 0.f, -10.f}},
+        {"top edge", {0.f, 40.f, -10.f}, 4.f, 1.f, {0.f, 12.f, -10.f}},
+        {"too wide: middle x", {10.f, 0.f, -10.f}, 10.f, 3.f, {0.f, 0.f, -10.f}},
+        {"too tall: middle y", {0.f, 9.f, -10.f}, 15.f, 0.5f, {0.f, 2.f, -10.f}},
+    };
+    for (const Case& c : cases) {
+        const eng::Vector3 got = InGameSniper::ClampCamera(c.pos, c.size, c.aspect, -26.f, 26.f, -12.f, 16.f);
+        EXPECT_FLOAT_EQ(got.x, c.expected.x) << c.name;
+        EXPECT_FLOAT_EQ(got.y, c.expected.y) << c.name;
+        EXPECT_FLOAT_EQ(got.z, c.expected.z) << c.name;
+    }
+}
+
+TEST(SniperStageAddress, OnlySniperStageTemplatesAreInstantiated) {
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"Sniper/Stage_01_01", true},  {"Sniper/Stage_", false},      {"", false},
+        {"UI/Popup/PopupShop", false}, {"sniper/Stage_01_01", false}, {"../Sniper/Stage_01_01", false},
+    };
+    for (const auto& [address, ok] : cases) {
+        EXPECT_EQ(InGameSniper::IsStageAddress(address), ok) << address;
+    }
+}
+
+TEST(SniperHostage, DamageByPart) {
+    EXPECT_EQ(InGameSniperHostage::DamageOf(Part::Head), 100);
+    EXPECT_EQ(InGameSniperHostage::DamageOf(Part::Body), 100);
+    EXPECT_EQ(InGameSniperHostage::DamageOf(Part::Tail), 80);
+    EXPECT_EQ(InGameSniperHostage::DamageOf(static_cast<Part>(7)), 0);
+}
+
+class SniperBattleTest : public utiltest::UtilityFixture {
+protected:
+    // A collider at (0, y) with what decides its place in the draw order.
+    eng::BoxCollider2D* Collider(const char* name, int order, float y, bool group, int part = -1) {
+        eng::GameObject* holder = eng::GameObject::Create(name);
+        holder->transform()->SetPosition({0.f, y, 0.f});
+        if (group) {
+            holder->AddComponent<eng::SortingGroup>()->sortingOrder = order;
+        } else {
+            holder->AddComponent<eng::SpriteRenderer>()->sortingOrder = order;
+        }
+        auto* box = holder->AddComponent<eng::BoxCollider2D>();
+        box->size = {4.f, 4.f};
+        if (part >= 0) {
+            holder->AddComponent<InGameSniperEnemyHitBox>()->part = static_cast<Part>(part);
+        }
+        return box;
+    }
+
+    void Step(int frames, double dt = 1.0 / 60.0) {
+        for (int i = 0; i < frames; ++i) {
+            clock.Advance(dt);
+            engine.Step(dt);
+        }
+    }
+};
+
+TEST_F(SniperBattleTest, TheShotTakesTheFrontMostColliderUnderTheScope) {
+    struct Case {
+        const char* name;
+        std::vector<int> order;
+        std::vector<float> y;
+        std::vector<int> part; // -1: no hit box (cover)
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"higher order wins", {10, 20}, {0.f, 0.f}, {0, 1}, 1},
+        {"lower y wins on equal order", {10, 10}, {1.f, 0.5f}, {0, 0}, 1},
+        {"lower part wins on equal y", {10, 10}, {0.f, 0.f}, {1, 0}, 1},
+        {"earlier stays without two hit boxes", {10, 10}, {0.f, 0.f}, {-1, 0}, 0},
+        {"cover in front takes the shot", {20, 10}, {0.f, 0.f}, {-1, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<eng::Collider2D*> colliders;
+        for (size_t i = 0; i < c.order.size(); ++i) {
+            colliders.push_back(Collider(c.name, c.order[i], c.y[i], i % 2 == 0, c.part[i]));
+        }
+        EXPECT_EQ(InGameSniper::PickFrontMost(colliders), colliders[static_cast<size_t>(c.expected)]) << c.name;
+        for (eng::Collider2D* collider : colliders) {
+            eng::Object::DestroyImmediate(collider->gameObject());
+        }
+    }
+}
+
+TEST_F(SniperBattleTest, ABlastTakesAShareOfTheMaximumByDistance) {
+    SniperBomb* bomb = eng::GameObject::Create("Barrel")->AddComponent<SniperBomb>();
+    const std::vector<std::tuple<float, float, float>> cases = {
+        {0.f, 1.0f, 0.3f},    {1.0f, 1.0f, 0.3f},  {1.2f, 0.85f, 0.22f}, {1.4f, 0.7f, 0.14f},
+        {1.6f, 0.55f, 0.06f}, {1.8f, 0.4f, 0.05f}, {2.0f, 0.25f, 0.05f},
+    };
+    for (const auto& [distance, enemy, boss] : cases) {
+        EXPECT_FLOAT_EQ(bomb->GetDamageRate(distance, false), enemy) << distance;
+        EXPECT_FLOAT_EQ(bomb->GetDamageRate(distance, true), boss) << distance;
+    }
+}
+
+TEST_F(SniperBattleTest, ABossLosesAtMostSixTenthsToOneChainAndAgainToTheNext) {
+    InGameSniperEnemy* boss = eng::GameObject::Create("Boss")->AddComponent<InGameSniperEnemy>();
+    boss->isBoss = true;
+    boss->InitSniperEnemy(1000);
+    EXPECT_EQ(boss->SetBombDamage(0.3f, 1), 300);
+    EXPECT_EQ(boss->SetBombDamage(0.3f, 1), 300);
+    EXPECT_EQ(boss->SetBombDamage(0.3f, 1), 0);
+    EXPECT_EQ(boss->enemyHP, 400);
+    EXPECT_EQ(boss->SetBombDamage(0.3f, 2), 300);
+    EXPECT_EQ(boss->enemyHP, 100);
+}
+
+TEST_F(SniperBattleTest, ARingOfBarrelsGoesOffOneAfterAnotherAsOneChain) {
+    InGameSniperStage* stage = eng::GameObject::Create("Stage")->AddComponent<InGameSniperStage>();
+    std::vector<SniperBomb*> bombs;
+    const std::vector<eng::Vector3> at = {{0.f, 0.f, 0.f}, {1.5f, 0.f, 0.f}, {3.f, 0.f, 0.f}, {9.f, 0.f, 0.f}};
+    for (const eng::Vector3& p : at) {
+        eng::GameObject* object = eng::GameObject::Create("Barrel", stage->transform());
+        object->transform()->SetPosition(p);
+        bombs.push_back(object->AddComponent<SniperBomb>());
+        bombs.back()->InitBomb(stage);
+        stage->list_Bombs.emplace_back(bombs.back());
+    }
+    InGameSniperEnemy* enemy = eng::GameObject::Create("Enemy", stage->transform())->AddComponent<InGameSniperEnemy>();
+    enemy->transform()->SetPosition({3.f, 0.f, 0.f});
+    enemy->InitSniperEnemy(100);
+    stage->list_Enemies.emplace_back(enemy);
+    int counts = 0;
+    stage->OnChangedCount = [&counts] { ++counts; };
+
+    bombs[0]->OnHitPart(Part::Body);
+    EXPECT_TRUE(bombs[0]->IsExplode());
+    EXPECT_FALSE(bombs[1]->IsExplode());
+    Step(7); // a little over 0.1 s
+    EXPECT_TRUE(bombs[1]->IsExplode());
+    EXPECT_FALSE(bombs[2]->IsExplode());
+    Step(7);
+    EXPECT_TRUE(bombs[2]->IsExplode());
+    EXPECT_FALSE(bombs[3]->IsExplode()) << "out of every barrel's range";
+    EXPECT_FALSE(enemy->IsAlive()) << "the third barrel stands on the enemy";
+    EXPECT_EQ(counts, 3);
+    EXPECT_EQ(root->SniperSystem().BombChainSeq, 1) << "one chain for the whole ring";
+}
+
+} // namespace

@@ -1,0 +1,331 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "game/data/StageData.h"
+#include "game/data/UserDataSystem.h"
+#include "game/devtools/WorldSampleSave.h"
+#include "game/framework/UISystem.h"
+#include "game/root/GameRoot.h"
+#include "game/root/Loading.h"
+#include "game/sniper/HudSniper.h"
+#include "game/sniper/InGameSniper.h"
+#include "game/sniper/InGameSniperEnemy.h"
+#include "game/sniper/InGameSniperStage.h"
+#include "game/sniper/PageSniperMain.h"
+#include "game/sniper/PopupSniperEnter.h"
+#include "game/sniper/PopupSniperRecharge.h"
+#include "game/sniper/PopupSniperResult.h"
+#include "game/sniper/SniperBomb.h"
+#include "game/sniper/SniperSystem.h"
+#include "game/world/InGameBase.h"
+#include "game/world/InGameSystem.h"
+#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/HUDTotal.h"
+#include "support/game/GameHarness.h"
+#include "support/game/WorldSample.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using gametest::GameHarness;
+using CID = ConfigEnums::CurrencyID;
+
+template <class T>
+T* Open(GameHarness& game) {
+    T* screen = game.Root().UISystem().GetUI<T>();
+    return screen != nullptr && screen->IsOpen() ? screen : nullptr;
+}
+
+std::string TextOf(const eng::Ref<eng::Text>& text) {
+    return text.Get() != nullptr ? text->text() : std::string();
+}
+
+// The screen point of a UI object's centre.
+eng::Vector2 ScreenOf(const eng::GameObject& object) {
+    const eng::Canvas* canvas = object.GetComponentInParent<eng::Canvas>(true);
+    const eng::Camera* camera = canvas != nullptr && canvas->renderMode != eng::RenderMode::ScreenSpaceOverlay
+                                    ? canvas->worldCamera.Get()
+                                    : nullptr;
+    return eng::RectTransformUtility::WorldToScreenPoint(camera, object.transform()->Position());
+}
+
+// A player at chapter 2 of the idle world, where the sniper mode opens, who has never played it.
+class SniperScenePlayTest : public ::testing::Test {
+protected:
+    void SetUp() override { Start(nullptr); }
+    void Start(eng::Renderer* renderer) {
+        gametest::HarnessOptions options;
+        ASSERT_TRUE(
+            gametest::WriteWorldSave(folder.Path(), options.startUtc, [](UserDataSystem& data, eng::DateTime now) {
+                WorldSampleSave::Fill(data, now);
+                data.CurMode->StageData.Missiondata.Chapter.SetValue(2);
+            }));
+        options.dataFolder = folder.Path();
+        game = std::make_unique<GameHarness>(options);
+        if (renderer != nullptr) {
+            game->Engine().Service<eng::RenderService>().SetRenderer(renderer);
+        }
+        ASSERT_TRUE(game->Boot());
+        ASSERT_TRUE(game->StepUntil([this] {
+            const ::Loading* loading = game->Root().Loading();
+            return loading != nullptr && !loading->gameObject()->activeSelf() && game->Root().HudTotal() != nullptr;
+        }));
+        game->Root().UISystem().ClosePopupAll();
+        game->Step(30);
+    }
+    InGameSniper* Mode() { return game->Root().InGameSystem().GetInGame<InGameSniper>(); }
+    int Tickets() { return game->Data().CurMode->StageData.GetCurrency(CID::Sniper_Enter).ToInt32(); }
+
+    void EnterLobby() {
+        HUDTotal* hud = game->Root().HudTotal();
+        ASSERT_NE(hud, nullptr);
+        ASSERT_TRUE(game->Tap(hud->btn_Sniper->gameObject()));
+        ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperEnter>(*game) != nullptr; }));
+        game->Step(30);
+        ASSERT_TRUE(game->Tap(Open<PopupSniperEnter>(*game)->btn_Enter->gameObject()));
+        ASSERT_TRUE(game->StepUntil([this] {
+            const ::Loading* loading = game->Root().Loading();
+            return Mode() != nullptr && Open<PageSniperMain>(*game) != nullptr && Mode()->Stage() != nullptr &&
+                   loading != nullptr && !loading->gameObject()->activeSelf();
+        }));
+        game->Step(30);
+    }
+
+    // Holds the aim button, drags the head under the crosshair and lets go.
+    void Shoot(InGameSniperEnemy& enemy) {
+        HudSniper* hud = Open<HudSniper>(*game);
+        ASSERT_NE(hud, nullptr);
+        const eng::Vector2 button = ScreenOf(*hud->img_Aim->gameObject());
+        game->PointerDown(button);
+        ASSERT_TRUE(game->StepUntil([this] { return Mode()->IsAimReady(); }, 60));
+        eng::Camera* camera = Mode()->MainCamera();
+        eng::Transform* head = enemy.transform()->Find("Hit_Head");
+        ASSERT_NE(head, nullptr);
+        eng::Vector2 finger = button;
+        for (int pass = 0; pass < 4; ++pass) {
+            const eng::Vector2 scope = hud->GetAimScreenPos();
+            const eng::Vector3 under = camera->ScreenToWorldPoint({scope.x, scope.y, 0.f});
+            const eng::Vector3 target = head->Position();
+            const float perPixel =
+                2.f * camera->orthographicSize / static_cast<float>(camera->pixelHeight()) * Mode()->aimDragSpeed;
+            finger = {finger.x + (target.x - under.x) / perPixel, finger.y + (target.y - under.y) / perPixel};
+            game->PointerMove(finger, 4);
+        }
+        game->PointerUp();
+        game->Step();
+    }
+
+    void ClearStage() {
+        for (int shots = 0; shots < 40; ++shots) {
+            // The end check follows the recoil: wait for it (and for a reload) before the next shot.
+            ASSERT_TRUE(game->StepUntil([this] { return !Mode()->IsReloading() && !Mode()->IsRecoiling(); }, 600));
+            if (Mode()->IsBattleEnd()) {
+                break;
+            }
+            InGameSniperEnemy* target = nullptr;
+            for (const auto& enemy : Mode()->Stage()->GetEnemies()) {
+                if (enemy.Get() != nullptr && enemy->IsAlive()) {
+                    target = enemy.Get();
+                    break;
+                }
+            }
+            ASSERT_NE(target, nullptr) << "enemies " << Mode()->Stage()->GetEnemyCount() << " dead "
+                                       << Mode()->Stage()->GetEnemyDeadCount() << " stage " << Mode()->Stage()->Name();
+            Shoot(*target);
+        }
+    }
+
+    eng::TempDir folder;
+    std::unique_ptr<GameHarness> game;
+};
+
+TEST_F(SniperScenePlayTest, ANewPlayerClearsTheFirstStageWithTheMouseAndGoesBackToTheIdleWorld) {
+    EnterLobby();
+    PageSniperMain* lobby = Open<PageSniperMain>(*game);
+    ASSERT_NE(lobby, nullptr);
+    EXPECT_EQ(TextOf(lobby->text_ChapterName).rfind("1-1", 0), 0u) << TextOf(lobby->text_ChapterName);
+    EXPECT_EQ(TextOf(lobby->text_EnterTicket), "5/5");
+
+    // A second press, while the page is still there, spends no second ticket for the same battle.
+    eng::Ref<PageSniperMain> page(lobby);
+    ASSERT_TRUE(game->Tap(lobby->btn_Enter->gameObject()));
+    if (PageSniperMain* still = page.Get()) {
+        still->OnClick_Enter();
+    }
+    ASSERT_TRUE(game->StepUntil([this] { return Mode()->State() == InGameSniper::E_SNIPER_STATE::BATTLE; }));
+    EXPECT_EQ(Tickets(), 4);
+    ASSERT_TRUE(game->StepUntil([this] { return Open<HudSniper>(*game) != nullptr; }));
+    game->Step(10);
+
+    // Releasing before the scope is up fires nothing.
+    HudSniper* hud = Open<HudSniper>(*game);
+    game->PointerDown(ScreenOf(*hud->img_Aim->gameObject()));
+    game->PointerUp();
+    game->Step(30);
+    EXPECT_EQ(game->Root().SniperSystem().CurBullet, game->Root().SniperSystem().GetMaxBullet());
+    EXPECT_FALSE(Mode()->IsEnemyAttackActive());
+
+    // Head after head until the stage is clear; reloads come in between.
+    const int before = game->Root().SniperSystem().GetStage();
+    ClearStage();
+    ASSERT_TRUE(Mode()->IsBattleEnd());
+    ASSERT_GT(game->Root().SniperSystem().PlayerHP, 0) << "the gunmen won this time";
+    EXPECT_EQ(Mode()->Stage()->GetEnemyDeadCount(), Mode()->Stage()->GetEnemyCount());
+    EXPECT_EQ(game->Root().SniperSystem().GetStage(), before + 1);
+
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperResult>(*game) != nullptr; }, 120));
+    PopupSniperResult* result = Open<PopupSniperResult>(*game);
+    EXPECT_TRUE(result->IsWin());
+    game->Step(30);
+    ASSERT_TRUE(game->Tap(result->btn_Win_GoLobby->gameObject()));
+    ASSERT_TRUE(
+        game->StepUntil([this] { return Open<PageSniperMain>(*game) != nullptr && Mode()->Stage() != nullptr; }));
+    game->Step(30);
+    EXPECT_EQ(Mode()->State(), InGameSniper::E_SNIPER_STATE::LOBBY);
+    EXPECT_EQ(TextOf(Open<PageSniperMain>(*game)->text_ChapterName).rfind("1-2", 0), 0u);
+
+    ASSERT_TRUE(game->Tap(Open<PageSniperMain>(*game)->btn_Back->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return game->Root().InGameSystem().GetInGame<InGameBase>() != nullptr; }));
+    EXPECT_EQ(game->Root().CurGameType, GameType::Main);
+}
+
+// A stage number without a row (the cheat panel can set one) has nothing to win: Enter spends no ticket.
+TEST_F(SniperScenePlayTest, EnterOnAStageThatCannotBeWonSpendsNothing) {
+    EnterLobby();
+    game->Root().SniperSystem().SetStage(999);
+    Mode()->RefreshLobbyStage();
+    game->Step(10);
+    EXPECT_EQ(Mode()->Stage(), nullptr);
+    ASSERT_TRUE(game->Tap(Open<PageSniperMain>(*game)->btn_Enter->gameObject()));
+    game->Step(10);
+    EXPECT_EQ(Tickets(), 5);
+    EXPECT_EQ(Mode()->State(), InGameSniper::E_SNIPER_STATE::LOBBY);
+}
+
+// A barrel chain can kill the last enemy after the recoil's own end check: the battle still ends.
+TEST_F(SniperScenePlayTest, ABarrelKillingTheLastEnemyAfterTheRecoilWinsTheBattle) {
+    EnterLobby();
+    ASSERT_TRUE(game->Tap(Open<PageSniperMain>(*game)->btn_Enter->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<HudSniper>(*game) != nullptr; }));
+    game->Step(10);
+    InGameSniperStage* stage = Mode()->Stage();
+    ASSERT_EQ(stage->GetEnemyCount(), 2);
+    ASSERT_FALSE(stage->GetBombs().empty());
+    InGameSniperEnemy* first = stage->GetEnemies()[0].Get();
+    InGameSniperEnemy* last = stage->GetEnemies()[1].Get();
+    Shoot(*first);
+    ASSERT_TRUE(game->StepUntil([this] { return !Mode()->IsRecoiling(); }, 120));
+    ASSERT_FALSE(first->IsAlive());
+    ASSERT_FALSE(Mode()->IsBattleEnd());
+
+    // The last gunman walks up to a barrel, and the barrel goes off by itself, outside any shot.
+    SniperBomb* barrel = stage->GetBombs()[0].Get();
+    last->transform()->SetPosition(barrel->transform()->Position());
+    barrel->Explode();
+    EXPECT_FALSE(last->IsAlive());
+    EXPECT_TRUE(Mode()->IsBattleEnd());
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperResult>(*game) != nullptr; }, 120));
+    EXPECT_TRUE(Open<PopupSniperResult>(*game)->IsWin());
+}
+
+// Presses while an ad is on its way do not show a second ad: one watched ad, one refill, one doubling.
+TEST_F(SniperScenePlayTest, ARefillAndADoublingPressedTwiceWhileTheAdRunsPayOnce) {
+    EnterLobby();
+    StageData& stage = game->Data().CurMode->StageData;
+    stage.CurrencySlot(CID::Ads_Ticket).SetValue(5);
+    stage.CurrencySlot(CID::Sniper_Enter).SetValue(0);
+    game->Step(2);
+    PageSniperMain* lobby = Open<PageSniperMain>(*game);
+    ASSERT_TRUE(lobby->btn_TicketCharge->gameObject()->activeInHierarchy()) << "no ticket: the refill replaces Enter";
+    ASSERT_TRUE(game->Tap(lobby->btn_TicketCharge->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperRecharge>(*game) != nullptr; }));
+    game->Step(30);
+    PopupSniperRecharge* refill = Open<PopupSniperRecharge>(*game);
+    refill->OnClick_Ads();
+    refill->OnClick_Ads();
+    game->Step(30);
+    EXPECT_EQ(Tickets(), game->Root().SniperSystem().GetTicketMaxCount());
+    EXPECT_EQ(game->Root().SniperSystem().GetTicketAdsCount(), 1);
+    EXPECT_EQ(stage.GetCurrency(CID::Ads_Ticket).ToInt32(), 4);
+
+    ASSERT_TRUE(game->Tap(Open<PageSniperMain>(*game)->btn_Enter->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<HudSniper>(*game) != nullptr; }));
+    game->Step(10);
+    ClearStage();
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperResult>(*game) != nullptr; }, 120));
+    const int points = stage.GetCurrency(CID::Sniper_Point).ToInt32();
+    PopupSniperResult* result = Open<PopupSniperResult>(*game);
+    result->OnClick_AdsReward();
+    result->OnClick_AdsReward();
+    game->Step(30);
+    EXPECT_TRUE(result->IsAds());
+    const int slot = game->Root().SniperSystem().GetStagePointSlot(1);
+    ASSERT_GE(slot, 0);
+    EXPECT_EQ(stage.GetCurrency(CID::Sniper_Point).ToInt32() - points,
+              game->Root().SniperSystem().GetStageRewardValue(1, slot, Mode()->Stage()->GetHostageDeadCount()));
+    EXPECT_FALSE(result->btn_Win_AdsReward->gameObject()->activeSelf());
+    result->OnClick_AdsReward();
+    game->Step(30);
+    EXPECT_EQ(stage.GetCurrency(CID::Ads_Ticket).ToInt32(), 3) << "one more ad for the doubling, never two";
+}
+
+// Draws the lobby, the battle with the scope up and the result through the real renderer. Set
+// PELLORIN_SNIPER_SCREENSHOTS to a folder to keep them for a person to look at.
+class SniperScreenshotTest : public SniperScenePlayTest {
+protected:
+    void SetUp() override {
+        eng::SdlRenderer::Options options;
+        options.mode = eng::SdlRenderer::Mode::Offscreen;
+        renderer = std::make_unique<eng::SdlRenderer>(options);
+        Start(renderer.get());
+    }
+    void TearDown() override {
+        game.reset(); // before the renderer it draws with
+    }
+    void Shot(const std::string& name) {
+        const char* keep = std::getenv("PELLORIN_SNIPER_SCREENSHOTS");
+        const std::filesystem::path out =
+            keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : scratch.Path();
+        const std::filesystem::path file = out / name;
+        EXPECT_TRUE(renderer->SaveScreenshot(file.string())) << name;
+        std::error_code ec;
+        EXPECT_GT(std::filesystem::file_size(file, ec), 0u) << name;
+    }
+    eng::TempDir scratch;
+    std::unique_ptr<eng::SdlRenderer> renderer;
+};
+
+TEST_F(SniperScreenshotTest, TheLobbyTheScopeAndTheResultDraw) {
+    EnterLobby();
+    Shot("sniper_lobby.png");
+    ASSERT_TRUE(game->Tap(Open<PageSniperMain>(*game)->btn_Enter->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<HudSniper>(*game) != nullptr; }));
+    game->StepSeconds(0.5);
+    Shot("sniper_battle.png");
+    HudSniper* hud = Open<HudSniper>(*game);
+    EXPECT_FLOAT_EQ(hud->slider_PlayerHP->value(), 1.f) << "a battle starts at full hit points";
+    EXPECT_EQ(TextOf(hud->text_EnemyCount), "0/2");
+    game->PointerDown(ScreenOf(*hud->img_Aim->gameObject()));
+    game->StepSeconds(0.5);
+    Shot("sniper_scope.png");
+    game->PointerUp();
+    game->Step(2);
+    Shot("sniper_recoil.png");
+}
+
+} // namespace
