@@ -152,9 +152,9 @@ def barrel(i, x, y):
 
 
 def stage(bg, layout):
-    spec = LAYOUTS[layout]
+    plan = LAYOUTS[layout]
     name = f"Stage_{bg:02d}_{layout:02d}"
-    covers = [cover_crate(i, x, y) for i, (x, y, c) in enumerate(spec["gunmen"], 1) if c]
+    covers = [cover_crate(i, x, y) for i, (x, y, c) in enumerate(plan["gunmen"], 1) if c]
     return {
         "name": name, "transform": t(0, 0),
         "components": [
@@ -176,13 +176,13 @@ def stage(bg, layout):
             ]},
             {"name": "Covers", "transform": t(0, 0), "children": covers},
             {"name": "Enemies", "transform": t(0, 0),
-             "children": [gunman(i, x, y, c) for i, (x, y, c) in enumerate(spec["gunmen"], 1)]},
+             "children": [gunman(i, x, y, c) for i, (x, y, c) in enumerate(plan["gunmen"], 1)]},
             {"name": "Bosses", "transform": t(0, 0),
-             "children": [boss(i, x, y, p) for i, (x, y, p) in enumerate(spec["bosses"], 1)]},
+             "children": [boss(i, x, y, p) for i, (x, y, p) in enumerate(plan["bosses"], 1)]},
             {"name": "Hostages", "transform": t(0, 0),
-             "children": [hostage(i, x, y) for i, (x, y) in enumerate(spec["hostages"], 1)]},
+             "children": [hostage(i, x, y) for i, (x, y) in enumerate(plan["hostages"], 1)]},
             {"name": "Bombs", "transform": t(0, 0),
-             "children": [barrel(i, x, y) for i, (x, y) in enumerate(spec["barrels"], 1)]},
+             "children": [barrel(i, x, y) for i, (x, y) in enumerate(plan["barrels"], 1)]},
             {"name": "Spark_1", "transform": t(-12, -5)},
             {"name": "Spark_2", "transform": t(12, -5)},
         ],
