@@ -105,13 +105,17 @@ bool UntilFunc(gametest::GameHarness& game, Func func, int frames = 1200) {
 // Builds a facility through its buttons: a tap on the building, Build, the wait, Complete.
 bool Build(gametest::GameHarness& game, int idx, double seconds) {
     Facility_Base* facility = Stage().GetFacility(idx);
+    // A camera glide the tutorial started ends first.
+    game.StepSeconds(2.5);
     LookAt(Building(idx));
     game.Step(2);
     if (!game.TapWorld(Building(idx)) || facility->BuildUI() == nullptr) {
         return false;
     }
     BuildUI* build = facility->BuildUI();
-    if (!game.Tap(build->btn_Build->gameObject())) {
+    eng::Button* start =
+        build->btn_Build->gameObject()->activeInHierarchy() ? build->btn_Build.Get() : build->btn_BuildPrice.Get();
+    if (!game.Tap(start->gameObject())) {
         return false;
     }
     game.StepSeconds(seconds + 0.5);
@@ -183,12 +187,17 @@ TEST(TutorialPlayTest, ANewPlayerIsLedThroughTheFirstPlayToItsEnd) {
     ASSERT_TRUE(TalkThrough(game));
     EXPECT_GT(game.Root().CharacterSystem().GetBelieverCount(), believers);
 
-    // The Chapel and, once Cohesion is full again, the Sawmill (its cost is topped up by the tutorial).
+    // The Chapel and, with a second believer, the Sawmill (its cost is topped up by the tutorial).
     ASSERT_TRUE(UntilFunc(game, Func::WaitFacilityOpen));
     ASSERT_TRUE(Build(game, kChapel, 20));
     ASSERT_TRUE(UntilFunc(game, Func::WaitCohesion100));
-    // The believers' prayers stand in for the wait.
+    // The believers' prayers stand in for the wait; the second believer lets the Sawmill be built.
     TopUp(game, CID::Cohesion, 100);
+    ASSERT_TRUE(UntilFunc(game, Func::WaitBelieverCreated));
+    game.StepSeconds(2.5);
+    LookAt(Building(kGate));
+    game.Step(2);
+    ASSERT_TRUE(game.Tap(gate->FacilityUI()->btn_Initiation->gameObject()));
     ASSERT_TRUE(UntilFunc(game, Func::WaitFacilityOpen));
     ASSERT_TRUE(Build(game, kSawmill, 60));
     ASSERT_TRUE(UntilFunc(game, Func::WaitFacilityCurrency));

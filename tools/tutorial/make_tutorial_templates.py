@@ -275,7 +275,9 @@ def scenarios():
     s.func("believer", hint="str_tuto_1_h3")
     s.talk("str_tuto_1_5", "str_tuto_1_6")
     s.func("open", CHAPEL, hint="str_tuto_1_h5", skip=True)
-    s.func("cohesion100", say="str_tuto_1_4", skip=True)
+    # The Sawmill takes two believers: a second one once Cohesion is full again.
+    s.func("cohesion100", say="str_tutorial_1_2", skip=True)
+    s.func("believer", hint="str_tuto_1_h3", skip=True)
     s.func("charge", SAWMILL)
     s.func("open", SAWMILL, say="str_tutorial_1_10", hint="str_tuto_1_h6", skip=True)
     s.func("currency", GUN, 20, hint="str_tuto_1_h7", skip=True)
@@ -410,7 +412,8 @@ def write_texts():
         rows = list(csv.reader(f))
     header, body = rows[0], rows[1:]
     ours = {k: [k, *v] for k, v in TEXTS.items()}
-    kept = [r for r in body if r and r[0] not in ours]
+    # Every tutorial row is this script's: a line dropped here leaves the table too.
+    kept = [r for r in body if r and r[0] not in ours and not r[0].startswith('str_tuto_')]
     out = io.StringIO()
     w = csv.writer(out, lineterminator='\n')
     w.writerow(header)

@@ -63,6 +63,10 @@ eng::BigInteger Held(int currency) {
     return root->UserData().CurMode->StageData.GetCurrency(currency);
 }
 
+bool HeldAtLeast(int currency, int amount) {
+    return Held(currency) >= eng::BigInteger(amount);
+}
+
 const Facility_InfoData* FacilityRow(int idx) {
     const Tables* tables = Tables::Instance();
     const Table<Facility_InfoData>* table = tables != nullptr ? tables->GetTable<Facility_InfoData>() : nullptr;
@@ -316,9 +320,11 @@ eng::Routine TutorialEntityFunc::FacilityCurrency() {
     if (gun && root != nullptr) {
         root->FacilitySystem().IsTutorial_Gun_Work_Time = true;
     }
+    // Plain numbers only across the wait: the routine's frame keeps no big integers.
     const int currency = targetIdx;
-    const eng::BigInteger need(targetValue);
-    co_await eng::WaitUntil([currency, need] { return GameRoot::Instance() == nullptr || Held(currency) >= need; });
+    const int need = targetValue;
+    co_await eng::WaitUntil(
+        [currency, need] { return GameRoot::Instance() == nullptr || HeldAtLeast(currency, need); });
     if (gun && (root = GameRoot::Instance()) != nullptr) {
         root->FacilitySystem().IsTutorial_Gun_Work_Time = false;
     }
@@ -327,13 +333,13 @@ eng::Routine TutorialEntityFunc::FacilityCurrency() {
 }
 
 eng::Routine TutorialEntityFunc::Cohesion100() {
-    const eng::BigInteger full(100);
-    if (Held(static_cast<int>(CID::Cohesion)) < full) {
+    constexpr int kFull = 100;
+    if (!HeldAtLeast(static_cast<int>(CID::Cohesion), kFull)) {
         if (InGameLord* lord = Lord()) {
             lord->HideSpeechBubble();
         }
         co_await eng::WaitUntil(
-            [full] { return GameRoot::Instance() == nullptr || Held(static_cast<int>(CID::Cohesion)) >= full; });
+            [] { return GameRoot::Instance() == nullptr || HeldAtLeast(static_cast<int>(CID::Cohesion), kFull); });
         co_await eng::WaitForSeconds(kCohesionFocusDelay);
         ProjectUtility::SetCameraFocus({2.f, 0.5f, 0.f}, 12.f, {});
     }

@@ -21,52 +21,7 @@
 
 namespace {
 
-// A scenario put together in code under the UI root, as the system would hold one of its templates.
-class TutorialRunnerTest : public gametest::TutorialFixture {
-protected:
-    void SetUp() override {
-        TutorialFixture::SetUp();
-        root = eng::GameObject::Create("Scenario", game->Root().UISystem().UIRootT(),
-                                       std::make_unique<eng::RectTransform>());
-        Stretch(root);
-        lock = Child("TouchLock");
-    }
-    eng::GameObject* Child(const std::string& name, bool active = false) {
-        eng::GameObject* obj = eng::GameObject::Create(name, root->transform(), std::make_unique<eng::RectTransform>());
-        Stretch(obj);
-        obj->SetActive(active);
-        return obj;
-    }
-    static void Stretch(eng::GameObject* obj) {
-        auto* rect = static_cast<eng::RectTransform*>(obj->transform());
-        rect->SetAnchors({0.f, 0.f}, {1.f, 1.f});
-        rect->SetOffsetMin({0.f, 0.f});
-        rect->SetOffsetMax({0.f, 0.f});
-    }
-    template <class T>
-    T* Step(const std::string& name) {
-        return Child(name)->AddComponent<T>();
-    }
-    TutorialEntityWaitTime* Wait(const std::string& name, float seconds) {
-        auto* step = Step<TutorialEntityWaitTime>(name);
-        step->waitTime = seconds;
-        return step;
-    }
-    // Hands the scenario to the system as its running one and starts it.
-    bool Play(int key) {
-        map = root->AddComponent<TutorialMap>();
-        map->tutoNum = key;
-        Tutorials().Active_ScenarioMap = root;
-        Tutorials().IsTuto = true;
-        Tutorials().ActiveTutorialKey = key;
-        return map->StartMap();
-    }
-    std::vector<std::pair<int64_t, int64_t>> Sent() { return gametest::TutorialSteps(*game); }
-
-    eng::GameObject* root = nullptr;
-    eng::GameObject* lock = nullptr;
-    TutorialMap* map = nullptr;
-};
+class TutorialRunnerTest : public gametest::ScenarioFixture {};
 
 using Pairs = std::vector<std::pair<int64_t, int64_t>>;
 
@@ -216,7 +171,7 @@ TEST_F(TutorialRunnerTest, ALineOfDialogueTakesOneTapAfterItsFirstSevenTenths) {
 // ---- taps and holes
 
 class TutorialClickTest : public TutorialRunnerTest {
-protected:
+public:
     eng::Vector2 Screen() {
         const eng::Vector2Int s = game->Engine().Service<eng::RenderService>().ScreenSize();
         return {static_cast<float>(s.x), static_cast<float>(s.y)};
