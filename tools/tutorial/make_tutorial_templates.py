@@ -94,25 +94,22 @@ def label(name, key, transform, size=44, color=WHITE):
 # ---- the pieces every scenario shares
 
 def mask():
-    """The dim around the hole: four panels hung outside the hole's edges take every tap that misses it."""
-    far = 6000
-    return node("Mask", stretch(), None, [
-        node("Hole", stretch(), None, [
-            node("Top", rect(size=(2 * far, far), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 0)),
-                 [image(INFO + "Tuto_Mask", DIM, raycast=True)]),
-            node("Bottom", rect(size=(2 * far, far), anchor=(0, 0), anchor_max=(1, 0), pivot=(0.5, 1)),
-                 [image(INFO + "Tuto_Mask", DIM, raycast=True)]),
-            node("Left", rect(size=(far, 0), anchor=(0, 0), anchor_max=(0, 1), pivot=(1, 0.5)),
-                 [image(INFO + "Tuto_Mask", DIM, raycast=True)]),
-            node("Right", rect(size=(far, 0), anchor=(1, 0), anchor_max=(1, 1), pivot=(0, 0.5)),
-                 [image(INFO + "Tuto_Mask", DIM, raycast=True)]),
-        ], active=False),
+    """The dim around the hole: four screen-anchored panels that follow the hole (TutorialMaskDim) and take
+    every tap that misses it. The hole itself has nothing to hit."""
+    def dim(name):
+        return node(name, stretch(), [image(color=DIM, raycast=True)], active=False)
+    return node("Mask", stretch(), [
+        {"type": "TutorialMaskDim", "hole": "Mask/Hole", "top": "Mask/Top", "bottom": "Mask/Bottom",
+         "left": "Mask/Left", "right": "Mask/Right"},
+    ], [
+        node("Hole", stretch(), None, active=False),
+        dim("Top"), dim("Bottom"), dim("Left"), dim("Right"),
     ])
 
 
 def click_object():
     """Lies over the hole and takes the tap, so only the step presses the target."""
-    return node("Click", stretch(), [image(color="#FFFFFF00", raycast=True)], [
+    return node("Click", stretch(), [image(color="#00000001", raycast=True)], [
         node("Frame", rect(size=(24, 24), anchor=(0, 0), anchor_max=(1, 1)),
              [image(INFO + "Tuto_Frame", sliced=True)]),
         node("Finger", rect((30, -40), (150, 150), anchor=(0.5, 0.5), pivot=(0.45, 0.95)),

@@ -6,12 +6,14 @@
 #include "game/tutorial/TutorialEntityClickWait.h"
 #include "game/tutorial/TutorialEntityFunc.h"
 #include "game/tutorial/TutorialMap.h"
+#include "game/tutorial/TutorialMaskDim.h"
 #include "game/tutorial/TutorialRegister.h"
 
 void RegisterTutorialComponents() {
     auto& registry = eng::ComponentRegistry::Instance();
     registry.Register<TutorialRegister>("TutorialRegister");
     registry.Register<TutorialMap>("TutorialMap");
+    registry.Register<TutorialMaskDim>("TutorialMaskDim");
     registry.Register<TutorialConversation>("TutorialConversation");
     registry.Register<TutorialEntityActiveHud>("TutorialEntityActiveHud");
     registry.Register<TutorialEntityCameraFocus>("TutorialEntityCameraFocus");

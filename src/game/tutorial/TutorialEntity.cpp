@@ -263,7 +263,21 @@ void TutorialEntityWaitUIBase::StartEntity() {
     OnScreen(screen);
 }
 
+void TutorialEntityWaitUIBase::Update() {
+    // A screen that is not kept goes when it closes and comes back as a new one: wait for that one.
+    if (!waiting_ || Complete() || uiBase.Get() != nullptr || asked_ || uiBaseType == UIBaseType::None) {
+        return;
+    }
+    showHook_ = hideHook_ = 0;
+    asked_ = true;
+    UIBase* found = nullptr;
+    if (Lookup(found) && found != nullptr) {
+        OnScreen(found);
+    }
+}
+
 void TutorialEntityWaitUIBase::OnScreen(UIBase* screen) {
+    asked_ = false;
     if (screen == nullptr || Complete() || (uiBase.Get() == screen && (showHook_ != 0 || hideHook_ != 0))) {
         return;
     }
@@ -292,6 +306,7 @@ void TutorialEntityWaitUIBase::Wait() {
     }
     // Left in the screen's hook until the step goes (OnDestroy): removing it while the hook runs is not safe.
     auto done = eng::BindToLife(*this, [this] { Done(); });
+    waiting_ = true;
     if (showWait) {
         showHook_ = screen->OnUIShowAfter.Add(done);
     } else {

@@ -125,6 +125,7 @@ public:
 
 protected:
     void OnDestroy() override;
+    void Update() override;
 
 private:
     // True when the type names a screen this build has; the screen (or null) in found.
@@ -134,4 +135,6 @@ private:
     void Unhook();
     int showHook_ = 0;
     int hideHook_ = 0;
+    bool waiting_ = false;
+    bool asked_ = false;
 };

@@ -34,7 +34,8 @@ TEST_F(TutorialActionsTest, GameActionsTopUpWhatIsAskedAndWaitOnlyForWhatComesAf
         std::function<void(TutorialActionsTest&)> before;
         std::function<TutorialEntity*(TutorialActionsTest&)> make;
         bool doneAtOnce;
-        std::function<void(TutorialActionsTest&, TutorialEntity*)> check;
+        // The step goes once it is done and the next one starts: the check holds it by a handle.
+        std::function<void(TutorialActionsTest&, const eng::Ref<TutorialEntity>&)> check;
     };
     auto func = [](TutorialActionsTest& t, Func f, int idx = -1, int value = -1) {
         auto* step = t.Step<TutorialEntityFunc>("func");
@@ -55,7 +56,7 @@ TEST_F(TutorialActionsTest, GameActionsTopUpWhatIsAskedAndWaitOnlyForWhatComesAf
              return step;
          },
          true,
-         [](TutorialActionsTest& t, TutorialEntity*) {
+         [](TutorialActionsTest& t, const eng::Ref<TutorialEntity>&) {
              EXPECT_EQ(t.Held(CID::Cohesion), eng::BigInteger(100));
              EXPECT_EQ(t.Held(CID::Gun), eng::BigInteger(3000));
          }},
@@ -63,16 +64,25 @@ TEST_F(TutorialActionsTest, GameActionsTopUpWhatIsAskedAndWaitOnlyForWhatComesAf
          [func](TutorialActionsTest& t) -> TutorialEntity* {
              return func(t, Func::FacilityBuildGoodsCharge, kSawmill);
          },
-         true, [](TutorialActionsTest& t, TutorialEntity*) { EXPECT_EQ(t.Held(CID::Cohesion), eng::BigInteger(80)); }},
+         true,
+         [](TutorialActionsTest& t, const eng::Ref<TutorialEntity>&) {
+             EXPECT_EQ(t.Held(CID::Cohesion), eng::BigInteger(80));
+         }},
         {"a build charge with too little grants the difference",
          [](TutorialActionsTest& t) { t.Set(CID::Cohesion, 20); },
          [func](TutorialActionsTest& t) -> TutorialEntity* {
              return func(t, Func::FacilityBuildGoodsCharge, kSawmill);
          },
-         true, [](TutorialActionsTest& t, TutorialEntity*) { EXPECT_EQ(t.Held(CID::Cohesion), eng::BigInteger(50)); }},
+         true,
+         [](TutorialActionsTest& t, const eng::Ref<TutorialEntity>&) {
+             EXPECT_EQ(t.Held(CID::Cohesion), eng::BigInteger(50));
+         }},
         {"a build that costs nothing grants nothing", [](TutorialActionsTest& t) { t.Set(CID::Cohesion, 0); },
          [func](TutorialActionsTest& t) -> TutorialEntity* { return func(t, Func::FacilityBuildGoodsCharge, kChapel); },
-         true, [](TutorialActionsTest& t, TutorialEntity*) { EXPECT_EQ(t.Held(CID::Cohesion), eng::BigInteger(0)); }},
+         true,
+         [](TutorialActionsTest& t, const eng::Ref<TutorialEntity>&) {
+             EXPECT_EQ(t.Held(CID::Cohesion), eng::BigInteger(0));
+         }},
         {"Cohesion already at 100: the lord speaks at once and the camera stays",
          [](TutorialActionsTest& t) { t.Set(CID::Cohesion, 100); },
          [func](TutorialActionsTest& t) -> TutorialEntity* {
@@ -82,7 +92,7 @@ TEST_F(TutorialActionsTest, GameActionsTopUpWhatIsAskedAndWaitOnlyForWhatComesAf
              return step;
          },
          true,
-         [](TutorialActionsTest& t, TutorialEntity*) {
+         [](TutorialActionsTest& t, const eng::Ref<TutorialEntity>&) {
              t.game->StepSeconds(1);
              EXPECT_EQ(t.Camera()->transform()->Position(), t.cameraBefore);
          }},
@@ -94,18 +104,18 @@ TEST_F(TutorialActionsTest, GameActionsTopUpWhatIsAskedAndWaitOnlyForWhatComesAf
              return func(t, Func::WaitFacilityBelieverAssigned, kChapel);
          },
          false,
-         [](TutorialActionsTest& t, TutorialEntity* step) {
+         [](TutorialActionsTest& t, const eng::Ref<TutorialEntity>& step) {
              t.game->Step(3);
              EXPECT_FALSE(step->Complete());
              t.game->Root().FacilitySystem().GetFacilityData(kChapel)->Believercount.SetValue(3);
              t.game->Step(2);
-             EXPECT_TRUE(step->Complete());
+             EXPECT_TRUE(step.Get() == nullptr || step->Complete());
          }},
         {"a zoom to a size of 0 from data is kept to the camera's limits",
          {},
          [func](TutorialActionsTest& t) -> TutorialEntity* { return func(t, Func::SetCameraZoom, 0); },
          true,
-         [](TutorialActionsTest& t, TutorialEntity*) { EXPECT_GT(t.Camera()->orthographicSize, 0.f); }},
+         [](TutorialActionsTest& t, const eng::Ref<TutorialEntity>&) { EXPECT_GT(t.Camera()->orthographicSize, 0.f); }},
         {"an animated zoom completes when its half second ends",
          {},
          [func](TutorialActionsTest& t) -> TutorialEntity* {
@@ -114,11 +124,11 @@ TEST_F(TutorialActionsTest, GameActionsTopUpWhatIsAskedAndWaitOnlyForWhatComesAf
              return step;
          },
          false,
-         [](TutorialActionsTest& t, TutorialEntity* step) {
+         [](TutorialActionsTest& t, const eng::Ref<TutorialEntity>& step) {
              t.game->StepSeconds(0.3);
              EXPECT_FALSE(step->Complete());
              t.game->StepSeconds(0.3);
-             EXPECT_TRUE(step->Complete());
+             EXPECT_TRUE(step.Get() == nullptr || step->Complete());
          }},
         {"the merge guides outside the merge board complete rather than wait",
          {},
@@ -144,7 +154,7 @@ TEST_F(TutorialActionsTest, GameActionsTopUpWhatIsAskedAndWaitOnlyForWhatComesAf
         ASSERT_TRUE(Play(4));
         EXPECT_EQ(step->Complete(), c.doneAtOnce);
         if (c.check) {
-            c.check(*this, step);
+            c.check(*this, eng::Ref<TutorialEntity>(step));
         }
         Tutorials().ClearTutorialForSceneChange();
         game->Step();

@@ -107,16 +107,18 @@ TEST_F(TutorialRunnerTest, AScreenWaitOnAnOpenScreenNeedsItShownAgain) {
     UISystem& ui = game->Root().UISystem();
     ui.OpenUI<PageManager>();
     ASSERT_TRUE(game->StepUntil([&] { return ui.GetOpenPageCount() > 0; }, 120));
+    game->StepSeconds(1);
     auto* wait = Step<TutorialEntityWaitUIBase>("page");
     wait->uiBaseType = TutorialEntityWaitUIBase::UIBaseType::PageManager;
+    eng::Ref<TutorialEntity> ref(wait);
     Wait("after", 10.f);
     ASSERT_TRUE(Play(4));
     game->Step(3);
     EXPECT_FALSE(wait->Complete());
     ui.CloseUI<PageManager>();
     ASSERT_TRUE(game->StepUntil([&] { return ui.GetOpenPageCount() == 0; }, 120));
-    EXPECT_FALSE(wait->Complete());
-    eng::Ref<TutorialEntity> ref(wait);
+    game->StepSeconds(1);
+    EXPECT_FALSE(ref.Get() == nullptr || ref->Complete());
     ui.OpenUI<PageManager>();
     ASSERT_TRUE(game->StepUntil([&] { return ref.Get() == nullptr || ref->Complete(); }, 120));
 }
@@ -223,6 +225,7 @@ TEST_F(TutorialClickTest, ATapCountsWhenReleasedInsideTheAreaWhereverItWasPresse
             Stretch(root);
         }
         auto* step = Step<TutorialEntityClickWait>("anywhere");
+        eng::Ref<TutorialEntity> ref(step);
         Wait("after", 10.f);
         ASSERT_TRUE(Play(4));
         // No target: the whole screen counts until narrowed here.
@@ -231,13 +234,14 @@ TEST_F(TutorialClickTest, ATapCountsWhenReleasedInsideTheAreaWhereverItWasPresse
         game->PointerDown(c.press);
         game->PointerMove(c.release);
         game->PointerUp();
-        EXPECT_EQ(step->Complete(), c.completes);
+        auto done = [&ref] { return ref.Get() == nullptr || ref->Complete(); };
+        EXPECT_EQ(done(), c.completes);
         if (!c.completes) {
             // The press stays armed: a later release inside counts.
             game->PointerDown({20, 20});
             game->PointerMove({150, 150});
             game->PointerUp();
-            EXPECT_TRUE(step->Complete());
+            EXPECT_TRUE(done());
         }
         Tutorials().ClearTutorialForSceneChange();
         game->Step();
@@ -259,12 +263,13 @@ TEST_F(TutorialClickTest, TheTapPressesTheTargetOnceUnlessTheStepIgnoresIt) {
         step->target = button->gameObject();
         step->isIgnoreClick = ignore;
         step->paddingValue = {1.f, 1.f};
+        eng::Ref<TutorialEntity> ref(step);
         Wait("after", 10.f);
         ASSERT_TRUE(Play(4));
         game->Step();
         ASSERT_GT(step->ClickAble.width, 0.f);
         gametest::TapAt(*game, gametest::Centre(step->ClickAble));
-        EXPECT_TRUE(step->Complete());
+        EXPECT_TRUE(ref.Get() == nullptr || ref->Complete());
         EXPECT_EQ(pressed, ignore ? 0 : 1);
         Tutorials().ClearTutorialForSceneChange();
         eng::Object::Destroy(button->gameObject());
