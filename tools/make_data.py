@@ -43,6 +43,7 @@ STEPS = [
     'platform/make_platform_templates.py',
     'seasonal/make_seasonal_data.py',
     'seasonal/make_seasonal_stage.py',
+    'tutorial/make_tutorial_templates.py',
 ]
 
 
