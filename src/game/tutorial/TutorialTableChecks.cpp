@@ -133,13 +133,22 @@ void TutorialTableChecks::Check(const Tables& /*tables*/, eng::AssetService& ass
             out.push_back({file, "template", error});
             continue;
         }
-        if (!HasComponent(doc, "TutorialMap")) {
-            out.push_back({file, "root", "the scenario's root has no TutorialMap"});
-        }
-        Scan scan{file, out};
-        Walk(doc, doc.value("name", address), scan);
-        if (scan.steps == 0) {
-            out.push_back({file, "template", "the scenario has no step"});
-        }
+        CheckTemplate(doc, file, out);
+    }
+}
+
+void TutorialTableChecks::CheckTemplate(const nlohmann::json& doc, const std::string& file,
+                                        std::vector<TableChecker::Finding>& out) {
+    if (!doc.is_object()) {
+        out.push_back({file, "template", "the scenario is not an object tree"});
+        return;
+    }
+    if (!HasComponent(doc, "TutorialMap")) {
+        out.push_back({file, "root", "the scenario's root has no TutorialMap"});
+    }
+    Scan scan{file, out};
+    Walk(doc, doc.value("name", std::string("?")), scan);
+    if (scan.steps == 0) {
+        out.push_back({file, "template", "the scenario has no step"});
     }
 }

@@ -2,6 +2,9 @@
 
 #include "game/framework/TableChecker.h"
 
+#include <nlohmann/json_fwd.hpp>
+
+#include <string>
 #include <vector>
 
 class Tables;
@@ -15,4 +18,7 @@ class AssetService;
 class TutorialTableChecks {
 public:
     static void Check(const Tables& tables, eng::AssetService& assets, std::vector<TableChecker::Finding>& out);
+    // One scenario template's document, reported under file.
+    static void CheckTemplate(const nlohmann::json& doc, const std::string& file,
+                              std::vector<TableChecker::Finding>& out);
 };
