@@ -198,7 +198,15 @@ bool TutorialEntityWaitUIBase::Lookup(UIBase*& found) {
         return false;
     }
     UISystem& ui = root->UISystem();
-    auto arrived = eng::BindToLife(*this, [this](UIBase* screen) { OnScreen(screen); });
+    // A screen that arrives from its load is being shown for the player now: that is the show waited for.
+    auto arrived = eng::BindToLife(*this, [this](UIBase* screen) {
+        if (showWait && screen != nullptr && screen->IsOpen() && screen->gameObject()->activeInHierarchy()) {
+            uiBase = screen;
+            Done();
+            return;
+        }
+        OnScreen(screen);
+    });
     switch (uiBaseType) {
     case UIBaseType::MergeMissionRewardPopup:
         found = Ask<PopupMergeReward>(ui, *this, arrived);

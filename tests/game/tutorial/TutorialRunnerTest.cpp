@@ -189,11 +189,17 @@ public:
         obj->AddComponent<eng::Image>();
         auto* button = obj->AddComponent<eng::Button>();
         button->onClick.AddListener([this] { ++pressed; });
+        // Under the scenario, as a screen's button is under the tutorial's canvas.
+        obj->transform()->SetAsFirstSibling();
         return button;
     }
     TutorialEntityClickWait* ClickStep() {
         auto* step = Step<TutorialEntityClickWait>("tap");
-        step->clickobj = Child("Click");
+        // As on the templates: the click object takes the tap, so only the step presses the target.
+        eng::GameObject* click = Child("Click");
+        click->AddComponent<eng::Image>()->color = eng::Color(0.f, 0.f, 0.f, 0.01f);
+        step->clickobj = click;
+        step->activeList = {click};
         step->maskTrans = static_cast<eng::RectTransform*>(Child("Hole")->transform());
         step->mask = true;
         return step;
