@@ -1964,13 +1964,49 @@ def merge_world_art():
             "BG_MergeTile_03": merge_tile("stone", locked=True, size=72)}
 
 
+def tutorial_art():
+    """The tutorial's pointer and highlight pieces: the tapping finger, the dragging hand, the frame around a
+    highlighted target and the flat piece the dimmed mask is cut from."""
+    out = {}
+
+    def finger(q):
+        q.part(path("M50 118 C34 104 26 92 28 80 C30 72 40 72 46 80 L50 86 V30 C50 20 64 20 64 30 V64 "
+                    "C64 56 78 56 78 64 V70 C78 62 92 62 92 70 V76 C92 68 106 68 106 78 V96 C106 108 98 118 90 118 Z"),
+               "skin")
+        q.part(rr(44, 112, 52, 12, 4), "gold", off=2, ow=3)
+        q.line("M40 16 L32 8 M57 10 V2 M74 16 L82 8", color=CREAM, w=5)
+        q.hl(56, 34, 4, 8, rot=0)
+    out["Tuto_Finger"] = icon_svg(finger, pivot=(0.45, 0.95))
+
+    def drag(q):
+        q.part(path("M40 118 C26 106 20 94 22 84 C24 76 34 76 40 84 L44 90 V40 C44 30 58 30 58 40 V70 "
+                    "C58 62 72 62 72 70 V74 C72 66 86 66 86 74 V80 C86 72 100 72 100 82 V98 C100 110 92 118 84 118 Z"),
+               "skin")
+        q.part(rr(36, 112, 52, 12, 4), "sky", off=2, ow=3)
+        q.line("M70 28 H112 M100 16 L112 28 L100 40", color=INK, w=6)
+        q.hl(50, 44, 4, 8, rot=0)
+    out["Tuto_DragHand"] = icon_svg(drag, pivot=(0.35, 0.75))
+
+    frame = Pic(96, 96, 6)
+    frame.add(f'<rect x="6" y="6" width="84" height="84" rx="18" fill="none" stroke="{INK}" stroke-width="10"/>')
+    frame.add(f'<rect x="6" y="6" width="84" height="84" rx="18" fill="none" stroke="{PAL["gold"][0]}" '
+              f'stroke-width="5"/>')
+    frame.add(f'<path d="M20 12 H40" stroke="{CREAM}" stroke-width="3" stroke-linecap="round" opacity="0.7"/>')
+    out["Tuto_Frame"] = frame.svg(border=(30, 30, 30, 30))
+
+    mask = Pic(16, 16)
+    mask.add('<rect x="0" y="0" width="16" height="16" fill="#FFFFFF"/>')
+    out["Tuto_Mask"] = mask.svg(border=(4, 4, 4, 4))
+    return out
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     sets = {
         "Atlas_UI_Common": common_ui(),
         "Atlas_UI_HUD": hud_atlas(),
         "Atlas_UI_Dynamic": dynamic_icons(),
-        "Atlas_UI_Info": info_icons(),
+        "Atlas_UI_Info": {**info_icons(), **tutorial_art()},
         "Atlas_UI_Manager": manager_atlas(),
         "Atlas_UI_DynamicShop": shop_atlas(),
         "Atlas_UI_CrossPromotion": cross_promotion_atlas(),

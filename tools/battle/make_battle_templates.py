@@ -25,6 +25,12 @@ ENEMIES = list(range(1, 25)) + list(range(201, 207))
 WEAPON_LOOK = {1: 'Enemy_Rifle', 2: 'Enemy_MachineGun', 3: 'Enemy_Bazooka'}
 
 
+def tutorial_target(obj, ident):
+    """Publishes the object as a tutorial step's target (TutorialIdent value)."""
+    obj.setdefault("components", []).append({"type": "TutorialRegister", "index": ident})
+    return obj
+
+
 def write(path, data):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -216,6 +222,7 @@ def popup():
     children += side("Enemy", 250, "#FFB0A0", "Atlas_UI_Common/Common_Progress_Fill_Green")
     # The player's and the enemies' power labels keep the names the screen binds.
     children[1]["name"] = "text_TotalPower"
+    tutorial_target(children[1], 19)
     children[3]["name"] = "text_PlayerHP"
     children[2]["name"] = "slider_PlayerHP"
     children[4]["name"] = "text_EnemyPower"
@@ -307,8 +314,8 @@ def popup():
                                                            "anchoredPosition": [0, 0], "sizeDelta": [0, 260]},
                           "children": [managers, ui.button("btn_Manager", "Common_Btn_Blue", (430, 120), (180, 110), [
                               ui.label("Label", "str_battle_go_manager", (0, 4), (170, 100), 34, ui.WHITE, True)],
-                              anchor=(0.5, 0)), button("btn_StartBattle", "Atlas_UI_Common/Common_Btn_Green", 180,
-                                              "str_battle_start"),
+                              anchor=(0.5, 0)), tutorial_target(button("btn_StartBattle", "Atlas_UI_Common/Common_Btn_Green", 180,
+                                              "str_battle_start"), 18),
                                        button("btn_Close", "Atlas_UI_Common/Common_Btn_Gray", -180, "str_close")]},
                          {"name": "Side", "transform": full, "children": side},
                          ui.node("CutIn", ui.stretch(), None, [cut_in])]}
@@ -429,8 +436,8 @@ def popup_entry():
         ui.button("btn_Sweep", "Common_Btn_Blue", (-210, -520), (340, 130), [
             ui.label("Label", "str_battle_sweep", (0, 4), (320, 110), 44, ui.WHITE, True),
             ui.pic("obj_SweepReddot", "Atlas_UI_Common/Common_Icon_RedDot", (150, 50), (44, 44), active=False)]),
-        ui.button("btn_Battle", "Common_Btn_Green", (210, -520), (340, 130), [
-            ui.label("Label", "str_battle_start", (0, 4), (320, 110), 48, ui.WHITE, True)]),
+        tutorial_target(ui.button("btn_Battle", "Common_Btn_Green", (210, -520), (340, 130), [
+            ui.label("Label", "str_battle_start", (0, 4), (320, 110), 48, ui.WHITE, True)]), 16),
     ])
 
 

@@ -170,6 +170,14 @@ def popup(name, fields, panel_size, panel_children, close_at="Panel/btn_Close"):
     }
 
 
+def tutorial_target(template, path, ident):
+    """Publishes the object at path (from the template's root) as a tutorial step's target (TutorialIdent)."""
+    obj = template
+    for name in path.split("/"):
+        obj = next(c for c in obj.get("children", []) if c["name"] == name)
+    obj.setdefault("components", []).append({"type": "TutorialRegister", "index": ident})
+    return template
+
 def close_icon(pos=(-40, -40)):
     return node("btn_Close", rect(pos, (96, 96), anchor=(1, 1)),
                 [image("Common_Icon_Close", raycast=True, aspect=True), {"type": "Button"}, {"type": "ButtonScale"}])
@@ -1025,7 +1033,7 @@ def main():
     write('UI/Popup/PopupLegendManagerPackage.json', popup_legend_package())
     write('UI/Popup/PopupManagerGradeUp.json', popup_grade_up())
     write('UI/Popup/PopupManagerUpgrade.json', popup_upgrade())
-    write('UI/Popup/PopupManagerMatching.json', popup_matching())
+    write('UI/Popup/PopupManagerMatching.json', tutorial_target(popup_matching(), "Panel/btn_Close", 14))
     write('anim/PageGachaInfo.json', gacha_info_controller())
     write('anim/PageGacha.json', gacha_controller())
 

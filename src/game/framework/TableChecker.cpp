@@ -11,6 +11,7 @@
 #include "game/seasonal/rules/SeasonalTableChecks.h"
 #include "game/shop/ShopTableChecks.h"
 #include "game/sniper/SniperTableChecks.h"
+#include "game/tutorial/TutorialTableChecks.h"
 #include "game/world_ui/WorldUiTableChecks.h"
 
 #include <set>
@@ -174,6 +175,7 @@ std::vector<TableChecker::Finding> TableChecker::Check(eng::AssetService& assets
     PlatformTableChecks::Check(tables, assets, out);
     MergeTableChecks::Check(tables, out);
     ShopTableChecks::Check(tables, out);
+    TutorialTableChecks::Check(tables, assets, out);
     return out;
 }
 

@@ -28,6 +28,7 @@
 #include "game/shop/PopupPackage.h"
 #include "game/shop/ShopComponents.h"
 #include "game/sniper/SniperComponents.h"
+#include "game/tutorial/TutorialComponents.h"
 #include "game/ui_common/UICommonComponents.h"
 #include "game/world/WorldComponents.h"
 #include "game/world_ui/WorldUiComponents.h"
@@ -66,4 +67,5 @@ void RegisterGameComponents() {
     registry.Register<PageAdsPackage>("PageAdsPackage");
     registry.Register<PopupAdSupply>("PopupAdSupply");
     registry.Register<PopupTimeSkip>("PopupTimeSkip");
+    RegisterTutorialComponents();
 }

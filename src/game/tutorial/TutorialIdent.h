@@ -1,8 +1,13 @@
 #pragma once
 
-// The tutorial targets a screen or world object registers itself as (TutorialRegister::AddData); the tutorial
-// scenarios find the object to highlight by these numbers.
+// The targets a tutorial step can point at. Screens publish their buttons under these numbers
+// (TutorialRegister); templates store the numbers, so the values never change.
 enum class TutorialIdent : int {
+    None = 0,
+    MergeReward = 1,
+    MergeSpawnerItem = 2,
+    MergeMission = 3,
+    MergeMissionPopupCloseBtn = 4,
     Facility_Altar_UI = 5,
     Facility_Altar_Build = 6,
     Facility_Altar_Initiation = 7,
@@ -10,10 +15,24 @@ enum class TutorialIdent : int {
     HudTotal_ManagerBtn = 9,
     PageManager_GachaBtn = 10,
     ItemManager = 11,
+    EquipManagerBtn = 12,
     ManagerHireBtn = 13,
+    PopupManagerMatchingCloseBtn = 14,
+    HudMerge_ManagerKey = 15,
+    PopupBattleEntryBtn = 16,
     BattleManagerList = 17,
+    BattleStartBtn = 18,
+    BattlePowerInfo = 19,
+    HudMerge_ItemShopBtn = 20,
     HudTotal_SeasonalBtn = 21,
+    HudSeasonal_RewardBtn = 22,
     HudTotal_SniperBtn = 23,
+    PopupSniperEnter_EnterBtn = 24,
+    PageSniperMain_EnterBtn = 25,
+    PopupSniperResult_GoLobbyBtn = 26,
+    PageSniperMain_WeaponTab = 27,
+    SniperWeapon_UpgradeBtn = 28,
+    HudSniper_AimBtn = 29,
     Facility_Dungeon_UI = 30,
     Facility_Dungeon_Build = 31,
     Facility_Dungeon_BuildComplete = 32,

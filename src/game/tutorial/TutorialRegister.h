@@ -1,25 +1,32 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
+#include "game/tutorial/TutorialIdent.h"
 
-// Marks its object as the target of a tutorial step. The scenarios are not written yet, so the mark is only
-// kept on the object.
-class TutorialRegister : public eng::Component {
+// Publishes its object as a tutorial target under `index`, so a step finds the button to highlight without
+// the screen knowing about tutorials. Set on templates, or added at run time and filled by AddData.
+class TutorialRegister : public eng::Behaviour {
 public:
-    // The first registration wins.
-    void AddData(int ident) {
-        if (ident_ < 0) {
-            ident_ = ident;
-        }
-    }
-    int Ident() const { return ident_; }
-    // What the step highlights: the object itself unless set to a part of it.
-    eng::GameObject* Target() const { return target_.Get() != nullptr ? target_.Get() : gameObject(); }
-    void SetTarget(eng::GameObject* target) { target_ = target; }
+    TutorialRegister() = default;
+    TutorialRegister(const TutorialRegister& other) : eng::Behaviour(other), index(other.index), Target(other.Target) {}
+
+    TutorialIdent index = TutorialIdent::None;
+    // What a step highlights and presses; the object itself unless the template names a part of it.
+    eng::Ref<eng::GameObject> Target;
+
+    // A screen's run-time registration: this object, under ident. Screens shown again call it again.
+    void AddData(TutorialIdent ident);
+    void AddData(int ident) { AddData(static_cast<TutorialIdent>(ident)); }
+
+    void Serialize(eng::Fields& f) override;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
-    int ident_ = -1;
-    eng::Ref<eng::GameObject> target_;
+    void Publish();
 };

@@ -1,7 +1,6 @@
 #include "game/world/WorldComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/tutorial/TutorialRegister.h"
 #include "game/world/BuildingOpenEffect.h"
 #include "game/world/ChapterOpenChangePos.h"
 #include "game/world/CharacterDirInfo.h"
@@ -76,7 +75,6 @@ void RegisterWorldComponents() {
     registry.Register<Ingame_GuideClick>("Ingame_GuideClick");
     registry.Register<HUDTotal>("HUDTotal");
     registry.Register<HudChapterMission>("HudChapterMission");
-    registry.Register<TutorialRegister>("TutorialRegister");
     registry.Register<FollowerCampUI>("FollowerCampUI");
     registry.Register<PopupFollowerRecharge>("PopupFollowerRecharge");
     registry.Register<ChapterOpenChangePos>("ChapterOpenChangePos");

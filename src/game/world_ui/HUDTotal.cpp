@@ -98,7 +98,7 @@ void AddContentTarget(const eng::Ref<eng::Button>& button, TutorialIdent ident, 
     if (onImage) {
         for (eng::Transform* child : panel::ChildrenOf(b->transform())) {
             if (child->gameObject()->Name() == "Image") {
-                target->SetTarget(child->gameObject());
+                target->Target = child->gameObject();
                 break;
             }
         }

@@ -24,7 +24,7 @@ protected:
     // Past the first-play tutorial, the Gate open with room for believers.
     void SetUp() override {
         SceneFixture::SetUp();
-        root->TutorialSystem().StartTutorial(1, {}, false);
+        root->TutorialSystem().TutoClear(1);
         Open(kGate, 1, 1, 0);
     }
     // The Altar open and its panel showing the initiation: the second altar hint applies. Past chapter 1 the

@@ -49,7 +49,7 @@ protected:
 TEST_F(SpecialFacilitiesTest, AtMergeLevelOneTheBubbleSaysWhatFitsTheBoard) {
     Open(kCreatures, 1, 1, 0);
     ASSERT_TRUE(LoadScene());
-    root->TutorialSystem().StartTutorial(2, {}, false);
+    root->TutorialSystem().TutoClear(2);
     struct Case {
         const char* label;
         std::vector<int> tiles;

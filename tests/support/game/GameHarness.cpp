@@ -1,5 +1,7 @@
 #include "GameHarness.h"
 
+#include "QuietTutorialSystem.h"
+
 #include "engine/assets/AssetService.h"
 #include "engine/assets/AssetsTestSupport.h"
 #include "engine/base/Log.h"
@@ -31,6 +33,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <typeinfo>
 
 namespace gametest {
 
@@ -155,6 +158,15 @@ bool GameHarness::StepUntil(const std::function<bool()>& pred, int maxFrames) {
     return pred();
 }
 
+void GameHarness::QuietTutorials() {
+    GameRoot* root = GameRoot::Instance();
+    // Only the game's own system: a test that put its own fake in place keeps it.
+    if (options_.playTutorials || root == nullptr || typeid(root->TutorialSystem()) != typeid(TutorialSystem)) {
+        return;
+    }
+    root->ReplaceSystem<TutorialSystem>(std::make_unique<QuietTutorialSystem>());
+}
+
 void GameHarness::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         StepFrame(options_.frameSeconds);
@@ -169,7 +181,9 @@ void GameHarness::StepFrame(double seconds) {
         web->WaitIdle(kWebWaitSeconds);
     }
     clock_->Advance(seconds);
+    QuietTutorials();
     engine_->Step(seconds);
+    QuietTutorials();
     // The game asked to leave: the window's platform layer closes at its next pump, so do the same.
     if (!quit_ && engine_->Service<eng::AppEvents>().QuitRequested()) {
         quitResult_ = CloseWindow();

@@ -68,6 +68,9 @@ struct HarnessOptions {
     // The machine's cloud (accounts' user ids and documents); the harness's own when null. Two harnesses on
     // one cloud play two devices.
     FakeCloud* cloud = nullptr;
+    // The guided tutorials play as for a real new player. Off (the default), every tutorial counts as seen the
+    // moment the game asks for it and nothing dims the screen, so tests of other things tap freely.
+    bool playTutorials = false;
 };
 
 // The real game root on the shipped assets, in a temporary data folder, with a fake device clock and locale
@@ -199,6 +202,8 @@ private:
     // Where each pointer of PointerDown/PointerMove is, by finger.
     std::vector<std::pair<int, eng::Vector2>> pointers_;
     eng::Vector2& PointerAt(int finger);
+    // Puts the quiet tutorial system in place of the game's own while playTutorials is off.
+    void QuietTutorials();
 };
 
 } // namespace gametest

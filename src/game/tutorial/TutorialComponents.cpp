@@ -1,0 +1,31 @@
+#include "game/tutorial/TutorialComponents.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "game/tutorial/TutorialConversation.h"
+#include "game/tutorial/TutorialEntity.h"
+#include "game/tutorial/TutorialEntityClickWait.h"
+#include "game/tutorial/TutorialEntityFunc.h"
+#include "game/tutorial/TutorialMap.h"
+#include "game/tutorial/TutorialMaskDim.h"
+#include "game/tutorial/TutorialRegister.h"
+
+void RegisterTutorialComponents() {
+    auto& registry = eng::ComponentRegistry::Instance();
+    registry.Register<TutorialRegister>("TutorialRegister");
+    registry.Register<TutorialMap>("TutorialMap");
+    registry.Register<TutorialMaskDim>("TutorialMaskDim");
+    registry.Register<TutorialConversation>("TutorialConversation");
+    registry.Register<TutorialEntityActiveHud>("TutorialEntityActiveHud");
+    registry.Register<TutorialEntityCameraFocus>("TutorialEntityCameraFocus");
+    registry.Register<TutorialEntityCloseAllPopup>("TutorialEntityCloseAllPopup");
+    registry.Register<TutorialEntityFacilityFocus>("TutorialEntityFacilityFocus");
+    registry.Register<TutorialEntityHideMask>("TutorialEntityHideMask");
+    registry.Register<TutorialEntityWaitTime>("TutorialEntityWaitTime");
+    registry.Register<TutorialEntityWaitUIBase>("TutorialEntityWaitUIBase");
+    registry.Register<TutorialEntityConversation>("TutorialEntityConversation");
+    registry.Register<TutorialEntityClickWait>("TutorialEntityClickWait");
+    registry.Register<TutorialEntityFocus>("TutorialEntityFocus");
+    registry.Register<TutorialEntityFacilityClickWait>("TutorialEntityFacilityClickWait");
+    registry.Register<TutorialEntityFunc>("TutorialEntityFunc");
+    registry.Register<TutorialEntityFunc_Altar>("TutorialEntityFunc_Altar");
+}

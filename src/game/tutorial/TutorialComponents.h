@@ -1,0 +1,4 @@
+#pragma once
+
+// Registers the tutorial's components by the names templates use.
+void RegisterTutorialComponents();

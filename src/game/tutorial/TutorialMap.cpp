@@ -1,0 +1,137 @@
+#include "game/tutorial/TutorialMap.h"
+
+#include "engine/core/BindToLife.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "game/platform/VsAnalyticsProp.h"
+#include "game/root/GameRoot.h"
+#include "game/tutorial/TutorialEntity.h"
+#include "game/tutorial/TutorialSystem.h"
+
+namespace {
+
+// Depth first, a parent before its children, siblings in order; inactive objects too.
+void Collect(eng::Transform* t, std::deque<eng::Ref<TutorialEntity>>& out) {
+    for (TutorialEntity* step : t->gameObject()->GetComponents<TutorialEntity>()) {
+        out.emplace_back(step);
+    }
+    for (int i = 0; i < t->ChildCount(); ++i) {
+        Collect(t->GetChild(i), out);
+    }
+}
+
+void SetListActive(TutorialEntity* step, bool active) {
+    if (step == nullptr) {
+        return;
+    }
+    for (const eng::Ref<eng::GameObject>& obj : step->activeList) {
+        if (obj.Get() != nullptr) {
+            obj->SetActive(active);
+        }
+    }
+}
+
+} // namespace
+
+void TutorialMap::Serialize(eng::Fields& f) {
+    eng::Behaviour::Serialize(f);
+    f.Field("skipBtn", skipBtn);
+}
+
+void TutorialMap::Awake() {
+    if (skipBtn.Get() != nullptr) {
+        skipBtn->onClick.AddListener(eng::BindToLife(*this, [this] { OnClickSkip(); }));
+    }
+    if (eng::Transform* lock = transform()->Find("TouchLock")) {
+        touchLockObj = lock->gameObject();
+    }
+}
+
+bool TutorialMap::StartMap() {
+    scenario.clear();
+    Collect(transform(), scenario);
+    scenarioSize = scenarioCurSize = static_cast<int>(scenario.size());
+    if (skipBtn.Get() != nullptr) {
+        skipBtn->gameObject()->SetActive(false);
+    }
+    if (scenario.empty()) {
+        return false;
+    }
+    runCoroutine = StartCoroutine(Run());
+    return true;
+}
+
+void TutorialMap::SyncTouchLock() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    root->TutorialSystem().SetTouchLocked(touchLockObj.Get() != nullptr && touchLockObj->activeSelf());
+}
+
+void TutorialMap::Begin(TutorialEntity* step) {
+    curEntity = step;
+    if (step == nullptr) {
+        return;
+    }
+    step->gameObject()->SetActive(true);
+    step->StartEntity();
+    SyncTouchLock();
+}
+
+void TutorialMap::SendFinished() {
+    std::vector<VsParameter> args = VsAnalyticsProp::GetBaseParam(false);
+    args.emplace_back("idx", tutoNum);
+    args.emplace_back("sequence", scenarioSize - scenarioCurSize);
+    VsAnalyticsProp::AllEvent(IngameEventType::None, "m_tutorial", args);
+}
+
+eng::Routine TutorialMap::Run() {
+    eng::Ref<TutorialEntity> first = scenario.front();
+    scenario.pop_front();
+    Begin(first.Get());
+    for (;;) {
+        // A step that went away (destroyed from outside) counts as finished rather than holding the scenario.
+        while (curEntity.Get() != nullptr && !curEntity->Complete()) {
+            co_await eng::NextFrame();
+        }
+        --scenarioCurSize;
+        SendFinished();
+        if (scenario.empty()) {
+            runCoroutine = {};
+            if (GameRoot* root = GameRoot::Instance()) {
+                root->TutorialSystem().EndTuto();
+            }
+            co_return;
+        }
+        eng::Ref<TutorialEntity> finished = curEntity;
+        eng::Ref<TutorialEntity> next = scenario.front();
+        scenario.pop_front();
+        SetListActive(finished.Get(), false);
+        SetListActive(next.Get(), true);
+        if (finished.Get() != nullptr) {
+            eng::Object::Destroy(finished->gameObject());
+        }
+        Begin(next.Get());
+    }
+}
+
+void TutorialMap::OnClickSkip() {
+    if (skipAction) {
+        skipAction();
+    }
+    if (runCoroutine) {
+        StopCoroutine(runCoroutine);
+        runCoroutine = {};
+    }
+    if (tutoNum == TutorialSystem::Tutorial_Start) {
+        for (const eng::Ref<TutorialEntity>& step : scenario) {
+            if (step.Get() != nullptr) {
+                step->Done();
+            }
+        }
+    }
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->TutorialSystem().EndTuto();
+    }
+}

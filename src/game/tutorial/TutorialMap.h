@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
+
+#include <deque>
+#include <functional>
+
+namespace eng {
+class Button;
+} // namespace eng
+class TutorialEntity;
+
+// The root of a scenario template: plays its steps (TutorialEntity, one per child, in hierarchy order) one
+// after another, reports each finished one and ends the tutorial after the last.
+class TutorialMap : public eng::Behaviour {
+public:
+    TutorialMap() = default;
+    TutorialMap(const TutorialMap& other) : eng::Behaviour(other), skipBtn(other.skipBtn) {}
+
+    eng::Ref<eng::Button> skipBtn;
+    std::deque<eng::Ref<TutorialEntity>> scenario;
+    eng::Ref<eng::GameObject> touchLockObj;
+    int tutoNum = 0;
+    int scenarioSize = 0;
+    int scenarioCurSize = 0;
+    eng::Ref<TutorialEntity> curEntity;
+    eng::RoutineHandle runCoroutine;
+    std::function<void()> skipAction;
+
+    void Init(int Tuto_Idx) { tutoNum = Tuto_Idx; }
+    // Collects the steps and starts them; false when the template holds none.
+    bool StartMap();
+    void SyncTouchLock();
+    void OnClickSkip();
+
+    void Serialize(eng::Fields& f) override;
+
+protected:
+    void Awake() override;
+
+private:
+    eng::Routine Run();
+    void Begin(TutorialEntity* step);
+    void SendFinished();
+};
