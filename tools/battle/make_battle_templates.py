@@ -697,6 +697,8 @@ def signature_effect(idx):
     if "projectile" in spec["parts"]:
         children.append(_projectile(body, trail))
         refs["pf_Projectile"] = "Projectile"
+        # The bullet sprite is drawn for the UI's scale: a third of it suits the battle ground.
+        refs["projectileScale"] = 0.3
     if "strike" in spec["parts"]:
         children.append(_strike_line("#C9A4FF" if idx == 102 else "#FFFFFF"))
         refs["pf_Strike"] = "Strike"
