@@ -130,6 +130,17 @@ TEST_F(SignatureSkillFxTest, EachDeliveryReportsOneHitFirstThenItsShotHitsAndSou
          {"attack", "hide", "hit", "show"},
          1,
          1},
+        {"plain hit over before the hide delay: the caster is never hidden after it came back",
+         [](SignatureSkillFx& f) {
+             f.sfxTiming = Timing::START;
+             f.isHideCaster = true;
+             f.casterHideDelay = 0.8f;
+             f.hitTime = 0.2f;
+         },
+         kTwo,
+         {"attack", "hit", "show"},
+         1,
+         1},
         {"per target, three shots, a sound per shot",
          [projectile](SignatureSkillFx& f) {
              f.pf_Projectile = projectile;
