@@ -5,7 +5,9 @@ A developer's tool: the sounds are committed, so builds and CI never need it. It
 (with its Ogg Vorbis support) to encode; the waves themselves are computed here, so the same script
 gives the same sounds everywhere.
 
-    python3 tools/make_sounds.py [assets folder]
+    python3 tools/make_sounds.py [assets folder] [--only key,key]
+
+--only writes just those keys (the others stay as committed).
 """
 import json
 import math
@@ -148,6 +150,10 @@ def effects():
     e["sniper_box_reward_open"] = mix(1.0, (0, tone(120, 0.2, "square", 0.2)),
                                       (0.15, arp(["E5", "G5", "B5", "E6"], 0.07, "tri", 0.35)))
     e["sniper_defeat"] = seq([(note("G4"), 0.2), (note("Eb4"), 0.2), (note("C4"), 0.5)], "square", 0.2)
+    # A slow falling line under a low thud: the battle was lost.
+    e["combat_defeat"] = mix(1.6, (0, tone(70, 0.5, "sine", 0.4)),
+                             (0.05, seq([(note("E4"), 0.25), (note("D4"), 0.25), (note("Bb3"), 0.3), (note("A3"), 0.7)],
+                                        "tri", 0.3)))
     e["sniper_win"] = arp(["C5", "E5", "G5", "C6", "G5", "C6"], 0.09, "square", 0.2)
     e["sniper_entry_popup_open"] = mix(0.4, (0, tone(400, 0.3, "sine", 0.3, slide=1.0)), (0, noise(0.2, 0.2, 12, 0.4, 11)))
     e["sniper_gun_reload"] = mix(0.5, (0, noise(0.06, 0.8, 50, 0.9, 12)), (0.2, noise(0.08, 0.9, 40, 0.9, 13)))
@@ -231,7 +237,13 @@ def write_ogg(samples, path, quality):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets")
+    args = sys.argv[1:]
+    only = None
+    if "--only" in args:
+        at = args.index("--only")
+        only = set(args[at + 1].split(",")) if at + 1 < len(args) else set()
+        del args[at:at + 2]
+    root = args[0] if args else os.path.join(os.path.dirname(__file__), "..", "assets")
     with open(os.path.join(root, "settings", "SoundPlayer.json"), encoding="utf-8") as f:
         table = json.load(f)["sounds"]
     made = {**effects(), **music_sets()}
@@ -239,6 +251,8 @@ def main():
     os.makedirs(folder, exist_ok=True)
     missing = []
     for key, entry in table.items():
+        if only is not None and key not in only:
+            continue
         clip = entry["clip"].split("/")[-1]
         if key not in made:
             missing.append(key)
@@ -247,7 +261,8 @@ def main():
     if missing:
         print("no synthesis for: " + ", ".join(missing), file=sys.stderr)
         return 1
-    print(f"{len(table)} sounds written to {folder}")
+    written = len(table) if only is None else len(only & set(table))
+    print(f"{written} sounds written to {folder}")
     return 0
 
 

@@ -98,7 +98,8 @@ struct DragCase {
     int toEnemyTile;   // -1: the open ground between the sides
     float slopOnly;    // above 0: move only this many pixels from the press
     Deck deck;
-    int slotOfManager1; // where manager 1 stands once everything has settled
+    int slotOfManager1;      // where manager 1 stands once everything has settled
+    bool outAndBack = false; // out over the open ground first, then to the drop point
 };
 
 TEST_F(BattleDeckDragTest, DropsSwapMoveOrGlideBack) {
@@ -109,6 +110,7 @@ TEST_F(BattleDeckDragTest, DropsSwapMoveOrGlideBack) {
         {"onto another manager", false, 1, -1, 0.f, {2, 1, 0, 0, 0}, 1},
         {"onto the open ground", false, -1, -1, 0.f, {1, 2, 0, 0, 0}, 0},
         {"onto an enemy tile", false, -1, 0, 0.f, {1, 2, 0, 0, 0}, 0},
+        {"back onto its own tile", false, 0, -1, 0.f, {1, 2, 0, 0, 0}, 0, true},
     };
     for (const DragCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,10 +135,15 @@ TEST_F(BattleDeckDragTest, DropsSwapMoveOrGlideBack) {
             to = (ManagerTile(2) + EnemyTile(2)) * 0.5f;
         }
         game.PointerDown(from);
+        if (c.outAndBack) {
+            game.PointerMove((ManagerTile(2) + EnemyTile(2)) * 0.5f, 8);
+        }
         game.PointerMove(to, 8);
         const bool dragging = !c.fromButton && c.slopOnly <= 0.f;
         EXPECT_EQ(Engine().isDrag, dragging);
-        if (dragging) {
+        if (c.outAndBack) {
+            // Over its own tile again: where it lands is what counts.
+        } else if (dragging) {
             EXPECT_FALSE(Near(one->transform()->Position(), home)) << "the fighter follows the pointer";
         } else {
             EXPECT_TRUE(Near(one->transform()->Position(), home));

@@ -21,6 +21,7 @@
 #include "game/managers/ManagerSystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
+#include "game/shop/PopupSubscribePackage.h"
 #include "game/world/Facility_Base.h"
 #include "game/world/Facility_Dungeon.h"
 #include "game/world/InGameBase.h"
@@ -160,6 +161,12 @@ TEST_F(BattleLoopTest, ALostStageIsRetriedFromTheResult) {
     ASSERT_TRUE(game.Tap(entry->btn_Battle->gameObject()));
     PopupBattle* battle = WaitFor<PopupBattle>(game);
     ASSERT_NE(battle, nullptr);
+    // Past stage 5 the battle pass is offered once, over the battle screen; the player closes it.
+    PopupSubscribePackage* offer = WaitFor<PopupSubscribePackage>(game);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(game.Tap(offer->btn_Close->gameObject()));
+    game.StepSeconds(1);
+    EXPECT_EQ(OpenScreen<PopupSubscribePackage>(game), nullptr);
     Item_Manager_Battle* cell = battle->list_ManagerList.front().Get();
     ASSERT_NE(cell, nullptr);
     if (!cell->IsSelected()) {

@@ -5,9 +5,11 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSystem.h"
+#include "game/battle/Icon_Skill.h"
 #include "game/battle/Item_Manager_Battle.h"
 #include "game/battle/Item_SignatureCutIn.h"
 #include "game/battle/PopupBattle.h"
+#include "game/battle/SignatureSkillFx.h"
 #include "game/data/FacilityData.h"
 #include "game/data/ManagerData.h"
 #include "game/data/ShopData.h"
@@ -17,6 +19,7 @@
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
+#include "game/shop/PopupSubscribePackage.h"
 #include "game/shop/ShopSystem.h"
 #include "game/world/InGameBaseStage.h"
 #include "support/game/BattleSetup.h"
@@ -116,16 +119,38 @@ TEST_F(BattlePopupTest, SpeedNeedsTheBattlePassAndAnOfferThatCannotOpenUnfreezes
     EXPECT_TRUE(popup->obj_Tooltip_BattleSpeed->activeSelf());
     EXPECT_EQ(battles.GetBattleSpeed(), 1);
     EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1.f);
-    // Its offer pauses the battle; when the offer cannot come up the battle must not stay frozen.
-    ASSERT_TRUE(game.Tap(popup->btn_Tooltip_BattleSpeed->gameObject()));
-    game.StepSeconds(0.5);
-    EXPECT_FALSE(popup->obj_Tooltip_BattleSpeed->activeSelf());
-    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1.f);
+    // The skip tip's offer pauses the battle while it shows; closing it gives the speed back.
     popup->OnClickBattleSkip();
     ASSERT_TRUE(popup->obj_Tooltip_BattleSkip->activeSelf());
     ASSERT_TRUE(game.Tap(popup->btn_Tooltip_BattleSkip->gameObject()));
+    ASSERT_TRUE(game.StepUntil([this] { return game.Root().UISystem().isOpenUI<PopupSubscribePackage>(); }));
+    EXPECT_FALSE(popup->obj_Tooltip_BattleSkip->activeSelf());
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 0.f);
+    game.Root().UISystem().CloseUI<PopupSubscribePackage>();
     game.StepSeconds(0.5);
     EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1.f);
+    EXPECT_EQ(battles.GetBattleSpeed(), 1);
+
+    // Bought from the speed tip's offer: the battle goes fast as soon as the offer closes.
+    popup->OnClickBattleSpeed();
+    ASSERT_TRUE(game.Tap(popup->btn_Tooltip_BattleSpeed->gameObject()));
+    ASSERT_TRUE(game.StepUntil([this] { return game.Root().UISystem().isOpenUI<PopupSubscribePackage>(); }));
+    EXPECT_FALSE(popup->obj_Tooltip_BattleSpeed->activeSelf());
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 0.f);
+    {
+        SubscribePackageData& bought =
+            game.Data().Shopdata.Subscribepackage[static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_BATTLE)];
+        bought.Idx = static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_BATTLE);
+        bought.Starttime = TimeSystem::GetCurTime().AddSeconds(-60);
+        bought.Endtime = TimeSystem::GetCurTime().AddSeconds(7 * 24 * 3600);
+        game.Root().ShopSystem().CheckSubscribePackageActive();
+    }
+    game.Root().UISystem().CloseUI<PopupSubscribePackage>();
+    game.StepSeconds(0.5);
+    EXPECT_EQ(battles.GetBattleSpeed(), 2);
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1.5f);
+    popup->OnClickBattleSpeed();
+    ASSERT_EQ(battles.GetBattleSpeed(), 1);
 
     // With the pass: double speed plays at 1.5 and says so, and back.
     SubscribePackageData& pass =
@@ -183,6 +208,103 @@ TEST_F(BattlePopupTest, TheSignatureBannerPlaysOnceAndItsEndNeverHangs) {
     seq = popup->ShowSignatureCutIn(201, 102, true);
     popup->HideSignatureCutIn();
     EXPECT_FALSE(seq.IsActive());
+}
+
+TEST_F(BattlePopupTest, EachWholeBattleSkillHasOneIconAndItsTooltipOpensAndCloses) {
+    Own({1}, 1);
+    PopupBattle* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    auto shown = [](const std::vector<eng::Ref<Icon_Skill>>& strip) {
+        std::vector<int> skills;
+        for (const auto& icon : strip) {
+            if (icon.Get() != nullptr && icon->gameObject()->activeSelf()) {
+                skills.push_back(icon->GetSkillIdx());
+            }
+        }
+        return skills;
+    };
+    ASSERT_EQ(popup->list_PlayerSkills.size(), 1u);
+    EXPECT_TRUE(shown(popup->list_PlayerSkills).empty()) << "hidden when the popup opens";
+
+    popup->SetActiveSkills(true, 6, 1, true);
+    popup->SetActiveSkills(true, 7, 2, true);
+    popup->SetActiveSkills(true, 6, 3, true); // the same skill again: refreshed, not doubled
+    popup->SetActiveSkills(false, 5, 1, true);
+    EXPECT_EQ(shown(popup->list_PlayerSkills), (std::vector<int>{6, 7}));
+    EXPECT_EQ(popup->list_PlayerSkills.size(), 2u) << "the second icon is a clone of the first";
+    EXPECT_EQ(popup->list_PlayerSkills[0]->_skillLevel, 3);
+    EXPECT_EQ(shown(popup->list_EnemySkills), (std::vector<int>{5}));
+    EXPECT_NE(popup->list_PlayerSkills[1]->img_Icon->sprite(), nullptr);
+
+    // A tap opens the short tooltip with the skill's text; a second tap closes it.
+    Icon_Skill& icon = *popup->list_PlayerSkills[1];
+    game.Step(); // the strip lays its new icon out
+    ASSERT_TRUE(game.Tap(icon.gameObject()));
+    ASSERT_TRUE(icon.obj_Parent_Tooltip->activeSelf());
+    EXPECT_TRUE(icon.obj_Tooltip_Short->activeSelf());
+    EXPECT_FALSE(icon.obj_Tooltip_Long->activeSelf());
+    EXPECT_EQ(icon.text_Tooltip_Short->text(), ProjectUtility::GetSkillDesc(7, 2, false));
+    ASSERT_TRUE(game.Tap(icon.gameObject()));
+    EXPECT_FALSE(icon.obj_Parent_Tooltip->activeSelf());
+
+    icon.SetInfo(0, 1, true);
+    EXPECT_EQ(icon.GetSkillIdx(), 7) << "no skill leaves the icon as it was";
+    popup->SetActiveSkills(true, 6, 1, false);
+    EXPECT_EQ(shown(popup->list_PlayerSkills), (std::vector<int>{7}));
+    popup->InitSkills();
+    EXPECT_TRUE(shown(popup->list_PlayerSkills).empty());
+    EXPECT_TRUE(shown(popup->list_EnemySkills).empty());
+}
+
+TEST_F(BattlePopupTest, ALegendsSignatureEffectPlaysAndItsImpactsDealTheDamage) {
+    // Rose Storm (open from level 4) has a threshold of 100 %: it fires in the first turn, at every enemy.
+    Own({14}, 4);
+    game.Data().CurMode->StageData.Battledata.Battledeck = {14, 0, 0, 0, 0};
+    PopupBattle* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    BattleManager* engine = game.Root().BattleSystem().GetBattleManager();
+    ASSERT_NE(engine, nullptr);
+    ASSERT_TRUE(game.Tap(popup->btn_StartBattle->gameObject()));
+
+    SignatureSkillFx* fx = nullptr;
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            fx = engine->gameObject()->GetComponentInChildren<SignatureSkillFx>(false);
+            return fx != nullptr && fx->IsPlaying();
+        },
+        60 * 20))
+        << "the effect loads and plays after the banner";
+    EXPECT_EQ(fx->gameObject()->Name(), "Signature_103");
+    ASSERT_TRUE(game.StepUntil([&] { return !engine->PendingSignatureDamage().empty(); }, 60 * 5))
+        << "its first impact decides the damage, dealt in parts";
+    ASSERT_TRUE(game.StepUntil([&] { return engine->PendingSignatureDamage().empty(); }, 60 * 5));
+    EXPECT_FALSE(fx->Projectiles().empty());
+    for (const auto& enemy : engine->list_EnemyChar) {
+        if (enemy.Get() != nullptr && enemy->IsInit) {
+            EXPECT_LT(enemy->Hp, enemy->MaxHp) << "every enemy was hit";
+        }
+    }
+    bool used = false;
+    for (const auto& m : engine->list_ManagerChar) {
+        used = used || (m.Get() != nullptr && m->IsUsedSignatureSkill(103));
+    }
+    EXPECT_TRUE(used);
+}
+
+TEST_F(BattlePopupTest, AnOfferThatNeverShowsGivesTheBattleItsSpeedBack) {
+    Own({1}, 1);
+    PopupBattle* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickBattleSpeed();
+    popup->OnClickTooltipSpeed();
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 0.f);
+    // Every screen goes in the frame the offer was asked for (a scene change): nobody will ever show it.
+    game.Root().UISystem().UnLoadUIAll(true);
+    game.StepSeconds(1.0);
+    EXPECT_FALSE(game.Root().UISystem().isOpenUI<PopupSubscribePackage>());
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 0.f) << "still waiting for it";
+    game.StepSeconds(1.5);
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1.f) << "not frozen for ever";
 }
 
 } // namespace

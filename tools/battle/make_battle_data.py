@@ -30,7 +30,8 @@ GEM, LUCKY_COIN, KEY, BOSS_COIN = 1, 15, 16, 17
 
 # Skills a third of the enemies carry (non-signature rows of Manager_Skill_Info), and the bosses'.
 ENEMY_SKILLS = [2, 4, 6, 7, 9, 1, 10, 5]
-BOSS_SKILLS = {201: [4, 1], 202: [6, 2], 203: [7, 4], 204: [9, 5], 205: [1, 4, 6], 206: [2, 7, 4]}
+# The first three bosses also carry a signature skill (its effect in assets/Effect/Signature_{n}.json).
+BOSS_SKILLS = {201: [4, 1, 105], 202: [6, 2, 106], 203: [7, 4, 107], 204: [9, 5], 205: [1, 4, 6], 206: [2, 7, 4]}
 
 # Weapon type: critical and evasion chance in percent.
 ABILITY = {RIFLE: (10, 5), MACHINE_GUN: (5, 10), BAZOOKA: (15, 0)}

@@ -2,7 +2,8 @@
 """Writes the battle's templates and art: the fighter bars (assets/BattleCharacterUI.json), the in-battle popup
 (assets/UI/Popup/PopupBattle.json), the entry popup (assets/UI/Popup/PopupBattleEntry.json) with its enemy
 portraits and track markers, the fighters' animator controller (assets/anim/BattleFighter.json), the enemy
-models (assets/Enemy_{n}.json) and the SVGs of the ground, the buff marks and the enemies, and lists
+models (assets/Enemy_{n}.json), the signature skill effects
+(assets/Effect/Signature_{n}.json) and the SVGs of the ground, the buff marks and the enemies, and lists
 those sprites in their atlases. The battle area itself sits in the stage (tools/battle/battle_area.py).
 
 Run it from the repository root: python3 tools/battle/make_battle_templates.py
@@ -202,6 +203,51 @@ def manager_cell(at, i):
     ], active=False)
 
 
+def skill_strip(top, name, x):
+    """A row of whole-battle skill icons under a side's bars; the screen clones the first icon for more."""
+    strip = f"{top}/{name}"
+    cell = f"{strip}/Icon_Skill_0"
+    bubble = f"{cell}/obj_Parent_Tooltip"
+    icon = ui.node("Icon_Skill_0", ui.rect((0, 0), (64, 64)), [
+        {"type": "Icon_Skill", "img_Icon": cell, "btn_Icon": cell, "obj_Parent_Tooltip": bubble,
+         "obj_Tooltip_Short": f"{bubble}/obj_Tooltip_Short",
+         "text_Tooltip_Short": f"{bubble}/obj_Tooltip_Short/text_Tooltip_Short",
+         "obj_Tooltip_Long": f"{bubble}/obj_Tooltip_Long",
+         "text_Tooltip_Long": f"{bubble}/obj_Tooltip_Long/text_Tooltip_Long"},
+        ui.image(None, raycast=True, aspect=True), {"type": "Button"},
+        {"type": "LayoutElement", "fields": {"preferredWidth": 64, "preferredHeight": 64}}], [
+        ui.node("obj_Parent_Tooltip", ui.rect((0, -120), (360, 150)), [ui.image("Common_Frame_Toast", sliced=True)], [
+            ui.node("obj_Tooltip_Short", ui.stretch(8), None, [
+                ui.plain("text_Tooltip_Short", (0, 0), (340, 130), 26, ui.CREAM)], active=False),
+            ui.node("obj_Tooltip_Long", ui.stretch(8), None, [
+                ui.plain("text_Tooltip_Long", (0, 0), (340, 130), 26, ui.CREAM)], active=False),
+        ], active=False),
+    ], active=False)
+    layout = {"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": 4, "childForceExpandWidth": False,
+              "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}
+    return {"name": name, "transform": rect(name, (360, 64), (x, -214), (0.5, 1)), "components": [layout],
+            "children": [icon]}
+
+
+# The packages the in-battle popup offers beside the battle, each button showing only while it can be bought.
+BATTLE_PACKAGES = [111, 117, 119]
+
+
+def package_holder():
+    at = "Side/obj_Packages"
+    items = []
+    for idx in BATTLE_PACKAGES:
+        item_at = f"{at}/Pack_{idx}"
+        items.append(ui.node(f"Pack_{idx}", ui.rect((0, 0), (120, 120)), [
+            ui.image("Atlas_UI_HUD/HUD_Btn_Round", raycast=True), {"type": "Button"},
+            {"type": "Hud_ItemPacakge", "packageIdx": idx, "img_Icon": f"{item_at}/img_Icon", "btn_Pack": item_at},
+            {"type": "LayoutElement", "fields": {"preferredWidth": 120, "preferredHeight": 120}}], [
+            ui.pic("img_Icon", "Atlas_UI_HUD/Hud_ItemShop", (0, 0), (92, 92))], active=False))
+    layout = {"type": "VerticalLayoutGroup", "spacing": 10, "childAlignment": 1, "childControlWidth": False,
+              "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}
+    return ui.node("obj_Packages", ui.rect((90, -330), (120, 380), anchor=(0, 1)), [layout], items)
+
+
 def popup():
     full = {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1], "anchoredPosition": [0, 0],
             "sizeDelta": [0, 0]}
@@ -230,6 +276,7 @@ def popup():
     children[6]["name"] = "text_EnemyHP"
     children[2]["components"][0]["fillRect"] = f"{top}/slider_PlayerHP/Fill Area/Fill"
     children[5]["components"][0]["fillRect"] = f"{top}/slider_EnemyHP/Fill Area/Fill"
+    children += [skill_strip(top, "obj_PlayerSkills", -250), skill_strip(top, "obj_EnemySkills", 250)]
 
     def button(name, sprite, x, label):
         return {"name": name, "transform": rect(name, (300, 120), (x, 120), (0.5, 0)),
@@ -264,6 +311,7 @@ def popup():
                   active=False),
         tooltip("obj_Tooltip_BattleSpeed", "str_battle_speed_tooltip", "btn_Tooltip_BattleSpeed", (-260, -460)),
         tooltip("obj_Tooltip_BattleSkip", "str_battle_skip_tooltip", "btn_Tooltip_BattleSkip", (-260, -580)),
+        package_holder(),
     ]
     # The popup's opening shows every direct child; the banner waits inside a holder so it stays hidden
     # until a signature skill plays it.
@@ -294,7 +342,7 @@ def popup():
                             "text_PlayerHP": f"{top}/text_PlayerHP", "text_EnemyPower": f"{top}/text_EnemyPower",
                             "text_EnemyHP": f"{top}/text_EnemyHP", "slider_PlayerHP": f"{top}/slider_PlayerHP",
                             "slider_EnemyHP": f"{top}/slider_EnemyHP", "img_PopupBg": "Top",
-                            "obj_ManagerListContent": "Bottom/obj_ManagerListContent", "obj_Packages": None,
+                            "obj_ManagerListContent": "Bottom/obj_ManagerListContent", "obj_Packages": "Side/obj_Packages",
                             "item_SignatureCutIn": cut, "btn_Manager": "Bottom/btn_Manager", "btn_BattleSpeed": "Side/btn_BattleSpeed",
                             "btn_BattleSkip": "Side/btn_BattleSkip", "text_BattleSpeed": "Side/btn_BattleSpeed/text_BattleSpeed",
                             "obj_BattleSpeedEff": "Side/btn_BattleSpeed/obj_BattleSpeedEff",
@@ -302,7 +350,9 @@ def popup():
                             "obj_Tooltip_BattleSkip": "Side/obj_Tooltip_BattleSkip",
                             "btn_Tooltip_BattleSpeed": "Side/obj_Tooltip_BattleSpeed/btn_Tooltip_BattleSpeed",
                             "btn_Tooltip_BattleSkip": "Side/obj_Tooltip_BattleSkip/btn_Tooltip_BattleSkip",
-                            "list_ManagerList": [f"{cells_at}/Item_Manager_Battle_{i}" for i in range(5)]},
+                            "list_ManagerList": [f"{cells_at}/Item_Manager_Battle_{i}" for i in range(5)],
+                            "list_PlayerSkills": [f"{top}/obj_PlayerSkills/Icon_Skill_0"],
+                            "list_EnemySkills": [f"{top}/obj_EnemySkills/Icon_Skill_0"]},
                            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 900},
                            {"type": "GraphicRaycaster"}],
             "children": [{"name": "Top", "transform": {"type": "RectTransform", "anchorMin": [0, 1],
@@ -459,6 +509,26 @@ def result_cell(at, i, prefix):
     ], active=False)
 
 
+def result_banner(name, at, pos):
+    """A package strip under the result panel (the shop's ItemBannerPackage layout), hidden until a defeat
+    offers its package."""
+    cells = []
+    for i in range(4):
+        cell = article(f"Reward_{i}", f"{at}/Rewards/Reward_{i}", (-270 + 130 * i, 0), (120, 120))
+        cells.append(cell)
+    fields = {"PackageIdx": 0, "btn_Buy": f"{at}/btn_Buy", "text_Price": f"{at}/btn_Buy/text_Price",
+              "list_Rewards": [f"{at}/Rewards/Reward_{i}" for i in range(4)], "obj_Sale": f"{at}/obj_Sale",
+              "text_SaleValue": f"{at}/obj_Sale/text_SaleValue"}
+    return ui.node(name, ui.rect(pos, (900, 180)), [ui.image("Common_Frame_Panel", sliced=True),
+                                                    dict({"type": "ItemBannerPackage"}, **fields)], [
+        ui.node("Rewards", ui.rect((-120, 0), (560, 140)), None, cells),
+        ui.node("obj_Sale", ui.rect((115, 0), (100, 52)), [ui.image("Common_Btn_Red", sliced=True)], [
+            ui.plain("text_SaleValue", (0, 2), (94, 46), 26, ui.WHITE, True)], active=False),
+        ui.button("btn_Buy", "Common_Btn_Green", (300, 0), (260, 100), [
+            ui.plain("text_Price", (0, 4), (240, 84), 38, ui.WHITE, True)]),
+    ], active=False)
+
+
 def popup_result():
     p = "Panel"
     win, lose = f"{p}/obj_Win", f"{p}/obj_Lose"
@@ -501,7 +571,11 @@ def popup_result():
         wide("btn_Lose_BattleEntry", "Common_Btn_Yellow", (0, -290), "str_battle_retry", (460, 130)),
         wide("btn_Lose_Close", "Common_Btn_Green", (0, -460), "str_close", (340, 120)),
     ], active=False)
-    return ui.popup("PopupBattleResult", fields, (940, 1240), [win_panel, lose_panel], close_at=None)
+    fields["itemBannerPack"] = f"{p}/itemBannerPack"
+    fields["itemBannerPack_Epic"] = f"{p}/itemBannerPack_Epic"
+    banners = [result_banner("itemBannerPack", f"{p}/itemBannerPack", (0, -720)),
+               result_banner("itemBannerPack_Epic", f"{p}/itemBannerPack_Epic", (0, -720))]
+    return ui.popup("PopupBattleResult", fields, (940, 1240), [win_panel, lose_panel] + banners, close_at=None)
 
 
 def popup_sweep():
@@ -546,6 +620,152 @@ def popup_sweep():
     ])
 
 
+# ---- signature skill effects (assets/Effect/Signature_{n}.json)
+
+def _burst(name, sprite, color, count, speed, size, life, active=True, order=320, radius=0.2, loop=False, rate=0,
+           scale=1.0, local=True):
+    main = {"duration": 0.6 if not loop else 1.0, "loop": loop, "startLifetime": {"min": life * 0.7, "max": life},
+            "startSpeed": {"min": speed * 0.5, "max": speed}, "startSize": {"min": size * 0.6, "max": size},
+            "startColor": color, "gravityModifier": 0.0, "simulationSpace": 0 if local else 1}
+    emission = {"rateOverTime": rate, "bursts": [{"time": 0, "count": count}] if count else []}
+    return {"name": name, "active": active,
+            "transform": {"type": "Transform", "position": [0, 0, 0], "scale": [scale, scale, 1]},
+            "components": [{"type": "ParticleSystem", "main": main, "emission": emission,
+                            "shape": {"shapeType": 1, "radius": radius}},
+                           {"type": "ParticleSystemRenderer", "sprite": f"Atlas_InGame/{sprite}",
+                            "sortingOrder": order}]}
+
+
+def _projectile(color, trail):
+    """A bullet sprite with a short trail behind it in world space."""
+    body = {"type": "SpriteRenderer", "sprite": "Atlas_InGame/Fx_Bullet", "sortingOrder": 330, "color": color}
+    trail_ps = _burst("Projectile", "Fx_Spark", trail, 0, 0.2, 0.25, 0.25, active=False, rate=40, radius=0.05,
+                      loop=True, local=False)
+    trail_ps["components"].insert(0, body)
+    return trail_ps
+
+
+def _strike_line(color):
+    """A slash along the local x axis: a stretched spark line that bursts once."""
+    fx = _burst("Strike", "Fx_Spark", color, 14, 0.6, 0.5, 0.3, active=False, radius=0.05)
+    fx["components"][0]["shape"] = {"shapeType": 3, "radius": 0.9}
+    fx["components"].insert(0, {"type": "SpriteRenderer", "sprite": "Atlas_InGame/Fx_Blast", "sortingOrder": 325,
+                                "color": color})
+    fx["transform"]["scale"] = [1.4, 0.35, 1]
+    return fx
+
+
+# Per skill: the delivery and its parameters. Together they show every delivery, every sound moment, a hidden
+# caster and a caster aura. Skill effects follow the skill rows of tools/managers/make_manager_data.py.
+SIGNATURE_FX = {
+    # Last Shot: the fallen hero's rally, a plain timed hit with the sound at the start and an aura.
+    101: dict(parts=["caster", "aura"], fields=dict(hitTime=0.7, endDelay=0.6, sfxTiming=0, casterFxScale=1.4,
+                                                       casterAuraOffset=[0, 0.2, 0])),
+    # Ultimatum: rotated slashes on the nearest enemy, with after-images of the caster, who hides meanwhile.
+    102: dict(parts=["strike", "hit"], fields=dict(strikeDelay=0.3, strikeCount=4, strikeIntervalMin=0.08,
+                                                     strikeIntervalMax=0.16, strikeRadius=0.3, strikeScale=1.0,
+                                                     isStrikeRandomRotate=True, strikeLineCenter=0.2,
+                                                     isShowAfterimage=True, isAfterimageTint=True,
+                                                     isHideCaster=True, casterHideDelay=0.15, isShakeOnHit=True,
+                                                     shakeDuration=0.12, shakeStrength=0.12, endDelay=0.5,
+                                                     sfxTiming=5)),
+    # Rose Storm: petals gather around the caster and fly at every enemy, a sound per shot.
+    103: dict(parts=["projectile", "hit", "caster"], tint=("#F25C8A", "#FFB3C8"),
+              fields=dict(isSpawnAroundCaster=True, spawnRadius=0.9, shotCount=2, shotInterval=0.18,
+                          projectileDelay=0.45, projectileDuration=0.3, targetSpreadRadius=0.2, sfxTiming=2,
+                          endDelay=0.6)),
+    # Family Shield: healing orbs arc from the muzzle to one ally after another, highest first.
+    104: dict(parts=["projectile", "hit"], tint=("#7FE08A", "#D8FFD0"),
+              fields=dict(isSequentialTarget=True, isFireFromMuzzle=True, shotCount=1, shotInterval=0.15,
+                          projectileDelay=0.3, projectileDuration=0.45, projectileArcHeight=0.9,
+                          isRotateToTarget=False, sfxTiming=4, endDelay=0.6)),
+    # Bullet Storm: three fan volleys; one sound for the whole burst.
+    105: dict(parts=["projectile", "hit"], tint=("#F2B632", "#FFE08A"),
+              fields=dict(isFan=True, fanVolleyCount=3, fanVolleyInterval=0.22, fanCountMin=8, fanCountMax=10,
+                          fanHalfAngle=22, fanAngleJitter=3, fanDistance=5.5, fanAimX=2.3, projectileDelay=0.35,
+                          projectileDuration=0.35, isPlayCasterAttackAni=True, sfxTiming=1, endDelay=0.6)),
+    # Triple Tap: three shots at each target, alternately raised and lowered, a sound per hit.
+    106: dict(parts=["projectile", "hit"], tint=("#E07B39", "#FFD0A0"),
+              fields=dict(shotCount=3, shotInterval=0.14, shotOffsetY=0.12, projectileDelay=0.3,
+                          projectileDuration=0.22, isPlayCasterAttackAni=True, isFireFromMuzzle=True,
+                          isShakeOnHit=True, shakeDuration=0.08, shakeStrength=0.08, sfxTiming=3, endDelay=0.5)),
+    # Shadow Raid: blows scattered on the target, each after a dash shown by a tinted after-image.
+    107: dict(parts=["strike", "hit"], fields=dict(strikeDelay=0.35, strikeCount=3, strikeRadius=0.35,
+                                                     strikeScale=0.8, strikeHitDelay=0.05, isStrikeSequential=True,
+                                                     isShowAfterimage=True, afterimageAlpha=0.6,
+                                                     afterimageFadeTime=0.35, sfxTiming=4, endDelay=0.5)),
+}
+
+
+def signature_effect(idx):
+    spec = SIGNATURE_FX[idx]
+    body, trail = spec.get("tint", ("#F2E6C8", "#FFF6E0"))
+    children, refs = [], {}
+    if "projectile" in spec["parts"]:
+        children.append(_projectile(body, trail))
+        refs["pf_Projectile"] = "Projectile"
+        # The bullet sprite is drawn for the UI's scale: a third of it suits the battle ground.
+        refs["projectileScale"] = 0.3
+    if "strike" in spec["parts"]:
+        children.append(_strike_line("#C9A4FF" if idx == 102 else "#FFFFFF"))
+        refs["pf_Strike"] = "Strike"
+    if "hit" in spec["parts"]:
+        children.append(_burst("Hit", "Fx_Blast", trail, 10, 2.5, 0.45, 0.35, active=False))
+        refs["pf_Hit"] = "Hit"
+    if "caster" in spec["parts"]:
+        children.append(_burst("CasterFx", "Fx_Star", "#FFE08A", 12, 2.0, 0.4, 0.5, active=False, radius=0.4))
+        refs["pf_CasterFx"] = "CasterFx"
+    if "aura" in spec["parts"]:
+        children.append(_burst("CasterAura", "Battle_Fx_Buff", "#FFD24A", 0, 0.4, 0.35, 0.8, active=False,
+                               radius=0.5, loop=True, rate=8, order=11))
+        refs["pf_CasterAura"] = "CasterAura"
+    return {"name": f"Signature_{idx}", "transform": {"type": "Transform"},
+            "components": [{"type": "SignatureSkillFx", **refs, **spec["fields"]}], "children": children}
+
+
+# ---- the battle's floating texts and skill icons (assets/Effect/TextEffectUI_Battle*.json)
+
+def _float_body(size, tweens, children):
+    """The part that fades and hops: its tween script is the template's own animation, which runs when the float
+    does not hop."""
+    return {"name": "Body", "transform": {"type": "RectTransform", "sizeDelta": size},
+            "components": [{"type": "CanvasGroup"}, {"type": "TweenScriptComponent", "Tweens": tweens}],
+            "children": children}
+
+
+def _float_rect(name, size, components):
+    return {"name": name, "transform": {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                                        "sizeDelta": [0, 0]} if size is None else
+            {"type": "RectTransform", "sizeDelta": size}, "components": components}
+
+
+def damage_text():
+    label = _float_rect("Text", None, [{"type": "Text", "text": "", "fontSize": 52, "alignment": 4,
+                                        "color": "#FFF8E8", "bold": True, "raycastTarget": False}])
+    rise = [{"TweenType": 6, "isRelative": True, "Value": 60, "Duration": 1.0, "EaseType": 6},
+            {"TweenType": 2, "Value": 0, "Duration": 0.5}]
+    return {"name": "TextEffectUI_Battle", "layer": 5, "transform": {"type": "RectTransform", "sizeDelta": [240, 80]},
+            "components": [{"type": "TextEffectUI_Battle", "autoRemove": True, "targetTime": 1.5, "ani": "Body",
+                            "text": "Body/Text", "canvasGroup": "Body"}],
+            "children": [_float_body([240, 80], rise, [label])]}
+
+
+def skill_icon_effect():
+    icon = _float_rect("Icon", [120, 120], [{"type": "Image", "sprite": None, "color": "#FFFFFF",
+                                             "raycastTarget": False}])
+    label = _float_rect("Text", None, [{"type": "Text", "text": "", "fontSize": 36, "alignment": 4,
+                                        "color": "#FFF8E8", "bold": True, "raycastTarget": False}])
+    label["active"] = False
+    pop = [{"TweenType": 8, "useFrom": True, "From": [0.5, 0.5, 1], "To": [1, 1, 1], "Duration": 0.3, "EaseType": 27},
+           {"TweenType": 6, "isRelative": True, "Value": 40, "Duration": 0.7, "EaseType": 6},
+           {"TweenType": 2, "Value": 0, "Duration": 0.5}]
+    return {"name": "TextEffectUI_Battle_Skill", "layer": 5,
+            "transform": {"type": "RectTransform", "sizeDelta": [120, 120]},
+            "components": [{"type": "TextEffectUI_Battle_Skill", "autoRemove": True, "targetTime": 1.5, "ani": "Body",
+                            "text": "Body/Text", "img_Icon": "Body/Icon", "canvasGroup": "Body"}],
+            "children": [_float_body([120, 120], pop, [icon, label])]}
+
+
 def main():
     art()
     write(os.path.join('UI', 'Popup', 'PopupBattleSweep.json'), popup_sweep())
@@ -557,6 +777,10 @@ def main():
         write(f'Enemy_{idx}.json', enemy_model(idx))
     write('BattleCharacterUI.json', bars())
     write(os.path.join('UI', 'Popup', 'PopupBattle.json'), popup())
+    write(os.path.join('Effect', 'TextEffectUI_Battle.json'), damage_text())
+    write(os.path.join('Effect', 'TextEffectUI_Battle_Skill.json'), skill_icon_effect())
+    for idx in SIGNATURE_FX:
+        write(os.path.join('Effect', f'Signature_{idx}.json'), signature_effect(idx))
 
 
 if __name__ == '__main__':

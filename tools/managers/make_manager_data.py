@@ -88,7 +88,16 @@ SKILLS = {
           'sniper_gun_shoot'),
     104: (1, 6, 1, 5, 5, 5, [-1, -1, -1], [2, 2, 3], [30, 30, 40], [20, 25, 30], [15, 20, 25], 14,
           'hostage_soldato'),
+    # The bosses' signature skills (tools/battle/make_battle_data.py gives them out).
+    105: (1, 3, 0, 5, 2, 0, [-1, -1, -1], [], [50, 50, 50], [120, 120, 120], [], 12, 'sniper_enemy_gun_shoot'),
+    106: (1, 3, 5, 5, 1, 1, [-1, -1, -1], [2, 2, 2], [50, 50, 50], [180, 180, 180], [15, 15, 15], 13,
+          'sniper_enemy_gun_shoot'),
+    107: (1, 3, 0, 5, 1, 0, [-1, -1, -1], [], [40, 40, 40], [220, 220, 220], [], 11, 'sniper_tnt_explosion'),
 }
+# The sound a signature skill's effect plays at its moments (shots, hits, strikes); the cut-in plays the
+# skill's own sound above.
+SIGNATURE_FX_SOUNDS = {101: 'whoosh', 102: 'sniper_tnt_explosion', 103: 'sniper_gun_shoot', 104: 'boost_active',
+                       105: 'sniper_enemy_gun_shoot', 106: 'sniper_gun_shoot', 107: 'sniper_tnt_explosion'}
 
 # Box level: (box opens to the next level, RARE percent, EPIC percent on top, cards per box).
 RECRUIT = {
@@ -262,6 +271,30 @@ SKILL_TEXTS = {
            'HPが{1}%を下回ると味方全員のHPを{2}%回復し、被ダメージを減らす', 'Cuando los PS bajan del {1}%, cura un {2}% a todos los aliados y los protege.',
            'Когда ОЗ ниже {1}%, лечит всех союзников на {2}% и защищает их.', 'Khi máu dưới {1}%, hồi {2}% máu cho cả đội và che chắn họ.'),
           ('전체 회복 {2}%', 'Team heal {2}%', '全体回復{2}%', 'Cura en equipo {2}%', 'Лечение всех {2}%', 'Hồi cả đội {2}%')),
+    105: (('탄막', 'Bullet Storm', '弾幕', 'Lluvia de balas', 'Шквал пуль', 'Mưa đạn'),
+          ('체력이 {1}% 아래로 떨어지면 부채꼴로 총알을 퍼부어 모든 적에게 {2}% 피해',
+           'When HP falls below {1}%, sprays a fan of bullets that deals {2}% damage to every enemy.',
+           'HPが{1}%を下回ると扇状に弾をばらまき、すべての敵に{2}%のダメージ',
+           'Cuando los PS bajan del {1}%, dispara un abanico de balas que causa un {2}% de daño a todos los enemigos.',
+           'Когда ОЗ ниже {1}%, выпускает веер пуль, нанося всем врагам {2}% урона.',
+           'Khi máu dưới {1}%, bắn tỏa hình quạt gây {2}% sát thương lên mọi kẻ địch.'),
+          ('전체 피해 {2}%', 'Area damage {2}%', '全体ダメージ{2}%', 'Daño en área {2}%', 'Урон по всем {2}%', 'ST diện rộng {2}%')),
+    106: (('삼연사', 'Triple Tap', '三連射', 'Triple disparo', 'Тройной выстрел', 'Ba phát liền'),
+          ('체력이 {1}% 아래로 떨어지면 가장 가까운 적을 세 번 쏘아 {2}% 피해를 주고 약화',
+           'When HP falls below {1}%, shoots the nearest enemy three times for {2}% damage and weakens it.',
+           'HPが{1}%を下回ると最も近い敵を3回撃ち{2}%のダメージを与えて弱らせる',
+           'Cuando los PS bajan del {1}%, dispara tres veces al enemigo más cercano con un {2}% de daño y lo debilita.',
+           'Когда ОЗ ниже {1}%, трижды стреляет в ближайшего врага на {2}% урона и ослабляет его.',
+           'Khi máu dưới {1}%, bắn kẻ địch gần nhất ba lần gây {2}% sát thương và làm suy yếu.'),
+          ('3연사 {2}%', 'Triple {2}%', '三連{2}%', 'Triple {2}%', 'Тройной {2}%', 'Ba phát {2}%')),
+    107: (('그림자 습격', 'Shadow Raid', 'シャドウレイド', 'Asalto sombrío', 'Теневой налёт', 'Đột kích bóng tối'),
+          ('체력이 {1}% 아래로 떨어지면 가장 가까운 적에게 순식간에 달려들어 {2}% 피해',
+           'When HP falls below {1}%, dashes at the nearest enemy in a blur and deals {2}% damage.',
+           'HPが{1}%を下回ると最も近い敵に一瞬で斬り込み{2}%のダメージ',
+           'Cuando los PS bajan del {1}%, se lanza en un destello contra el enemigo más cercano y causa un {2}% de daño.',
+           'Когда ОЗ ниже {1}%, молниеносно бросается на ближайшего врага и наносит {2}% урона.',
+           'Khi máu dưới {1}%, lao vút tới kẻ địch gần nhất gây {2}% sát thương.'),
+          ('습격 {2}%', 'Raid {2}%', '襲撃{2}%', 'Asalto {2}%', 'Налёт {2}%', 'Đột kích {2}%')),
 }
 
 TEXTS = {
@@ -438,7 +471,8 @@ def main():
         sig, t1, t2, cast, target, target2, turns, turns2, percent, value, value2, icon, sound = s
         skills.append([idx, sig, t1, t2, cast, target, target2, len(value), cells(turns), cells(turns2),
                        cells(percent), cells(value), cells(value2), f'str_skill_name_{idx}', f'str_skill_desc_{idx}',
-                       f'str_skill_desc_short_{idx}', f'Dynamic_Icon_Skill_{icon:02d}', '', sound])
+                       f'str_skill_desc_short_{idx}', f'Dynamic_Icon_Skill_{icon:02d}',
+                       SIGNATURE_FX_SOUNDS.get(idx, ''), sound])
     write_rows('Manager_Skill_Info.csv', skills)
 
     upsert('Define.csv', [[k, str(v), str(r)] for k, v, r in DEFINES])

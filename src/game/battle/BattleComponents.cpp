@@ -5,6 +5,7 @@
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleTile.h"
 #include "game/battle/CharacterParts.h"
+#include "game/battle/Icon_Skill.h"
 #include "game/battle/InGameBattleChar.h"
 #include "game/battle/Item_Enemy.h"
 #include "game/battle/Item_Enemy_Result.h"
@@ -34,4 +35,5 @@ void RegisterBattleComponents() {
     registry.Register<Item_Enemy_Result>("Item_Enemy_Result");
     registry.Register<PopupBattleSweep>("PopupBattleSweep");
     registry.Register<Item_SignatureCutIn>("Item_SignatureCutIn");
+    registry.Register<Icon_Skill>("Icon_Skill");
 }

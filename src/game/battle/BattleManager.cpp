@@ -694,6 +694,7 @@ void BattleManager::BattleOut() {
 }
 
 void BattleManager::StopSignatureFx() {
+    StopSignatureEffects();
     FlushSignaturePendingDamage();
     for (const Fighters* side : {&list_ManagerChar, &list_EnemyChar}) {
         for (const auto& fighter : *side) {

@@ -185,6 +185,11 @@ public:
     void FlushSignaturePendingDamage();
     const std::vector<SignaturePendingDamage>& PendingSignatureDamage() const { return list_SignaturePendingDamage; }
     bool isDeferSkillDamage = false;
+    // The target type the effect is drawn at: a skill that helps its own side first and strikes second
+    // shows where it strikes.
+    static int GetSignatureFxTargetType(const Manager_Skill_InfoData* row);
+    // The skill's effect, loaded once under the engine and kept (null, also kept, when the skill has none).
+    SignatureSkillFx* LoadSignatureFx(int skillIdx);
 
     void Serialize(eng::Fields& f) override;
 
@@ -223,6 +228,9 @@ private:
     void ShowSkillActivateText(const InGameBattleChar* caster, int skillIdx, const Manager_Skill_InfoData* row,
                                bool withSound) const;
     void StopSignatureFx();
+    // Plays a cast's effect on its caster and lets the effect's impacts deal the damage.
+    eng::Routine PlaySignatureFx(SignatureSkillFx* effect, BattleSkillCast cast);
+    void StopSignatureEffects();
     void Record(BattleStepRecord::Kind kind, const InGameBattleChar* actor, const InGameBattleChar* target,
                 int skillIdx, const eng::BigInteger& damage, bool isEvasion, bool isCritical) const;
     void RedrawInfo(bool isInit) const;
@@ -241,4 +249,5 @@ private:
     // The cast being applied, for the step records.
     eng::Ref<InGameBattleChar> castCaster;
     int castSkill = 0;
+    std::map<int, eng::Ref<SignatureSkillFx>> dict_SignatureFx;
 };

@@ -5,6 +5,7 @@
 #include "game/battle/BattleRandom.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/PopupBattle.h"
+#include "game/battle/SignatureSkillFx.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/TableRowsManager.h"
 #include "game/framework/Tables.h"
@@ -417,7 +418,7 @@ bool BattleManager::HandleSignatureCast(const BattleSkillCast& cast) {
     castCaster = cast.Caster;
     castSkill = cast.SkillIdx;
     if (!isBattleSkipMode) {
-        // No signature effect template exists yet: the skill applies at once, with its sound.
+        // Without an effect the skill applies at once, with its sound.
         PlaySound(row->_sound);
     }
     caster->SetUsedSignatureSkill(cast.SkillIdx);
@@ -454,7 +455,13 @@ eng::Routine BattleManager::ExecuteSignatureSkills() {
                 auto shown = eng::WaitUntil([cutIn] { return !cutIn.IsActive(); });
                 co_await shown;
             }
-            HandleSignatureCast(cast);
+            SignatureSkillFx* fx = isBattleSkipMode ? nullptr : LoadSignatureFx(cast.SkillIdx);
+            if (fx != nullptr) {
+                eng::Routine effect = PlaySignatureFx(fx, cast);
+                co_await effect;
+            } else {
+                HandleSignatureCast(cast);
+            }
             if (!isBattleSkipMode) {
                 eng::Routine anims = WaitAttackAnims();
                 co_await anims;

@@ -13,6 +13,7 @@
 #include "game/battle/BattleCharacterUI.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSystem.h"
+#include "game/battle/Icon_Skill.h"
 #include "game/battle/Item_Manager_Battle.h"
 #include "game/battle/Item_SignatureCutIn.h"
 #include "game/framework/Config.h"
@@ -60,6 +61,7 @@ void PopupBattle::OnCreate() {
     ManagerViews::Bind(btn_Tooltip_BattleSpeed, *this, [this] { OnClickTooltipSpeed(); });
     ManagerViews::Bind(btn_Tooltip_BattleSkip, *this, [this] { OnClickTooltipSkip(); });
     ManagerViews::Bind(btn_Manager, *this, [this] { OpenManagerPage({}); });
+    CollectPackageItems();
 }
 
 void PopupBattle::OnShowBefore() {
@@ -76,6 +78,9 @@ void PopupBattle::OnShowBefore() {
     RedrawManagerList();
     InitPopup();
     RedrawBattleTurn();
+    if (root != nullptr && !root->BattleSystem().IsTrialBattle()) {
+        CheckOpenPackage();
+    }
 }
 
 void PopupBattle::OnDestroy() {
@@ -187,13 +192,6 @@ void PopupBattle::OnClickBattleSkip() {
     }
     if (BattleManager* engine = battleManager.Get()) {
         engine->RequestBattleSkip();
-    }
-}
-
-void PopupBattle::OpenSubscribeOffer(std::function<void(bool)> onOpened, std::function<void()> /*onClose*/) {
-    eng::Log::Warning("[PopupBattle] the battle subscription offer cannot open yet");
-    if (onOpened) {
-        onOpened(false);
     }
 }
 
@@ -419,4 +417,50 @@ void PopupBattle::Serialize(eng::Fields& f) {
     f.Field("obj_Packages", obj_Packages);
     f.Field("list_ManagerList", list_ManagerList);
     f.Field("item_SignatureCutIn", item_SignatureCutIn);
+    f.Field("list_PlayerSkills", list_PlayerSkills);
+    f.Field("list_EnemySkills", list_EnemySkills);
+}
+
+// ---- skill strips
+
+void PopupBattle::InitSkills() {
+    for (auto* strip : {&list_PlayerSkills, &list_EnemySkills}) {
+        for (const eng::Ref<Icon_Skill>& icon : *strip) {
+            if (Icon_Skill* i = icon.Get()) {
+                i->Init();
+            }
+        }
+    }
+}
+
+void PopupBattle::SetActiveSkills(bool isPlayer, int skillIdx, int skillLevel, bool isActive) {
+    std::vector<eng::Ref<Icon_Skill>>& strip = isPlayer ? list_PlayerSkills : list_EnemySkills;
+    std::erase_if(strip, [](const eng::Ref<Icon_Skill>& i) { return i.Get() == nullptr; });
+    auto shown = std::find_if(strip.begin(), strip.end(), [skillIdx](const eng::Ref<Icon_Skill>& i) {
+        return i->gameObject()->activeSelf() && i->GetSkillIdx() == skillIdx;
+    });
+    if (!isActive) {
+        if (shown != strip.end()) {
+            (*shown)->Init();
+        }
+        return;
+    }
+    Icon_Skill* icon = shown != strip.end() ? shown->Get() : nullptr;
+    if (icon == nullptr) {
+        auto free = std::find_if(strip.begin(), strip.end(),
+                                 [](const eng::Ref<Icon_Skill>& i) { return !i->gameObject()->activeSelf(); });
+        if (free != strip.end()) {
+            icon = free->Get();
+        } else if (!strip.empty()) {
+            Icon_Skill* model = strip.front().Get();
+            eng::GameObject* copy = eng::GameObject::Instantiate(model->gameObject(), model->transform()->Parent());
+            icon = copy->GetComponent<Icon_Skill>();
+            strip.emplace_back(icon);
+        }
+    }
+    if (icon == nullptr) {
+        return;
+    }
+    icon->SetInfo(skillIdx, skillLevel, false);
+    icon->gameObject()->SetActive(true);
 }

@@ -9,6 +9,8 @@
 #include <vector>
 
 class BattleManager;
+class Hud_ItemPacakge;
+class Icon_Skill;
 class Item_Manager_Battle;
 class Item_SignatureCutIn;
 
@@ -20,8 +22,8 @@ class Slider;
 class Text;
 } // namespace eng
 
-// The screen over the battle area: round, both sides' power and hit-point totals, the start and close
-// buttons. The manager list, speed, skip, skill strips and the signature cut-in come with the battle screens.
+// The screen over the battle area: round, both sides' power and hit-point totals and whole-battle skills, the
+// manager list, the start, close, speed and skip buttons, and the signature cut-in.
 class PopupBattle : public UIBase {
 public:
     static constexpr UIPathAttribute UIPath{"UI/Popup/PopupBattle"};
@@ -49,6 +51,8 @@ public:
     eng::Ref<eng::GameObject> obj_Packages;
     std::vector<eng::Ref<Item_Manager_Battle>> list_ManagerList;
     eng::Ref<Item_SignatureCutIn> item_SignatureCutIn;
+    std::vector<eng::Ref<Icon_Skill>> list_PlayerSkills;
+    std::vector<eng::Ref<Icon_Skill>> list_EnemySkills;
 
     void OnCreate() override;
     void OnShowBefore() override;
@@ -60,8 +64,10 @@ public:
     // The owned managers as the list shows them: battle attack, then grade, both high first; ties keep the
     // owned order.
     static std::vector<int> SortedManagers(std::vector<int> owned);
-    void InitSkills() {}
-    void SetActiveSkills(bool /*isPlayer*/, int /*skillIdx*/, int /*skillLevel*/, bool /*isActive*/) {}
+    // Hides every icon of both skill strips.
+    void InitSkills();
+    // Shows (or clears) one skill of a side's strip; a strip grows by cloning its first icon.
+    void SetActiveSkills(bool isPlayer, int skillIdx, int skillLevel, bool isActive);
     // Plays the banner before a signature skill; the sequence completes when it has gone (empty without one).
     eng::SequenceHandle ShowSignatureCutIn(int charIdx, int skillIdx, bool isEnemy);
     void HideSignatureCutIn();
@@ -78,9 +84,16 @@ public:
     // The time scale a running battle plays at: 1.5 at speed 2, else 1.
     static float BattleTimeScale();
     static bool IsBattleSubscribeActive();
-    // Opens the battle subscription's offer; onOpened hears whether it opened, onClose runs when it closes.
-    // The offer's screen is not in the game yet: it never opens, and says so.
+    // Opens the battle subscription's offer; onOpened hears whether it opened (also when its screen cannot
+    // load), onClose runs when it closes.
     static void OpenSubscribeOffer(std::function<void(bool)> onOpened, std::function<void()> onClose);
+    // Redraws every package button of the holder (after a purchase).
+    void RefreshPackages();
+    // The two offers, each shown once per save; true when it opened a popup.
+    bool CheckOpenPackage_Battle();
+    bool CheckOpenPackage_EpicManager();
+    // The battle subscription's offer, and the epic manager's only when the first opened nothing.
+    void CheckOpenPackage();
 
     void Serialize(eng::Fields& f) override;
 
@@ -88,5 +101,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void CollectPackageItems();
+
     eng::Ref<BattleManager> battleManager;
+    std::vector<eng::Ref<Hud_ItemPacakge>> packageItems;
 };

@@ -27,6 +27,8 @@
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/shop/ItemArticle.h"
+#include "game/shop/ItemBannerPackage.h"
+#include "game/shop/ShopPackageSystem.h"
 #include "game/shop/ShopSystem.h"
 
 #include <algorithm>
@@ -56,6 +58,10 @@ int AdRewardValue() {
     GameRoot* root = GameRoot::Instance();
     return root != nullptr ? root->BattleSystem().combat_ad_reward_value : 2;
 }
+
+// The defeat banners' packages.
+constexpr int kEpicManagerPackage = 119;
+constexpr int kBattleManagerPackage = 117;
 
 } // namespace
 
@@ -95,6 +101,8 @@ void PopupBattleResult::SetInfo(int stageIdx, bool isWin, const std::vector<InGa
         DrawLose();
         PlaySound("combat_defeat");
     }
+    isWinResult = isWin;
+    CheckBannerPackage();
     if (obj_Win.Get() != nullptr) {
         obj_Win->SetActive(isWin);
     }
@@ -281,4 +289,32 @@ void PopupBattleResult::Serialize(eng::Fields& f) {
     f.Field("btn_Lose_Manager", btn_Lose_Manager);
     f.Field("btn_Lose_Merge", btn_Lose_Merge);
     f.Field("btn_Lose_BattleEntry", btn_Lose_BattleEntry);
+    f.Field("itemBannerPack", itemBannerPack);
+    f.Field("itemBannerPack_Epic", itemBannerPack_Epic);
+}
+
+void PopupBattleResult::CheckBannerPackage() {
+    ItemBannerPackage* normal = itemBannerPack.Get();
+    ItemBannerPackage* epic = itemBannerPack_Epic.Get();
+    GameRoot* root = GameRoot::Instance();
+    if (normal == nullptr || epic == nullptr || root == nullptr) {
+        return;
+    }
+    if (isWinResult) {
+        normal->gameObject()->SetActive(false);
+        epic->gameObject()->SetActive(false);
+        return;
+    }
+    ShopPackageSystem& packages = root->ShopPackageSystem();
+    if (packages.IsPackageContentsOpen(kEpicManagerPackage) && !packages.IsPackagePurchased(kEpicManagerPackage)) {
+        normal->gameObject()->SetActive(false);
+        epic->SetInfo(kEpicManagerPackage, {});
+        return;
+    }
+    epic->gameObject()->SetActive(false);
+    if (packages.IsPackageVisible(kBattleManagerPackage)) {
+        normal->SetInfo(kBattleManagerPackage, {});
+    } else {
+        normal->gameObject()->SetActive(false);
+    }
 }

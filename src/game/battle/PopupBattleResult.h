@@ -11,6 +11,7 @@
 class InGameBattleChar;
 class Item_Enemy_Result;
 class ItemArticle;
+class ItemBannerPackage;
 
 namespace eng {
 class GameObject;
@@ -40,6 +41,8 @@ public:
     eng::Ref<eng::Button> btn_Lose_Manager;
     eng::Ref<eng::Button> btn_Lose_Merge;
     eng::Ref<eng::Button> btn_Lose_BattleEntry;
+    eng::Ref<ItemBannerPackage> itemBannerPack;
+    eng::Ref<ItemBannerPackage> itemBannerPack_Epic;
 
     int stage = 0;
     bool isAds = false;
@@ -51,6 +54,10 @@ public:
     void OnClick_Close();
     void OnClick_Ads();
     void OnClick_Lose_ShortCut(const std::string& key);
+
+    // The package banners: none after a win; after a defeat the epic manager's package while it can be
+    // bought, else the battle manager's while it is offered. The shop calls it again after a purchase.
+    void CheckBannerPackage();
 
     // Grants a stage's reward list once more, as the ad bonus does; the popup need not exist.
     static void GrantAdBonus(int stageIdx);
@@ -65,4 +72,5 @@ private:
     eng::Routine DieEffStagger(std::vector<eng::Ref<Item_Enemy_Result>> cells, std::vector<bool> dead);
 
     std::vector<eng::Ref<InGameBattleChar>> list_Enemys;
+    bool isWinResult = false;
 };

@@ -2,6 +2,8 @@
 #include "engine/base/BigInteger.h"
 #include "engine/base/Log.h"
 #include "game/ads/VsAdxProp.h"
+#include "game/battle/PopupBattle.h"
+#include "game/battle/PopupBattleResult.h"
 #include "game/data/ShopData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
@@ -46,6 +48,13 @@ void ShopSystem::RefreshPackageGroups() const {
     }
     if (HUDTotal* hud = root->HudTotal()) {
         hud->RefreshPackageGroup();
+    }
+    // The battle screens offer packages too: a purchase redraws their buttons and banners.
+    if (PopupBattle* battle = root->UISystem().GetUI<PopupBattle>()) {
+        battle->RefreshPackages();
+    }
+    if (PopupBattleResult* result = root->UISystem().GetUI<PopupBattleResult>()) {
+        result->CheckBannerPackage();
     }
 }
 

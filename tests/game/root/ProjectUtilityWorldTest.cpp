@@ -154,7 +154,8 @@ TEST_F(ProjectUtilityWorldTest, FloatingValuesAndTheirTexts) {
     EXPECT_NEAR(currency->transform()->Position().x, 1.f, 1e-3f);
     auto* damage = root->gameObject()->GetComponentInChildren<TextEffectUI_Battle>();
     ASSERT_NE(damage, nullptr);
-    EXPECT_EQ(damage->Text, "123");
+    ASSERT_NE(damage->text.Get(), nullptr);
+    EXPECT_EQ(damage->text->text(), "123");
 }
 
 TEST_F(ProjectUtilityWorldTest, CreateItemsLeavesEveryItemOff) {
