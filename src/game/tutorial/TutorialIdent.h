@@ -13,6 +13,7 @@ enum class TutorialIdent : int {
     ManagerHireBtn = 13,
     BattleManagerList = 17,
     HudTotal_SeasonalBtn = 21,
+    HudSeasonal_RewardBtn = 22,
     HudTotal_SniperBtn = 23,
     Facility_Dungeon_UI = 30,
     Facility_Dungeon_Build = 31,

@@ -1,0 +1,257 @@
+#include "engine/core/GameObject.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/ui/Button.h"
+#include "game/data/SeasonalData.h"
+#include "game/data/UserDataSystem.h"
+#include "game/devtools/SeasonSampleSave.h"
+#include "game/devtools/WorldSampleSave.h"
+#include "game/framework/TableRowsSeasonal.h"
+#include "game/framework/UISystem.h"
+#include "game/root/Loading.h"
+#include "game/root/ProjectUtility.h"
+#include "game/root/TimeSystem.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/HudSeasonal.h"
+#include "game/seasonal/screens/HudSeasonalBottom.h"
+#include "game/seasonal/screens/Item_Modify.h"
+#include "game/seasonal/screens/Item_SeasonalManager.h"
+#include "game/seasonal/screens/Item_SeasonalReward.h"
+#include "game/seasonal/screens/PageGacha_Seasonal.h"
+#include "game/seasonal/screens/PageSeasonalTap.h"
+#include "game/seasonal/screens/PopupSeasonalEntry.h"
+#include "game/seasonal/screens/PopupSeasonalManager.h"
+#include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
+#include "game/seasonal/screens/PopupSeasonalReward.h"
+#include "game/seasonal/screens/SeasonalBoxQueue.h"
+#include "game/seasonal/screens/SeasonalContents_Currency.h"
+#include "game/seasonal/screens/SeasonalContents_Manager.h"
+#include "game/seasonal/screens/SeasonalContents_Modify.h"
+#include "game/seasonal/stage/InGameSeasonal.h"
+#include "game/seasonal/stage/InGameSeasonalStage.h"
+#include "game/seasonal/stage/SeasonalUpgradeDirection.h"
+#include "game/shop/ItemShopCurrency.h"
+#include "game/ui_common/TapButton.h"
+#include "game/world/InGameSystem.h"
+#include "game/world_ui/HUDTotal.h"
+#include "support/game/GameHarness.h"
+#include "support/game/WorldSample.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using CID = ConfigEnums::CurrencyID;
+using Tap = HudSeasonalBottom::E_SEASONAL_TAP;
+
+constexpr int kManager = 1001;
+// The score of step 17: steps 6 and 17 both give a box.
+constexpr int64_t kTwoBoxScore = 122117568363;
+
+// The mid-season sample with a recruited manager that has cards and coins for its next level, and gems.
+class SeasonalScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.startUtc = eng::DateTime(2026, 6, 3, 10, 0, 0);
+        ASSERT_TRUE(
+            gametest::WriteWorldSave(folder.Path(), options.startUtc, [](UserDataSystem& data, eng::DateTime now) {
+                ASSERT_TRUE(SeasonSampleSave::Fill(*GameRoot::Instance(), now));
+                SeasonalSeasonData& season = data.Seasonaldata.Curseason;
+                season.Managerdata[kManager] = SeasonalManagerData{kManager, 1, 5, {}};
+                SeasonalCurrencyData& coins = season.Currency[static_cast<int>(CID::Seasonal_Coin)];
+                coins.Idx = static_cast<int>(CID::Seasonal_Coin);
+                coins.Value.SetValue(eng::BigInteger(200));
+                data.SetReward(CID::Cash, eng::BigInteger(5000), false);
+            }));
+        options.dataFolder = folder.Path();
+        Boot();
+    }
+    void Boot() {
+        game = std::make_unique<gametest::GameHarness>(options);
+        ASSERT_TRUE(game->Boot());
+        ASSERT_TRUE(game->StepUntil([this] { return ProjectUtility::GetIngameStage() != nullptr && CoverDown(); }));
+    }
+    bool CoverDown() {
+        const ::Loading* loading = game->Root().Loading();
+        return loading != nullptr && !loading->gameObject()->activeSelf();
+    }
+    InGameSeasonal* Mode() { return game->Root().InGameSystem().GetInGame<InGameSeasonal>(); }
+    template <class T>
+    T* Open() {
+        T* screen = game->Root().UISystem().GetUI<T>();
+        return screen != nullptr && screen->IsOpen() ? screen : nullptr;
+    }
+    template <class T>
+    T* WaitOpen(int frames = 180) {
+        return game->StepUntil([this] { return Open<T>() != nullptr; }, frames) ? Open<T>() : nullptr;
+    }
+    SeasonalSystem& Seasons() { return game->Root().SeasonalSystem(); }
+    HudSeasonal* Enter() {
+        HUDTotal* hud = game->Root().HudTotal();
+        if (hud == nullptr || hud->btn_Seasonal.Get() == nullptr || !game->Tap(hud->btn_Seasonal->gameObject())) {
+            return nullptr;
+        }
+        PopupSeasonalEntry* entry = WaitOpen<PopupSeasonalEntry>();
+        if (entry == nullptr || !game->Tap(entry->btn_Entry->gameObject()) ||
+            !game->StepUntil(
+                [this] {
+                    return Mode() != nullptr && Mode()->Stage() != nullptr && Open<HudSeasonal>() && CoverDown();
+                },
+                900)) {
+            return nullptr;
+        }
+        // Whatever offer greets the player on entry is closed first.
+        game->Root().UISystem().ClosePopupAll();
+        game->StepSeconds(0.5);
+        return Open<HudSeasonal>();
+    }
+    PageSeasonalTap* OpenTab(HudSeasonal& hud, Tap tab) {
+        HudSeasonalBottom* bar = hud.GetHudSeasonalBottom();
+        if (bar == nullptr || bar->list_TapButtons.size() <= static_cast<std::size_t>(tab) ||
+            !game->Tap(bar->list_TapButtons[static_cast<std::size_t>(tab)]->gameObject())) {
+            return nullptr;
+        }
+        PageSeasonalTap* page = WaitOpen<PageSeasonalTap>();
+        return page != nullptr && page->CurPage() == tab ? page : nullptr;
+    }
+    // Opens the box with a tap, waits for the cards and confirms; false when a step does not happen.
+    bool OpenAndConfirm(PageGacha_Seasonal& page) {
+        eng::Ref<eng::Button> confirm = page.btn_Confirm;
+        if (!game->Tap(page.btn_Open->gameObject()) ||
+            !game->StepUntil([confirm] { return confirm.Get() && confirm->gameObject()->activeInHierarchy(); }, 180)) {
+            return false;
+        }
+        return game->Tap(confirm->gameObject());
+    }
+
+    eng::TempDir folder;
+    gametest::HarnessOptions options;
+    std::unique_ptr<gametest::GameHarness> game;
+};
+
+TEST_F(SeasonalScreensTest, AManagerUpgradesFromTheTabWithItsPresentationAndTheListRedraws) {
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    PageSeasonalTap* page = OpenTab(*hud, Tap::MANAGER);
+    ASSERT_NE(page, nullptr);
+    SeasonalContents_Manager* list = page->contents_Manager.Get();
+    ASSERT_TRUE(list != nullptr && list->gameObject()->activeInHierarchy());
+    const auto managers = Seasons().GetManagerInfoList(Seasons().GetCurThemeIdx());
+    ASSERT_GE(list->list_Items.size(), managers.size()) << "the one template row was copied for every manager";
+    Item_SeasonalManager* row = nullptr;
+    for (const auto& item : list->list_Items) {
+        if (item.Get() != nullptr && item->gameObject()->activeSelf() && item->ManagerIdx() == kManager) {
+            row = item.Get();
+        }
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->obj_Reddot->activeSelf()) << "cards and coins are there for the next level";
+
+    ASSERT_TRUE(game->Tap(row->gameObject()));
+    PopupSeasonalManager* popup = WaitOpen<PopupSeasonalManager>();
+    ASSERT_NE(popup, nullptr);
+    const eng::BigInteger coins = Seasons().GetCurrency(CID::Seasonal_Coin);
+    ASSERT_TRUE(game->Tap(popup->btn_Upgrade->gameObject()));
+    EXPECT_EQ(Seasons().GetManagerLevel(kManager), 2);
+    EXPECT_EQ(Seasons().GetCurrency(CID::Seasonal_Coin), coins - eng::BigInteger(10));
+    SeasonalUpgradeDirection* direction = Mode()->Stage()->UpgradeDirection();
+    ASSERT_NE(direction, nullptr);
+    EXPECT_TRUE(direction->IsPlaying()) << "the stage's spotlight follows the upgrade";
+    ASSERT_TRUE(game->StepUntil([direction] { return !direction->IsPlaying(); }, 60 * 10));
+
+    // Input is back: the popup closes and the row shows the new level.
+    ASSERT_TRUE(game->Tap(popup->btn_Close->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalManager>() == nullptr; }));
+    EXPECT_NE(row->text_Level->text().find("\n2"), std::string::npos) << row->text_Level->text();
+}
+
+TEST_F(SeasonalScreensTest, AClaimWithTwoBoxesShowsTheirPagesOneAfterAnotherAndARebootKeepsEverything) {
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    Seasons().AddMilestoneScore(eng::BigInteger(kTwoBoxScore) - Seasons().GetMilestoneScore());
+    ASSERT_TRUE(game->Tap(hud->btn_Reward->gameObject()));
+    PopupSeasonalReward* popup = WaitOpen<PopupSeasonalReward>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->CurTier(), 1) << "the current step is in the second tier";
+    const PopupSeasonalReward::TierList& tier = popup->list_Tiers[1];
+    Item_SeasonalReward* receivable = nullptr;
+    for (const auto& item : tier.list_Items) {
+        if (item.Get() != nullptr && item->gameObject()->activeSelf() && item->obj_Reddot->activeSelf()) {
+            receivable = item.Get();
+            break;
+        }
+    }
+    ASSERT_NE(receivable, nullptr);
+    ASSERT_TRUE(game->Tap(receivable->gameObject()));
+    EXPECT_EQ(Seasons().GetCurSeason().Laststepreward, 17) << "one claim takes every reached step";
+
+    SeasonalBoxQueue* queue = SeasonalBoxQueue::Of(&game->Root());
+    ASSERT_NE(queue, nullptr);
+    PageGacha_Seasonal* page = WaitOpen<PageGacha_Seasonal>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->Rewards().empty());
+    EXPECT_EQ(queue->PendingCount(), 2u) << "the second box and the manager effect wait their turn";
+    ASSERT_TRUE(OpenAndConfirm(*page));
+    // The page is one screen: the second box's results come on a page of their own once the first has closed.
+    ASSERT_TRUE(game->StepUntil(
+        [this] {
+            PageGacha_Seasonal* next = Open<PageGacha_Seasonal>();
+            return next != nullptr && !next->IsOpened() && !next->IsHiding();
+        },
+        240));
+    page = Open<PageGacha_Seasonal>();
+    EXPECT_FALSE(page->Rewards().empty());
+    EXPECT_EQ(queue->PendingCount(), 1u) << "only the manager effect is left";
+    ASSERT_TRUE(OpenAndConfirm(*page));
+    ASSERT_TRUE(game->StepUntil([queue] { return !queue->IsShowing() && queue->PendingCount() == 0; }, 240));
+
+    const int level = Seasons().GetManagerLevel(kManager);
+    const eng::BigInteger score = Seasons().GetMilestoneScore();
+    game->Root().UserData().WaitForSave();
+    game.reset();
+    options.startUtc = eng::DateTime(2026, 6, 3, 10, 5, 0);
+    Boot();
+    EXPECT_EQ(Seasons().GetCurSeason().Laststepreward, 17);
+    EXPECT_EQ(Seasons().GetManagerLevel(kManager), level);
+    EXPECT_EQ(Seasons().GetMilestoneScore(), score);
+}
+
+TEST_F(SeasonalScreensTest, TheShopTabSellsABoxForGemsAndItsPageShows) {
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(Seasons().IsAutoFacility(1));
+    PageSeasonalTap* page = OpenTab(*hud, Tap::SHOP);
+    ASSERT_NE(page, nullptr);
+    SeasonalContents_Currency* shop = page->contents_Currency.Get();
+    ASSERT_TRUE(shop != nullptr && shop->obj_BoxArea->activeSelf()) << "the first stall runs by itself";
+    ItemShopCurrency* box = shop->list_Box.front().Get();
+    ASSERT_TRUE(box != nullptr && box->gameObject()->activeSelf());
+    ASSERT_TRUE(box->btn_Gem->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(game->Tap(box->btn_Gem->gameObject()));
+    PageGacha_Seasonal* gacha = WaitOpen<PageGacha_Seasonal>();
+    ASSERT_NE(gacha, nullptr);
+    EXPECT_FALSE(gacha->Rewards().empty());
+    ASSERT_TRUE(OpenAndConfirm(*gacha));
+}
+
+TEST_F(SeasonalScreensTest, AnEnforceWithoutCardsIsPaidInGemsAndItsPopupCloses) {
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    PageSeasonalTap* page = OpenTab(*hud, Tap::MODIFY);
+    ASSERT_NE(page, nullptr);
+    SeasonalContents_Modify* list = page->contents_Modify.Get();
+    ASSERT_TRUE(list != nullptr && !list->list_Items.empty());
+    Item_Modify* row = list->list_Items.front().Get();
+    ASSERT_EQ(row->StationIdx(), 1);
+    const int before = Seasons().GetFacilityEnforceLevel(1);
+    ASSERT_FALSE(Seasons().IsFacilityEnforceEnough(1));
+    ASSERT_TRUE(game->Tap(row->btn_Modify->gameObject()));
+    PopupSeasonalManagerUpgrade* popup = WaitOpen<PopupSeasonalManagerUpgrade>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsFacility());
+    ASSERT_TRUE(game->Tap(popup->btn_Upgrade->gameObject()));
+    EXPECT_EQ(Seasons().GetFacilityEnforceLevel(1), before + 1);
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalManagerUpgrade>() == nullptr; }));
+    EXPECT_NE(row->text_Level->text().find(std::to_string(before + 1)), std::string::npos);
+}
+
+} // namespace
