@@ -13,10 +13,14 @@
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/HudSeasonalBottom.h"
+#include "game/seasonal/screens/ItemArticle_SeasonalPackage.h"
+#include "game/seasonal/screens/ItemPackage_SeasonalBest.h"
 #include "game/seasonal/screens/Item_Modify.h"
 #include "game/seasonal/screens/Item_SeasonalManager.h"
 #include "game/seasonal/screens/Item_SeasonalReward.h"
 #include "game/seasonal/screens/PageGacha_Seasonal.h"
+#include "game/seasonal/screens/PageSeasonalPackage.h"
+#include "game/seasonal/screens/PageSeasonalPackageBest.h"
 #include "game/seasonal/screens/PageSeasonalTap.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
 #include "game/seasonal/screens/PopupSeasonalManager.h"
@@ -33,6 +37,7 @@
 #include "game/ui_common/TapButton.h"
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/HUDTotal.h"
+#include "support/game/FakeStore.h"
 #include "support/game/GameHarness.h"
 #include "support/game/WorldSample.h"
 
@@ -252,6 +257,135 @@ TEST_F(SeasonalScreensTest, AnEnforceWithoutCardsIsPaidInGemsAndItsPopupCloses) 
     EXPECT_EQ(Seasons().GetFacilityEnforceLevel(1), before + 1);
     ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalManagerUpgrade>() == nullptr; }));
     EXPECT_NE(row->text_Level->text().find(std::to_string(before + 1)), std::string::npos);
+}
+
+TEST_F(SeasonalScreensTest, APackagePageCountsDownAndItsPurchaseGrantsAndClosesIt) {
+    ASSERT_NE(Enter(), nullptr);
+    constexpr int kStart = SeasonalSystem::SEASONAL_PACKAGE_START;
+    Seasons().ActivatePackage(kStart);
+    // Near its end the offer counts in seconds.
+    SeasonalPackageData* offer = Seasons().GetPackageData(kStart, false);
+    offer->Endtime = offer->Opentime.AddSeconds(90);
+    int purchased = 0;
+    Seasons().OpenPackage(
+        kStart, [&purchased] { ++purchased; }, InAppPurchaseLocation::hud);
+    PageSeasonalPackage* page = WaitOpen<PageSeasonalPackage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->obj_Remain->activeSelf());
+    const std::string before = page->text_Remain->text();
+    game->StepSeconds(2.1);
+    EXPECT_NE(page->text_Remain->text(), before) << "the countdown redraws every second";
+    EXPECT_TRUE(page->list_Items.size() >= 3 && page->list_Items[2]->gameObject()->activeSelf())
+        << "one card per reward";
+
+    const eng::BigInteger coins = Seasons().GetCurrency(CID::Seasonal_Coin);
+    game->Store().answer = gametest::FakeStore::Answer::Pay;
+    ASSERT_TRUE(game->Tap(page->btn_Purchase->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PageSeasonalPackage>() == nullptr; }, 240));
+    EXPECT_EQ(purchased, 1);
+    EXPECT_TRUE(Seasons().IsPackageBought(kStart));
+    EXPECT_EQ(Seasons().GetCurrency(CID::Seasonal_Coin), coins + eng::BigInteger(100));
+}
+
+TEST_F(SeasonalScreensTest, TheBestPageShowsTheSmallestTimeLeftAndClosesOnlyWhenAllCardsAreBought) {
+    ASSERT_NE(Enter(), nullptr);
+    for (int idx : {142, 143, 144}) {
+        Seasons().ActivatePackage(idx);
+    }
+    // The second card's offer ends first.
+    const eng::DateTime soon = Seasons().GetPackageData(143, false)->Opentime.AddSeconds(600);
+    Seasons().GetPackageData(143, false)->Endtime = soon;
+    Seasons().OpenPackage(142, {}, InAppPurchaseLocation::hud);
+    PageSeasonalPackageBest* page = WaitOpen<PageSeasonalPackageBest>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->list_Cards.size(), 3u);
+    game->Store().answer = gametest::FakeStore::Answer::Pay;
+    auto buy = [this, page](std::size_t i) {
+        ItemPackage_SeasonalBest* card = page->list_Cards[i].Get();
+        if (!game->Tap(card->btn_Purchase->gameObject()) ||
+            !game->StepUntil([this, card] { return Seasons().IsPackageBought(card->ShopIdx()); }, 240)) {
+            return false;
+        }
+        // The shop thanks the player, and the package's boxes open one page after another; then the cards again.
+        SeasonalBoxQueue* queue = SeasonalBoxQueue::Of(&game->Root());
+        for (int frame = 0; frame < 600; ++frame) {
+            UIBase* top = game->Root().UISystem().GetOpenPopupLastUI();
+            auto* box = dynamic_cast<PageGacha_Seasonal*>(top);
+            if (box != nullptr && !box->IsHiding()) {
+                if (!OpenAndConfirm(*box)) {
+                    return false;
+                }
+            } else if (top != nullptr && top != page && !top->IsHiding()) {
+                top->Hide();
+            } else if (!queue->IsShowing() && frame > 30) {
+                break;
+            }
+            game->Step();
+        }
+        game->StepSeconds(0.5);
+        return true;
+    };
+    ASSERT_TRUE(buy(0));
+    game->Step();
+    ASSERT_NE(Open<PageSeasonalPackageBest>(), nullptr) << "two cards are still for sale";
+    EXPECT_FALSE(page->list_Cards[0]->btn_Purchase->interactable());
+    EXPECT_EQ(page->list_Cards[0]->text_Price->text(), ProjectUtility::GetLocal("str_purchase_complete_title_2"));
+    EXPECT_GT(page->SmallestRemainTime(), 0);
+    EXPECT_LE(page->SmallestRemainTime(), 600);
+    EXPECT_TRUE(page->obj_Remain->activeSelf());
+
+    ASSERT_TRUE(buy(1));
+    ASSERT_TRUE(buy(2));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PageSeasonalPackageBest>() == nullptr; }, 240));
+}
+
+// Two boxes granted at once (a package or a mission with two) keep their own results: the second page waits
+// until the first has closed. A page that never arrives does not hold the queue up.
+TEST_F(SeasonalScreensTest, BoxesGrantedWhileAPageShowsWaitTheirTurnAndALostPageDoesNotStallThem) {
+    ASSERT_NE(Enter(), nullptr);
+    using RT = ConfigEnums::RewardType;
+    UserDataSystem& data = game->Root().UserData();
+    data.SetReward(RT::SeasonalBox, 2, eng::BigInteger(1), true);
+    PageGacha_Seasonal* page = WaitOpen<PageGacha_Seasonal>();
+    ASSERT_NE(page, nullptr);
+    const auto first = page->Rewards();
+    data.SetReward(RT::SeasonalBox, 3, eng::BigInteger(1), true);
+    game->StepSeconds(0.5);
+    ASSERT_EQ(Open<PageGacha_Seasonal>(), page);
+    ASSERT_EQ(page->Rewards().size(), first.size()) << "the first box's results stay until the player saw them";
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(page->Rewards()[i].type, first[i].type);
+        EXPECT_EQ(page->Rewards()[i].value, first[i].value);
+    }
+    SeasonalBoxQueue* queue = SeasonalBoxQueue::Of(&game->Root());
+    EXPECT_EQ(queue->PendingCount(), 1u);
+    ASSERT_TRUE(OpenAndConfirm(*page));
+    ASSERT_TRUE(game->StepUntil(
+        [this] {
+            PageGacha_Seasonal* next = Open<PageGacha_Seasonal>();
+            return next != nullptr && !next->IsOpened() && !next->IsHiding();
+        },
+        240));
+    ASSERT_TRUE(OpenAndConfirm(*Open<PageGacha_Seasonal>()));
+    ASSERT_TRUE(game->StepUntil([queue] { return !queue->IsShowing(); }, 240));
+
+    // A box whose page is lost on its way (every screen unloaded while it loads): the next one still shows.
+    bool done = false;
+    queue->Push(2, {SeasonalSystem::BoxRewardInfo{1, 30, eng::BigInteger(5)}});
+    queue->Push(3, {SeasonalSystem::BoxRewardInfo{1, 30, eng::BigInteger(7)}});
+    queue->Then([&done] { done = true; });
+    ASSERT_TRUE(queue->IsShowing());
+    game->Root().UISystem().UnLoadUIAll(true);
+    ASSERT_TRUE(game->StepUntil(
+        [this] {
+            PageGacha_Seasonal* next = Open<PageGacha_Seasonal>();
+            return next != nullptr && next->Rewards().size() == 1 && next->Rewards()[0].value == eng::BigInteger(7);
+        },
+        240))
+        << "the queue went on to the next box";
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(OpenAndConfirm(*Open<PageGacha_Seasonal>()));
+    ASSERT_TRUE(game->StepUntil([&done] { return done; }, 240)) << "what follows the boxes still runs";
 }
 
 } // namespace

@@ -76,6 +76,18 @@ TEXTS = {
     "str_seasonal_random_epic_manager": ["랜덤 에픽 매니저 카드", "Random epic manager card",
                                          "ランダムエピックマネージャーカード", "Carta de gerente épico aleatoria",
                                          "Случайная эпическая карта менеджера", "Thẻ quản lý sử thi ngẫu nhiên"],
+    "str_seasonal_package_title": ["시즌 패키지", "Season pack", "シーズンパック", "Paquete de temporada",
+                                   "Набор сезона", "Gói mùa"],
+    "str_seasonal_package_double_title": ["수익 2배", "Double income", "収益2倍", "Ingresos dobles",
+                                          "Двойной доход", "Thu nhập gấp đôi"],
+    "str_seasonal_package_double_desc": ["이번 시즌 동안 모든 시설의 수익이 2배가 됩니다",
+                                         "Every facility earns twice as much for the rest of the season",
+                                         "今シーズンの間、すべての施設の収益が2倍になります",
+                                         "Todas las instalaciones ganan el doble el resto de la temporada",
+                                         "Все здания приносят вдвое больше до конца сезона",
+                                         "Mọi cơ sở kiếm gấp đôi đến hết mùa"],
+    "str_seasonal_package_best_title": ["베스트 패키지", "Best packs", "ベストパック", "Mejores paquetes",
+                                        "Лучшие наборы", "Gói tốt nhất"],
     "str_purchase_complete_title_2": ["구매 완료", "Purchased", "購入済み", "Comprado", "Куплено", "Đã mua"],
 }
 
@@ -153,14 +165,14 @@ def modify_row(at):
         "img_LockFacility": f"{at}/obj_Lock/img_LockFacility",
         "img_LockFacilityDim": f"{at}/obj_Lock/img_LockFacilityDim",
     }
-    cost2 = plain("text_Cost_2", (120, -24), (110, 40), 28, WHITE, True)
+    cost2 = plain("text_Cost_2", (66, -24), (70, 40), 24, WHITE, True)
     cost2["components"].append({"type": "TextColorSetting"})
     return node("Item_Modify", rect((0, 0), (960, 230)), [
         image("Common_Frame_Panel", sliced=True), dict({"type": "Item_Modify"}, **fields), sized(960, 230)], [
         pic("img_Facility", None, (-370, 10), (170, 170)),
         pic("img_Product", None, (-430, 75), (64, 64)),
         plain("text_ProductLevel", (-370, -90), (180, 40), 28, INK, True),
-        plain("text_Name", (-70, 80), (380, 50), 36, INK, True, align=LEFT),
+        plain("text_Name", (-20, 80), (300, 50), 34, INK, True, align=LEFT),
         node("Income", rect((-110, 20), (300, 50)), None, [
             pic("img_Income", DYNAMIC + "Dynamic_Icon_Currency_29", (-125, 0), (44, 44)),
             plain("text_Income", (30, 0), (240, 50), 32, INK, True, align=LEFT)]),
@@ -178,9 +190,9 @@ def modify_row(at):
              [label("Label", "str_level_max", (0, 0), (190, 80), 36, CREAM, True)], active=False),
         button("btn_Modify", "Common_Btn_Green", (360, -10), (220, 130), [
             label("text_Modify", "str_seasonal_modify", (0, 34), (200, 44), 30, WHITE, True),
-            pic("img_Cost_1", None, (-70, -24), (40, 40)),
-            lack_text("text_Cost_1", (-10, -24), (90, 40), 26, WHITE),
-            pic("img_Cost_2", COIN_ICON, (55, -24), (36, 36)),
+            pic("img_Cost_1", None, (-84, -24), (36, 36)),
+            lack_text("text_Cost_1", (-34, -24), (70, 40), 24, WHITE),
+            pic("img_Cost_2", COIN_ICON, (18, -24), (34, 34)),
             cost2,
         ]),
         pic("obj_FxUpgrade", COMMON + "Fx_Star", (-370, 10), (200, 200), active=False),
@@ -583,6 +595,119 @@ def page_gacha_seasonal():
     }
 
 
+# ---- packages ----
+
+def package_card(name, at, pos, size=(200, 250)):
+    fields = {
+        "img_Bg": f"{at}/img_Bg", "img_Header": f"{at}/img_Header", "text_Header": f"{at}/img_Header/text_Header",
+        "img_Product": f"{at}/img_Product", "text_Count": f"{at}/text_Count", "obj_Level": f"{at}/obj_Level",
+        "text_Level": f"{at}/obj_Level/text_Level", "text_LevelNext": f"{at}/obj_Level/text_LevelNext",
+        "obj_Badge": f"{at}/obj_Badge", "img_Badge": f"{at}/obj_Badge/img_Badge",
+    }
+    w, h = size
+    return node(name, rect(pos, size), [dict({"type": "ItemArticle_SeasonalPackage"}, **fields), sized(w, h)], [
+        pic("img_Bg", SEASONAL + "Seasonal_Bg_Card_Item", (0, 0), size, aspect=False),
+        node("img_Header", rect((0, h / 2 - 30), (w - 20, 44)), [image("Common_Frame_Toast", sliced=True)],
+             [plain("text_Header", (0, 0), (w - 30, 40), 22, CREAM, True)]),
+        pic("img_Product", None, (0, 10), (w - 70, w - 70)),
+        plain("text_Count", (0, -h / 2 + 60), (w - 20, 44), 32, INK, True),
+        node("obj_Level", rect((0, -h / 2 + 22), (w - 20, 36)), [image("Common_Frame_Panel", sliced=True)], [
+            plain("text_Level", (-40, 0), (90, 34), 22, INK, True),
+            pic("Arrow", SEASONAL + "Seasonal_Icon_Arrow_Next", (10, 0), (26, 26)),
+            plain("text_LevelNext", (55, 0), (60, 34), 22, LEAF, True)], active=False),
+        node("obj_Badge", rect((w / 2 - 24, h / 2 - 64), (44, 44)), [image("Common_Frame_Panel", sliced=True)],
+             [pic("img_Badge", None, (0, 0), (36, 36))], active=False),
+    ])
+
+
+def price_parts(at, size=(360, 130), pos=(0, 0), name="btn_Purchase"):
+    return [
+        button(name, "Common_Btn_Green", pos, size, [
+            plain("text_Price", (0, 10), (size[0] - 20, 60), 42, WHITE, True),
+            plain("text_Price_Before", (0, -36), (size[0] - 20, 36), 26, CREAM, active=False)]),
+        node("obj_SaleTag", rect((pos[0] + size[0] / 2 - 20, pos[1] + size[1] / 2), (110, 50)),
+             [image("Common_Btn_Red", sliced=True)], [plain("text_SaleValue", (0, 0), (100, 46), 28, WHITE, True)],
+             active=False),
+    ]
+
+
+def price_fields(at, name="btn_Purchase"):
+    return {"btn_Purchase": f"{at}/{name}", "text_Price": f"{at}/{name}/text_Price",
+            "text_Price_Before": f"{at}/{name}/text_Price_Before", "obj_SaleTag": f"{at}/obj_SaleTag",
+            "text_SaleValue": f"{at}/obj_SaleTag/text_SaleValue"}
+
+
+def package_popup(name, fields, size, children):
+    page = popup(name, fields, size, children)
+    # A real-money offer is closed only on purpose.
+    page["components"][0]["uiType"] = 2
+    return page
+
+
+def page_seasonal_package():
+    at = "Panel"
+    content = f"{at}/Cards"
+    fields = dict({"obj_Remain": f"{at}/obj_Remain", "text_Remain": f"{at}/obj_Remain/text_Remain",
+                   "list_Items": [f"{content}/Card"]}, **price_fields(at))
+    return package_popup("PageSeasonalPackage", fields, (960, 980), [
+        label("Title", "str_seasonal_package_title", (0, 410), (800, 80), 52, INK, True),
+        node("obj_Remain", rect((0, 330), (420, 60)), [image("Common_Frame_Toast", sliced=True)], [
+            pic("Icon", COMMON + "Common_Icon_Alarm_Notice", (-170, 0), (44, 44)),
+            plain("text_Remain", (20, 0), (340, 56), 34, CREAM, True)], active=False),
+        node("Cards", rect((0, 40), (900, 480)), [
+            {"type": "GridLayoutGroup", "cellSize": [200, 250], "spacing": [20, 20], "childAlignment": 4,
+             "constraint": 1, "constraintCount": 4}], [package_card("Card", f"{content}/Card", (0, 0))]),
+        *price_parts(at, pos=(0, -360)),
+        close_icon(),
+    ])
+
+
+def page_seasonal_package_double():
+    at = "Panel"
+    return package_popup("PageSeasonalPackageDouble", price_fields(at), (860, 760), [
+        label("Title", "str_seasonal_package_double_title", (0, 300), (760, 80), 52, INK, True),
+        label("Desc", "str_seasonal_package_double_desc", (0, 190), (760, 120), 34, INK),
+        pic("Icon", DYNAMIC + "Dynamic_Icon_Currency_29", (0, 10), (200, 200)),
+        plain("Value", (0, -110), (300, 80), 64, GOLD, True, value="x2"),
+        *price_parts(at, pos=(0, -260)),
+        close_icon(),
+    ])
+
+
+BEST_ROWS = (142, 143, 144)
+
+
+def best_card(i, shop_idx):
+    at = f"Panel/Cards/Card_{i}"
+    items = f"{at}/Items"
+    fields = dict({"shopIdx": shop_idx, "list_Items": [f"{items}/Card"], "obj_Promo": f"{at}/obj_Promo",
+                   "text_PromoValue": f"{at}/obj_Promo/text_PromoValue"}, **price_fields(at))
+    return node(f"Card_{i}", rect((0, 330 - 330 * i), (920, 310)), [
+        image("Common_Frame_Panel", sliced=True), dict({"type": "ItemPackage_SeasonalBest"}, **fields)], [
+        node("Items", rect((-150, 0), (600, 280)), [
+            {"type": "HorizontalLayoutGroup", "spacing": 14, "childAlignment": 4, "childForceExpandWidth": False,
+             "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}],
+             [package_card("Card", f"{items}/Card", (0, 0), (180, 240))]),
+        node("obj_Promo", rect((-400, 120), (120, 50)), [image("Common_Btn_Yellow", sliced=True)],
+             [plain("text_PromoValue", (0, 0), (110, 46), 26, INK, True)], active=False),
+        *price_parts(at, size=(260, 120), pos=(300, 0)),
+    ])
+
+
+def page_seasonal_package_best():
+    at = "Panel"
+    fields = {"obj_Remain": f"{at}/obj_Remain", "text_Remain": f"{at}/obj_Remain/text_Remain",
+              "list_Cards": [f"{at}/Cards/Card_{i}" for i in range(len(BEST_ROWS))]}
+    return package_popup("PageSeasonalPackageBest", fields, (1000, 1300), [
+        label("Title", "str_seasonal_package_best_title", (0, 580), (800, 80), 52, INK, True),
+        node("obj_Remain", rect((0, 505), (420, 60)), [image("Common_Frame_Toast", sliced=True)], [
+            pic("Icon", COMMON + "Common_Icon_Alarm_Notice", (-170, 0), (44, 44)),
+            plain("text_Remain", (20, 0), (340, 56), 34, CREAM, True)], active=False),
+        node("Cards", rect((0, -60), (940, 1000)), None, [best_card(i, idx) for i, idx in enumerate(BEST_ROWS)]),
+        close_icon(),
+    ])
+
+
 def controllers():
     tab = {"parameters": [], "layers": [{"name": "Base Layer", "defaultState": "Normal", "states": [
         {"name": "Normal", "length": 0.15, "loop": False},
@@ -602,6 +727,9 @@ def main():
     write(os.path.join('UI', 'Popup', 'PopupSeasonalModify.json'), popup_seasonal_modify())
     write(os.path.join('UI', 'Popup', 'PopupSeasonalModifyInfo.json'), popup_seasonal_modify_info())
     write(os.path.join('UI', 'Popup', 'PopupSeasonalReward.json'), popup_seasonal_reward())
+    write(os.path.join('UI', 'Page', 'PageSeasonalPackage.json'), page_seasonal_package())
+    write(os.path.join('UI', 'Page', 'PageSeasonalPackageDouble.json'), page_seasonal_package_double())
+    write(os.path.join('UI', 'Page', 'PageSeasonalPackageBest.json'), page_seasonal_package_best())
     upsert('Localize.csv', [[key, *values] for key, values in TEXTS.items()])
     for name, data in controllers().items():
         with open(os.path.join(ASSETS, 'anim', name + '.json'), 'w') as f:

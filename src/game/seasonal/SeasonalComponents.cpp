@@ -3,12 +3,17 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/HudSeasonalBottom.h"
+#include "game/seasonal/screens/ItemArticle_SeasonalPackage.h"
 #include "game/seasonal/screens/ItemManagerCard_Seasonal.h"
+#include "game/seasonal/screens/ItemPackage_SeasonalBest.h"
 #include "game/seasonal/screens/Item_Modify.h"
 #include "game/seasonal/screens/Item_ModifyLevel.h"
 #include "game/seasonal/screens/Item_SeasonalManager.h"
 #include "game/seasonal/screens/Item_SeasonalReward.h"
 #include "game/seasonal/screens/PageGacha_Seasonal.h"
+#include "game/seasonal/screens/PageSeasonalPackage.h"
+#include "game/seasonal/screens/PageSeasonalPackageBest.h"
+#include "game/seasonal/screens/PageSeasonalPackageDouble.h"
 #include "game/seasonal/screens/PageSeasonalTap.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
 #include "game/seasonal/screens/PopupSeasonalManager.h"
@@ -66,4 +71,9 @@ void RegisterSeasonalComponents() {
     registry.Register<PageGacha_Seasonal>("PageGacha_Seasonal");
     registry.Register<ItemManagerCard_Seasonal>("ItemManagerCard_Seasonal");
     registry.Register<SeasonalBoxQueue>("SeasonalBoxQueue");
+    registry.Register<PageSeasonalPackage>("PageSeasonalPackage");
+    registry.Register<PageSeasonalPackageDouble>("PageSeasonalPackageDouble");
+    registry.Register<PageSeasonalPackageBest>("PageSeasonalPackageBest");
+    registry.Register<ItemPackage_SeasonalBest>("ItemPackage_SeasonalBest");
+    registry.Register<ItemArticle_SeasonalPackage>("ItemArticle_SeasonalPackage");
 }
