@@ -43,6 +43,7 @@ STEPS = [
     'platform/make_platform_templates.py',
     'seasonal/make_seasonal_data.py',
     'seasonal/make_seasonal_stage.py',
+    'seasonal/make_seasonal_screens.py',
 ]
 
 

@@ -6,6 +6,7 @@
 #include "game/devtools/SeasonSampleSave.h"
 #include "game/devtools/WorldSampleSave.h"
 #include "game/framework/TableRowsSeasonal.h"
+#include "game/framework/TableRowsShop.h"
 #include "game/framework/UISystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
@@ -22,6 +23,7 @@
 #include "game/seasonal/screens/PageSeasonalPackage.h"
 #include "game/seasonal/screens/PageSeasonalPackageBest.h"
 #include "game/seasonal/screens/PageSeasonalTap.h"
+#include "game/seasonal/screens/PopupSeasonalBoxInfo.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
 #include "game/seasonal/screens/PopupSeasonalManager.h"
 #include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
@@ -220,7 +222,7 @@ TEST_F(SeasonalScreensTest, AClaimWithTwoBoxesShowsTheirPagesOneAfterAnotherAndA
     EXPECT_EQ(Seasons().GetMilestoneScore(), score);
 }
 
-TEST_F(SeasonalScreensTest, TheShopTabSellsABoxForGemsAndItsPageShows) {
+TEST_F(SeasonalScreensTest, TheShopTabSellsABoxForGemsFromItsInfoAndItsPageShows) {
     HudSeasonal* hud = Enter();
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(Seasons().IsAutoFacility(1));
@@ -231,7 +233,12 @@ TEST_F(SeasonalScreensTest, TheShopTabSellsABoxForGemsAndItsPageShows) {
     ItemShopCurrency* box = shop->list_Box.front().Get();
     ASSERT_TRUE(box != nullptr && box->gameObject()->activeSelf());
     ASSERT_TRUE(box->btn_Gem->gameObject()->activeInHierarchy());
-    ASSERT_TRUE(game->Tap(box->btn_Gem->gameObject()));
+    // The cell's info shows what the box holds and buys it from there.
+    ASSERT_TRUE(game->Tap(box->btn_Info->gameObject()));
+    PopupSeasonalBoxInfo* info = WaitOpen<PopupSeasonalBoxInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->BoxIdx(), box->Info()->_reward_index.front());
+    ASSERT_TRUE(game->Tap(info->btn_Buy->gameObject()));
     PageGacha_Seasonal* gacha = WaitOpen<PageGacha_Seasonal>();
     ASSERT_NE(gacha, nullptr);
     EXPECT_FALSE(gacha->Rewards().empty());

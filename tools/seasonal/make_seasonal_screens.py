@@ -88,6 +88,9 @@ TEXTS = {
                                          "Mọi cơ sở kiếm gấp đôi đến hết mùa"],
     "str_seasonal_package_best_title": ["베스트 패키지", "Best packs", "ベストパック", "Mejores paquetes",
                                         "Лучшие наборы", "Gói tốt nhất"],
+    "str_seasonal_box_rate_title": ["확률", "Chance", "確率", "Probabilidad", "Шанс", "Tỉ lệ"],
+    "str_seasonal_box_contents": ["상자 내용물", "In the box", "ボックスの中身", "Contenido", "Содержимое",
+                                  "Trong hộp"],
     "str_purchase_complete_title_2": ["구매 완료", "Purchased", "購入済み", "Comprado", "Куплено", "Đã mua"],
 }
 
@@ -708,6 +711,62 @@ def page_seasonal_package_best():
     ])
 
 
+# ---- box info ----
+
+def popup_seasonal_box_info():
+    at = "Panel"
+    view_at = f"{at}/scroll"
+    row_at = f"{view_at}/Viewport/Content/Item_BoxReward"
+    row = node("Item_BoxReward", rect((0, 0), (700, 100)), [
+        image("Common_Frame_Panel", sliced=True),
+        {"type": "Item_BoxReward", "img_Icon": f"{row_at}/img_Icon", "text_Name": f"{row_at}/text_Name",
+         "text_Max": f"{row_at}/text_Max", "obj_Rate": f"{row_at}/obj_Rate", "obj_Line": f"{row_at}/obj_Line",
+         "text_RateTitle": f"{row_at}/obj_Rate/text_RateTitle", "text_Rate": f"{row_at}/obj_Rate/text_Rate"},
+        sized(700, 100)], [
+        pic("img_Icon", None, (-300, 0), (76, 76)),
+        plain("text_Name", (-110, 0), (280, 80), 28, INK, True, align=LEFT),
+        plain("text_Max", (90, 0), (140, 80), 28, INK, True),
+        pic("obj_Line", COMMON + "Common_Progress_Bg", (170, 0), (4, 70), aspect=False),
+        node("obj_Rate", rect((265, 0), (160, 90)), None, [
+            label("text_RateTitle", "str_seasonal_box_rate_title", (0, 20), (150, 36), 22, INK),
+            plain("text_Rate", (0, -18), (150, 44), 30, LEAF, True)]),
+    ])
+    view = scroll_view("scroll", (0, -110), (740, 520), view_at, vlist(10, 10))
+    in_scroll(view, [row])
+    fields = {
+        "text_Title": f"{at}/text_Title", "img_BoxTop": f"{at}/Box/img_BoxTop",
+        "img_BoxBottom": f"{at}/Box/img_BoxBottom", "img_Currency_1": f"{at}/Currency_1/img_Currency_1",
+        "text_Currency_1": f"{at}/Currency_1/text_Currency_1", "img_Currency_2": f"{at}/Currency_2/img_Currency_2",
+        "text_Currency_2": f"{at}/Currency_2/text_Currency_2", "obj_CurrencyLine": f"{at}/obj_CurrencyLine",
+        "list_Rewards": [row_at], "btn_Buy": f"{at}/btn_Buy", "img_Price": f"{at}/btn_Buy/img_Price",
+        "text_Price": f"{at}/btn_Buy/text_Price", "btn_Ads": f"{at}/btn_Ads",
+    }
+    return popup("PopupSeasonalBoxInfo", fields, (820, 1240), [
+        plain("text_Title", (0, 560), (700, 80), 48, INK, True),
+        node("Box", rect((-220, 390), (240, 240)), None, [
+            pic("img_BoxBottom", DYNAMIC + "Box_Nor_Bottom", (0, -30), (220, 150)),
+            pic("img_BoxTop", DYNAMIC + "Box_Nor_Top_1", (0, 50), (230, 120))]),
+        label("Label", "str_seasonal_box_contents", (140, 470), (440, 50), 30, INK, True),
+        node("Currency_1", rect((140, 390), (440, 90)), None, [
+            pic("img_Currency_1", None, (-180, 0), (64, 64)),
+            plain("text_Currency_1", (40, 0), (360, 86), 26, INK, True, align=LEFT)], active=False),
+        pic("obj_CurrencyLine", COMMON + "Common_Progress_Bg", (140, 340), (400, 4), aspect=False, active=False),
+        node("Currency_2", rect((140, 290), (440, 90)), None, [
+            pic("img_Currency_2", None, (-180, 0), (64, 64)),
+            plain("text_Currency_2", (40, 0), (360, 86), 26, INK, True, align=LEFT)], active=False),
+        view,
+        button("btn_Buy", "Common_Btn_Green", (0, -480), (380, 130), [
+            pic("img_Price", GEM_ICON, (-90, 0), (60, 60)),
+            plain("text_Price", (30, 0), (240, 80), 42, WHITE, True)], active=False),
+        button("btn_Ads", "Common_Btn_Yellow", (0, -480), (380, 130), [
+            pic("Icon", COMMON + "Common_Icon_Goods_Ads", (-120, 0), (70, 70)),
+            plain("text_Ads", (40, 0), (240, 80), 40, INK, True)],
+            extra=[{"type": "ButtonAdsTicket", "text_Value": f"{at}/btn_Ads/text_Ads", "img_Icon": f"{at}/btn_Ads/Icon"}],
+            active=False),
+        close_icon(),
+    ])
+
+
 def controllers():
     tab = {"parameters": [], "layers": [{"name": "Base Layer", "defaultState": "Normal", "states": [
         {"name": "Normal", "length": 0.15, "loop": False},
@@ -727,6 +786,7 @@ def main():
     write(os.path.join('UI', 'Popup', 'PopupSeasonalModify.json'), popup_seasonal_modify())
     write(os.path.join('UI', 'Popup', 'PopupSeasonalModifyInfo.json'), popup_seasonal_modify_info())
     write(os.path.join('UI', 'Popup', 'PopupSeasonalReward.json'), popup_seasonal_reward())
+    write(os.path.join('UI', 'Popup', 'PopupSeasonalBoxInfo.json'), popup_seasonal_box_info())
     write(os.path.join('UI', 'Page', 'PageSeasonalPackage.json'), page_seasonal_package())
     write(os.path.join('UI', 'Page', 'PageSeasonalPackageDouble.json'), page_seasonal_package_double())
     write(os.path.join('UI', 'Page', 'PageSeasonalPackageBest.json'), page_seasonal_package_best())

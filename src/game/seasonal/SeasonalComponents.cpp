@@ -6,6 +6,7 @@
 #include "game/seasonal/screens/ItemArticle_SeasonalPackage.h"
 #include "game/seasonal/screens/ItemManagerCard_Seasonal.h"
 #include "game/seasonal/screens/ItemPackage_SeasonalBest.h"
+#include "game/seasonal/screens/Item_BoxReward.h"
 #include "game/seasonal/screens/Item_Modify.h"
 #include "game/seasonal/screens/Item_ModifyLevel.h"
 #include "game/seasonal/screens/Item_SeasonalManager.h"
@@ -15,6 +16,7 @@
 #include "game/seasonal/screens/PageSeasonalPackageBest.h"
 #include "game/seasonal/screens/PageSeasonalPackageDouble.h"
 #include "game/seasonal/screens/PageSeasonalTap.h"
+#include "game/seasonal/screens/PopupSeasonalBoxInfo.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
 #include "game/seasonal/screens/PopupSeasonalManager.h"
 #include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
@@ -71,6 +73,8 @@ void RegisterSeasonalComponents() {
     registry.Register<PageGacha_Seasonal>("PageGacha_Seasonal");
     registry.Register<ItemManagerCard_Seasonal>("ItemManagerCard_Seasonal");
     registry.Register<SeasonalBoxQueue>("SeasonalBoxQueue");
+    registry.Register<PopupSeasonalBoxInfo>("PopupSeasonalBoxInfo");
+    registry.Register<Item_BoxReward>("Item_BoxReward");
     registry.Register<PageSeasonalPackage>("PageSeasonalPackage");
     registry.Register<PageSeasonalPackageDouble>("PageSeasonalPackageDouble");
     registry.Register<PageSeasonalPackageBest>("PageSeasonalPackageBest");

@@ -5,11 +5,17 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "game/ads/ButtonAdsTicket.h"
+#include "game/framework/TableRowsShop.h"
+#include "game/framework/Tables.h"
+#include "game/framework/VsUtility.h"
 #include "game/root/ProjectUtility.h"
+#include "game/seasonal/screens/Item_BoxReward.h"
 #include "game/seasonal/screens/Item_ModifyLevel.h"
 #include "game/seasonal/screens/Item_SeasonalManager.h"
 #include "game/seasonal/screens/Item_SeasonalReward.h"
 #include "game/seasonal/screens/PageGacha_Seasonal.h"
+#include "game/seasonal/screens/PopupSeasonalBoxInfo.h"
 #include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
 #include "game/seasonal/screens/PopupSeasonalModifyInfo.h"
 #include "game/seasonal/screens/PopupSeasonalReward.h"
@@ -252,6 +258,85 @@ TEST_F(SeasonalScreenViewsTest, ATierWithOneStepShowsOnlyItsLastStepRow) {
     EXPECT_FALSE(second.list_Items[0]->gameObject()->activeSelf()) << "no ordinary rows";
     EXPECT_TRUE(second.item_LastReward->gameObject()->activeSelf());
     EXPECT_EQ(second.item_LastReward->StageIdx(), 4);
+}
+
+// Box 1 of theme 1: three currencies (money 60 down to 30, coins, gems) and a manager card. Row 60 is the free
+// box (an ad row, three a day), row 61 a box for gems.
+class SeasonalBoxInfoTest : public SeasonalScreenViewsTest {
+public:
+    void SetUp() override {
+        SeasonalScreenViewsTest::SetUp();
+        UseTable("Seasonal_Box_Ratio",
+                 "_theme,_box_index,_box_type,_seasonal_manager_index,_box_ratio_type,_box_ratio_index,_box_ratio,"
+                 "_reward_count_min,_reward_count_max\n"
+                 "1,1,1,,1|1|1|10,29|30|1|101,40|30|20|10,60|5|1|1,30|9|2|1\n");
+        UseTable("Shop_Info", "_index,_type,_product_id,_reward_type,_reward_index,_reward_value,_price_type,_price,"
+                              "_daily_limit\n60,20,,19,1,1,-1,0,3\n61,20,,19,1,1,1,100,-1\n");
+        Reinit();
+        Seasons().OpenFacility(1);
+        Seasons().SetFacilityAuto(1);
+        popup = holder->AddComponent<PopupSeasonalBoxInfo>();
+        eng::GameObject* slot1 = Child(holder, "Currency_1", false);
+        eng::GameObject* slot2 = Child(holder, "Currency_2", false);
+        popup->img_Currency_1 = WithUI<eng::Image>(slot1, "img_Currency_1");
+        popup->text_Currency_1 = WithUI<eng::Text>(slot1, "text_Currency_1");
+        popup->img_Currency_2 = WithUI<eng::Image>(slot2, "img_Currency_2");
+        popup->text_Currency_2 = WithUI<eng::Text>(slot2, "text_Currency_2");
+        popup->obj_CurrencyLine = Child(holder, "obj_CurrencyLine", false);
+        eng::Ref<eng::ScrollRect> scroll;
+        Item_BoxReward* row = ScrollWithRow<Item_BoxReward>(scroll);
+        row->text_Max = WithUI<eng::Text>(row->gameObject(), "text_Max");
+        row->text_Rate = WithUI<eng::Text>(row->gameObject(), "text_Rate");
+        popup->list_Rewards.emplace_back(row);
+        popup->btn_Buy = WithUI<eng::Button>(holder, "btn_Buy");
+        popup->text_Price = WithUI<eng::Text>(popup->btn_Buy->gameObject(), "text_Price");
+        popup->btn_Ads = WithUI<eng::Button>(holder, "btn_Ads");
+        ticket = popup->btn_Ads->gameObject()->AddComponent<ButtonAdsTicket>();
+        ticket->text_Value = WithUI<eng::Text>(popup->btn_Ads->gameObject(), "text_Ads");
+        popup->OnCreate();
+    }
+    const Shop_InfoData* Row(int idx) { return Tables::Instance()->GetTable<Shop_InfoData>()->GetData(idx); }
+    PopupSeasonalBoxInfo* popup = nullptr;
+    ButtonAdsTicket* ticket = nullptr;
+};
+
+TEST_F(SeasonalBoxInfoTest, TheFirstTwoCurrenciesFillTheSlotsAndMoneyCountsInSecondsOfIncome) {
+    popup->SetInfo(Row(61), [] {});
+    ASSERT_EQ(popup->BoxIdx(), 1);
+    const std::string sixty = VsUtility::CalculateMoneyToStringKMBT(Seasons().GetAutoIncomeForSeconds(60), true);
+    EXPECT_EQ(popup->text_Currency_1->text(),
+              ProjectUtility::GetCurrencyName(CID::Seasonal_Money) + "\n" + sixty + "~" + sixty)
+        << "a maximum below the minimum counts as the minimum";
+    EXPECT_EQ(popup->text_Currency_2->text(), ProjectUtility::GetCurrencyName(CID::Seasonal_Coin) + "\n5~9");
+    EXPECT_TRUE(popup->text_Currency_2->transform()->Parent()->gameObject()->activeSelf());
+    EXPECT_TRUE(popup->obj_CurrencyLine->activeSelf());
+    ASSERT_TRUE(popup->list_Rewards[0]->gameObject()->activeSelf());
+    EXPECT_EQ(popup->list_Rewards[0]->text_Rate->text(), "10 %") << "the third currency is shown nowhere";
+    EXPECT_EQ(popup->list_Rewards.size(), 1u);
+    EXPECT_TRUE(popup->btn_Buy->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->btn_Ads->gameObject()->activeSelf());
+    EXPECT_EQ(popup->text_Price->text(), "100");
+}
+
+TEST_F(SeasonalBoxInfoTest, TheFreeBoxShowsTheAdsLeftAndCannotBeTakenBeforeItsTime) {
+    Season().Boxadscount = 1;
+    Season().Boxadsresettime = kNow.AddHours(5);
+    Season().Freeboxtime = kNow.AddMinutes(10);
+    int bought = 0;
+    popup->SetInfo(Row(60), [&bought] { ++bought; });
+    EXPECT_TRUE(popup->btn_Ads->gameObject()->activeSelf());
+    EXPECT_FALSE(popup->btn_Buy->gameObject()->activeSelf());
+    EXPECT_EQ(ticket->adsText, "2/3") << "ads left today of the daily three";
+    EXPECT_FALSE(popup->IsBuyable());
+    EXPECT_FALSE(popup->btn_Ads->interactable());
+    popup->OnClick_Buy();
+    EXPECT_EQ(bought, 0);
+
+    At(kNow.AddMinutes(11));
+    popup->SetInfo(Row(60), [&bought] { ++bought; });
+    EXPECT_TRUE(popup->IsBuyable());
+    popup->OnClick_Buy();
+    EXPECT_EQ(bought, 1);
 }
 
 } // namespace
