@@ -308,6 +308,7 @@ def popup_seasonal_manager():
         "btn_Upgrade": f"{at}/btn_Upgrade", "img_Price_1": f"{at}/btn_Upgrade/img_Price_1",
         "text_Price_1": f"{at}/btn_Upgrade/text_Price_1", "img_Price_2": f"{at}/btn_Upgrade/img_Price_2",
         "text_Price_2": f"{at}/btn_Upgrade/text_Price_2", "obj_FxUpgrade": f"{at}/obj_FxUpgrade",
+        "banner_Package": f"{at}/banner_Package",
     }
     exp = slider("slider_Exp", (0, 10), (560, 48), f"{at}/slider_Exp")
     exp["children"].append(plain("text_Exp", (0, 0), (540, 48), 30, WHITE, True))
@@ -335,8 +336,51 @@ def popup_seasonal_manager():
             pic("img_Price_2", COIN_ICON, (40, -30), (46, 46)),
             lack_text("text_Price_2", (130, -30), (130, 50), 32, WHITE),
         ]),
+        manager_banner(f"{at}/banner_Package"),
         close_icon(),
     ])
+
+
+def manager_banner(at):
+    """The package with this manager's cards, below the popup's panel."""
+    fields = {
+        "img_Character": f"{at}/img_Character", "text_Count": f"{at}/img_Character/text_Count",
+        "obj_Value": f"{at}/obj_Value", "text_Value": f"{at}/obj_Value/text_Value",
+        "text_Level": f"{at}/Level/text_Level", "text_LevelNext": f"{at}/Level/text_LevelNext",
+        "img_Income": f"{at}/Income/img_Income", "text_Income": f"{at}/Income/text_Income",
+        "text_IncomeNext": f"{at}/Income/text_IncomeNext", "img_Coin": f"{at}/Goods/Coin/img_Coin",
+        "text_Coin": f"{at}/Goods/Coin/text_Coin", "img_ManagerCard": f"{at}/Goods/ManagerCard/img_ManagerCard",
+        "text_ManagerCard": f"{at}/Goods/ManagerCard/text_ManagerCard",
+        "img_FacilityCard": f"{at}/Goods/FacilityCard/img_FacilityCard",
+        "text_FacilityCard": f"{at}/Goods/FacilityCard/text_FacilityCard", "btn_Buy": f"{at}/btn_Buy",
+        "text_Buy": f"{at}/btn_Buy/text_Buy",
+    }
+
+    def goods(name, x):
+        return node(name, rect((x, 0), (130, 60)), None, [
+            pic(f"img_{name}", None, (-35, 0), (50, 50)),
+            plain(f"text_{name}", (30, 0), (80, 50), 28, CREAM, True)], active=False)
+
+    return node("banner_Package", rect((0, -660), (860, 240)), [
+        image("Common_Frame_Toast", raycast=True, sliced=True), dict({"type": "ItemBannerPackage_Seasonal"}, **fields)], [
+        pic("img_Character", None, (-330, 10), (150, 150),
+            children=[plain("text_Count", (40, -60), (120, 44), 32, GOLD, True)]),
+        node("obj_Value", rect((-330, 95), (120, 44)), [image("Common_Btn_Red", sliced=True)],
+             [plain("text_Value", (0, 0), (110, 40), 24, WHITE, True)], active=False),
+        node("Level", rect((-60, 70), (340, 50)), None, [
+            plain("text_Level", (-90, 0), (150, 46), 28, CREAM, True),
+            pic("Arrow", SEASONAL + "Seasonal_Icon_Arrow_Next", (0, 0), (36, 36)),
+            plain("text_LevelNext", (90, 0), (150, 46), 28, GOLD, True)]),
+        node("Income", rect((-60, 15), (340, 50)), None, [
+            pic("img_Income", None, (-150, 0), (40, 40)),
+            plain("text_Income", (-60, 0), (120, 46), 28, CREAM, True),
+            pic("Arrow", SEASONAL + "Seasonal_Icon_Arrow_Next", (20, 0), (36, 36)),
+            plain("text_IncomeNext", (100, 0), (130, 46), 28, GOLD, True)]),
+        node("Goods", rect((-60, -60), (420, 60)), None, [goods("Coin", -140), goods("ManagerCard", 0),
+                                                          goods("FacilityCard", 140)]),
+        button("btn_Buy", "Common_Btn_Green", (300, 0), (220, 120),
+               [plain("text_Buy", (0, 0), (200, 100), 36, WHITE, True)]),
+    ], active=False)
 
 
 def popup_seasonal_manager_upgrade():

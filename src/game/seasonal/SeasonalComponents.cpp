@@ -4,6 +4,7 @@
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/HudSeasonalBottom.h"
 #include "game/seasonal/screens/ItemArticle_SeasonalPackage.h"
+#include "game/seasonal/screens/ItemBannerPackage_Seasonal.h"
 #include "game/seasonal/screens/ItemManagerCard_Seasonal.h"
 #include "game/seasonal/screens/ItemPackage_SeasonalBest.h"
 #include "game/seasonal/screens/Item_BoxReward.h"
@@ -73,6 +74,7 @@ void RegisterSeasonalComponents() {
     registry.Register<PageGacha_Seasonal>("PageGacha_Seasonal");
     registry.Register<ItemManagerCard_Seasonal>("ItemManagerCard_Seasonal");
     registry.Register<SeasonalBoxQueue>("SeasonalBoxQueue");
+    registry.Register<ItemBannerPackage_Seasonal>("ItemBannerPackage_Seasonal");
     registry.Register<PopupSeasonalBoxInfo>("PopupSeasonalBoxInfo");
     registry.Register<Item_BoxReward>("Item_BoxReward");
     registry.Register<PageSeasonalPackage>("PageSeasonalPackage");

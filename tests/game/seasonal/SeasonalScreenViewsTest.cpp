@@ -1,5 +1,6 @@
 #include "SeasonalTestSupport.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -10,6 +11,8 @@
 #include "game/framework/Tables.h"
 #include "game/framework/VsUtility.h"
 #include "game/root/ProjectUtility.h"
+#include "game/seasonal/screens/ItemArticle_SeasonalPackage.h"
+#include "game/seasonal/screens/ItemBannerPackage_Seasonal.h"
 #include "game/seasonal/screens/Item_BoxReward.h"
 #include "game/seasonal/screens/Item_ModifyLevel.h"
 #include "game/seasonal/screens/Item_SeasonalManager.h"
@@ -258,6 +261,51 @@ TEST_F(SeasonalScreenViewsTest, ATierWithOneStepShowsOnlyItsLastStepRow) {
     EXPECT_FALSE(second.list_Items[0]->gameObject()->activeSelf()) << "no ordinary rows";
     EXPECT_TRUE(second.item_LastReward->gameObject()->activeSelf());
     EXPECT_EQ(second.item_LastReward->StageIdx(), 4);
+}
+
+TEST_F(SeasonalScreenViewsTest, TheBannerSumsThePackagesCardsAndNamesTheirGrade) {
+    struct Case {
+        const char* label;
+        const char* types;
+        const char* indexes;
+        const char* values;
+        int managerCards;
+    };
+    const Case cases[] = {
+        {"30 own and 10 random grade-2 cards", "10|11", "105|2", "30|10", 40},
+        {"a grade-1 card as well", "10|11|10", "105|2|101", "30|10|1", 41},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        UseTable("Shop_Info", std::string("_index,_type,_product_id,_reward_type,_reward_index,_reward_value,_time\n") +
+                                  "130,100,p130," + c.types + "," + c.indexes + "," + c.values + ",3600\n");
+        Reinit();
+        Season().Managerdata[105] = SeasonalManagerData{105, 1, 0, {}};
+        Seasons().ActivatePackage(130);
+        eng::GameObject* go = Child(holder, "banner");
+        auto* banner = go->AddComponent<ItemBannerPackage_Seasonal>();
+        banner->text_Count = WithUI<eng::Text>(go, "text_Count");
+        eng::GameObject* cards = Child(go, "ManagerCard", false);
+        banner->img_ManagerCard = WithUI<eng::Image>(cards, "img_ManagerCard");
+        banner->text_ManagerCard = WithUI<eng::Text>(cards, "text_ManagerCard");
+        banner->SetInfo(105, {});
+        EXPECT_EQ(banner->ShopIdx(), 130);
+        EXPECT_TRUE(go->activeSelf());
+        EXPECT_EQ(banner->text_Count->text(), "x30");
+        EXPECT_TRUE(cards->activeSelf());
+        EXPECT_EQ(banner->text_ManagerCard->text(), std::to_string(c.managerCards));
+        eng::Object::DestroyImmediate(go);
+    }
+}
+
+TEST_F(SeasonalScreenViewsTest, AManagerCardOfIndexZeroIsDrawnAsARandomManager) {
+    auto* card = holder->AddComponent<ItemArticle_SeasonalPackage>();
+    card->img_Product = WithUI<eng::Image>(holder, "img_Product");
+    card->text_Header = WithUI<eng::Text>(holder, "text_Header");
+    card->text_Count = WithUI<eng::Text>(holder, "text_Count");
+    card->SetInfo(static_cast<int>(RT::SeasonalManager), 0, eng::BigInteger(3));
+    EXPECT_EQ(card->text_Header->text(), ProjectUtility::GetLocal("str_seasonal_random_faility_manager"));
+    EXPECT_EQ(card->text_Count->text(), "x3");
 }
 
 // Box 1 of theme 1: three currencies (money 60 down to 30, coins, gems) and a manager card. Row 60 is the free

@@ -12,6 +12,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/ItemBannerPackage_Seasonal.h"
 #include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
 #include "game/seasonal/screens/PopupSeasonalModifyInfo.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
@@ -42,6 +43,7 @@ void PopupSeasonalManager::Serialize(eng::Fields& f) {
     f.Field("img_Price_2", img_Price_2);
     f.Field("text_Price_2", text_Price_2);
     f.Field("obj_FxUpgrade", obj_FxUpgrade);
+    f.Field("banner_Package", banner_Package);
 }
 
 void PopupSeasonalManager::OnCreate() {
@@ -71,6 +73,9 @@ void PopupSeasonalManager::Redraw() {
     RedrawExp();
     RedrawEffect();
     RedrawPrice();
+    if (ItemBannerPackage_Seasonal* banner = banner_Package.Get()) {
+        banner->SetInfo(managerIdx, eng::BindToLife(*this, [this] { Redraw(); }));
+    }
 }
 
 void PopupSeasonalManager::RedrawExp() {

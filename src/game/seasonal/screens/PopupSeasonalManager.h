@@ -4,6 +4,8 @@
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
 
+class ItemBannerPackage_Seasonal;
+
 namespace eng {
 class GameObject;
 class Image;
@@ -35,6 +37,8 @@ public:
     eng::Ref<eng::Image> img_Price_2;
     eng::Ref<eng::Text> text_Price_2;
     eng::Ref<eng::GameObject> obj_FxUpgrade;
+    // May be absent.
+    eng::Ref<ItemBannerPackage_Seasonal> banner_Package;
 
     void SetInfo(int managerIdx);
     void Redraw();
