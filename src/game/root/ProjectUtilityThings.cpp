@@ -309,7 +309,7 @@ ProjectUtility::CostGoToShopResult ProjectUtility::CostGoToShop(CurrencyID curre
     if (currencyID == CurrencyID::Cash && root->InGameSystem().GetInGame<InGameSeasonal>() != nullptr) {
         // The seasonal stage sells gems on its own HUD's shop tab and never sends the player to the main shop.
         HudSeasonal* hud = root->UISystem().GetUI<HudSeasonal>();
-        if (HudSeasonalBottom* bar = hud != nullptr ? hud->GetHudSeasonalBottom() : nullptr) {
+        if (HudSeasonalBottom* bar = hud != nullptr && hud->IsOpen() ? hud->GetHudSeasonalBottom() : nullptr) {
             bar->MoveTap(HudSeasonalBottom::E_SEASONAL_TAP::SHOP, [](PageSeasonalTap* page) {
                 page->SetShopFocus(static_cast<int>(PageShop::E_SHOP_FOCUS::GEM));
             });
