@@ -45,6 +45,7 @@ STEPS = [
     'seasonal/make_seasonal_stage.py',
     'sniper/make_sniper_templates.py',
     'tutorial/make_tutorial_templates.py',
+    'seasonal/make_seasonal_screens.py',
 ]
 
 

@@ -2000,6 +2000,65 @@ def tutorial_art():
     return out
 
 
+def seasonal_ui_atlas():
+    """The seasonal screens: reward card backs, the tab faces, the step reward button and the next-level arrow."""
+    out = {}
+
+    def card(color, inner, gems):
+        p = Pic(180, 240, 5)
+        p.part(rr(4, 8, 172, 228, 18), "ink", off=0)
+        p.part(rr(4, 4, 172, 228, 18), color, off=6)
+        p.part(rr(18, 18, 144, 200, 10), inner, off=4)
+        for cx, cy in ((20, 20), (160, 20), (20, 216), (160, 216))[:gems]:
+            p.part(poly([(cx, cy - 9), (cx + 9, cy), (cx, cy + 9), (cx - 9, cy)]), "cream", off=2, ow=3)
+        p.hl(40, 30, 12, 5)
+        return p.svg(border=(40, 44, 40, 40))
+
+    out["Seasonal_Bg_Card_Item"] = card("amber", "parch", 0)
+    out["Seasonal_Bg_Card_Rare"] = card("sky", "parch", 2)
+    out["Seasonal_Bg_Card_Epic"] = card("violet", "parch", 4)
+    out["Seasonal_Bg_Card_Facility"] = card("leaf", "parch", 0)
+
+    def home(p):
+        p.part(poly([(64, 16), (112, 58), (100, 58), (100, 108), (28, 108), (28, 58), (16, 58)]), "amber")
+        p.part(rr(54, 74, 20, 34, 4), "wood", off=2)
+        p.hl(44, 50, 8, 4)
+
+    def manager(p):
+        p.part(circ(64, 44, 24), "skin")
+        p.part(path("M24 112 C24 80 40 70 64 70 C88 70 104 80 104 112 Z"), "sky")
+        p.part(path("M40 36 C40 18 88 18 88 36 L88 30 C80 22 48 22 40 30 Z"), "wood", off=2)
+        p.hl(54, 36, 6, 3)
+
+    def modify(p):
+        p.part(poly([(64, 12), (76, 44), (110, 46), (84, 68), (94, 102), (64, 82), (34, 102), (44, 68), (18, 46),
+                     (52, 44)]), "gold")
+        p.part(poly([(56, 112), (72, 112), (72, 92), (86, 92), (64, 68), (42, 92), (56, 92)]), "leaf", off=3)
+        p.hl(52, 40, 6, 3)
+
+    def shop(p):
+        p.part(rr(22, 52, 84, 60, 10), "crimson")
+        p.part(path("M16 52 L28 22 H100 L112 52 Z"), "gold", off=3)
+        p.part(rr(50, 74, 28, 38, 6), "wood", off=2)
+        p.hl(36, 32, 8, 3, rot=0)
+
+    def reward(p):
+        p.part(rr(20, 54, 88, 58, 10), "crimson")
+        p.part(rr(14, 38, 100, 22, 8), "crimson", off=3)
+        p.part(rr(56, 38, 16, 74, 4), "gold", off=2)
+        p.part(path("M64 38 C48 10 26 22 44 38 Z"), "gold", off=2, ow=3)
+        p.part(path("M64 38 C80 10 102 22 84 38 Z"), "gold", off=2, ow=3)
+        p.hl(32, 64, 8, 4)
+
+    out["Seasonal_Tab_Home"] = icon_svg(home)
+    out["Seasonal_Tab_Manager"] = icon_svg(manager)
+    out["Seasonal_Tab_Modify"] = icon_svg(modify)
+    out["Seasonal_Tab_Shop"] = icon_svg(shop)
+    out["Seasonal_Icon_Reward"] = icon_svg(reward)
+    out["Seasonal_Icon_Arrow_Next"] = icon_svg(lambda p: arrow(p, 0))
+    return out
+
+
 def main():
     root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "assets")
     sets = {
@@ -2013,6 +2072,7 @@ def main():
         "Atlas_Character": character_atlas(),
         "Atlas_InGame": {**world_tiles(), **world_props(), **facility_art(), **scene_props(), **merge_world_art()},
         "Atlas_UI_Merge": merge_atlas(),
+        "Atlas_UI_Seasonal": seasonal_ui_atlas(),
     }
     only = sys.argv[2] if len(sys.argv) > 2 else None
     total = 0

@@ -339,11 +339,17 @@ def shop_rows(header):
         rows.append(row(index=80 + i, type=22, reward_type=CURRENCY, reward_index=COIN, reward_value=coins,
                         price_type=1, price=gems, name=f'str_shop_seasonal_name_{80 + i}'))
 
+    def package_page(idx):
+        # The double offer and the three best packages have pages of their own.
+        if idx == 126:
+            return 'UI/Page/PageSeasonalPackageDouble'
+        return 'UI/Page/PageSeasonalPackageBest' if 142 <= idx <= 144 else 'UI/Page/PageSeasonalPackage'
+
     def package(idx, rewards, time=0, daily=-1):
         return row(index=idx, type=100, product_id=f'pellorin_{idx}_seasonal',
                    reward_type=cells(r[0] for r in rewards), reward_index=cells(r[1] for r in rewards),
                    reward_value=cells(r[2] for r in rewards), price_type=2, name=f'str_shop_package_name_{idx}',
-                   desc=f'str_shop_package_desc_{idx}', prefab='', time=time, daily_limit=daily)
+                   desc=f'str_shop_package_desc_{idx}', prefab=package_page(idx), time=time, daily_limit=daily)
 
     rows.append(package(126, [(CURRENCY, GEM, 100)]))
     rows.append(package(127, [(CURRENCY, COIN, 100), (S_MANAGER_RANDOM, 0, 3), (CURRENCY, GEM, 100)], time=86400))

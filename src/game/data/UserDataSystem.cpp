@@ -8,8 +8,8 @@
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/TimerSystem.h"
-#include "game/seasonal/PageGacha_Seasonal.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/SeasonalBoxQueue.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/shop/PiggyBankSystem.h"
 #include "game/sniper/SniperSystem.h"
@@ -256,11 +256,11 @@ void UserDataSystem::SetReward(RewardType rewardType, int rewardIdx, const eng::
             // Rolled, granted and saved here; the page only shows the contents.
             std::vector<SeasonalSystem::BoxRewardInfo> results =
                 r->SeasonalSystem().OpenBox(rewardIdx, ToCount(amount, "seasonal box"));
+            // Pages wait their turn, so a second box granted while one shows keeps its own results.
             if (!results.empty()) {
-                r->UISystem().OpenUI<PageGacha_Seasonal>(
-                    [rewardIdx, results = std::move(results)](PageGacha_Seasonal* page) {
-                        page->SetInfo(rewardIdx, results);
-                    });
+                if (SeasonalBoxQueue* queue = SeasonalBoxQueue::Of(r)) {
+                    queue->Push(rewardIdx, std::move(results));
+                }
             }
         }
         return;

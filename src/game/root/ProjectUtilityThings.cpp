@@ -9,6 +9,9 @@
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtilityLookups.h"
 #include "game/root/StorePrice.h"
+#include "game/seasonal/screens/HudSeasonal.h"
+#include "game/seasonal/screens/HudSeasonalBottom.h"
+#include "game/seasonal/screens/PageSeasonalTap.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/shop/PageShop.h"
@@ -305,7 +308,13 @@ ProjectUtility::CostGoToShopResult ProjectUtility::CostGoToShop(CurrencyID curre
     }
     if (currencyID == CurrencyID::Cash && root->InGameSystem().GetInGame<InGameSeasonal>() != nullptr) {
         // The seasonal stage sells gems on its own HUD's shop tab and never sends the player to the main shop.
-        // That HUD is not built yet, so it is never open and nothing more happens.
+        HudSeasonal* hud = root->UISystem().GetUI<HudSeasonal>();
+        if (HudSeasonalBottom* bar = hud != nullptr && hud->IsOpen() ? hud->GetHudSeasonalBottom() : nullptr) {
+            bar->MoveTap(HudSeasonalBottom::E_SEASONAL_TAP::SHOP, [](PageSeasonalTap* page) {
+                page->SetShopFocus(static_cast<int>(PageShop::E_SHOP_FOCUS::GEM));
+            });
+            result.route = ShopRoute::SeasonalShopTab;
+        }
         return result;
     }
     if (root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SHOP)) {

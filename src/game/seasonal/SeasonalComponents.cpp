@@ -2,8 +2,33 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/seasonal/screens/HudSeasonal.h"
+#include "game/seasonal/screens/HudSeasonalBottom.h"
+#include "game/seasonal/screens/ItemArticle_SeasonalPackage.h"
+#include "game/seasonal/screens/ItemBannerPackage_Seasonal.h"
+#include "game/seasonal/screens/ItemManagerCard_Seasonal.h"
+#include "game/seasonal/screens/ItemPackage_SeasonalBest.h"
+#include "game/seasonal/screens/Item_BoxReward.h"
+#include "game/seasonal/screens/Item_Modify.h"
+#include "game/seasonal/screens/Item_ModifyLevel.h"
+#include "game/seasonal/screens/Item_SeasonalManager.h"
+#include "game/seasonal/screens/Item_SeasonalReward.h"
+#include "game/seasonal/screens/PageGacha_Seasonal.h"
+#include "game/seasonal/screens/PageSeasonalPackage.h"
+#include "game/seasonal/screens/PageSeasonalPackageBest.h"
+#include "game/seasonal/screens/PageSeasonalPackageDouble.h"
+#include "game/seasonal/screens/PageSeasonalTap.h"
+#include "game/seasonal/screens/PopupSeasonalBoxInfo.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
+#include "game/seasonal/screens/PopupSeasonalManager.h"
+#include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
+#include "game/seasonal/screens/PopupSeasonalModify.h"
+#include "game/seasonal/screens/PopupSeasonalModifyInfo.h"
 #include "game/seasonal/screens/PopupSeasonalOffline.h"
+#include "game/seasonal/screens/PopupSeasonalReward.h"
+#include "game/seasonal/screens/SeasonalBoxQueue.h"
+#include "game/seasonal/screens/SeasonalContents_Currency.h"
+#include "game/seasonal/screens/SeasonalContents_Manager.h"
+#include "game/seasonal/screens/SeasonalContents_Modify.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalCameraPadding.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
@@ -32,4 +57,29 @@ void RegisterSeasonalComponents() {
     registry.Register<PopupSeasonalOffline>("PopupSeasonalOffline");
     registry.Register<HudSeasonal>("HudSeasonal");
     registry.Register<PopupSeasonalEntry>("PopupSeasonalEntry");
+    registry.Register<HudSeasonalBottom>("HudSeasonalBottom");
+    registry.Register<PageSeasonalTap>("PageSeasonalTap");
+    registry.Register<SeasonalContents_Manager>("SeasonalContents_Manager");
+    registry.Register<Item_SeasonalManager>("Item_SeasonalManager");
+    registry.Register<PopupSeasonalManager>("PopupSeasonalManager");
+    registry.Register<SeasonalContents_Modify>("SeasonalContents_Modify");
+    registry.Register<Item_Modify>("Item_Modify");
+    registry.Register<PopupSeasonalModify>("PopupSeasonalModify");
+    registry.Register<PopupSeasonalManagerUpgrade>("PopupSeasonalManagerUpgrade");
+    registry.Register<PopupSeasonalModifyInfo>("PopupSeasonalModifyInfo");
+    registry.Register<Item_ModifyLevel>("Item_ModifyLevel");
+    registry.Register<SeasonalContents_Currency>("SeasonalContents_Currency");
+    registry.Register<PopupSeasonalReward>("PopupSeasonalReward");
+    registry.Register<Item_SeasonalReward>("Item_SeasonalReward");
+    registry.Register<PageGacha_Seasonal>("PageGacha_Seasonal");
+    registry.Register<ItemManagerCard_Seasonal>("ItemManagerCard_Seasonal");
+    registry.Register<SeasonalBoxQueue>("SeasonalBoxQueue");
+    registry.Register<ItemBannerPackage_Seasonal>("ItemBannerPackage_Seasonal");
+    registry.Register<PopupSeasonalBoxInfo>("PopupSeasonalBoxInfo");
+    registry.Register<Item_BoxReward>("Item_BoxReward");
+    registry.Register<PageSeasonalPackage>("PageSeasonalPackage");
+    registry.Register<PageSeasonalPackageDouble>("PageSeasonalPackageDouble");
+    registry.Register<PageSeasonalPackageBest>("PageSeasonalPackageBest");
+    registry.Register<ItemPackage_SeasonalBest>("ItemPackage_SeasonalBest");
+    registry.Register<ItemArticle_SeasonalPackage>("ItemArticle_SeasonalPackage");
 }

@@ -18,6 +18,7 @@
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/PopupSeasonalBoxInfo.h"
 #include "game/shop/PopupTimeInfo.h"
 #include "game/shop/ShopSystem.h"
 #include "game/shop/ShopViews.h"
@@ -417,6 +418,15 @@ void ItemShopCurrency::OnClick_Purchase() {
 }
 
 void ItemShopCurrency::OnClick_Info() {
+    if (In(_index, SeasonalSystem::kShopFreeBox, 63)) {
+        // A seasonal box: what it holds, and this cell's own purchase from the popup.
+        if (UISystem* ui = ShopViews::UI(); ui != nullptr && Info() != nullptr) {
+            const Shop_InfoData* row = Info();
+            auto buy = eng::BindToLife(*this, [this] { OnClick_BuyBox(); });
+            ui->OpenUI<PopupSeasonalBoxInfo>([row, buy](PopupSeasonalBoxInfo* popup) { popup->SetInfo(row, buy); });
+        }
+        return;
+    }
     if (!In(_index, 10, 17)) {
         return;
     }

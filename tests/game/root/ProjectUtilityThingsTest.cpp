@@ -4,6 +4,8 @@
 #include "game/framework/UISystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/StorePrice.h"
+#include "game/seasonal/screens/HudSeasonal.h"
+#include "game/seasonal/screens/HudSeasonalBottom.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/world/InGameSystem.h"
 
@@ -266,9 +268,13 @@ TEST_F(ProjectUtilityThingsTest, TheShopRouteWhenACostFails) {
             mode = eng::GameObject::Create("SeasonalScene")->AddComponent<InGameSeasonal>();
             root->InGameSystem().RegisteInGame(mode);
         }
+        // A seasonal mode whose HUD is up (it opens once the mode has started) sends gems to its shop tab.
+        HudSeasonal* hud = root->UISystem().GetUI<HudSeasonal>();
+        const bool seasonalBar =
+            c.seasonal && hud != nullptr && hud->IsOpen() && hud->GetHudSeasonalBottom() != nullptr;
         const PU::CostGoToShopResult result = PU::CostGoToShop(c.currency, c.toast, true);
         EXPECT_EQ(result.toast, c.toast);
-        EXPECT_EQ(result.route, c.route);
+        EXPECT_EQ(result.route, seasonalBar ? Route::SeasonalShopTab : c.route);
         EXPECT_EQ(root->UISystem().IsLoading(), c.opensSomething);
         root->UISystem().UnLoadUIAll(false);
         for (int i = 0; i < 3; ++i) {

@@ -6,15 +6,20 @@
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
 
+#include <functional>
 #include <optional>
+
+class HudSeasonalBottom;
+class PopupSeasonalReward;
 
 namespace eng {
 class Button;
+class GameObject;
 class Text;
 } // namespace eng
 
-// The seasonal stage's HUD in its plain form: the milestone score and the close button that takes the
-// player home. Its mission rows, supply offers, package buttons and tab bar come with the seasonal screens.
+// The seasonal stage's HUD: the milestone score with the step reward button, and the tab bar at its foot.
+// Its mission rows, supply offers and package buttons come later.
 class HudSeasonal : public UIBase {
 public:
     static constexpr UIPathAttribute UIPath{"UI/HUD/HudSeasonal", true, false};
@@ -24,6 +29,8 @@ public:
 
     eng::Ref<eng::Button> btn_Close;
     eng::Ref<eng::Text> text_Score;
+    eng::Ref<eng::Button> btn_Reward;
+    eng::Ref<eng::GameObject> obj_RewardReddot;
 
     // Set-up once the HUD is shown on entry.
     void InitHud();
@@ -31,9 +38,15 @@ public:
     void RedrawMission() {}
     // Points the player at a package that has just come on sale.
     void ShowPackageGuide(int /*shopIdx*/) {}
-    // The world position of a bottom-bar tab; none while the bar is not built.
-    std::optional<eng::Vector3> GetTabPosition(E_TAB /*tab*/) const { return std::nullopt; }
+    // The world position of a bottom-bar tab; none without the bar.
+    std::optional<eng::Vector3> GetTabPosition(E_TAB tab);
     void OnClick_Close();
+    void OnClick_Reward() { OpenRewardPopup(); }
+    // Opens the step rewards; cbOpened runs once they show.
+    void OpenRewardPopup(std::function<void(PopupSeasonalReward*)> cbOpened = {});
+    void RedrawMilestone();
+    // The tab bar among the HUD's children, inactive ones included.
+    HudSeasonalBottom* GetHudSeasonalBottom();
 
     void OnCreate() override;
     void Serialize(eng::Fields& f) override;
@@ -43,4 +56,5 @@ protected:
 
 private:
     eng::CompositeDisposable disposable;
+    eng::Ref<HudSeasonalBottom> hudSeasonalBottom;
 };

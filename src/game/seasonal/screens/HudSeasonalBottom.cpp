@@ -1,0 +1,159 @@
+#include "game/seasonal/screens/HudSeasonalBottom.h"
+
+#include "engine/core/BindToLife.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/tween/DOTween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/framework/UISystem.h"
+#include "game/root/GameRoot.h"
+#include "game/seasonal/screens/PageSeasonalTap.h"
+#include "game/seasonal/stage/InGameSeasonal.h"
+#include "game/ui_common/TapButton.h"
+#include "game/world/InGameSystem.h"
+
+void HudSeasonalBottom::Serialize(eng::Fields& f) {
+    eng::Behaviour::Serialize(f);
+    f.Field("list_TapButtons", list_TapButtons);
+    f.Field("btn_Close", btn_Close);
+}
+
+void HudSeasonalBottom::Awake() {
+    canvas = GetComponent<eng::Canvas>();
+    RestoreOrder();
+    if (eng::Button* close = btn_Close.Get()) {
+        close->onClick.AddListener(eng::BindToLife(*this, [this] { OnClick_Close(); }));
+    }
+    for (std::size_t i = 0; i < list_TapButtons.size(); ++i) {
+        if (TapButton* tab = list_TapButtons[i].Get()) {
+            const auto tap = static_cast<E_SEASONAL_TAP>(i);
+            tab->InitToggle(eng::BindToLife(*this, [this, tap] { OpenTap(tap); }));
+        }
+    }
+}
+
+void HudSeasonalBottom::Start() {
+    RedrawToggle();
+}
+
+void HudSeasonalBottom::OnDisable() {
+    curTap = E_SEASONAL_TAP::NONE;
+    RestoreOrder();
+    RedrawToggle();
+}
+
+void HudSeasonalBottom::RedrawToggle() {
+    const int selected = curTap == E_SEASONAL_TAP::NONE ? 0 : static_cast<int>(curTap);
+    for (std::size_t i = 0; i < list_TapButtons.size(); ++i) {
+        if (TapButton* tab = list_TapButtons[i].Get()) {
+            const bool on = static_cast<int>(i) == selected;
+            tab->SetToggleAni(on ? "Selected" : "Normal");
+            tab->SetToggleOn(on);
+        }
+    }
+}
+
+bool HudSeasonalBottom::IsOpenPage() const {
+    const PageSeasonalTap* page = ui_Page.Get();
+    return page != nullptr && page->gameObject()->activeInHierarchy();
+}
+
+void HudSeasonalBottom::OpenTap(E_SEASONAL_TAP tap, std::function<void(PageSeasonalTap*)> cb_Open) {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    UISystem& ui = root->UISystem();
+    if (tap == curTap) {
+        if (cb_Open && IsOpenPage()) {
+            ui.ClosePopupAll();
+            cb_Open(ui_Page.Get());
+        }
+        RedrawToggle();
+        return;
+    }
+    if (tap == E_SEASONAL_TAP::MAIN || tap == E_SEASONAL_TAP::NONE) {
+        CloseTap();
+        return;
+    }
+    curTap = tap;
+    if (IsOpenPage()) {
+        ui.ClosePopupAll();
+        ui_Page->SetOpenPage(tap);
+        if (cb_Open) {
+            cb_Open(ui_Page.Get());
+        }
+    } else {
+        ui.ClosePopupAll();
+        ui.OpenUI<PageSeasonalTap>(eng::BindToLife(*this,
+                                                   [this, tap, cb = std::move(cb_Open)](PageSeasonalTap* page) {
+                                                       ui_Page = page;
+                                                       RaiseOverTapUI(*page);
+                                                       page->SetOpenPage(curTap == E_SEASONAL_TAP::NONE ? tap : curTap);
+                                                       if (cb) {
+                                                           cb(page);
+                                                       }
+                                                   }),
+                                   eng::BindToLife(*this, [this] { OnClosePage(); }));
+    }
+    RedrawToggle();
+}
+
+void HudSeasonalBottom::CloseTap() {
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->UISystem().ClosePopupAll();
+        if (PageSeasonalTap* page = ui_Page.Get(); page != nullptr && page->IsOpen()) {
+            page->Hide();
+        }
+    }
+    curTap = E_SEASONAL_TAP::NONE;
+    ui_Page = nullptr;
+    RestoreOrder();
+    RedrawToggle();
+}
+
+void HudSeasonalBottom::OnClick_Close() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    if (curTap != E_SEASONAL_TAP::NONE || root->UISystem().GetOpenPopupLastUI() != nullptr) {
+        CloseTap();
+        return;
+    }
+    if (InGameSeasonal* mode = root->InGameSystem().GetInGame<InGameSeasonal>()) {
+        mode->GoMain();
+    }
+}
+
+void HudSeasonalBottom::OnClosePage() {
+    curTap = E_SEASONAL_TAP::NONE;
+    ui_Page = nullptr;
+    // The bar stays over the page while the page plays its hide.
+    const int generation = ++restoreGeneration;
+    eng::DOTween::DelayedCall(SORT_RESTORE_DELAY, eng::BindToLife(*this, [this, generation] {
+                                  if (generation == restoreGeneration) {
+                                      SetOrder(SORT_DEFAULT);
+                                  }
+                              }));
+    RedrawToggle();
+}
+
+void HudSeasonalBottom::RestoreOrder() {
+    ++restoreGeneration;
+    SetOrder(SORT_DEFAULT);
+}
+
+void HudSeasonalBottom::RaiseOverTapUI(PageSeasonalTap& page) {
+    if (eng::Canvas* pageCanvas = page.canvas()) {
+        ++restoreGeneration;
+        SetOrder(pageCanvas->sortingOrder + SORT_OFFSET_OVER_TAP);
+    }
+}
+
+void HudSeasonalBottom::SetOrder(int order) {
+    if (eng::Canvas* own = canvas.Get()) {
+        own->sortingOrder = order;
+    }
+}

@@ -1,0 +1,398 @@
+#include "engine/core/GameObject.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/ui/Button.h"
+#include "game/data/SeasonalData.h"
+#include "game/data/UserDataSystem.h"
+#include "game/devtools/SeasonSampleSave.h"
+#include "game/devtools/WorldSampleSave.h"
+#include "game/framework/TableRowsSeasonal.h"
+#include "game/framework/TableRowsShop.h"
+#include "game/framework/UISystem.h"
+#include "game/root/Loading.h"
+#include "game/root/ProjectUtility.h"
+#include "game/root/TimeSystem.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/HudSeasonal.h"
+#include "game/seasonal/screens/HudSeasonalBottom.h"
+#include "game/seasonal/screens/ItemArticle_SeasonalPackage.h"
+#include "game/seasonal/screens/ItemPackage_SeasonalBest.h"
+#include "game/seasonal/screens/Item_Modify.h"
+#include "game/seasonal/screens/Item_SeasonalManager.h"
+#include "game/seasonal/screens/Item_SeasonalReward.h"
+#include "game/seasonal/screens/PageGacha_Seasonal.h"
+#include "game/seasonal/screens/PageSeasonalPackage.h"
+#include "game/seasonal/screens/PageSeasonalPackageBest.h"
+#include "game/seasonal/screens/PageSeasonalTap.h"
+#include "game/seasonal/screens/PopupSeasonalBoxInfo.h"
+#include "game/seasonal/screens/PopupSeasonalEntry.h"
+#include "game/seasonal/screens/PopupSeasonalManager.h"
+#include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
+#include "game/seasonal/screens/PopupSeasonalReward.h"
+#include "game/seasonal/screens/SeasonalBoxQueue.h"
+#include "game/seasonal/screens/SeasonalContents_Currency.h"
+#include "game/seasonal/screens/SeasonalContents_Manager.h"
+#include "game/seasonal/screens/SeasonalContents_Modify.h"
+#include "game/seasonal/stage/InGameSeasonal.h"
+#include "game/seasonal/stage/InGameSeasonalStage.h"
+#include "game/seasonal/stage/SeasonalUpgradeDirection.h"
+#include "game/shop/ItemShopCurrency.h"
+#include "game/ui_common/TapButton.h"
+#include "game/world/InGameSystem.h"
+#include "game/world_ui/HUDTotal.h"
+#include "support/game/FakeStore.h"
+#include "support/game/GameHarness.h"
+#include "support/game/WorldSample.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using CID = ConfigEnums::CurrencyID;
+using Tap = HudSeasonalBottom::E_SEASONAL_TAP;
+
+constexpr int kManager = 1001;
+// The score of step 17: steps 6 and 17 both give a box.
+constexpr int64_t kTwoBoxScore = 122117568363;
+
+// The mid-season sample with a recruited manager that has cards and coins for its next level, and gems.
+class SeasonalScreensTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        options.startUtc = eng::DateTime(2026, 6, 3, 10, 0, 0);
+        ASSERT_TRUE(
+            gametest::WriteWorldSave(folder.Path(), options.startUtc, [](UserDataSystem& data, eng::DateTime now) {
+                ASSERT_TRUE(SeasonSampleSave::Fill(*GameRoot::Instance(), now));
+                SeasonalSeasonData& season = data.Seasonaldata.Curseason;
+                season.Managerdata[kManager] = SeasonalManagerData{kManager, 1, 5, {}};
+                SeasonalCurrencyData& coins = season.Currency[static_cast<int>(CID::Seasonal_Coin)];
+                coins.Idx = static_cast<int>(CID::Seasonal_Coin);
+                coins.Value.SetValue(eng::BigInteger(200));
+                data.SetReward(CID::Cash, eng::BigInteger(5000), false);
+            }));
+        options.dataFolder = folder.Path();
+        Boot();
+    }
+    void Boot() {
+        game = std::make_unique<gametest::GameHarness>(options);
+        ASSERT_TRUE(game->Boot());
+        ASSERT_TRUE(game->StepUntil([this] { return ProjectUtility::GetIngameStage() != nullptr && CoverDown(); }));
+    }
+    bool CoverDown() {
+        const ::Loading* loading = game->Root().Loading();
+        return loading != nullptr && !loading->gameObject()->activeSelf();
+    }
+    InGameSeasonal* Mode() { return game->Root().InGameSystem().GetInGame<InGameSeasonal>(); }
+    template <class T>
+    T* Open() {
+        T* screen = game->Root().UISystem().GetUI<T>();
+        return screen != nullptr && screen->IsOpen() ? screen : nullptr;
+    }
+    template <class T>
+    T* WaitOpen(int frames = 180) {
+        return game->StepUntil([this] { return Open<T>() != nullptr; }, frames) ? Open<T>() : nullptr;
+    }
+    SeasonalSystem& Seasons() { return game->Root().SeasonalSystem(); }
+    HudSeasonal* Enter() {
+        HUDTotal* hud = game->Root().HudTotal();
+        if (hud == nullptr || hud->btn_Seasonal.Get() == nullptr || !game->Tap(hud->btn_Seasonal->gameObject())) {
+            return nullptr;
+        }
+        PopupSeasonalEntry* entry = WaitOpen<PopupSeasonalEntry>();
+        if (entry == nullptr || !game->Tap(entry->btn_Entry->gameObject()) ||
+            !game->StepUntil(
+                [this] {
+                    return Mode() != nullptr && Mode()->Stage() != nullptr && Open<HudSeasonal>() && CoverDown();
+                },
+                900)) {
+            return nullptr;
+        }
+        // Whatever offer greets the player on entry is closed first.
+        game->Root().UISystem().ClosePopupAll();
+        game->StepSeconds(0.5);
+        return Open<HudSeasonal>();
+    }
+    PageSeasonalTap* OpenTab(HudSeasonal& hud, Tap tab) {
+        HudSeasonalBottom* bar = hud.GetHudSeasonalBottom();
+        if (bar == nullptr || bar->list_TapButtons.size() <= static_cast<std::size_t>(tab) ||
+            !game->Tap(bar->list_TapButtons[static_cast<std::size_t>(tab)]->gameObject())) {
+            return nullptr;
+        }
+        PageSeasonalTap* page = WaitOpen<PageSeasonalTap>();
+        return page != nullptr && page->CurPage() == tab ? page : nullptr;
+    }
+    // Opens the box with a tap, waits for the cards and confirms; false when a step does not happen.
+    bool OpenAndConfirm(PageGacha_Seasonal& page) {
+        eng::Ref<eng::Button> confirm = page.btn_Confirm;
+        if (!game->Tap(page.btn_Open->gameObject()) ||
+            !game->StepUntil([confirm] { return confirm.Get() && confirm->gameObject()->activeInHierarchy(); }, 180)) {
+            return false;
+        }
+        return game->Tap(confirm->gameObject());
+    }
+
+    eng::TempDir folder;
+    gametest::HarnessOptions options;
+    std::unique_ptr<gametest::GameHarness> game;
+};
+
+TEST_F(SeasonalScreensTest, AManagerUpgradesFromTheTabWithItsPresentationAndTheListRedraws) {
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    PageSeasonalTap* page = OpenTab(*hud, Tap::MANAGER);
+    ASSERT_NE(page, nullptr);
+    SeasonalContents_Manager* list = page->contents_Manager.Get();
+    ASSERT_TRUE(list != nullptr && list->gameObject()->activeInHierarchy());
+    const auto managers = Seasons().GetManagerInfoList(Seasons().GetCurThemeIdx());
+    ASSERT_GE(list->list_Items.size(), managers.size()) << "the one template row was copied for every manager";
+    Item_SeasonalManager* row = nullptr;
+    for (const auto& item : list->list_Items) {
+        if (item.Get() != nullptr && item->gameObject()->activeSelf() && item->ManagerIdx() == kManager) {
+            row = item.Get();
+        }
+    }
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->obj_Reddot->activeSelf()) << "cards and coins are there for the next level";
+
+    ASSERT_TRUE(game->Tap(row->gameObject()));
+    PopupSeasonalManager* popup = WaitOpen<PopupSeasonalManager>();
+    ASSERT_NE(popup, nullptr);
+    const eng::BigInteger coins = Seasons().GetCurrency(CID::Seasonal_Coin);
+    ASSERT_TRUE(game->Tap(popup->btn_Upgrade->gameObject()));
+    EXPECT_EQ(Seasons().GetManagerLevel(kManager), 2);
+    EXPECT_EQ(Seasons().GetCurrency(CID::Seasonal_Coin), coins - eng::BigInteger(10));
+    SeasonalUpgradeDirection* direction = Mode()->Stage()->UpgradeDirection();
+    ASSERT_NE(direction, nullptr);
+    EXPECT_TRUE(direction->IsPlaying()) << "the stage's spotlight follows the upgrade";
+    ASSERT_TRUE(game->StepUntil([direction] { return !direction->IsPlaying(); }, 60 * 10));
+
+    // Input is back: the popup closes and the row shows the new level.
+    ASSERT_TRUE(game->Tap(popup->btn_Close->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalManager>() == nullptr; }));
+    EXPECT_NE(row->text_Level->text().find("\n2"), std::string::npos) << row->text_Level->text();
+}
+
+TEST_F(SeasonalScreensTest, AClaimWithTwoBoxesShowsTheirPagesOneAfterAnotherAndARebootKeepsEverything) {
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    Seasons().AddMilestoneScore(eng::BigInteger(kTwoBoxScore) - Seasons().GetMilestoneScore());
+    ASSERT_TRUE(game->Tap(hud->btn_Reward->gameObject()));
+    PopupSeasonalReward* popup = WaitOpen<PopupSeasonalReward>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->CurTier(), 1) << "the current step is in the second tier";
+    const PopupSeasonalReward::TierList& tier = popup->list_Tiers[1];
+    Item_SeasonalReward* receivable = nullptr;
+    for (const auto& item : tier.list_Items) {
+        if (item.Get() != nullptr && item->gameObject()->activeSelf() && item->obj_Reddot->activeSelf()) {
+            receivable = item.Get();
+            break;
+        }
+    }
+    ASSERT_NE(receivable, nullptr);
+    ASSERT_TRUE(game->Tap(receivable->gameObject()));
+    EXPECT_EQ(Seasons().GetCurSeason().Laststepreward, 17) << "one claim takes every reached step";
+
+    SeasonalBoxQueue* queue = SeasonalBoxQueue::Of(&game->Root());
+    ASSERT_NE(queue, nullptr);
+    PageGacha_Seasonal* page = WaitOpen<PageGacha_Seasonal>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_FALSE(page->Rewards().empty());
+    EXPECT_EQ(queue->PendingCount(), 2u) << "the second box and the manager effect wait their turn";
+    ASSERT_TRUE(OpenAndConfirm(*page));
+    // The page is one screen: the second box's results come on a page of their own once the first has closed.
+    ASSERT_TRUE(game->StepUntil(
+        [this] {
+            PageGacha_Seasonal* next = Open<PageGacha_Seasonal>();
+            return next != nullptr && !next->IsOpened() && !next->IsHiding();
+        },
+        240));
+    page = Open<PageGacha_Seasonal>();
+    EXPECT_FALSE(page->Rewards().empty());
+    EXPECT_EQ(queue->PendingCount(), 1u) << "only the manager effect is left";
+    ASSERT_TRUE(OpenAndConfirm(*page));
+    ASSERT_TRUE(game->StepUntil([queue] { return !queue->IsShowing() && queue->PendingCount() == 0; }, 240));
+
+    const int level = Seasons().GetManagerLevel(kManager);
+    const eng::BigInteger score = Seasons().GetMilestoneScore();
+    game->Root().UserData().WaitForSave();
+    game.reset();
+    options.startUtc = eng::DateTime(2026, 6, 3, 10, 5, 0);
+    Boot();
+    EXPECT_EQ(Seasons().GetCurSeason().Laststepreward, 17);
+    EXPECT_EQ(Seasons().GetManagerLevel(kManager), level);
+    EXPECT_EQ(Seasons().GetMilestoneScore(), score);
+}
+
+TEST_F(SeasonalScreensTest, TheShopTabSellsABoxForGemsFromItsInfoAndItsPageShows) {
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(Seasons().IsAutoFacility(1));
+    PageSeasonalTap* page = OpenTab(*hud, Tap::SHOP);
+    ASSERT_NE(page, nullptr);
+    SeasonalContents_Currency* shop = page->contents_Currency.Get();
+    ASSERT_TRUE(shop != nullptr && shop->obj_BoxArea->activeSelf()) << "the first stall runs by itself";
+    ItemShopCurrency* box = shop->list_Box.front().Get();
+    ASSERT_TRUE(box != nullptr && box->gameObject()->activeSelf());
+    ASSERT_TRUE(box->btn_Gem->gameObject()->activeInHierarchy());
+    // The cell's info shows what the box holds and buys it from there.
+    ASSERT_TRUE(game->Tap(box->btn_Info->gameObject()));
+    PopupSeasonalBoxInfo* info = WaitOpen<PopupSeasonalBoxInfo>();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->BoxIdx(), box->Info()->_reward_index.front());
+    ASSERT_TRUE(game->Tap(info->btn_Buy->gameObject()));
+    PageGacha_Seasonal* gacha = WaitOpen<PageGacha_Seasonal>();
+    ASSERT_NE(gacha, nullptr);
+    EXPECT_FALSE(gacha->Rewards().empty());
+    ASSERT_TRUE(OpenAndConfirm(*gacha));
+}
+
+TEST_F(SeasonalScreensTest, AnEnforceWithoutCardsIsPaidInGemsAndItsPopupCloses) {
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    PageSeasonalTap* page = OpenTab(*hud, Tap::MODIFY);
+    ASSERT_NE(page, nullptr);
+    SeasonalContents_Modify* list = page->contents_Modify.Get();
+    ASSERT_TRUE(list != nullptr && !list->list_Items.empty());
+    Item_Modify* row = list->list_Items.front().Get();
+    ASSERT_EQ(row->StationIdx(), 1);
+    const int before = Seasons().GetFacilityEnforceLevel(1);
+    ASSERT_FALSE(Seasons().IsFacilityEnforceEnough(1));
+    ASSERT_TRUE(game->Tap(row->btn_Modify->gameObject()));
+    PopupSeasonalManagerUpgrade* popup = WaitOpen<PopupSeasonalManagerUpgrade>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(popup->IsFacility());
+    ASSERT_TRUE(game->Tap(popup->btn_Upgrade->gameObject()));
+    EXPECT_EQ(Seasons().GetFacilityEnforceLevel(1), before + 1);
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalManagerUpgrade>() == nullptr; }));
+    EXPECT_NE(row->text_Level->text().find(std::to_string(before + 1)), std::string::npos);
+}
+
+TEST_F(SeasonalScreensTest, APackagePageCountsDownAndItsPurchaseGrantsAndClosesIt) {
+    ASSERT_NE(Enter(), nullptr);
+    constexpr int kStart = SeasonalSystem::SEASONAL_PACKAGE_START;
+    Seasons().ActivatePackage(kStart);
+    // Near its end the offer counts in seconds.
+    SeasonalPackageData* offer = Seasons().GetPackageData(kStart, false);
+    offer->Endtime = offer->Opentime.AddSeconds(90);
+    int purchased = 0;
+    Seasons().OpenPackage(
+        kStart, [&purchased] { ++purchased; }, InAppPurchaseLocation::hud);
+    PageSeasonalPackage* page = WaitOpen<PageSeasonalPackage>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(page->obj_Remain->activeSelf());
+    const std::string before = page->text_Remain->text();
+    game->StepSeconds(2.1);
+    EXPECT_NE(page->text_Remain->text(), before) << "the countdown redraws every second";
+    EXPECT_TRUE(page->list_Items.size() >= 3 && page->list_Items[2]->gameObject()->activeSelf())
+        << "one card per reward";
+
+    const eng::BigInteger coins = Seasons().GetCurrency(CID::Seasonal_Coin);
+    game->Store().answer = gametest::FakeStore::Answer::Pay;
+    ASSERT_TRUE(game->Tap(page->btn_Purchase->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PageSeasonalPackage>() == nullptr; }, 240));
+    EXPECT_EQ(purchased, 1);
+    EXPECT_TRUE(Seasons().IsPackageBought(kStart));
+    EXPECT_EQ(Seasons().GetCurrency(CID::Seasonal_Coin), coins + eng::BigInteger(100));
+}
+
+TEST_F(SeasonalScreensTest, TheBestPageShowsTheSmallestTimeLeftAndClosesOnlyWhenAllCardsAreBought) {
+    ASSERT_NE(Enter(), nullptr);
+    for (int idx : {142, 143, 144}) {
+        Seasons().ActivatePackage(idx);
+    }
+    // The second card's offer ends first.
+    const eng::DateTime soon = Seasons().GetPackageData(143, false)->Opentime.AddSeconds(600);
+    Seasons().GetPackageData(143, false)->Endtime = soon;
+    Seasons().OpenPackage(142, {}, InAppPurchaseLocation::hud);
+    PageSeasonalPackageBest* page = WaitOpen<PageSeasonalPackageBest>();
+    ASSERT_NE(page, nullptr);
+    ASSERT_EQ(page->list_Cards.size(), 3u);
+    game->Store().answer = gametest::FakeStore::Answer::Pay;
+    auto buy = [this, page](std::size_t i) {
+        ItemPackage_SeasonalBest* card = page->list_Cards[i].Get();
+        if (!game->Tap(card->btn_Purchase->gameObject()) ||
+            !game->StepUntil([this, card] { return Seasons().IsPackageBought(card->ShopIdx()); }, 240)) {
+            return false;
+        }
+        // The shop thanks the player, and the package's boxes open one page after another; then the cards again.
+        SeasonalBoxQueue* queue = SeasonalBoxQueue::Of(&game->Root());
+        for (int frame = 0; frame < 600; ++frame) {
+            UIBase* top = game->Root().UISystem().GetOpenPopupLastUI();
+            auto* box = dynamic_cast<PageGacha_Seasonal*>(top);
+            if (box != nullptr && !box->IsHiding()) {
+                if (!OpenAndConfirm(*box)) {
+                    return false;
+                }
+            } else if (top != nullptr && top != page && !top->IsHiding()) {
+                top->Hide();
+            } else if (!queue->IsShowing() && frame > 30) {
+                break;
+            }
+            game->Step();
+        }
+        game->StepSeconds(0.5);
+        return true;
+    };
+    ASSERT_TRUE(buy(0));
+    game->Step();
+    ASSERT_NE(Open<PageSeasonalPackageBest>(), nullptr) << "two cards are still for sale";
+    EXPECT_FALSE(page->list_Cards[0]->btn_Purchase->interactable());
+    EXPECT_EQ(page->list_Cards[0]->text_Price->text(), ProjectUtility::GetLocal("str_purchase_complete_title_2"));
+    EXPECT_GT(page->SmallestRemainTime(), 0);
+    EXPECT_LE(page->SmallestRemainTime(), 600);
+    EXPECT_TRUE(page->obj_Remain->activeSelf());
+
+    ASSERT_TRUE(buy(1));
+    ASSERT_TRUE(buy(2));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PageSeasonalPackageBest>() == nullptr; }, 240));
+}
+
+// Two boxes granted at once (a package or a mission with two) keep their own results: the second page waits
+// until the first has closed. A page that never arrives does not hold the queue up.
+TEST_F(SeasonalScreensTest, BoxesGrantedWhileAPageShowsWaitTheirTurnAndALostPageDoesNotStallThem) {
+    ASSERT_NE(Enter(), nullptr);
+    using RT = ConfigEnums::RewardType;
+    UserDataSystem& data = game->Root().UserData();
+    data.SetReward(RT::SeasonalBox, 2, eng::BigInteger(1), true);
+    PageGacha_Seasonal* page = WaitOpen<PageGacha_Seasonal>();
+    ASSERT_NE(page, nullptr);
+    const auto first = page->Rewards();
+    data.SetReward(RT::SeasonalBox, 3, eng::BigInteger(1), true);
+    game->StepSeconds(0.5);
+    ASSERT_EQ(Open<PageGacha_Seasonal>(), page);
+    ASSERT_EQ(page->Rewards().size(), first.size()) << "the first box's results stay until the player saw them";
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_EQ(page->Rewards()[i].type, first[i].type);
+        EXPECT_EQ(page->Rewards()[i].value, first[i].value);
+    }
+    SeasonalBoxQueue* queue = SeasonalBoxQueue::Of(&game->Root());
+    EXPECT_EQ(queue->PendingCount(), 1u);
+    ASSERT_TRUE(OpenAndConfirm(*page));
+    ASSERT_TRUE(game->StepUntil(
+        [this] {
+            PageGacha_Seasonal* next = Open<PageGacha_Seasonal>();
+            return next != nullptr && !next->IsOpened() && !next->IsHiding();
+        },
+        240));
+    ASSERT_TRUE(OpenAndConfirm(*Open<PageGacha_Seasonal>()));
+    ASSERT_TRUE(game->StepUntil([queue] { return !queue->IsShowing(); }, 240));
+
+    // A box whose page is lost on its way (every screen unloaded while it loads): the next one still shows.
+    bool done = false;
+    queue->Push(2, {SeasonalSystem::BoxRewardInfo{1, 30, eng::BigInteger(5)}});
+    queue->Push(3, {SeasonalSystem::BoxRewardInfo{1, 30, eng::BigInteger(7)}});
+    queue->Then([&done] { done = true; });
+    ASSERT_TRUE(queue->IsShowing());
+    game->Root().UISystem().UnLoadUIAll(true);
+    ASSERT_TRUE(game->StepUntil(
+        [this] {
+            PageGacha_Seasonal* next = Open<PageGacha_Seasonal>();
+            return next != nullptr && next->Rewards().size() == 1 && next->Rewards()[0].value == eng::BigInteger(7);
+        },
+        240))
+        << "the queue went on to the next box";
+    EXPECT_FALSE(done);
+    ASSERT_TRUE(OpenAndConfirm(*Open<PageGacha_Seasonal>()));
+    ASSERT_TRUE(game->StepUntil([&done] { return done; }, 240)) << "what follows the boxes still runs";
+}
+
+} // namespace
