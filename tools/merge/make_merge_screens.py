@@ -126,7 +126,7 @@ def gauge(at, pos, anchor=(0.5, 1), button=True):
                                                     fields={"type": 3, "fillMethod": 0, "fillAmount": 1})], active=False),
             node("Rewards", stretch(), None, [reward("Reward_0", 0)])]),
         reward("LastReward", 480),
-        img("img_Icon", "Common_Icon_Level", (-235, 0), (84, 84), children=[
+        img("img_Icon", MRG + "Merge_Badge", (-235, 0), (84, 84), children=[
             txt("text_Level", (0, 0), (84, 84), 30, NIGHT_TEXT)]),
         txt("text_NeedExp", (20, -34), (300, 28), 22, INK),
     ])
@@ -246,7 +246,7 @@ def hud_merge():
             mission_panel("item_Mission_Event", (0, -510), event=True),
             hud_box("obj_Reward", (90, -300), "Reward"),
             hud_box("obj_ItemReward", (90, -450), "ItemReward"),
-            btn("btn_ManagerBox", HUD + "HUD_Btn_Round", (-90, -300), (130, 130), [
+            btn("btn_ManagerBox", HUD + "HUD_Btn_Round", (-90, -290), (130, 130), [
                 img("Icon", HUD + "Hud_Manager", (0, 10), (90, 90)),
                 node("img_ManagerKey_Gauge", rect((0, -52), (110, 16)),
                      [dict(image("Common_Progress_Fill_Green"), fields={"type": 3, "fillMethod": 0, "fillAmount": 0})]),
@@ -260,9 +260,9 @@ def hud_merge():
                 img("Icon", HUD + "Hud_Shop", (0, 0), (90, 90))], active=False, anchor=(1, 1)),
             btn("btn_Option", HUD + "HUD_Btn_Round", (90, -150), (110, 110), [
                 img("Icon", HUD + "HUD_Icon_Settings", (0, 0), (70, 70))], anchor=(0, 1)),
-            # Back to the world, at the bottom right corner above the bar.
-            btn("btn_ToCamp", "Common_Btn_Red", (-90, 660), (130, 130), [
-                img("Icon", "Common_Icon_Close", (0, 0), (72, 72))], anchor=(1, 0)),
+            # Back to the camp, at the top right under the counters.
+            btn("btn_ToCamp", HUD + "HUD_Btn_Round", (-90, -150), (110, 110), [
+                img("Icon", HUD + "HUD_Icon_Navi", (0, 0), (70, 70))], anchor=(1, 1)),
             bottom_bar(),
             node("obj_TutorialGuide", rect((0, 0), (120, 120)), None, [
                 img("obj_TutorialGuide_Circle", "Fx_Ring", (0, 0), (120, 120)),
