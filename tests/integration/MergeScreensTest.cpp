@@ -13,6 +13,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigRecordKeys.h"
 #include "game/framework/UISystem.h"
+#include "game/framework/VsUtility.h"
 #include "game/merge/board/MergeItem.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeSystem.h"
@@ -35,6 +36,7 @@
 #include "game/world/InGameBase.h"
 #include "game/world/InGameBaseStage.h"
 #include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/HudGoods.h"
 #include "support/game/GameHarness.h"
 #include "support/game/MergeBoardReads.h"
 #include "support/game/WorldSample.h"
@@ -64,6 +66,7 @@ struct Board {
     int missionIdx = 1;
     std::vector<std::pair<int, int>> cells{}; // tile, item
     int64_t gems = 0;
+    std::vector<int> rewards{};
 };
 
 // A player on the idle world with the Creature Den open who taps the den to reach the board.
@@ -88,6 +91,7 @@ protected:
                                                  merge.Exp.SetValue(board.exp);
                                                  merge.Tilecount = 10;
                                                  merge.Mergemissiondata.Missionidx.SetValue(board.missionIdx);
+                                                 merge.Rewardidxs = board.rewards;
                                                  for (const auto& [tile, item] : board.cells) {
                                                      MergeTileData& t = merge.Tiledatas.GetOrAdd(tile);
                                                      t.Idx = tile;
@@ -104,6 +108,18 @@ protected:
                    !loading->gameObject()->activeSelf();
         }));
         game->Root().ReplaceSystem<TutorialSystem>(std::make_unique<gametest::RecordingTutorialSystem>());
+        game->StepSeconds(1);
+    }
+    void Boot() {
+        gametest::HarnessOptions options;
+        options.dataFolder = folder->Path();
+        game = std::make_unique<gametest::GameHarness>(options);
+        ASSERT_TRUE(game->Boot());
+        ASSERT_TRUE(game->StepUntil([this] {
+            const ::Loading* loading = game->Root().Loading();
+            return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
+                   !loading->gameObject()->activeSelf();
+        }));
         game->StepSeconds(1);
     }
     void Enter() {
@@ -126,6 +142,19 @@ protected:
             game->PressBack();
             game->StepSeconds(0.5);
         }
+    }
+    eng::Vector2 Screen(int tile) { return gametest::ScreenPointOf(*game, gametest::MergeTilePosition({}, tile)); }
+    void DragTo(int from, eng::Vector2 to) {
+        game->Drag(Screen(from), to, 10);
+        game->StepSeconds(0.5);
+    }
+    eng::Vector2 SharkScreen() {
+        return gametest::ScreenPointOf(*game,
+                                       Rules().GetMergeManager()->GetFeedTargetPos() + eng::Vector3{0.f, 0.3f, 0.f});
+    }
+    int ItemAt(int tile) {
+        const MergeTileData* data = game->Data().CurMode->StageData.Mergedata.Tiledatas.Find(tile);
+        return data != nullptr && data->Itemidx > 0 ? data->Itemidx : 0;
     }
     void TapTile(int tile) {
         game->PointerDown(gametest::ScreenPointOf(*game, gametest::MergeTilePosition({}, tile)));
@@ -152,6 +181,65 @@ protected:
     std::unique_ptr<eng::TempDir> folder;
     std::unique_ptr<gametest::GameHarness> game;
 };
+
+// ---- the main path ----
+
+TEST_F(MergeScreensTest, APlayerClearsAMissionTakesTheAdMultipleAndKeepsItAll) {
+    // Mission 6 asks for one 103 and two 100 and pays 120 contracts: enough for the multiply offer.
+    PlayAndEnter({.mergeLevel = 2,
+                  .missionIdx = 6,
+                  .cells = {{1, 102}, {2, 102}, {3, kCreature}, {5, kCreature}},
+                  .rewards = {kSpawner}});
+    HudMerge* hud = Hud();
+    ASSERT_TRUE(Shown(hud->item_Mission));
+    ASSERT_TRUE(Shown(hud->obj_Reward.Get()));
+    ASSERT_TRUE(game->Tap(hud->btm_Reward->gameObject()));
+    game->StepSeconds(1);
+    EXPECT_FALSE(Shown(hud->obj_Reward.Get())) << "the box is empty once its spawner is out";
+    const int spawnerTile = 0;
+    ASSERT_EQ(ItemAt(spawnerTile), kSpawner);
+    TapTile(spawnerTile);
+    EXPECT_EQ(TextOf(Bar().text_Select_Level), "Lv.1");
+
+    DragTo(1, Screen(2));
+    ASSERT_EQ(ItemAt(2), 103);
+    const eng::BigInteger before = Contracts();
+    for (int tile : {2, 3, 5}) {
+        // The shark eats one at a time: a creature dropped while it chews goes back to its tile.
+        for (int tries = 0; tries < 3 && ItemAt(tile) > 0; ++tries) {
+            DragTo(tile, SharkScreen());
+            game->StepSeconds(1);
+        }
+        EXPECT_EQ(ItemAt(tile), 0) << tile;
+    }
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupMergeMultiplyReward>() != nullptr; }, 120));
+    game->StepSeconds(1.5);
+    PopupMergeMultiplyReward* popup = Open<PopupMergeMultiplyReward>();
+    ASSERT_TRUE(Shown(popup->obj_Reward_Ads.Get()));
+    ASSERT_TRUE(game->Tap(popup->btn_Ads->gameObject()));
+    game->StepSeconds(3);
+    EXPECT_EQ(Open<PopupMergeMultiplyReward>(), nullptr);
+    const eng::BigInteger paid = eng::BigInteger(Rules().GetMissionRewardValue(6, true) * 2);
+    EXPECT_EQ(Contracts() - before, paid);
+    EXPECT_EQ(Rules().GetPendingMissionReward(), 0);
+    // The contract counter of the HUD shows what the mission paid.
+    HudGoods* counter = Hud()->GetHudGoods(CID::Contract);
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(TextOf(counter->text_Value), VsUtility::CalculateMoneyToStringKMBT(Contracts(), true));
+    EXPECT_EQ(Rules().GetMissionIdx(0), 7);
+
+    ClosePopups();
+    ASSERT_TRUE(game->Tap(Bar().btn_Close->gameObject()));
+    game->StepSeconds(2);
+    ASSERT_FALSE(Rules().IsMergeMode.Value());
+    const eng::BigInteger kept = Contracts();
+    ASSERT_TRUE(game->CloseWindow());
+    game.reset();
+    Boot();
+    EXPECT_EQ(Contracts(), kept);
+    EXPECT_EQ(Rules().GetMissionIdx(0), 7);
+    EXPECT_EQ(ItemAt(spawnerTile), kSpawner);
+}
 
 // ---- the HUD ----
 
