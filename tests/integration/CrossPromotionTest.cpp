@@ -51,8 +51,7 @@ class CrossPromotionTest : public ::testing::Test {
 public:
     void SetUp() override {
         ASSERT_TRUE(PlayWorld(game));
-        // The HUD keeps its cross-promotion button hidden for now: its action opens the page.
-        game.Root().HudTotal()->OnClick_CrossPromotion();
+        ASSERT_TRUE(game.Tap(game.Root().HudTotal()->btn_CrossPromotion->gameObject()));
         ASSERT_TRUE(game.StepUntil([this] { return game.Root().UISystem().isOpenUI<PageCrossPromotion>(); }));
         game.StepSeconds(1);
         page = game.Root().UISystem().GetUI<PageCrossPromotion>();

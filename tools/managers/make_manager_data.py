@@ -286,7 +286,7 @@ TEXTS = {
                                           'Карты и осколки легенды нельзя купить за самоцветы.',
                                           'Không thể mua thẻ và mảnh huyền thoại bằng đá quý.'),
     'str_advancement': ('승급', 'Promotion', '昇格', 'Ascenso', 'Повышение', 'Thăng cấp'),
-    'str_level_up': ('레벨 업', 'Level up', 'レベルアップ', 'Subir de nivel', 'Повысить уровень', 'Lên cấp'),
+    'str_level_up': ('레벨업', 'Level up', 'レベルアップ', 'Subir nivel', 'Улучшить', 'Lên cấp'),
     'str_facility_locked': ('{0}이(가) 아직 지어지지 않았습니다.', 'The {0} is not built yet.', '{0}はまだ建っていません。',
                             '{0} aún no está construido.', '{0}: ещё не построено.', '{0} chưa được xây.'),
     'str_piece_exchange_desc': ('{0}\n전설 조각을 모아 전설 매니저를 영입하세요. 조각은 임무와 시즌 이벤트에서 얻습니다.',

@@ -308,7 +308,7 @@ def hud_total():
         round_btn("btn_Manager", HUD + "Hud_Manager", active=False),
         round_btn("btn_Sniper", HUD + "Hud_Sniper", active=False, group=True),
         round_btn("btn_Seasonal", HUD + "Hud_Seasonal", active=False, group=True, children=[seasonal_time]),
-        round_btn("btn_CrossPromotion", HUD + "HUD_Icon_Games", active=False),
+        round_btn("btn_CrossPromotion", HUD + "HUD_Icon_Games"),
         piggy_button(),
         package_group(),
         round_btn("btn_Pack_MergeInven", HUD + "Hud_Inventory_Purchase", active=False),
