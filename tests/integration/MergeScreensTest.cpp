@@ -27,6 +27,7 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PopupMergeMultiplyReward.h"
 #include "game/merge/screens/PopupMergeReward.h"
+#include "game/merge/screens/PopupMergeSpawnerCharge.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
@@ -67,6 +68,8 @@ struct Board {
     std::vector<std::pair<int, int>> cells{}; // tile, item
     int64_t gems = 0;
     std::vector<int> rewards{};
+    int64_t meat = 0;
+    int charges = 0; // spawners charged before in this game
 };
 
 // A player on the idle world with the Creature Den open who taps the den to reach the board.
@@ -77,29 +80,33 @@ protected:
         folder = std::make_unique<eng::TempDir>();
         gametest::HarnessOptions options;
         options.dataFolder = folder->Path();
-        ASSERT_TRUE(gametest::WriteWorldSave(folder->Path(), options.startUtc,
-                                             [board](UserDataSystem& data, eng::DateTime now) {
-                                                 data.CurMode->LastLoginTime = now;
-                                                 StageData& stage = data.CurMode->StageData;
-                                                 FacilityData& den = stage.Facilitydata.GetOrAdd(kCreatures);
-                                                 den.Idx = kCreatures;
-                                                 den.Isopen.SetValue(true);
-                                                 den.Rank = 1;
-                                                 den.Level = 1;
-                                                 MergeData& merge = stage.Mergedata;
-                                                 merge.Level.SetValue(board.mergeLevel);
-                                                 merge.Exp.SetValue(board.exp);
-                                                 merge.Tilecount = 10;
-                                                 merge.Mergemissiondata.Missionidx.SetValue(board.missionIdx);
-                                                 merge.Rewardidxs = board.rewards;
-                                                 for (const auto& [tile, item] : board.cells) {
-                                                     MergeTileData& t = merge.Tiledatas.GetOrAdd(tile);
-                                                     t.Idx = tile;
-                                                     t.Itemidx = item;
-                                                     t.Createtime = now;
-                                                 }
-                                                 data.Cash.SetValue(board.gems);
-                                             }));
+        ASSERT_TRUE(gametest::WriteWorldSave(
+            folder->Path(), options.startUtc, [board](UserDataSystem& data, eng::DateTime now) {
+                data.CurMode->LastLoginTime = now;
+                StageData& stage = data.CurMode->StageData;
+                FacilityData& den = stage.Facilitydata.GetOrAdd(kCreatures);
+                den.Idx = kCreatures;
+                den.Isopen.SetValue(true);
+                den.Rank = 1;
+                den.Level = 1;
+                MergeData& merge = stage.Mergedata;
+                merge.Level.SetValue(board.mergeLevel);
+                merge.Exp.SetValue(board.exp);
+                merge.Tilecount = 10;
+                merge.Mergemissiondata.Missionidx.SetValue(board.missionIdx);
+                merge.Rewardidxs = board.rewards;
+                for (const auto& [tile, item] : board.cells) {
+                    MergeTileData& t = merge.Tiledatas.GetOrAdd(tile);
+                    t.Idx = tile;
+                    t.Itemidx = item;
+                    t.Createtime = now;
+                }
+                data.Cash.SetValue(board.gems);
+                stage.CurrencySlot(CID::Meat).SetValue(eng::BigInteger(board.meat));
+                if (board.charges > 0) {
+                    data.AddRecordCount(ConfigEnums::RecordCountKeys::MergeSpawnerChargeCount, board.charges);
+                }
+            }));
         game = std::make_unique<gametest::GameHarness>(options);
         ASSERT_TRUE(game->Boot());
         ASSERT_TRUE(game->StepUntil([this] {
@@ -320,6 +327,82 @@ TEST_F(MergeScreensTest, ATimerSpawnerShowsItsTimeAndThenNoRoom) {
     game->StepSeconds(1.1);
     EXPECT_EQ(TextOf(bar.text_Select_TimeValue), MergeViews::Loc("str_no_room"));
     EXPECT_FLOAT_EQ(bar.slider_Select_Time->value(), 1.f);
+}
+
+// ---- the spawner charge ----
+
+class MergeChargeTest : public MergeScreensTest {
+protected:
+    // An empty spawner on tile 0, tapped twice as a player does to ask for more.
+    PopupMergeSpawnerCharge* OpenCharge(const Board& board) {
+        PlayAndEnter(board);
+        MergeTileData* tile = game->Data().CurMode->StageData.Mergedata.Tiledatas.Find(0);
+        EXPECT_NE(tile, nullptr);
+        if (tile == nullptr) {
+            return nullptr;
+        }
+        tile->Createcount = 0;
+        if (MergeItem* view = Rules().GetMergeManager()->GetTileItem(0)) {
+            view->RedrawInfo();
+        }
+        TapTile(0);
+        TapTile(0);
+        game->StepSeconds(1);
+        return Open<PopupMergeSpawnerCharge>();
+    }
+    MergeTileData& Tile0() { return *game->Data().CurMode->StageData.Mergedata.Tiledatas.Find(0); }
+    eng::BigInteger Meat() { return game->Data().CurMode->StageData.GetCurrency(CID::Meat); }
+};
+
+TEST_F(MergeChargeTest, TheFirstChargeIsMeatOnlyAndSetsTheCount) {
+    PopupMergeSpawnerCharge* popup = OpenCharge({.cells = {{0, kSpawner}}, .meat = 15});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(Shown(popup->obj_Charge_Ads.Get()));
+    EXPECT_FALSE(Shown(popup->obj_Charge_Gem.Get()));
+    // The back key leaves it up: the player chooses.
+    game->PressBack();
+    game->StepSeconds(1);
+    ASSERT_NE(Open<PopupMergeSpawnerCharge>(), nullptr);
+    ASSERT_TRUE(game->Tap(popup->btn_Charge_Meat->gameObject()));
+    game->StepSeconds(1);
+    EXPECT_EQ(Meat(), eng::BigInteger(5));
+    EXPECT_EQ(Tile0().Createcount, 20) << "set to the option's amount";
+    EXPECT_EQ(game->Data().GetRecordCount(ConfigEnums::RecordCountKeys::MergeSpawnerChargeCount), 1);
+    EXPECT_EQ(Open<PopupMergeSpawnerCharge>(), nullptr);
+}
+
+TEST_F(MergeChargeTest, GemChargesCostMoreOnTheSameTileAndNothingIsPaidWithoutIt) {
+    struct Case {
+        const char* what;
+        int earlierGemCharges;
+        bool tileGone;
+        int64_t paid;
+    };
+    const Case cases[] = {
+        {"the first gem charge", 0, false, 10},
+        {"the third gem charge of the tile", 2, false, 30},
+        {"a spawner whose tile record is gone", 0, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PopupMergeSpawnerCharge* popup = OpenCharge({.cells = {{0, kSpawner}}, .gems = 100, .charges = 1});
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(Shown(popup->obj_Charge_Gem.Get())) << "no meat: the other options show";
+        Tile0().Gemchargecount = c.earlierGemCharges;
+        popup->SetInfo(popup->Item());
+        if (c.tileGone) {
+            game->Data().CurMode->StageData.Mergedata.Tiledatas.Remove(0);
+        } else {
+            EXPECT_EQ(TextOf(popup->text_Charge_Gem_Price), std::to_string(c.paid));
+        }
+        popup->OnClick_Gem();
+        game->StepSeconds(1);
+        EXPECT_EQ(100 - game->Data().Cash.Value(), c.paid);
+        if (!c.tileGone) {
+            EXPECT_EQ(Tile0().Createcount, 20);
+            EXPECT_EQ(Tile0().Gemchargecount, c.earlierGemCharges + 1);
+        }
+    }
 }
 
 // ---- the gauge ----

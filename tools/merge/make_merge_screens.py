@@ -42,6 +42,11 @@ TEXTS = {
     'str_merge_tab_quest': ('퀘스트', 'Quests', 'クエスト', 'Misiones', 'Задания', 'Nhiệm vụ'),
     'str_merge_tab_spawner': ('둥지 상점', 'Nests', '巣ショップ', 'Nidos', 'Гнёзда', 'Tổ'),
     'str_merge_tab_trade': ('교환', 'Trade', '交換', 'Cambio', 'Обмен', 'Đổi'),
+    'str_merge_charge_title': ('둥지 채우기', 'Refill the Nest', '巣を補充', 'Rellenar el nido', 'Пополнить гнездо',
+                               'Nạp lại tổ'),
+    'str_merge_charge_guide': ('고기는 제단에서 만들어요', 'Meat is made at the Altar', '肉は祭壇で作られます',
+                               'La carne se hace en el Altar', 'Мясо делают у Алтаря', 'Thịt được làm ở Bàn thờ'),
+    'str_merge_charge_go': ('제단으로', 'To the Altar', '祭壇へ', 'Al Altar', 'К Алтарю', 'Đến Bàn thờ'),
     'str_merge_multiply_title': ('미션 완료!', 'Mission Complete!', 'ミッション達成!', '¡Misión cumplida!',
                                  'Задание выполнено!', 'Hoàn thành nhiệm vụ!'),
     'str_merge_multiply_desc': ('보상을 늘려 보세요', 'Multiply your reward', '報酬を増やしましょう',
@@ -352,6 +357,54 @@ def multiply_popup():
     }
 
 
+def spawner_charge_popup():
+    p = "Panel"
+
+    def option(obj, name, sprite, x, icon, value, price=None, active=True, extra=None):
+        kids = [img("Icon", icon, (0, 30), (70, 70)), txt(value, (0, -20), (200, 40), 34, INK)]
+        if price:
+            kids.append(node("Price", rect((0, -62), (200, 40)), None, [
+                img("PriceIcon", price[1], (-40, 0), (36, 36)), txt(price[0], (20, 0), (110, 40), 28, INK)]))
+        return node(obj, rect((x, -60), (230, 230)), None, [btn(name, sprite, (0, 0), (220, 220), kids, extra=extra)],
+                    active=active)
+
+    fields = {"type": "PopupMergeSpawnerCharge", "uiType": 2, "btn_Close": f"{p}/btn_Close",
+              "img_Icon": f"{p}/img_Icon", "text_Count": f"{p}/img_Icon/text_Count",
+              "btn_MoveToChapel": f"{p}/obj_Guide/btn_MoveToChapel",
+              "btn_Charge_Meat": f"{p}/obj_Charge_Meat/btn_Charge_Meat",
+              "text_Charge_Meat_Value": f"{p}/obj_Charge_Meat/btn_Charge_Meat/text_Charge_Meat_Value",
+              "text_Charge_Meat_Price": f"{p}/obj_Charge_Meat/btn_Charge_Meat/Price/text_Charge_Meat_Price",
+              "obj_Charge_Ads": f"{p}/obj_Charge_Ads", "btn_Charge_Ads": f"{p}/obj_Charge_Ads/btn_Charge_Ads",
+              "text_Charge_Ads_Value": f"{p}/obj_Charge_Ads/btn_Charge_Ads/text_Charge_Ads_Value",
+              "obj_Charge_Gem": f"{p}/obj_Charge_Gem", "btn_Charge_Gem": f"{p}/obj_Charge_Gem/btn_Charge_Gem",
+              "text_Charge_Gem_Value": f"{p}/obj_Charge_Gem/btn_Charge_Gem/text_Charge_Gem_Value",
+              "text_Charge_Gem_Price": f"{p}/obj_Charge_Gem/btn_Charge_Gem/Price/text_Charge_Gem_Price",
+              "obj_Guide": f"{p}/obj_Guide", "itemBannerPackage_Gem": None}
+    return {
+        "name": "PopupMergeSpawnerCharge", "layer": 5, "transform": stretch(),
+        "components": [fields, {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
+                       {"type": "GraphicRaycaster"}, {"type": "Animator", "controller": "UIPopup"}],
+        "children": [
+            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
+            node(p, rect((0, 0), (820, 700)), [image("Common_Frame_Popup", raycast=True, sliced=True)], [
+                lab("Title", "str_merge_charge_title", (0, 290), (700, 60), 44),
+                img("img_Icon", MRG + "Merge_Item_1", (0, 170), (130, 130), children=[
+                    txt("text_Count", (0, -80), (200, 40), 30, INK)]),
+                option("obj_Charge_Meat", "btn_Charge_Meat", "Common_Btn_Green", -260, DYN + "Dynamic_Icon_Currency_06",
+                       "text_Charge_Meat_Value", ("text_Charge_Meat_Price", DYN + "Dynamic_Icon_Currency_06")),
+                option("obj_Charge_Ads", "btn_Charge_Ads", "Common_Btn_Blue", 0, "Common_Icon_Goods_Ads",
+                       "text_Charge_Ads_Value", active=False),
+                option("obj_Charge_Gem", "btn_Charge_Gem", "Common_Btn_Yellow", 260, "Common_Icon_Goods_Gem",
+                       "text_Charge_Gem_Value", ("text_Charge_Gem_Price", "Common_Icon_Goods_Gem"), active=False),
+                node("obj_Guide", rect((0, -250), (700, 90)), None, [
+                    lab("Text", "str_merge_charge_guide", (-110, 0), (460, 80), 26),
+                    btn("btn_MoveToChapel", "Common_Btn_Green", (240, 0), (200, 80), [
+                        lab("Text", "str_merge_charge_go", (0, 0), (190, 70), 28)])], active=False),
+                btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))]),
+        ],
+    }
+
+
 def tab_controller():
     return {"name": "MergeTab", "layers": [{"name": "Base", "states": [
         {"name": "Normal", "length": 0.1, "loop": False}, {"name": "Selected", "length": 0.1, "loop": False}],
@@ -385,6 +438,7 @@ def main():
     write(os.path.join('UI', 'HUD', 'HudMerge.json'), resolve(hud_merge()))
     write(os.path.join('UI', 'Popup', 'PopupMergeReward.json'), level_reward_popup())
     write(os.path.join('UI', 'Popup', 'PopupMergeMultiplyReward.json'), multiply_popup())
+    write(os.path.join('UI', 'Popup', 'PopupMergeSpawnerCharge.json'), spawner_charge_popup())
     write_texts()
 
 
