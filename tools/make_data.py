@@ -9,7 +9,7 @@ it; tools/world_ui/make_hud_templates.py writes HUDTotal.json, which tools/ads/m
 battle templates redraw enemy portraits that tools/art/make_art.py draws first. Run this after editing any
 generator, and add a new generator to STEPS at the place its inputs allow.
 
-    tools/make_data.py           regenerate in place
+    tools/make_data.py           regenerate in place (twice, so new rows settle where later runs keep them)
     tools/make_data.py --check   regenerate into a scratch copy and list every file that would change; exits 1
                                  if any would (the test suite runs this)
 
@@ -94,7 +94,9 @@ def main():
     if sys.argv[1:]:
         sys.stderr.write(__doc__)
         return 2
-    return 0 if run_all(ROOT) else 1
+    # Rows a generator adds for the first time land at the end of a shared table, after rows a later
+    # generator appended on an earlier run; a second pass puts them where every later run keeps them.
+    return 0 if run_all(ROOT) and run_all(ROOT) else 1
 
 
 if __name__ == '__main__':

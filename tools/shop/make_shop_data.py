@@ -135,6 +135,15 @@ T = {  # key -> ko, en, ja, es, ru, vi
     'str_shop_remaining_effect_time': ['남은 시간 {0}', '{0} left', '残り{0}', 'Quedan {0}', 'Осталось {0}',
                                        'Còn {0}'],
     'str_permanence': ['영구', 'Forever', '永久', 'Para siempre', 'Навсегда', 'Vĩnh viễn'],
+    # The need-more-currency popup: "{0}" is a prefix left empty, "{1}" the currency's name.
+    'str_need_common_title': ['{0}{1} 부족', 'Not enough {0}{1}', '{0}{1}が足りません', 'Te falta {0}{1}',
+                              'Не хватает: {0}{1}', 'Không đủ {0}{1}'],
+    'str_need_common_desc': ['이렇게 얻을 수 있어요', 'Where to get more', '入手方法', 'Cómo conseguir más',
+                             'Где получить ещё', 'Cách kiếm thêm'],
+    # A shortcut: "{0}" is the place, "{1}" the currency.
+    'str_need_common_shortcut': ['{0}에서 {1} 얻기', 'Get {1} at the {0}', '{0}で{1}を入手', 'Consigue {1} en {0}',
+                                 '{1}: в «{0}»', 'Nhận {1} tại {0}'],
+    'str_need_common_go': ['이동', 'Go', '移動', 'Ir', 'Перейти', 'Đi'],
 }
 
 NAMES = {  # row -> ko, en, ja, es, ru, vi of its name

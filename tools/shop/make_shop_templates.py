@@ -594,6 +594,37 @@ def item_banner_package_contract():
     }
 
 
+def popup_guide_currency():
+    """Short of a currency: its name and icon, the shortcut to where it is earned, and a second one to the shop."""
+    move, second = "Panel/obj_MoveInfo", "Panel/obj_Guide2"
+    fields = {"img_Icon": "Panel/img_Icon", "text_Title": "Panel/text_Title", "text_Desc": "Panel/text_Desc",
+              "obj_MoveInfo": move, "img_ShortcutIcon": f"{move}/img_ShortcutIcon", "text_Desc2": f"{move}/text_Desc2",
+              "btn_Go": f"{move}/btn_Go", "obj_Guide": f"{move}/obj_Guide", "obj_Guide2": second,
+              "text_Guide2_Desc": f"{second}/text_Guide2_Desc", "btn_Go2": f"{second}/btn_Go2"}
+
+    def go(name):
+        return button(name, "Common_Btn_Green", (220, 0), (180, 84),
+                      [label("Label", "str_need_common_go", (0, 4), (160, 70), 36, WHITE, True)])
+
+    return popup("PopupGuideCurrency", fields, (760, 780), [
+        close_icon(),
+        plain("text_Title", (0, 310), (640, 80), 46, INK, True),
+        pic("img_Icon", None, (0, 180), (150, 150)),
+        label("text_Desc", "str_need_common_desc", (0, 70), (640, 60), 34, INK),
+        node(move.split("/")[1], rect((0, -60), (680, 130)), [image("Common_Frame_Panel", sliced=True)], [
+            pic("img_ShortcutIcon", None, (-270, 0), (96, 96)),
+            plain("text_Desc2", (-40, 0), (330, 110), 30, INK, False, LEFT),
+            go("btn_Go"),
+            pic("obj_Guide", "Atlas_UI_HUD/HUD_Icon_Hand", (280, -50), (100, 100), active=False),
+        ], active=False),
+        node(second.split("/")[1], rect((0, -210), (680, 130)), [image("Common_Frame_Panel", sliced=True)], [
+            pic("Icon", "Common_Icon_Goods_Gem", (-270, 0), (90, 90)),
+            plain("text_Guide2_Desc", (-40, 0), (330, 110), 30, INK, False, LEFT),
+            go("btn_Go2"),
+        ], active=False),
+    ])
+
+
 def main():
     write('UI/Item/ItemShopPackage.json', item_shop_package())
     write('UI/Popup/PopupPackage.json', popup_package())
@@ -607,6 +638,7 @@ def main():
     write('UI/Item/ItemBannerPackage.json', item_banner_package())
     write('UI/Item/ItemBannerPackage_Contract.json', item_banner_package_contract())
     write('UI/Item/ItemBannerPackage_Gem.json', item_banner_package_gem())
+    write('UI/Popup/PopupGuideCurrency.json', popup_guide_currency())
 
 
 if __name__ == '__main__':

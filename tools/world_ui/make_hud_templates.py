@@ -189,6 +189,22 @@ def round_btn(name, icon, size=130, active=True, children=None, group=False):
     return btn(name, HUD + "HUD_Btn_Round", (0, 0), (size, size), kids, active, comps)
 
 
+def currency_guide(pos, width):
+    """The strip of currency chips under a price: what each currency of the price holds, a tap leads to where
+    it is earned. Two chips, the second glowing while its currency is short."""
+    chips = []
+    for i in range(2):
+        x = (i - 0.5) * (width / 2)
+        chips.append(btn(f"Chip_{i}", HUD + "HUD_Bar_Currency", (x, 0), (width / 2 - 8, 40), [
+            img("obj_GlowEff", "Fx_Ring", (0, 0), (width / 2 + 10, 60), active=False, color="#FFE26A"),
+            img("img_Icon", None, (-(width / 4) + 22, 0), (36, 36)),
+            txt("text_Value", (16, 0), (width / 2 - 60, 34), 24, WHITE),
+        ], extra=[{"type": "Currency_GuideInfo", "btn": "~", "img_Icon": "~/img_Icon", "text_Value": "~/text_Value",
+                   "obj_GlowEff": "~/obj_GlowEff"}], active=False))
+    return node("currency_Guide", rect(pos, (width, 40)),
+                [{"type": "Currency_Guide", "list_CurrencyInfo": ["~/Chip_0", "~/Chip_1"]}], chips, active=False)
+
+
 def chapter_row(i):
     return node(f"ChapterMission_{i}", rect((0, 0), (330, 150)), [
         {"type": "ChapterMission", "btn_Navigate": "~/btn_Navigate", "img_NaviIcon": "~/btn_Navigate/img_NaviIcon",
@@ -472,7 +488,7 @@ def build_ui():
         btn("btn_BuildPrice", "Common_Btn_Green", (0, -90), (280, 90), [
             img("img_BuildPriceIcon", None, (-80, 0), (64, 64)),
             price_text("text_BuildPrice", (30, 0), (160, 70), "obj_Unlock/btn_BuildPrice", 36)]),
-        node("currency_Guide", rect((0, -150), (280, 40)), [{"type": "Currency_Guide"}], None, active=False),
+        currency_guide((0, -150), 280),
     ])
     timer = node("obj_Timer", rect((0, 30), (440, 110)), [image("Common_Frame_Panel", sliced=True)], [
         txt("text_Timer", (0, 26), (400, 40), 32, INK),
@@ -584,7 +600,7 @@ def upgrade_ui():
     children = [img("Bg", "Common_Frame_Popup", (0, 0), (620, 500), sliced=True,
                     extra=[]), *header, production, change, level_up, rank_up, maxed,
                 img("obj_LevelUpEff", "Fx_Spark", (0, -180), (220, 220), active=False, extra=[fade_burst()]),
-                node("currency_Guide", rect((0, -250), (300, 40)), [{"type": "Currency_Guide"}], None, active=False),
+                currency_guide((0, -250), 300),
                 img("obj_TutorialGuide", HUD + "HUD_Icon_Hand", (120, -230), (110, 110), active=False),
                 btn("btn_Package_Cohesion", "Common_Btn_Blue", (-250, -180), (100, 100), [
                     img("Icon", DYN + "Dynamic_Icon_Currency_02", (0, 0), (70, 70))], active=False),

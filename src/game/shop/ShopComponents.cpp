@@ -1,6 +1,8 @@
 #include "game/shop/ShopComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/shop/Currency_Guide.h"
+#include "game/shop/Currency_GuideInfo.h"
 #include "game/shop/Hud_ItemPacakge.h"
 #include "game/shop/ItemArticle.h"
 #include "game/shop/ItemBannerPackage.h"
@@ -13,6 +15,7 @@
 #include "game/shop/Item_TimeInfo_Currency.h"
 #include "game/shop/PagePiggyBankInfo.h"
 #include "game/shop/PageShop.h"
+#include "game/shop/PopupGuideCurrency.h"
 #include "game/shop/PopupPiggyBank.h"
 #include "game/shop/PopupPurchaseFeedback.h"
 #include "game/shop/PopupSubscribePackage.h"
@@ -36,6 +39,9 @@ void RegisterShopComponents() {
     registry.Register<ItemPiggyBankReward>("ItemPiggyBankReward");
     registry.Register<PopupPurchaseFeedback>("PopupPurchaseFeedback");
     registry.Register<PopupTimeInfo>("PopupTimeInfo");
+    registry.Register<Currency_Guide>("Currency_Guide");
+    registry.Register<Currency_GuideInfo>("Currency_GuideInfo");
+    registry.Register<PopupGuideCurrency>("PopupGuideCurrency");
     registry.Register<Shop_GemStep>("Shop_GemStep");
     registry.Register<ShopContents_Gem>("ShopContents_Gem");
     registry.Register<ShopContents_Times>("ShopContents_Times");

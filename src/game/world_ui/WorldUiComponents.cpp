@@ -3,7 +3,6 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/ads/HUDBtnAds.h"
 #include "game/ads/HUD_Btn_AdSupply.h"
-#include "game/shop/Currency_Guide.h"
 #include "game/shop/HudPackageGroup.h"
 #include "game/shop/HudPiggyBank.h"
 #include "game/world_ui/ChapterMission.h"
@@ -42,5 +41,4 @@ void RegisterWorldUiComponents() {
     registry.Register<HUDBtnAds>("HUDBtnAds");
     registry.Register<HudPackageGroup>("HudPackageGroup");
     registry.Register<HudPiggyBank>("HudPiggyBank");
-    registry.Register<Currency_Guide>("Currency_Guide");
 }
