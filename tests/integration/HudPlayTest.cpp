@@ -290,9 +290,14 @@ TEST_F(HudPlayTest, LeavingTheMergeBoardShowsTheHudAgainWithOneCallbackPerKey) {
     std::vector<std::size_t> before;
     for (const auto& [content, key] : hudKeys) {
         ASSERT_TRUE(contents.HasSubscription(content, key)) << key;
-        before.push_back(contents.cb_ContentsOpen[static_cast<int>(content)].size());
     }
-    for (int round = 0; round < 2; ++round) {
+    for (int round = 0; round < 3; ++round) {
+        // Counted after the first visit: the merge HUD adds its own keys once.
+        if (round == 1) {
+            for (const auto& [content, key] : hudKeys) {
+                before.push_back(contents.cb_ContentsOpen[static_cast<int>(content)].size());
+            }
+        }
         LookAt(Building(kCreatures));
         game->Step(2);
         ASSERT_TRUE(game->TapWorld(Building(kCreatures)));

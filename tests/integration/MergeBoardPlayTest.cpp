@@ -14,13 +14,13 @@
 #include "game/framework/TableRowsMerge.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
-#include "game/merge/HudMerge.h"
-#include "game/merge/MergeReward_Gauge.h"
-#include "game/merge/PopupMergeSpawnerAlert.h"
 #include "game/merge/board/MergeItem.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/board/MergeTile.h"
 #include "game/merge/rules/MergeSystem.h"
+#include "game/merge/screens/HudMerge.h"
+#include "game/merge/screens/MergeReward_Gauge.h"
+#include "game/merge/screens/PopupMergeSpawnerAlert.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
@@ -280,9 +280,9 @@ TEST_F(MergeBoardPlayTest, APressThatBeganOverTheHudDoesNothingUntilReleased) {
     HudMerge* hud = OpenScreen<HudMerge>();
     ASSERT_NE(hud, nullptr);
     // The back button sits over the world; the press lands on it, not on the board, and is lifted elsewhere.
-    auto* rect = dynamic_cast<eng::RectTransform*>(hud->btn_Back->transform());
+    auto* rect = dynamic_cast<eng::RectTransform*>(hud->btn_ToCamp->transform());
     ASSERT_NE(rect, nullptr);
-    eng::Canvas* canvas = hud->btn_Back->gameObject()->GetComponentInParent<eng::Canvas>()->rootCanvas();
+    eng::Canvas* canvas = hud->btn_ToCamp->gameObject()->GetComponentInParent<eng::Canvas>()->rootCanvas();
     const eng::Camera* uiCamera =
         canvas->EffectiveRenderMode() == eng::RenderMode::ScreenSpaceOverlay ? nullptr : canvas->worldCamera.Get();
     const eng::Rect area = eng::RectTransformUtility::ScreenRect(rect, uiCamera);
@@ -570,7 +570,7 @@ TEST_F(MergeBoardPlayTest, TheExpPreviewShowsOverTheSharkAndNeverDividesByNothin
         const eng::Vector2 start = Screen(0);
         game->PointerDown(start);
         game->PointerMove(SharkScreen(), 10);
-        MergeReward_Gauge* gauge = OpenScreen<HudMerge>()->Gauge();
+        MergeReward_Gauge* gauge = OpenScreen<HudMerge>()->MergeReward_Gauge();
         ASSERT_NE(gauge, nullptr);
         EXPECT_EQ(gauge->IsGaugeGuideShown(), c.shown);
         if (c.shown) {
@@ -749,7 +749,7 @@ TEST_F(MergeBoardPlayTest, ARewardOnAFullBoardStaysInTheBox) {
     PlayAndEnter({.cells = cells, .rewards = {kSpawner}});
     HudMerge* hud = OpenScreen<HudMerge>();
     ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(game->Tap(hud->btn_Reward->gameObject()));
+    ASSERT_TRUE(game->Tap(hud->btm_Reward->gameObject()));
     game->Step(2);
     EXPECT_EQ(Record().Rewardidxs, (std::vector<int>{kSpawner}));
     EXPECT_EQ(ToastText(), ProjectUtility::GetLocal("str_toast_no_merge_space"));
@@ -973,7 +973,7 @@ TEST_F(MergeBoardPlayTest, ANewPlayerSpawnsMergesFeedsLeavesAndFindsTheBoardAsLe
     PlayAndEnter({.rewards = {kSpawner}});
     HudMerge* hud = OpenScreen<HudMerge>();
     ASSERT_NE(hud, nullptr);
-    ASSERT_TRUE(game->Tap(hud->btn_Reward->gameObject()));
+    ASSERT_TRUE(game->Tap(hud->btm_Reward->gameObject()));
     game->StepSeconds(1);
     ASSERT_EQ(ItemAt(0), kSpawner);
     ASSERT_TRUE(ViewSitsOn(0));

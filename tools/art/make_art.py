@@ -1949,6 +1949,22 @@ def merge_atlas():
                                                   p.line("M64 36 V66 L84 78", color=CREAM, w=10)), 64)
     out["Merge_Timer"] = icon_svg(lambda p: (p.part(circ(64, 64, 52), "cream", off=2),
                                              p.part(path("M64 64 V16 A48 48 0 0 1 110 72 Z"), "sky", off=0, ow=3)), 64)
+    # What a merge level unlocks: a reward chest, the bestiary book, a larger board and the manager chest.
+    out["Merge_Unlock_1"] = icon_svg(lambda p: (
+        p.part(path("M18 56 H110 V108 H18 Z"), "amber"),
+        p.part(path("M18 56 Q64 14 110 56 Z"), "gold", off=3),
+        p.part(path("M56 60 H72 V80 H56 Z"), "cream", off=2, ow=3)), 100)
+    out["Merge_Unlock_2"] = icon_svg(lambda p: (
+        p.part(path("M20 24 H64 V108 H20 Z"), "sky"),
+        p.part(path("M64 24 H108 V108 H64 Z"), "sky", off=3),
+        p.line("M32 46 H54 M32 62 H54 M74 46 H96 M74 62 H96", color=CREAM, w=6)), 100)
+    out["Merge_Unlock_3"] = icon_svg(lambda p: (
+        p.part(path("M16 16 H112 V112 H16 Z"), "leaf"),
+        p.line("M48 20 V108 M80 20 V108 M20 48 H108 M20 80 H108", color=CREAM, w=6)), 100)
+    out["Merge_Unlock_4"] = icon_svg(lambda p: (
+        p.part(path("M18 50 H110 V108 H18 Z"), "crimson"),
+        p.part(circ(64, 40, 22), "gold", off=3),
+        p.part(path("M58 58 H70 V96 H58 Z"), "gold", off=2, ow=3)), 100)
     return out
 
 

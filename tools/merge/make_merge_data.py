@@ -107,8 +107,8 @@ DEFINES = [
     ('spawners_recharge_need_gem_value', 10), ('spawners_to_creature_time_value', 60),
     ('spawners_to_creature_gem_value', 5), ('merge_reward_ad_multiple_value', 2),
     ('merge_reward_gem_multiple_value', 3), ('merge_reward_gem_need_value', 20),
-    ('merge_reward_gem_multiple_value_2', 5), ('merge_reward_gem_multiple_2_condition_1', 5),
-    ('merge_reward_gem_multiple_2_condition_2', 10), ('merge_reward_gem_multiple_2_condition_3', 300),
+    ('merge_reward_gem_multiple_value_2', 5), ('merge_reward_gem_multiple_2_condition_1', 2000),
+    ('merge_reward_gem_multiple_2_condition_2', 5), ('merge_reward_gem_multiple_2_condition_3', 2),
     ('merge_reward_ad_daily_limit', 10), ('bubble_appearance_time', 60), ('bubble_appearance_time_2', 10),
     ('bubble_cool_time', 300), ('bubble_appearance_condition_1', 4), ('bubble_appearance_condition_2', 3),
     ('bubble_unlock_gem_vaule', 10), ('merge_creature_max_vaule', 5), ('merge_box_add_gem_value', 10),
@@ -393,7 +393,7 @@ def alert_template(name):
 
 
 # The board's popups whose pages come later keep this plain form.
-BOARD_POPUPS = ['PopupMergeSpawnerCharge', 'PopupMergeSpawnTimeInfo', 'PopupMergeBubble', 'PopupAdditionalBox']
+BOARD_POPUPS = ['PopupMergeSpawnTimeInfo', 'PopupMergeBubble', 'PopupAdditionalBox']
 
 
 def write_templates():
@@ -401,7 +401,7 @@ def write_templates():
     with open(path, 'w') as f:
         json.dump(alert_template('PopupMergeSpawnerAlert'), f, indent=1)
         f.write('\n')
-    for name in ['PopupMergeReward', 'PopupMergeMultiplyReward'] + BOARD_POPUPS:
+    for name in BOARD_POPUPS:
         path = os.path.join(ASSETS, 'UI', 'Popup', name + '.json')
         with open(path, 'w') as f:
             json.dump(popup_template(name), f, indent=1)

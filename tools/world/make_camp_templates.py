@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the templates of the follower camp and the special facilities' screens: the camp widget FollowerCampUI,
-the refill popup UI/Popup/PopupFollowerRecharge, the merge board's speech bubble SpeechBubbleUI_Merge and its
-plain HUD UI/HUD/HudMerge.
+the refill popup UI/Popup/PopupFollowerRecharge, and the merge board's speech bubble
+SpeechBubbleUI_Merge (the merge HUD is tools/merge/make_merge_screens.py's).
 
 Run it from the repository root after changing a layout below: python3 tools/world/make_camp_templates.py
 """
@@ -178,39 +178,6 @@ def speech_bubble_merge():
     }
 
 
-def hud_merge():
-    """The plain merge HUD: the two reward boxes at the top left (level rewards, then item rewards), the level gauge
-    at the top, the manager key gauge beside it, and the back button at the bottom right."""
-    def box(name, pos, icon):
-        return node(name, rect(pos, (130, 130), anchor=(0, 1)),
-                    [image("Common_Btn_Yellow", raycast=True, sliced=True), {"type": "Button"},
-                     {"type": "Animator", "controller": "UIButton"}, {"type": "ButtonScale"}],
-                    [node("Icon", rect((0, 4), (96, 96)), [image("Atlas_UI_Dynamic/" + icon)])])
-    return {
-        "name": "HudMerge", "layer": 5, "transform": rect(anchor=(0, 0), anchor_max=(1, 1)),
-        "components": [{"type": "HudMerge", "uiType": 0, "btn_Close": None, "isCache": True,
-                        "btn_Back": "Body/btn_Back", "btn_Reward": "Body/btn_Reward",
-                        "btn_ItemReward": "Body/btn_ItemReward", "mergeRewardGauge": "Body/MergeReward_Gauge",
-                        "img_ManagerKey_Gauge": "Body/img_ManagerKey_Gauge"},
-                       # Its own canvas: the board reads a press on these buttons as a press on the HUD.
-                       {"type": "Canvas", "overrideSorting": True, "sortingOrder": 10}, {"type": "GraphicRaycaster"}],
-        "children": [node("Body", stretch(), None, [
-            box("btn_Reward", (90, -300), "Dynamic_Icon_Spawner"),
-            box("btn_ItemReward", (90, -450), "Dynamic_Icon_Free"),
-            node("MergeReward_Gauge", rect((0, -170), (420, 56), anchor=(0.5, 1)),
-                 [image("Common_Frame_Toast", color="#FFFFFFE8", sliced=True), {"type": "MergeReward_Gauge"}],
-                 [node("Icon", rect((-210, 0), (72, 72)), [image("Atlas_UI_Dynamic/Dynamic_Icon_Feed")])]),
-            node("img_ManagerKey_Gauge", rect((-90, -300), (96, 96), anchor=(1, 1)),
-                 [image("Atlas_UI_Dynamic/Dynamic_Icon_Currency_16")]),
-            # Back to the world, at the bottom right corner.
-            node("btn_Back", rect((-90, 100), (130, 130), anchor=(1, 0)),
-                 [image("Common_Btn_Red", raycast=True, sliced=True), {"type": "Button"},
-                  {"type": "Animator", "controller": "UIButton"}, {"type": "ButtonScale"}],
-                 [node("Icon", rect((0, 0), (72, 72)), [image("Common_Icon_Close")])]),
-        ])],
-    }
-
-
 def write(path, data):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
@@ -223,7 +190,6 @@ def main():
     write('FollowerCampUI.json', follower_camp_ui())
     write(os.path.join('UI', 'Popup', 'PopupFollowerRecharge.json'), follower_recharge())
     write('SpeechBubbleUI_Merge.json', speech_bubble_merge())
-    write(os.path.join('UI', 'HUD', 'HudMerge.json'), hud_merge())
 
 
 if __name__ == '__main__':

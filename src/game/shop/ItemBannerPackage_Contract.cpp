@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/UISystem.h"
-#include "game/merge/HudMerge.h"
+#include "game/merge/screens/HudMerge.h"
 #include "game/root/GameRoot.h"
 #include "game/root/IHud.h"
 #include "game/root/ProjectUtility.h"

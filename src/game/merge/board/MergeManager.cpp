@@ -10,11 +10,11 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/UISystem.h"
-#include "game/merge/HUDMergeBottom.h"
-#include "game/merge/HudMerge.h"
-#include "game/merge/MergeReward_Gauge.h"
 #include "game/merge/board/MergeManagerInternal.h"
 #include "game/merge/board/MergeTile.h"
+#include "game/merge/screens/HUDMergeBottom.h"
+#include "game/merge/screens/HudMerge.h"
+#include "game/merge/screens/MergeReward_Gauge.h"
 #include "game/platform/VostrandNative.h"
 #include "game/root/ProjectUtility.h"
 #include "game/ui_common/PanAndZoom.h"
@@ -316,7 +316,8 @@ void MergeManager::RedrawSelectImg(bool isAni) {
     GameRoot* root = GameRoot::Instance();
     MergeItem* selected = selectMergeItem.Get();
     if (root != nullptr) {
-        if (HUDMergeBottom* bottom = root->UISystem().GetUI<HUDMergeBottom>()) {
+        HudMerge* hud = GetHudMerge();
+        if (HUDMergeBottom* bottom = hud != nullptr ? hud->HudMergeBottom() : nullptr) {
             bottom->RedrawSelectInfo(selected);
         }
     }
@@ -353,7 +354,7 @@ void MergeManager::CancelMergeItem(MergeItem* item) {
         isDrag = false;
         ShowMergeGuide(false);
         if (HudMerge* hud = GetHudMerge()) {
-            if (MergeReward_Gauge* gauge = hud->Gauge()) {
+            if (MergeReward_Gauge* gauge = hud->MergeReward_Gauge()) {
                 gauge->ShowGaugeGuide(false, 1.f);
             }
         }
@@ -375,7 +376,7 @@ void MergeManager::CleanupInteractionWhenLeavingMergeMode() {
     }
     ShowMergeGuide(false);
     if (HudMerge* hud = GetHudMerge()) {
-        if (MergeReward_Gauge* gauge = hud->Gauge()) {
+        if (MergeReward_Gauge* gauge = hud->MergeReward_Gauge()) {
             gauge->ShowGaugeGuide(false, 1.f);
         }
     }

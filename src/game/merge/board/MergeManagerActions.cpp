@@ -5,14 +5,14 @@
 #include "game/framework/AtlasManager.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/ManagerSystem.h"
-#include "game/merge/HudMerge.h"
-#include "game/merge/MergeReward_Gauge.h"
-#include "game/merge/PopupAdditionalBox.h"
-#include "game/merge/PopupAdditionalBox_Purchase.h"
-#include "game/merge/PopupMergeBubble.h"
-#include "game/merge/PopupMergeSpawnTimeInfo.h"
-#include "game/merge/PopupMergeSpawnerCharge.h"
 #include "game/merge/board/MergeManagerInternal.h"
+#include "game/merge/screens/HudMerge.h"
+#include "game/merge/screens/MergeReward_Gauge.h"
+#include "game/merge/screens/PopupAdditionalBox.h"
+#include "game/merge/screens/PopupAdditionalBox_Purchase.h"
+#include "game/merge/screens/PopupMergeBubble.h"
+#include "game/merge/screens/PopupMergeSpawnTimeInfo.h"
+#include "game/merge/screens/PopupMergeSpawnerCharge.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/HudSystem.h"
 #include "game/root/IHud.h"
@@ -50,7 +50,7 @@ void Toast(const std::string& localKey, float posY) {
 void MergeManager::FlyFeedIcons(eng::Vector3 worldFrom, int count) {
     GameRoot* root = GameRoot::Instance();
     HudMerge* hud = GetHudMerge();
-    MergeReward_Gauge* gauge = hud != nullptr ? hud->Gauge() : nullptr;
+    MergeReward_Gauge* gauge = hud != nullptr ? hud->MergeReward_Gauge() : nullptr;
     if (root == nullptr || gauge == nullptr) {
         return;
     }

@@ -3,9 +3,9 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/TransformTweens.h"
-#include "game/merge/HudMerge.h"
 #include "game/merge/board/MergeManagerInternal.h"
 #include "game/merge/board/MergeTile.h"
+#include "game/merge/screens/HudMerge.h"
 #include "game/root/ProjectUtility.h"
 #include "game/tutorial/TutorialSystem.h"
 

@@ -10,11 +10,11 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RaycastResult.h"
 #include "game/framework/UISystem.h"
-#include "game/merge/HudMerge.h"
-#include "game/merge/MergeReward_Gauge.h"
-#include "game/merge/PopupMergeSpawnerAlert.h"
 #include "game/merge/board/MergeManagerInternal.h"
 #include "game/merge/board/MergeTile.h"
+#include "game/merge/screens/HudMerge.h"
+#include "game/merge/screens/MergeReward_Gauge.h"
+#include "game/merge/screens/PopupMergeSpawnerAlert.h"
 #include "game/root/ProjectUtility.h"
 #include "game/shop/PopupPackage.h"
 #include "game/shop/ShopSystem.h"
@@ -229,7 +229,7 @@ void MergeManager::HandlePointerDrag(eng::Vector2 screenPos) {
         }
     }
     HudMerge* hud = GetHudMerge();
-    MergeReward_Gauge* gauge = hud != nullptr ? hud->Gauge() : nullptr;
+    MergeReward_Gauge* gauge = hud != nullptr ? hud->MergeReward_Gauge() : nullptr;
     if (IsExpGaugeGuideItem(item)) {
         if (!isShowGaugeGuide) {
             isShowGaugeGuide = true;
@@ -332,7 +332,7 @@ void MergeManager::ShowMergeExpGaugeGuide(int addExp) {
     MergeSystem* rules = Rules();
     const Merge_LevelData* level = rules != nullptr ? Row<Merge_LevelData>(rules->GetMergeLevel()) : nullptr;
     HudMerge* hud = GetHudMerge();
-    MergeReward_Gauge* gauge = hud != nullptr ? hud->Gauge() : nullptr;
+    MergeReward_Gauge* gauge = hud != nullptr ? hud->MergeReward_Gauge() : nullptr;
     // A level without a need (the last level, a broken row) has nothing to preview.
     if (level == nullptr || gauge == nullptr || level->_level_up_need_gauge <= 0) {
         return;
@@ -371,7 +371,7 @@ bool MergeManager::IsBubbleItem(const MergeItem* item) const {
 void MergeManager::HandlePointerUp(eng::Vector2 screenPos) {
     ShowMergeGuide(false);
     if (HudMerge* hud = GetHudMerge()) {
-        if (MergeReward_Gauge* gauge = hud->Gauge()) {
+        if (MergeReward_Gauge* gauge = hud->MergeReward_Gauge()) {
             gauge->ShowGaugeGuide(false, 1.f);
         }
     }

@@ -2,10 +2,10 @@
 
 #include "game/framework/UISystem.h"
 #include "game/managers/ManagerSystem.h"
-#include "game/merge/HUDMergeBottom.h"
-#include "game/merge/HudMerge.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
+#include "game/merge/screens/HUDMergeBottom.h"
+#include "game/merge/screens/HudMerge.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/shop/ShopSystem.h"
 
@@ -400,7 +400,7 @@ void MergeSystem::RedrawBestiaryBadge() {
         return;
     }
     HudMerge* hud = root->UISystem().GetUI<HudMerge>();
-    HUDMergeBottom* bottom = root->UISystem().GetUI<HUDMergeBottom>();
+    HUDMergeBottom* bottom = hud != nullptr ? hud->HudMergeBottom() : nullptr;
     if (hud != nullptr && hud->IsOpen() && bottom != nullptr) {
         bottom->RedrawBestiaryReddot();
     }

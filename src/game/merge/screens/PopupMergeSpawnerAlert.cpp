@@ -1,4 +1,4 @@
-#include "game/merge/PopupMergeSpawnerAlert.h"
+#include "game/merge/screens/PopupMergeSpawnerAlert.h"
 
 #include "engine/core/BindToLife.h"
 #include "engine/core/Fields.h"

@@ -1,4 +1,4 @@
-#include "game/merge/SpeechBubbleUI_Merge.h"
+#include "game/merge/screens/SpeechBubbleUI_Merge.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Fields.h"

@@ -1,0 +1,446 @@
+#!/usr/bin/env python3
+"""Writes the merge board's screens: the HUD UI/HUD/HudMerge (missions, level gauge, reward and key boxes,
+counters, bottom bar with its five tabs), the level reward popup and the multiply popup, and their texts.
+
+Run it from the repository root after tools/merge/make_merge_data.py: python3 tools/merge/make_merge_screens.py
+"""
+
+import csv
+import io
+import json
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'world_ui'))
+from make_world_ui_templates import INK, WHITE, image, node, rect, stretch, text  # noqa: E402
+from make_hud_templates import bar, btn, goods, img, lab, reddot, resolve, txt  # noqa: E402
+
+ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
+ASSETS = os.path.join(ROOT, 'assets')
+TABLES = os.path.join(ASSETS, 'tables')
+
+HUD = 'Atlas_UI_HUD/'
+DYN = 'Atlas_UI_Dynamic/'
+MRG = 'Atlas_UI_Merge/'
+NIGHT_TEXT = '#FFF8E8'
+
+# Currencies of the merge mode's counters: Contract, Emerald, Ruby, Key, Gems.
+HUD_GOODS = [3, 7, 8, 16, 1]
+TABS = [('Tab_Bestiary', 'str_merge_tab_bestiary', MRG + 'Merge_Unlock_2'),
+        ('Tab_Quest', 'str_merge_tab_quest', HUD + 'HUD_Icon_Task'),
+        ('Tab_SpawnerShop', 'str_merge_tab_spawner', MRG + 'Merge_Item_1'),
+        ('Tab_Trade', 'str_merge_tab_trade', DYN + 'Dynamic_Icon_Currency_07'),
+        ('Tab_Shop', 'str_shop', HUD + 'Hud_Shop')]
+
+TEXTS = {
+    'str_level_reward_title': ('레벨 {0} 보상', 'Level {0} Rewards', 'レベル{0}の報酬', 'Recompensas del nivel {0}',
+                               'Награды уровня {0}', 'Phần thưởng cấp {0}'),
+    'str_check': ('확인', 'OK', '確認', 'Aceptar', 'ОК', 'Xác nhận'),
+    'str_no_room': ('자리 없음', 'No room', '空きなし', 'Sin espacio', 'Нет места', 'Hết chỗ'),
+    'str_feed_count': ('{0}/{1}', '{0}/{1}', '{0}/{1}', '{0}/{1}', '{0}/{1}', '{0}/{1}'),
+    'str_merge_tab_bestiary': ('도감', 'Bestiary', '図鑑', 'Bestiario', 'Бестиарий', 'Sách thú'),
+    'str_merge_tab_quest': ('퀘스트', 'Quests', 'クエスト', 'Misiones', 'Задания', 'Nhiệm vụ'),
+    'str_merge_tab_spawner': ('둥지 상점', 'Nests', '巣ショップ', 'Nidos', 'Гнёзда', 'Tổ'),
+    'str_merge_tab_trade': ('교환', 'Trade', '交換', 'Cambio', 'Обмен', 'Đổi'),
+    'str_merge_charge_title': ('둥지 채우기', 'Refill the Nest', '巣を補充', 'Rellenar el nido', 'Пополнить гнездо',
+                               'Nạp lại tổ'),
+    'str_merge_charge_guide': ('고기는 제단에서 만들어요', 'Meat is made at the Altar', '肉は祭壇で作られます',
+                               'La carne se hace en el Altar', 'Мясо делают у Алтаря', 'Thịt được làm ở Bàn thờ'),
+    'str_merge_charge_go': ('제단으로', 'To the Altar', '祭壇へ', 'Al Altar', 'К Алтарю', 'Đến Bàn thờ'),
+    'str_merge_multiply_title': ('미션 완료!', 'Mission Complete!', 'ミッション達成!', '¡Misión cumplida!',
+                                 'Задание выполнено!', 'Hoàn thành nhiệm vụ!'),
+    'str_merge_multiply_desc': ('보상을 늘려 보세요', 'Multiply your reward', '報酬を増やしましょう',
+                                'Multiplica tu recompensa', 'Умножьте награду', 'Nhân phần thưởng'),
+}
+LANG_ORDER = ['ko', 'en', 'ja', 'es', 'ru', 'vi']
+
+
+def hud_box(name, pos, prefix):
+    """A reward box: the button with the next reward's icon and a count badge."""
+    return node(name, rect(pos, (130, 130), anchor=(0, 1)), None, [
+        btn(f"btm_{prefix}", "Common_Btn_Yellow", (0, 0), (130, 130), [
+            img(f"img_{prefix}_Icon", MRG + "Merge_Item_1", (0, 4), (96, 96)),
+            img(f"obj_{prefix}_Count", "Common_Icon_RedDot", (48, 48), (56, 56), active=False, children=[
+                txt(f"text_{prefix}_Count", (0, 0), (56, 56), 28, NIGHT_TEXT)])])])
+
+
+def mission_panel(name, pos, event=False):
+    at = f"Body/{name}"
+    icons = []
+    for i in range(2):
+        icon_at = f"{at}/Needs/Need_{i}"
+        icons.append(node(f"Need_{i}", rect((-150 + i * 130, 10), (110, 110)), [
+            {"type": "Item_MergeMissionIcon", "img_Icon": f"{icon_at}/img_Icon", "text_Value": f"{icon_at}/text_Value",
+             "slider_Progress": f"{icon_at}/slider_Progress", "img_ProgressBG": f"{icon_at}/slider_Progress/Background",
+             "obj_Complete": f"{icon_at}/obj_Complete", "btn_Info": f"{icon_at}"},
+            image(MRG + "Merge_ItemBG", raycast=True), {"type": "Button"}], [
+            img("img_Icon", MRG + "Merge_Item_100", (0, 8), (90, 90)),
+            bar("slider_Progress", (0, -44), (96, 16)),
+            txt("text_Value", (0, -44), (110, 30), 24, NIGHT_TEXT),
+            img("obj_Complete", MRG + "Merge_Check", (34, 34), (44, 44), active=False)]))
+    children = [
+        img("obj_SpecialBG", "Common_Frame_Panel", (0, 0), (470, 170), active=False, color="#F5B94280", sliced=True),
+        node("Needs", stretch(), None, icons),
+        btn("btn_Mission", "Common_Btn_Green", (150, -4), (150, 110), [
+            img("obj_RewardBG", "Common_Bg_Text_X2", (0, -30), (130, 36), color="#00000040"),
+            img("obj_RewardBG_2X", "Common_Bg_Text_X2", (0, -30), (130, 36), active=False),
+            img("img_RewardIcon", DYN + "Dynamic_Icon_Currency_03", (0, 16), (60, 60)),
+            txt("text_RewardValue", (0, -30), (130, 36), 28, NIGHT_TEXT),
+            img("obj_Reward2X_Tag", "Common_Bg_Textx2", (60, 44), (56, 34), active=False)]),
+        img("obj_Complete", "Fx_Ring", (0, 0), (480, 180), active=False),
+        img("obj_GuideEff", "Fx_Spark", (150, -4), (170, 130), active=False),
+    ]
+    fields = {"type": "Item_MergeMission", "list_Icons": [f"{at}/Needs/Need_{i}" for i in range(2)],
+              "img_RewardIcon": f"{at}/btn_Mission/img_RewardIcon", "text_RewardValue": f"{at}/btn_Mission/text_RewardValue",
+              "btn_Mission": f"{at}/btn_Mission", "obj_Complete": f"{at}/obj_Complete", "obj_GuideEff": f"{at}/obj_GuideEff",
+              "obj_Reward2X_Tag": f"{at}/btn_Mission/obj_Reward2X_Tag", "obj_RewardBG": f"{at}/btn_Mission/obj_RewardBG",
+              "obj_RewardBG_2X": f"{at}/btn_Mission/obj_RewardBG_2X", "obj_SpecialBG": f"{at}/obj_SpecialBG",
+              "text_Timer": None}
+    if event:
+        children.append(txt("text_Timer", (0, 70), (300, 36), 26, "#F5B942"))
+        fields["text_Timer"] = f"{at}/text_Timer"
+    return node(name, rect(pos, (480, 170), anchor=(0.5, 1)),
+                [fields, image("Common_Frame_Toast", color="#FFFFFFE8", sliced=True)], children, active=False)
+
+
+def gauge(at, pos, anchor=(0.5, 1), button=True):
+    rewards = f"{at}/slider_Gauge/Rewards"
+    comp = {"type": "MergeReward_Gauge", "img_Icon": f"{at}/img_Icon", "slider_Gauge": f"{at}/slider_Gauge",
+            "text_Level": f"{at}/img_Icon/text_Level", "parent_ItemRewards": rewards,
+            "item_LastReward": f"{at}/LastReward", "list_ItemRewards": [f"{rewards}/Reward_0"],
+            "img_GaugeGuide": f"{at}/slider_Gauge/img_GaugeGuide", "text_NeedExp": f"{at}/text_NeedExp"}
+    comp["btn_Gauge"] = at if button else None
+
+    def reward(name, x):
+        r_at = f"{rewards}/{name}" if name != "LastReward" else f"{at}/LastReward"
+        return node(name, rect((x, 0), (64, 64), anchor=(0, 0.5)), [
+            {"type": "Item_MergeReward", "img_Icon": f"{r_at}/img_Icon", "obj_Check": f"{r_at}/obj_Check"}], [
+            img("img_Icon", MRG + "Merge_Item_1", (0, 0), (60, 60)),
+            img("obj_Check", MRG + "Merge_Check", (20, -20), (34, 34), active=False)], active=False)
+
+    comps = [comp, image("Common_Frame_Toast", color="#FFFFFFE8", raycast=button, sliced=True)]
+    if button:
+        comps.append({"type": "Button"})
+    return node(at.split('/')[-1], rect(pos, (520, 90), anchor=anchor), comps, [
+        node("slider_Gauge", rect((20, 0), (400, 30)), [
+            {"type": "Slider", "fillRect": f"{at}/slider_Gauge/Fill Area/Fill", "interactable": False, "minValue": 0,
+             "maxValue": 1, "value": 0}], [
+            node("Background", stretch(), [image("Common_Progress_Bg", sliced=True)]),
+            node("Fill Area", stretch(), None, [node("Fill", stretch(), [image("Common_Progress_Fill_Yellow", sliced=True)])]),
+            node("img_GaugeGuide", stretch(), [dict(image("Common_Progress_Fill_Green", color="#FFFFFF80"),
+                                                    fields={"type": 3, "fillMethod": 0, "fillAmount": 1})], active=False),
+            node("Rewards", stretch(), None, [reward("Reward_0", 0)])]),
+        reward("LastReward", 480),
+        img("img_Icon", MRG + "Merge_Badge", (-235, 0), (84, 84), children=[
+            txt("text_Level", (0, 0), (84, 84), 30, NIGHT_TEXT)]),
+        txt("text_NeedExp", (20, -34), (300, 28), 22, INK),
+    ])
+
+
+def bottom_bar():
+    at = "Body/HUDMergeBottom"
+    tabs = []
+    for i, (name, key, icon) in enumerate(TABS):
+        t_at = f"{at}/Tabs/{name}"
+        tabs.append(node(name, rect((-432 + i * 216, 0), (200, 170)), [
+            {"type": "TapButton", "toggle": t_at, "obj_Normal": f"{t_at}/obj_Normal",
+             "img_NormalIcon": f"{t_at}/obj_Normal/img_NormalIcon", "text_Normal": f"{t_at}/obj_Normal/text_Normal",
+             "obj_Check": f"{t_at}/obj_Check", "img_CheckIcon": None, "text_Check": None, "obj_Lock": f"{t_at}/obj_Lock", "text_Lock": f"{t_at}/obj_Lock/text_Lock",
+             "obj_Reddot": f"{t_at}/obj_Reddot"},
+            image("Common_Tab_Off", raycast=True, sliced=True), {"type": "Toggle", "isOn": False},
+            {"type": "Animator", "controller": "UIToggle"}], [
+            node("obj_Normal", stretch(), None, [
+                img("img_NormalIcon", icon, (0, 18), (100, 100)),
+                node("text_Normal", rect((0, -58), (196, 40)),
+                     [text("", 28, NIGHT_TEXT, 4, True), {"type": "LocalizeString", "keyLocalize": key}])]),
+            img("obj_Check", "Common_Tab_On", (0, 0), (200, 170), active=False, sliced=True),
+            img("obj_Lock", "Common_Icon_Lock", (0, 20), (70, 70), active=False, children=[
+                txt("text_Lock", (0, -70), (196, 70), 24, NIGHT_TEXT)]),
+            reddot("obj_Reddot", (80, 70))]))
+    infos = []
+    for i in range(3):
+        infos.append(node(f"Info_{i}", rect((i * 110, 0), (100, 60)), [
+            {"type": "IconTextInfo", "img_Icon": f"{at}/SelectInfo/obj_Select_Icons/Info_{i}/img_Icon",
+             "text_Value": f"{at}/SelectInfo/obj_Select_Icons/Info_{i}/text_Value"}], [
+            img("img_Icon", DYN + "Dynamic_Icon_Feed", (-28, 0), (50, 50)),
+            txt("text_Value", (22, 0), (60, 40), 24, INK)], active=False))
+    sel = f"{at}/SelectInfo"
+    select = node("SelectInfo", rect((0, 150), (1040, 120)), [image("Common_Frame_Panel", sliced=True)], [
+        txt("text_Select_Level", (-380, 22), (240, 44), 32, INK, align=3),
+        txt("text_Select_Name", (-380, -24), (240, 40), 28, INK, align=3),
+        node("obj_Select_Icons", rect((0, 0), (330, 60)), None, infos, active=False),
+        node("obj_Select_Time", rect((40, 0), (360, 60)), None, [
+            bar("slider_Select_Time", (0, -14), (340, 20), "Common_Progress_Fill_Yellow"),
+            txt("text_Select_TimeValue", (0, 16), (340, 32), 24, INK)], active=False),
+        node("obj_BubbleInfo", rect((250, 0), (420, 100)), None, [
+            btn("btn_Bubble_NeedleItem", "Common_Btn_Blue", (-140, 0), (120, 90), [
+                img("Icon", MRG + "Merge_Item_11100", (0, 0), (70, 70))], active=False),
+            btn("btn_Bubble_Ads", "Common_Btn_Green", (0, 0), (120, 90), [
+                img("Icon", "Common_Icon_Goods_Ads", (0, 0), (60, 60))], active=False),
+            btn("btn_Bubble_GemBuy", "Common_Btn_Yellow", (140, 0), (120, 90), [
+                img("Icon", "Common_Icon_Goods_Gem", (-30, 0), (44, 44)),
+                txt("text_BubbleGem_Price", (20, 0), (70, 40), 28, INK)])], active=False),
+        btn("btn_SelectInfo", "Common_Btn_Blue", (460, 0), (90, 90), [
+            img("obj_Select_InfoIcon", "Common_Icon_SNiperInfo01", (0, 0), (60, 60))], active=False),
+    ])
+    comp = {"type": "HUDMergeBottom", "list_TapButtons": [f"{at}/Tabs/{n}" for n, _, _ in TABS],
+            "btn_Close": f"{at}/btn_Close", "obj_BestiaryReddot": f"{at}/Tabs/Tab_Bestiary/obj_Reddot",
+            "obj_SelectInfo": sel, "btn_SelectInfo": f"{sel}/btn_SelectInfo",
+            "text_Select_Level": f"{sel}/text_Select_Level", "text_Select_Name": f"{sel}/text_Select_Name",
+            "obj_Select_Icons": f"{sel}/obj_Select_Icons", "obj_Select_Time": f"{sel}/obj_Select_Time",
+            "obj_Select_InfoIcon": f"{sel}/btn_SelectInfo/obj_Select_InfoIcon",
+            "slider_Select_Time": f"{sel}/obj_Select_Time/slider_Select_Time",
+            "text_Select_TimeValue": f"{sel}/obj_Select_Time/text_Select_TimeValue",
+            "list_Select_IconInfos": [f"{sel}/obj_Select_Icons/Info_{i}" for i in range(3)],
+            "obj_BubbleInfo": f"{sel}/obj_BubbleInfo",
+            "btn_Bubble_NeedleItem": f"{sel}/obj_BubbleInfo/btn_Bubble_NeedleItem",
+            "btn_Bubble_GemBuy": f"{sel}/obj_BubbleInfo/btn_Bubble_GemBuy",
+            "btn_Bubble_Ads": f"{sel}/obj_BubbleInfo/btn_Bubble_Ads",
+            "text_BubbleGem_Price": f"{sel}/obj_BubbleInfo/btn_Bubble_GemBuy/text_BubbleGem_Price"}
+    return node("HUDMergeBottom", rect((0, 110), (1080, 420), anchor=(0.5, 0)), [
+        comp, {"type": "Canvas", "overrideSorting": True, "sortingOrder": 100}, {"type": "GraphicRaycaster"}], [
+        select,
+        node("Tabs", rect((0, 0), (1080, 170)), [image(HUD + "HUD_Bg_Top", sliced=True)], tabs),
+        btn("btn_Close", "Common_Btn_Red", (-70, 320), (110, 110), [
+            img("Icon", "Common_Icon_Close", (0, 0), (64, 64))], anchor=(1, 0.5)),
+    ])
+
+
+def hud_merge():
+    goods_nodes = []
+    for i, cid in enumerate(HUD_GOODS):
+        goods_nodes.append(goods(f"HudGoods_{cid}", cid, (0, 0), size=(200, 70), scope=1, small=True))
+    fields = {"type": "HudMerge", "uiType": 0, "btn_Close": None, "isCache": True,
+              "tr_HudGoods": "Body/tr_HudGoods",
+              "list_HudGoods": [f"Body/tr_HudGoods/HudGoods_{c}" for c in HUD_GOODS],
+              "mergeReward_Gauge": "Body/MergeReward_Gauge", "hudMergeBottom": "Body/HUDMergeBottom",
+              "item_Mission": "Body/item_Mission", "item_Mission_Event": "Body/item_Mission_Event",
+              "text_ManagerKeyValue": "Body/btn_ManagerBox/text_ManagerKeyValue",
+              "img_ManagerKey_Gauge": "Body/btn_ManagerBox/img_ManagerKey_Gauge",
+              "obj_ManagerKeyEff": "Body/btn_ManagerBox/obj_ManagerKeyEff",
+              "obj_ManagerKey_GuideEff": "Body/btn_ManagerBox/obj_ManagerKey_GuideEff",
+              "obj_Reward": "Body/obj_Reward", "btm_Reward": "Body/obj_Reward/btm_Reward",
+              "img_Reward_Icon": "Body/obj_Reward/btm_Reward/img_Reward_Icon",
+              "obj_Reward_Count": "Body/obj_Reward/btm_Reward/obj_Reward_Count",
+              "text_Reward_Count": "Body/obj_Reward/btm_Reward/obj_Reward_Count/text_Reward_Count",
+              "obj_ItemReward": "Body/obj_ItemReward", "btm_ItemReward": "Body/obj_ItemReward/btm_ItemReward",
+              "img_ItemReward_Icon": "Body/obj_ItemReward/btm_ItemReward/img_ItemReward_Icon",
+              "obj_ItemReward_Count": "Body/obj_ItemReward/btm_ItemReward/obj_ItemReward_Count",
+              "text_ItemReward_Count": "Body/obj_ItemReward/btm_ItemReward/obj_ItemReward_Count/text_ItemReward_Count",
+              "btn_Option": "Body/btn_Option", "btn_ToCamp": "Body/btn_ToCamp",
+              "btn_ManagerBox": "Body/btn_ManagerBox", "btn_Inventory_Purchase": "Body/btn_Inventory_Purchase",
+              "btn_ItemShop": "Body/btn_ItemShop",
+              "obj_TutorialGuide": "Body/obj_TutorialGuide",
+              "obj_TutorialGuide_Circle": "Body/obj_TutorialGuide/obj_TutorialGuide_Circle",
+              "img_TutorialGuide_DragItem": "Body/obj_TutorialGuide/img_TutorialGuide_DragItem",
+              # The bar's tabs open these screens; the package buttons stay on the idle HUD.
+              "btn_SpawnerShop": None, "btn_Bestiary": None, "btn_Trade": None, "btn_Quest": None,
+              "obj_BestiaryReddot": None, "anim_TutorialGuide": None, "hudPackageGroup": None}
+    return {
+        "name": "HudMerge", "layer": 5, "transform": rect(anchor=(0, 0), anchor_max=(1, 1)),
+        "components": [fields,
+                       # Its own canvas: the board reads a press on these buttons as a press on the HUD.
+                       {"type": "Canvas", "overrideSorting": True, "sortingOrder": 10}, {"type": "GraphicRaycaster"}],
+        "children": [node("Body", stretch(), None, [
+            node("tr_HudGoods", rect((0, -60), (1060, 80), anchor=(0.5, 1)), [
+                {"type": "HorizontalLayoutGroup", "spacing": 10, "childAlignment": 4, "childControlWidth": False,
+                 "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}],
+                 goods_nodes),
+            gauge("Body/MergeReward_Gauge", (0, -170)),
+            mission_panel("item_Mission", (0, -330)),
+            mission_panel("item_Mission_Event", (0, -510), event=True),
+            hud_box("obj_Reward", (90, -300), "Reward"),
+            hud_box("obj_ItemReward", (90, -450), "ItemReward"),
+            btn("btn_ManagerBox", HUD + "HUD_Btn_Round", (-90, -290), (130, 130), [
+                img("Icon", HUD + "Hud_Manager", (0, 10), (90, 90)),
+                node("img_ManagerKey_Gauge", rect((0, -52), (110, 16)),
+                     [dict(image("Common_Progress_Fill_Green"), fields={"type": 3, "fillMethod": 0, "fillAmount": 0})]),
+                txt("text_ManagerKeyValue", (40, 40), (70, 40), 26, NIGHT_TEXT),
+                img("obj_ManagerKeyEff", "Fx_Star", (0, 0), (150, 150), active=False),
+                img("obj_ManagerKey_GuideEff", "Fx_Ring", (0, 0), (160, 160), active=False)],
+                active=False, anchor=(1, 1)),
+            btn("btn_Inventory_Purchase", HUD + "HUD_Btn_Round", (-90, -450), (130, 130), [
+                img("Icon", HUD + "Hud_Inventory_Purchase", (0, 0), (90, 90))], active=False, anchor=(1, 1)),
+            btn("btn_ItemShop", HUD + "HUD_Btn_Round", (-90, -600), (130, 130), [
+                img("Icon", HUD + "Hud_Shop", (0, 0), (90, 90))], active=False, anchor=(1, 1)),
+            btn("btn_Option", HUD + "HUD_Btn_Round", (90, -150), (110, 110), [
+                img("Icon", HUD + "HUD_Icon_Settings", (0, 0), (70, 70))], anchor=(0, 1)),
+            # Back to the camp, at the top right under the counters.
+            btn("btn_ToCamp", HUD + "HUD_Btn_Round", (-90, -150), (110, 110), [
+                img("Icon", HUD + "HUD_Icon_Navi", (0, 0), (70, 70))], anchor=(1, 1)),
+            bottom_bar(),
+            node("obj_TutorialGuide", rect((0, 0), (120, 120)), None, [
+                img("obj_TutorialGuide_Circle", "Fx_Ring", (0, 0), (120, 120)),
+                img("img_TutorialGuide_DragItem", MRG + "Merge_Item_100", (0, 0), (100, 100), active=False),
+                img("Hand", HUD + "HUD_Icon_Hand", (30, -40), (90, 90))], active=False),
+        ])],
+    }
+
+
+def level_reward_popup():
+    rows = []
+    for i in range(4):
+        r_at = f"Panel/Rows/Row_{i}"
+        rows.append(node(f"Row_{i}", rect((0, 120 - i * 110), (620, 100)), [
+            {"type": "Item_MergeLevelReward", "text_Name": f"{r_at}/text_Name", "text_Desc": f"{r_at}/text_Desc",
+             "img_Icon": f"{r_at}/img_Icon"}, image("Common_Frame_Panel", sliced=True)], [
+            img("img_Icon", MRG + "Merge_Item_1", (-250, 0), (84, 84)),
+            txt("text_Name", (60, 22), (480, 40), 30, INK, align=3),
+            txt("text_Desc", (60, -22), (480, 36), 24, INK, align=3, bold=False)], active=False))
+    return {
+        "name": "PopupMergeReward", "layer": 5, "transform": stretch(),
+        "components": [{"type": "PopupMergeReward", "uiType": 2, "btn_Close": "Panel/btn_Close",
+                        "text_Title": "Panel/text_Title", "mergeReward_Gauge": "Panel/MergeReward_Gauge",
+                        "list_ItemReward": [f"Panel/Rows/Row_{i}" for i in range(4)], "btn_OK": "Panel/btn_OK",
+                        "text_btnOK": "Panel/btn_OK/text_btnOK"},
+                       {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000}, {"type": "GraphicRaycaster"},
+                       {"type": "Animator", "controller": "UIPopup"}],
+        "children": [
+            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
+            node("Panel", rect((0, 0), (760, 900)), [image("Common_Frame_Popup", raycast=True, sliced=True)], [
+                txt("text_Title", (0, 390), (600, 60), 44, INK),
+                gauge("Panel/MergeReward_Gauge", (0, 290), anchor=(0.5, 0.5), button=False),
+                node("Rows", stretch(), None, rows),
+                btn("btn_OK", "Common_Btn_Green", (0, -370), (300, 110), [txt("text_btnOK", (0, 0), (280, 90), 40, INK)]),
+                btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))]),
+        ],
+    }
+
+
+def multiply_popup():
+    def option(name, obj, sprite, x, icon, value, mult, price=None, active=True):
+        at = f"Panel/{obj}/{name}"
+        kids = [img("Icon", icon, (0, 30), (70, 70)), txt(value.split('/')[-1], (0, -20), (200, 40), 34, INK),
+                txt(mult.split('/')[-1], (60, 50), (90, 40), 30, "#C0392B")]
+        if price:
+            kids.append(node("Price", rect((0, -60), (200, 40)), None, [
+                img("Gem", "Common_Icon_Goods_Gem", (-40, 0), (36, 36)),
+                txt(price.split('/')[-1], (20, 0), (110, 40), 28, INK)]))
+        return node(obj, rect((x, -40), (240, 220)), None, [
+            btn(name, sprite, (0, 0), (230, 210), kids)], active=active)
+
+    p = "Panel"
+    fields = {"type": "PopupMergeMultiplyReward", "uiType": 2, "btn_Close": f"{p}/btn_Close",
+              "text_Original_Value": f"{p}/text_Original_Value",
+              "btn_Ads": f"{p}/obj_Reward_Ads/btn_Ads", "obj_Reward_Ads": f"{p}/obj_Reward_Ads",
+              "text_Ads_Value": f"{p}/obj_Reward_Ads/btn_Ads/text_Ads_Value",
+              "text_Ads_Multiple": f"{p}/obj_Reward_Ads/btn_Ads/text_Ads_Multiple",
+              "btn_Reward_x3": f"{p}/obj_Reward_x3/btn_Reward_x3", "obj_Reward_x3": f"{p}/obj_Reward_x3",
+              "text_Reward_x3": f"{p}/obj_Reward_x3/btn_Reward_x3/text_Reward_x3",
+              "text_Reward_x3_Value": f"{p}/obj_Reward_x3/btn_Reward_x3/text_Reward_x3_Value",
+              "text_Reward_x3_Price": f"{p}/obj_Reward_x3/btn_Reward_x3/Price/text_Reward_x3_Price",
+              "btn_Reward_x5": f"{p}/obj_Reward_x5/btn_Reward_x5", "obj_Reward_x5": f"{p}/obj_Reward_x5",
+              "text_Reward_x5": f"{p}/obj_Reward_x5/btn_Reward_x5/text_Reward_x5",
+              "text_Reward_x5_Value": f"{p}/obj_Reward_x5/btn_Reward_x5/text_Reward_x5_Value",
+              "text_Reward_x5_Price": f"{p}/obj_Reward_x5/btn_Reward_x5/Price/text_Reward_x5_Price"}
+    return {
+        "name": "PopupMergeMultiplyReward", "layer": 5, "transform": stretch(),
+        "components": [fields, {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
+                       {"type": "GraphicRaycaster"}, {"type": "Animator", "controller": "UIPopup"}],
+        "children": [
+            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
+            node(p, rect((0, 0), (800, 640)), [image("Common_Frame_Popup", raycast=True, sliced=True)], [
+                lab("Title", "str_merge_multiply_title", (0, 250), (700, 60), 44),
+                lab("Desc", "str_merge_multiply_desc", (0, 190), (700, 44), 30),
+                txt("text_Original_Value", (0, 130), (700, 50), 34, INK),
+                option("btn_Ads", "obj_Reward_Ads", "Common_Btn_Green", -130, "Common_Icon_Goods_Ads",
+                       "x/text_Ads_Value", "x/text_Ads_Multiple"),
+                option("btn_Reward_x5", "obj_Reward_x5", "Common_Btn_Blue", -130, DYN + "Dynamic_Icon_Currency_03",
+                       "x/text_Reward_x5_Value", "x/text_Reward_x5", "x/text_Reward_x5_Price", active=False),
+                option("btn_Reward_x3", "obj_Reward_x3", "Common_Btn_Yellow", 130, DYN + "Dynamic_Icon_Currency_03",
+                       "x/text_Reward_x3_Value", "x/text_Reward_x3", "x/text_Reward_x3_Price"),
+                node("btn_Close", rect((0, -250), (300, 90)), [
+                    image("Common_Btn_Red", raycast=True, sliced=True), {"type": "Button"}, {"type": "ButtonScale"},
+                    {"type": "CanvasGroup", "alpha": 0}], [
+                    lab("Text", "str_close", (0, 0), (280, 80), 36)], active=False)]),
+        ],
+    }
+
+
+def spawner_charge_popup():
+    p = "Panel"
+
+    def option(obj, name, sprite, x, icon, value, price=None, active=True, extra=None):
+        kids = [img("Icon", icon, (0, 30), (70, 70)), txt(value, (0, -20), (200, 40), 34, INK)]
+        if price:
+            kids.append(node("Price", rect((0, -62), (200, 40)), None, [
+                img("PriceIcon", price[1], (-40, 0), (36, 36)), txt(price[0], (20, 0), (110, 40), 28, INK)]))
+        return node(obj, rect((x, -60), (230, 230)), None, [btn(name, sprite, (0, 0), (220, 220), kids, extra=extra)],
+                    active=active)
+
+    fields = {"type": "PopupMergeSpawnerCharge", "uiType": 2, "btn_Close": f"{p}/btn_Close",
+              "img_Icon": f"{p}/img_Icon", "text_Count": f"{p}/img_Icon/text_Count",
+              "btn_MoveToChapel": f"{p}/obj_Guide/btn_MoveToChapel",
+              "btn_Charge_Meat": f"{p}/obj_Charge_Meat/btn_Charge_Meat",
+              "text_Charge_Meat_Value": f"{p}/obj_Charge_Meat/btn_Charge_Meat/text_Charge_Meat_Value",
+              "text_Charge_Meat_Price": f"{p}/obj_Charge_Meat/btn_Charge_Meat/Price/text_Charge_Meat_Price",
+              "obj_Charge_Ads": f"{p}/obj_Charge_Ads", "btn_Charge_Ads": f"{p}/obj_Charge_Ads/btn_Charge_Ads",
+              "text_Charge_Ads_Value": f"{p}/obj_Charge_Ads/btn_Charge_Ads/text_Charge_Ads_Value",
+              "obj_Charge_Gem": f"{p}/obj_Charge_Gem", "btn_Charge_Gem": f"{p}/obj_Charge_Gem/btn_Charge_Gem",
+              "text_Charge_Gem_Value": f"{p}/obj_Charge_Gem/btn_Charge_Gem/text_Charge_Gem_Value",
+              "text_Charge_Gem_Price": f"{p}/obj_Charge_Gem/btn_Charge_Gem/Price/text_Charge_Gem_Price",
+              "obj_Guide": f"{p}/obj_Guide", "itemBannerPackage_Gem": None}
+    return {
+        "name": "PopupMergeSpawnerCharge", "layer": 5, "transform": stretch(),
+        "components": [fields, {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
+                       {"type": "GraphicRaycaster"}, {"type": "Animator", "controller": "UIPopup"}],
+        "children": [
+            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
+            node(p, rect((0, 0), (820, 700)), [image("Common_Frame_Popup", raycast=True, sliced=True)], [
+                lab("Title", "str_merge_charge_title", (0, 290), (700, 60), 44),
+                img("img_Icon", MRG + "Merge_Item_1", (0, 170), (130, 130), children=[
+                    txt("text_Count", (0, -80), (200, 40), 30, INK)]),
+                option("obj_Charge_Meat", "btn_Charge_Meat", "Common_Btn_Green", -260, DYN + "Dynamic_Icon_Currency_06",
+                       "text_Charge_Meat_Value", ("text_Charge_Meat_Price", DYN + "Dynamic_Icon_Currency_06")),
+                option("obj_Charge_Ads", "btn_Charge_Ads", "Common_Btn_Blue", 0, "Common_Icon_Goods_Ads",
+                       "text_Charge_Ads_Value", active=False),
+                option("obj_Charge_Gem", "btn_Charge_Gem", "Common_Btn_Yellow", 260, "Common_Icon_Goods_Gem",
+                       "text_Charge_Gem_Value", ("text_Charge_Gem_Price", "Common_Icon_Goods_Gem"), active=False),
+                node("obj_Guide", rect((0, -250), (700, 90)), None, [
+                    lab("Text", "str_merge_charge_guide", (-110, 0), (460, 80), 26),
+                    btn("btn_MoveToChapel", "Common_Btn_Green", (240, 0), (200, 80), [
+                        lab("Text", "str_merge_charge_go", (0, 0), (190, 70), 28)])], active=False),
+                btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))]),
+        ],
+    }
+
+
+def tab_controller():
+    return {"name": "MergeTab", "layers": [{"name": "Base", "states": [
+        {"name": "Normal", "length": 0.1, "loop": False}, {"name": "Selected", "length": 0.1, "loop": False}],
+        "defaultState": "Normal"}], "parameters": []}
+
+
+def write_texts():
+    path = os.path.join(TABLES, 'Localize.csv')
+    with open(path, newline='', encoding='utf-8') as f:
+        rows = list(csv.reader(f))
+    header = rows[0]
+    body = [r for r in rows[1:] if r and r[0] not in TEXTS]
+    for key, values in TEXTS.items():
+        by_lang = dict(zip(LANG_ORDER, values))
+        body.append([key] + [by_lang[col[1:]] for col in header[1:]])
+    buf = io.StringIO()
+    csv.writer(buf, lineterminator='\n').writerows([header] + body)
+    with open(path, 'w', encoding='utf-8', newline='') as f:
+        f.write(buf.getvalue())
+
+
+def write(path, data):
+    full = os.path.join(ASSETS, path)
+    os.makedirs(os.path.dirname(full), exist_ok=True)
+    with open(full, 'w') as f:
+        json.dump(data, f, indent=1)
+        f.write('\n')
+
+
+def main():
+    write(os.path.join('UI', 'HUD', 'HudMerge.json'), resolve(hud_merge()))
+    write(os.path.join('UI', 'Popup', 'PopupMergeReward.json'), level_reward_popup())
+    write(os.path.join('UI', 'Popup', 'PopupMergeMultiplyReward.json'), multiply_popup())
+    write(os.path.join('UI', 'Popup', 'PopupMergeSpawnerCharge.json'), spawner_charge_popup())
+    write_texts()
+
+
+if __name__ == '__main__':
+    main()
