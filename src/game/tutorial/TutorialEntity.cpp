@@ -13,7 +13,7 @@
 #include "game/managers/PageManager.h"
 #include "game/managers/PopupManagerInfo.h"
 #include "game/managers/PopupManagerMatching.h"
-#include "game/merge/PopupMergeReward.h"
+#include "game/merge/screens/PopupMergeReward.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
