@@ -25,6 +25,9 @@
 #include "support/game/BattleSetup.h"
 #include "support/game/GameHarness.h"
 
+#include "engine/base/Random.h"
+#include "engine/base/RandomSource.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -264,6 +267,12 @@ TEST_F(BattlePopupTest, ALegendsSignatureEffectPlaysAndItsImpactsDealTheDamage) 
     ASSERT_NE(popup, nullptr);
     BattleManager* engine = game.Root().BattleSystem().GetBattleManager();
     ASSERT_NE(engine, nullptr);
+    // The battle's rolls come from a stream seeded at its start: seed it, so no enemy evades by chance.
+    struct SeededRolls {
+        eng::RandomSource source{4242};
+        SeededRolls() { eng::Random::SetSource(&source); }
+        ~SeededRolls() { eng::Random::SetSource(nullptr); }
+    } seeded;
     ASSERT_TRUE(game.Tap(popup->btn_StartBattle->gameObject()));
 
     SignatureSkillFx* fx = nullptr;
