@@ -1,5 +1,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/MissionData.h"
@@ -141,6 +143,42 @@ TEST_F(ShopHudRoadTest, SpentGemsFillThePiggyBankThatTheHudSells) {
     EXPECT_EQ(bank.Value.Value(), 0);
     EXPECT_EQ(bank.Idx, 2);
     EXPECT_EQ(game.Analytics().Named("m_piggy_bank").size(), 1u);
+}
+
+// With a popup over the HUD the piggy button can't be seen: the gems fly to a substitute piggy at the
+// button's place, which shows while they land and then fades; the next flight reuses it.
+TEST_F(ShopHudRoadTest, GemsForAHiddenPiggyButtonLandOnASubstituteThatFades) {
+    PiggyBankSystem& piggy = game.Root().PiggyBankSystem();
+    game.Root().UISystem().OpenUI<PopupPiggyBank>();
+    ASSERT_NE(WaitOpen<PopupPiggyBank>(), nullptr);
+    ASSERT_FALSE(piggy.IsPiggyHudVisible());
+
+    piggy.AddPiggyBankValue(3);
+    eng::GameObject* clone = piggy.obj_PiggyClone.Get();
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->Name(), "PiggyBankClone");
+    EXPECT_EQ(clone->transform()->Parent(), game.Root().UISystem().UIRootT());
+    const eng::Canvas* canvas = clone->GetComponent<eng::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    EXPECT_TRUE(canvas->overrideSorting);
+    EXPECT_EQ(canvas->sortingOrder, PiggyBankSystem::kSubstituteSortingOrder);
+    const eng::Vector3 at = clone->transform()->Position();
+    EXPECT_FLOAT_EQ(at.x, Hud().hud_PiggyBank->vec3_piggyPos.x);
+    EXPECT_FLOAT_EQ(at.y, Hud().hud_PiggyBank->vec3_piggyPos.y);
+
+    const eng::CanvasGroup* group = clone->GetComponent<eng::CanvasGroup>();
+    ASSERT_NE(group, nullptr);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+    game.StepSeconds(0.25);
+    EXPECT_FLOAT_EQ(group->alpha, 1.f) << "in over 0.2 s";
+    // Three icons: it holds 0.3 + 1.1 - 0.2 + 0.14 s, then fades over 0.2 s.
+    game.StepSeconds(1.2);
+    EXPECT_FLOAT_EQ(group->alpha, 1.f) << "still there while the icons land";
+    game.StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+
+    piggy.AddPiggyBankValue(1);
+    EXPECT_EQ(piggy.obj_PiggyClone.Get(), clone) << "one substitute, kept";
 }
 
 } // namespace

@@ -3,14 +3,22 @@
 #include "engine/base/BigInteger.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/DOTween.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UITweens.h"
 #include "game/battle/BattleSystem.h"
 #include "game/data/UserDataSystem.h"
+#include "game/framework/AtlasManager.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
+#include "game/merge/screens/HudMerge.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
@@ -216,9 +224,15 @@ void PiggyBankSystem::StartPiggyBankGemIcon(int value, std::optional<eng::Vector
     eng::Vector3 target = piggy->vec3_piggyPos;
     if (IsPiggyHudVisible()) {
         target = piggy->transform()->Position();
-    } else if (root->MergeSystem().IsMergeMode.Value()) {
-        // The button is hidden behind the merge board's HUD: aim just below where it sits.
-        target.y -= kMergeTargetDrop;
+    } else {
+        if (root->MergeSystem().IsMergeMode.Value()) {
+            // The button is hidden behind the merge board's HUD: aim below where it sits, or below the
+            // merge HUD's package buttons when some show there.
+            const HudMerge* merge = root->UISystem().GetUI<HudMerge>();
+            const std::optional<float> packages = merge != nullptr ? merge->GetPackageBottomWorldY() : std::nullopt;
+            target.y = packages.has_value() ? *packages - kMergeTargetDrop : target.y - kMergeTargetDrop;
+        }
+        ShowSubstitutePiggy(target, icons);
     }
     eng::Vector3 from = ShopViews::CanvasPos();
     if (startPos.has_value()) {
@@ -230,6 +244,49 @@ void PiggyBankSystem::StartPiggyBankGemIcon(int value, std::optional<eng::Vector
     }
     root->EffectSystem().StartMoveCustomIcon(ProjectUtility::GetCurrencyIcon(ConfigEnums::CurrencyID::Cash), from,
                                              target, icons, kFlightScale, false);
+}
+
+void PiggyBankSystem::ShowSubstitutePiggy(eng::Vector3 position, int icons) {
+    GameRoot* root = GameRoot::Instance();
+    eng::Transform* uiRoot = root != nullptr ? root->UISystem().UIRootT() : nullptr;
+    if (uiRoot == nullptr) {
+        return;
+    }
+    eng::GameObject* clone = obj_PiggyClone.Get();
+    if (clone == nullptr) {
+        clone = eng::GameObject::Create("PiggyBankClone", uiRoot);
+        clone->AddComponent<eng::RectTransform>();
+        clone->AddComponent<eng::CanvasGroup>();
+        auto* canvas = clone->AddComponent<eng::Canvas>();
+        canvas->overrideSorting = true;
+        canvas->sortingOrder = kSubstituteSortingOrder;
+        eng::GameObject* icon = eng::GameObject::Create("Icon", clone->transform());
+        icon->AddComponent<eng::RectTransform>();
+        auto* image = icon->AddComponent<eng::Image>();
+        if (AtlasManager* atlases = AtlasManager::Instance()) {
+            image->SetSprite(atlases->GetSprite(Atlas::Atlas_UI_HUD, "HUD_Icon_Piggy"));
+        }
+        image->SetNativeSize();
+        obj_PiggyClone = clone;
+    }
+    clone->SetActive(true);
+    clone->transform()->SetPosition(position);
+    auto* group = clone->GetComponent<eng::CanvasGroup>();
+    if (group == nullptr) {
+        return;
+    }
+    eng::DOKill(group);
+    group->alpha = 0.f;
+    // It stays while the icons fly in, then fades.
+    const float hold =
+        kSubstituteHoldSeconds + std::max(0.f, 1.1f - kSubstituteFadeSeconds + 0.07f * static_cast<float>(icons - 1));
+    eng::DOFade(group, 1.f, kSubstituteFadeSeconds)
+        .SetTarget(group)
+        .OnComplete([ref = eng::Ref<eng::CanvasGroup>(group), hold] {
+            if (eng::CanvasGroup* g = ref.Get()) {
+                eng::DOFade(g, 0.f, kSubstituteFadeSeconds).SetDelay(hold).SetTarget(g);
+            }
+        });
 }
 
 void PiggyBankSystem::RefreshBadge() const {

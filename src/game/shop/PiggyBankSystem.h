@@ -21,6 +21,10 @@ public:
     static constexpr int kFlightMaxIcons = 5;
     static constexpr float kFlightScale = 0.7f;
     static constexpr float kMergeTargetDrop = 100.f;
+    // The substitute icon shown where the gems land while the HUD button is hidden.
+    static constexpr int kSubstituteSortingOrder = 28000;
+    static constexpr float kSubstituteFadeSeconds = 0.2f;
+    static constexpr float kSubstituteHoldSeconds = 0.3f;
 
     // Destroys a leftover substitute icon and reads the six fill amounts.
     void Init() override;
@@ -60,5 +64,6 @@ public:
 
 private:
     void StartPiggyBankGemIcon(int value, std::optional<eng::Vector3> startPos);
+    void ShowSubstitutePiggy(eng::Vector3 position, int icons);
     void RefreshBadge() const;
 };
