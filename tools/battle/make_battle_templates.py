@@ -698,29 +698,29 @@ SIGNATURE_FX = {
 
 
 def signature_effect(idx):
-    spec = SIGNATURE_FX[idx]
-    body, trail = spec.get("tint", ("#F2E6C8", "#FFF6E0"))
+    look = SIGNATURE_FX[idx]
+    body, trail = look.get("tint", ("#F2E6C8", "#FFF6E0"))
     children, refs = [], {}
-    if "projectile" in spec["parts"]:
+    if "projectile" in look["parts"]:
         children.append(_projectile(body, trail))
         refs["pf_Projectile"] = "Projectile"
         # The bullet sprite is drawn for the UI's scale: a third of it suits the battle ground.
         refs["projectileScale"] = 0.3
-    if "strike" in spec["parts"]:
+    if "strike" in look["parts"]:
         children.append(_strike_line("#C9A4FF" if idx == 102 else "#FFFFFF"))
         refs["pf_Strike"] = "Strike"
-    if "hit" in spec["parts"]:
+    if "hit" in look["parts"]:
         children.append(_burst("Hit", "Fx_Blast", trail, 10, 2.5, 0.45, 0.35, active=False))
         refs["pf_Hit"] = "Hit"
-    if "caster" in spec["parts"]:
+    if "caster" in look["parts"]:
         children.append(_burst("CasterFx", "Fx_Star", "#FFE08A", 12, 2.0, 0.4, 0.5, active=False, radius=0.4))
         refs["pf_CasterFx"] = "CasterFx"
-    if "aura" in spec["parts"]:
+    if "aura" in look["parts"]:
         children.append(_burst("CasterAura", "Battle_Fx_Buff", "#FFD24A", 0, 0.4, 0.35, 0.8, active=False,
                                radius=0.5, loop=True, rate=8, order=11))
         refs["pf_CasterAura"] = "CasterAura"
     return {"name": f"Signature_{idx}", "transform": {"type": "Transform"},
-            "components": [{"type": "SignatureSkillFx", **refs, **spec["fields"]}], "children": children}
+            "components": [{"type": "SignatureSkillFx", **refs, **look["fields"]}], "children": children}
 
 
 # ---- the battle's floating texts and skill icons (assets/Effect/TextEffectUI_Battle*.json)
