@@ -2,39 +2,21 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "sdk/DesktopDialog.h"
 
 #include <memory>
 
 namespace sdk {
 
+using desktop_dialog::Label;
+using desktop_dialog::MakeButton;
+using desktop_dialog::Place;
+
 namespace {
-
-eng::RectTransform* Place(eng::GameObject* object, eng::Vector2 anchor, eng::Vector2 size) {
-    auto* rect = object->GetComponent<eng::RectTransform>();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-eng::Text* Label(eng::GameObject* parent, const std::string& text, int size, eng::Vector2 anchor, eng::Vector2 box) {
-    eng::GameObject* object = eng::RectTransform::CreateObject("Text", parent->transform());
-    Place(object, anchor, box);
-    auto* label = object->AddComponent<eng::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->alignment = eng::TextAlignment::MiddleCenter;
-    label->color = eng::Color(1, 1, 1, 1);
-    label->raycastTarget = false;
-    return label;
-}
 
 // A field with its caption; masked fields show a dot for each character instead of the text.
 eng::InputField* Field(eng::GameObject* panel, const char* name, const std::string& caption, float y, bool masked) {
@@ -73,23 +55,9 @@ eng::InputField* Field(eng::GameObject* panel, const char* name, const std::stri
 LocalAccounts::Dialog LocalSignInDialog::Make(TextSource texts) {
     return [texts](std::function<void(LocalAccounts::DialogAnswer)> answer) {
         const Texts t = texts ? texts() : Texts{};
-        eng::GameObject* root = eng::RectTransform::CreateObject("LocalSignInDialog");
-        auto* canvas = root->AddComponent<eng::Canvas>();
-        canvas->sortingOrder = kSortingOrder;
-        auto* scaler = root->AddComponent<eng::CanvasScaler>();
-        scaler->uiScaleMode = eng::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-        scaler->referenceResolution = {1080.f, 1920.f};
-        scaler->matchWidthOrHeight = 0.5f;
-        root->AddComponent<eng::GraphicRaycaster>();
-        eng::GameObject* dim = eng::RectTransform::CreateObject("Dim", root->transform());
-        auto* dimRect = dim->GetComponent<eng::RectTransform>();
-        dimRect->SetAnchorMin({0, 0});
-        dimRect->SetAnchorMax({1, 1});
-        dimRect->SetSizeDelta({0, 0});
-        dim->AddComponent<eng::Image>()->color = eng::Color(0, 0, 0, 0.6f);
-        eng::GameObject* panel = eng::RectTransform::CreateObject("Panel", root->transform());
-        Place(panel, {0.5f, 0.5f}, {860, 760});
-        panel->AddComponent<eng::Image>()->color = eng::Color(0.16f, 0.18f, 0.24f, 1);
+        const desktop_dialog::Frame frame = desktop_dialog::MakeFrame("LocalSignInDialog", kSortingOrder, {860, 760});
+        eng::GameObject* root = frame.root;
+        eng::GameObject* panel = frame.panel;
         Label(panel, t.title, 48, {0.5f, 0.9f}, {800, 90});
         eng::InputField* name = Field(panel, "input_Name", t.name, 0.66f, false);
         eng::InputField* password = Field(panel, "input_Password", t.password, 0.42f, true);
@@ -100,29 +68,23 @@ LocalAccounts::Dialog LocalSignInDialog::Make(TextSource texts) {
         const eng::Ref<eng::InputField> passwordRef(password);
         const auto button = [&](const char* id, const std::string& text, float x, eng::Color colour,
                                 LocalAccounts::DialogAnswer::Action action) {
-            eng::GameObject* object = eng::RectTransform::CreateObject(id, panel->transform());
-            Place(object, {x, 0.13f}, {250, 110});
-            auto* image = object->AddComponent<eng::Image>();
-            image->color = colour;
-            auto* b = object->AddComponent<eng::Button>();
-            b->targetGraphic = image;
-            Label(object, text, 34, {0.5f, 0.5f}, {240, 100});
-            b->onClick.AddListener([shared, life, nameRef, passwordRef, action] {
-                LocalAccounts::DialogAnswer a;
-                a.action = action;
-                if (action != LocalAccounts::DialogAnswer::Action::Cancel) {
-                    a.name = nameRef.Get() != nullptr ? nameRef->text() : std::string();
-                    a.password = passwordRef.Get() != nullptr ? passwordRef->text() : std::string();
-                }
-                if (eng::GameObject* dialog = life.Get()) {
-                    eng::Object::Destroy(dialog);
-                }
-                if (*shared) {
-                    auto done = std::move(*shared);
-                    *shared = nullptr;
-                    done(a);
-                }
-            });
+            MakeButton(panel, id, {x, 0.13f}, {250, 110}, colour, text, 34)
+                ->onClick.AddListener([shared, life, nameRef, passwordRef, action] {
+                    LocalAccounts::DialogAnswer a;
+                    a.action = action;
+                    if (action != LocalAccounts::DialogAnswer::Action::Cancel) {
+                        a.name = nameRef.Get() != nullptr ? nameRef->text() : std::string();
+                        a.password = passwordRef.Get() != nullptr ? passwordRef->text() : std::string();
+                    }
+                    if (eng::GameObject* dialog = life.Get()) {
+                        eng::Object::Destroy(dialog);
+                    }
+                    if (*shared) {
+                        auto done = std::move(*shared);
+                        *shared = nullptr;
+                        done(a);
+                    }
+                });
         };
         using Action = LocalAccounts::DialogAnswer::Action;
         button("btn_SignIn", t.signIn, 0.2f, eng::Color(0.20f, 0.62f, 0.32f, 1), Action::SignIn);

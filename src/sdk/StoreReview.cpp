@@ -3,13 +3,11 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasScaler.h"
-#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "sdk/DataFileLines.h"
+#include "sdk/DesktopDialog.h"
 #include "sdk/PlatformServices.h"
 #include "sdk/WallClock.h"
 
@@ -17,30 +15,8 @@
 
 namespace sdk {
 
-namespace {
-
-eng::RectTransform* Place(eng::GameObject* object, eng::Vector2 anchor, eng::Vector2 size) {
-    auto* rect = object->GetComponent<eng::RectTransform>();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetSizeDelta(size);
-    return rect;
-}
-
-eng::Text* Label(eng::GameObject* parent, const std::string& text, int size, eng::Vector2 anchor, eng::Vector2 box,
-                 eng::Color colour = eng::Color(1, 1, 1, 1)) {
-    eng::GameObject* object = eng::RectTransform::CreateObject("Text", parent->transform());
-    Place(object, anchor, box);
-    auto* label = object->AddComponent<eng::Text>();
-    label->SetText(text);
-    label->SetFontSize(size);
-    label->alignment = eng::TextAlignment::MiddleCenter;
-    label->color = colour;
-    label->raycastTarget = false;
-    return label;
-}
-
-} // namespace
+using desktop_dialog::Label;
+using desktop_dialog::MakeButton;
 
 void DesktopStoreReview::RequestReviewFlow(std::function<void(bool ok)> done) {
     if (done) {
@@ -65,24 +41,9 @@ void DesktopStoreReview::LaunchReviewFlow(std::function<void(bool ok)> done) {
         return;
     }
     const Texts t = texts_ ? texts_() : Texts{};
-    eng::GameObject* root = eng::RectTransform::CreateObject("StoreReviewDialog");
-    auto* canvas = root->AddComponent<eng::Canvas>();
-    canvas->sortingOrder = kSortingOrder;
-    auto* scaler = root->AddComponent<eng::CanvasScaler>();
-    scaler->uiScaleMode = eng::CanvasScaler::ScaleMode::ScaleWithScreenSize;
-    scaler->referenceResolution = {1080.f, 1920.f};
-    scaler->matchWidthOrHeight = 0.5f;
-    root->AddComponent<eng::GraphicRaycaster>();
-    // A dim cover that takes every touch, then the panel.
-    eng::GameObject* dim = eng::RectTransform::CreateObject("Dim", root->transform());
-    auto* dimRect = dim->GetComponent<eng::RectTransform>();
-    dimRect->SetAnchorMin({0, 0});
-    dimRect->SetAnchorMax({1, 1});
-    dimRect->SetSizeDelta({0, 0});
-    dim->AddComponent<eng::Image>()->color = eng::Color(0, 0, 0, 0.6f);
-    eng::GameObject* panel = eng::RectTransform::CreateObject("Panel", root->transform());
-    Place(panel, {0.5f, 0.5f}, {860, 600});
-    panel->AddComponent<eng::Image>()->color = eng::Color(0.16f, 0.18f, 0.24f, 1);
+    const desktop_dialog::Frame frame = desktop_dialog::MakeFrame("StoreReviewDialog", kSortingOrder, {860, 600});
+    eng::GameObject* root = frame.root;
+    eng::GameObject* panel = frame.panel;
     Label(panel, t.title, 52, {0.5f, 0.84f}, {800, 90});
     Label(panel, t.desc, 40, {0.5f, 0.66f}, {800, 90});
 
@@ -101,24 +62,13 @@ void DesktopStoreReview::LaunchReviewFlow(std::function<void(bool ok)> done) {
         }
     };
     for (int star = 1; star <= kStars; ++star) {
-        eng::GameObject* object =
-            eng::RectTransform::CreateObject("btn_Star" + std::to_string(star), panel->transform());
-        Place(object, {0.14f + 0.18f * static_cast<float>(star - 1), 0.42f}, {130, 130});
-        auto* image = object->AddComponent<eng::Image>();
-        image->color = eng::Color(0.95f, 0.71f, 0.20f, 1);
-        auto* button = object->AddComponent<eng::Button>();
-        button->targetGraphic = image;
-        Label(object, "\u2605", 84, {0.5f, 0.5f}, {120, 120}, eng::Color(0.16f, 0.13f, 0.21f, 1));
+        eng::Button* button = MakeButton(
+            panel, "btn_Star" + std::to_string(star), {0.14f + 0.18f * static_cast<float>(star - 1), 0.42f}, {130, 130},
+            eng::Color(0.95f, 0.71f, 0.20f, 1), "\u2605", 84, eng::Color(0.16f, 0.13f, 0.21f, 1));
         button->onClick.AddListener([answer, star] { answer(star); });
     }
-    eng::GameObject* later = eng::RectTransform::CreateObject("btn_Later", panel->transform());
-    Place(later, {0.5f, 0.14f}, {320, 100});
-    auto* image = later->AddComponent<eng::Image>();
-    image->color = eng::Color(0.36f, 0.38f, 0.44f, 1);
-    auto* button = later->AddComponent<eng::Button>();
-    button->targetGraphic = image;
-    Label(later, t.later, 40, {0.5f, 0.5f}, {300, 90});
-    button->onClick.AddListener([answer] { answer(0); });
+    MakeButton(panel, "btn_Later", {0.5f, 0.14f}, {320, 100}, eng::Color(0.36f, 0.38f, 0.44f, 1), t.later, 40)
+        ->onClick.AddListener([answer] { answer(0); });
 }
 
 } // namespace sdk
