@@ -8,7 +8,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/RenderService.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
 #include "game/data/UserDataSystem.h"
@@ -229,6 +231,48 @@ TEST_F(CheatPanelPlayTest, TheSwipeOpensThePanelWhoseButtonsChangeGemsStagesAndT
     EXPECT_EQ(sniper.GetTicketGemPrice(), firstPrice);
     EXPECT_NE(Panel()->text_CurTime->text().find(" (치트 적용중)"), std::string::npos);
     ASSERT_TRUE(game->Tap(Button("OnClick_TimeReset")));
+}
+
+// Draws the panel's three pages over the idle world through the real renderer. Set PELLORIN_DEVTOOLS_SCREENSHOTS
+// to a folder to keep them for a person to look at.
+TEST(CheatPanelScreenshotTest, ThePanelsPagesDrawAboveTheGame) {
+    eng::SdlRenderer::Options options;
+    options.mode = eng::SdlRenderer::Mode::Offscreen;
+    const auto renderer = std::make_unique<eng::SdlRenderer>(options);
+    eng::TempDir scratch;
+    {
+        GameHarness game;
+        game.Engine().Service<eng::RenderService>().SetRenderer(renderer.get());
+        ASSERT_TRUE(game.Boot());
+        game.StepSeconds(1);
+        SwipeOpen(game);
+        ASSERT_TRUE(game.Root().IsActiveCheatWindow());
+        // Above every other canvas of the game, so no screen covers it.
+        const eng::Canvas* panelCanvas = game.Root().CheatWindow->GetComponent<eng::Canvas>();
+        ASSERT_NE(panelCanvas, nullptr);
+        for (const eng::Canvas* canvas : game.Root().GetComponentsInChildren<eng::Canvas>(true)) {
+            if (canvas != panelCanvas) {
+                EXPECT_LT(canvas->sortingOrder, panelCanvas->sortingOrder) << canvas->gameObject()->Name();
+            }
+        }
+        CheatWindow* panel = game.Root().CheatWindow->GetComponent<CheatWindow>();
+        const char* keep = std::getenv("PELLORIN_DEVTOOLS_SCREENSHOTS");
+        const std::filesystem::path out =
+            keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : scratch.Path();
+        const auto shot = [&](const std::string& name) {
+            game.Step(2);
+            const std::filesystem::path file = out / name;
+            EXPECT_TRUE(renderer->SaveScreenshot(file.string())) << name;
+            std::error_code ec;
+            EXPECT_GT(std::filesystem::file_size(file, ec), 0u) << name;
+        };
+        shot("cheat_panel_buttons.png");
+        panel->OnClick_TimePage();
+        shot("cheat_panel_clock.png");
+        panel->OnClick_TimeBack();
+        panel->OnClick_RewardIdxs();
+        shot("cheat_panel_currencies.png");
+    }
 }
 
 #endif

@@ -117,10 +117,10 @@ void BattleSkillTester::Start() {
 
     tr_CharRoot = eng::GameObject::Create("Characters")->transform();
     BuildCaster();
-    RedrawChars(list_Enemy, pf_EnemyModel, true);
     curEnemyModel = pf_EnemyModel;
-    RedrawChars(list_Ally, pf_AllyModel, false);
+    RedrawChars(list_Enemy, curEnemyModel, true);
     curAllyModel = pf_AllyModel;
+    RedrawChars(list_Ally, curAllyModel, false);
     started = true;
 }
 

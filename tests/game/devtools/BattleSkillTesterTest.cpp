@@ -76,6 +76,8 @@ TEST_F(BattleSkillTesterTest, FreeSlotsFillFromTheMiddleAndTheCasterHoldsItsOwn)
     for (const auto& e : tester->Enemies()) {
         EXPECT_EQ(e.tr->Position(), SlotPos(true, e.slot));
         EXPECT_EQ(e.tr->gameObject()->Name(), "Enemy");
+        ASSERT_NE(e.model.Get(), nullptr) << "each enemy stands in the scene's enemy model";
+        EXPECT_EQ(e.model->Name(), tester->pf_EnemyModel);
     }
     EXPECT_EQ(tester->Caster()->tr->gameObject()->Name(), "Caster");
     EXPECT_EQ(tester->Allies().front().tr->gameObject()->Name(), "Ally");
