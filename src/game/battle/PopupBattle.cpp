@@ -1,5 +1,6 @@
 #include "game/battle/PopupBattle.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/core/BindToLife.h"
@@ -130,6 +131,13 @@ void PopupBattle::InitPopup() {
     }
     if (btn_StartBattle.Get() != nullptr) {
         btn_StartBattle->gameObject()->SetActive(true);
+    }
+    PlayPopupState(kShowBottomState);
+}
+
+void PopupBattle::PlayPopupState(std::string_view state) {
+    if (auto* animator = gameObject()->GetComponent<eng::Animator>()) {
+        animator->Play(state);
     }
 }
 
@@ -360,6 +368,7 @@ void PopupBattle::OnClickStart() {
     if (btn_StartBattle.Get() != nullptr) {
         btn_StartBattle->gameObject()->SetActive(false);
     }
+    PlayPopupState(kHideBottomState);
     engine->StartBattle();
     if (!battles.IsTrialBattle() && !root->TutorialSystem().IsActive(-1) &&
         root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_BATTLE)) {
