@@ -85,6 +85,11 @@ void PopupBattle::OnShowBefore() {
 }
 
 void PopupBattle::OnDestroy() {
+    // Unloaded with every other screen while its offer held the battle still: the offer's close never comes,
+    // and the game would stay frozen.
+    if (frozenForOffer_) {
+        eng::Time::SetTimeScale(1.f);
+    }
     // The engine outlives the popup: its callbacks must not reach a popup that is gone.
     if (BattleManager* engine = battleManager.Get()) {
         engine->CB_BattleRedrawInfo = {};
@@ -207,35 +212,46 @@ void PopupBattle::OnClickTooltipSpeed() {
     if (obj_Tooltip_BattleSpeed.Get() != nullptr) {
         obj_Tooltip_BattleSpeed->SetActive(false);
     }
-    eng::Time::SetTimeScale(0.f);
+    FreezeForOffer();
     // A battle frozen behind an offer that never came up would stay frozen: the scale comes back either way.
-    OpenSubscribeOffer(
-        [](bool opened) {
-            if (!opened) {
-                eng::Time::SetTimeScale(BattleTimeScale());
-            }
-        },
-        eng::BindToLife(*this, [this] {
-            GameRoot* root = GameRoot::Instance();
-            if (IsBattleSubscribeActive() && root != nullptr && root->BattleSystem().GetBattleSpeed() == 1) {
-                OnClickBattleSpeed();
-            }
-            eng::Time::SetTimeScale(BattleTimeScale());
-        }));
+    OpenSubscribeOffer(eng::BindToLife(*this,
+                                       [this](bool opened) {
+                                           if (!opened) {
+                                               Unfreeze();
+                                           }
+                                       }),
+                       eng::BindToLife(*this, [this] {
+                           GameRoot* root = GameRoot::Instance();
+                           if (IsBattleSubscribeActive() && root != nullptr &&
+                               root->BattleSystem().GetBattleSpeed() == 1) {
+                               OnClickBattleSpeed();
+                           }
+                           Unfreeze();
+                       }));
 }
 
 void PopupBattle::OnClickTooltipSkip() {
-    eng::Time::SetTimeScale(0.f);
+    FreezeForOffer();
     if (obj_Tooltip_BattleSkip.Get() != nullptr) {
         obj_Tooltip_BattleSkip->SetActive(false);
     }
-    OpenSubscribeOffer(
-        [](bool opened) {
-            if (!opened) {
-                eng::Time::SetTimeScale(BattleTimeScale());
-            }
-        },
-        [] { eng::Time::SetTimeScale(BattleTimeScale()); });
+    OpenSubscribeOffer(eng::BindToLife(*this,
+                                       [this](bool opened) {
+                                           if (!opened) {
+                                               Unfreeze();
+                                           }
+                                       }),
+                       eng::BindToLife(*this, [this] { Unfreeze(); }));
+}
+
+void PopupBattle::FreezeForOffer() {
+    frozenForOffer_ = true;
+    eng::Time::SetTimeScale(0.f);
+}
+
+void PopupBattle::Unfreeze() {
+    frozenForOffer_ = false;
+    eng::Time::SetTimeScale(BattleTimeScale());
 }
 
 void PopupBattle::RedrawPowerInfo(bool /*isInit*/) {

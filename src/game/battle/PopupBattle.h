@@ -108,7 +108,11 @@ private:
 
     void CollectPackageItems();
     void PlayPopupState(std::string_view state);
+    // A subscription offer over the battle stops its time until the offer answers or closes.
+    void FreezeForOffer();
+    void Unfreeze();
 
     eng::Ref<BattleManager> battleManager;
     std::vector<eng::Ref<Hud_ItemPacakge>> packageItems;
+    bool frozenForOffer_ = false;
 };
