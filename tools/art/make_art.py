@@ -2072,6 +2072,16 @@ def seasonal_ui_atlas():
     out["Seasonal_Tab_Shop"] = icon_svg(shop)
     out["Seasonal_Icon_Reward"] = icon_svg(reward)
     out["Seasonal_Icon_Arrow_Next"] = icon_svg(lambda p: arrow(p, 0))
+
+    def auto(p):
+        # A round arrow: the building collects by itself.
+        d = "M64 26 A38 38 0 1 1 28 54"
+        p.add(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="24" stroke-linecap="round"/>')
+        p.add(f'<path d="{d}" fill="none" stroke="{PAL["leaf"][0]}" stroke-width="14" stroke-linecap="round"/>')
+        p.part(poly([(56, 6), (86, 26), (56, 46)]), "leaf")
+        p.hl(40, 44, 6, 3)
+
+    out["Seasonal_Icon_Auto"] = icon_svg(auto)
     return out
 
 

@@ -6,11 +6,13 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/framework/AtlasManager.h"
+#include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
+#include "game/seasonal/stage/SeasonalDeliveryUI.h"
 #include "game/seasonal/stage/SeasonalFacility.h"
 
 #include <algorithm>
@@ -46,10 +48,41 @@ void SeasonalDelivery::Set(InGameSeasonalStage* owner, SeasonalFacility* facilit
     }
     SetCarry(false);
     RedrawBox();
+    LoadUI();
     if (IsFacilityOpen()) {
         SetEndPos(true);
     } else {
         gameObject()->SetActive(false); // shows up as a box once its facility opens
+    }
+}
+
+void SeasonalDelivery::LoadUI() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || ui_Delivery.Get() != nullptr) {
+        return;
+    }
+    eng::Ref<SeasonalDelivery> self(this);
+    root->UISystem().LoadFloatingUI<SeasonalDeliveryUI>(
+        [self](SeasonalDeliveryUI* panel) {
+            SeasonalDelivery* delivery = self.Get();
+            if (panel == nullptr) {
+                return;
+            }
+            if (delivery == nullptr) {
+                eng::Object::Destroy(panel->gameObject()); // the cat went while it loaded
+                return;
+            }
+            delivery->ui_Delivery = panel;
+            panel->Init(delivery->Pos_UI(), true, false);
+            panel->SetTrackingPos(true); // it walks
+            panel->HideAll();
+        },
+        false, 1.f);
+}
+
+void SeasonalDelivery::HideUI() {
+    if (SeasonalDeliveryUI* panel = ui_Delivery.Get()) {
+        panel->HideAll();
     }
 }
 
@@ -99,6 +132,7 @@ void SeasonalDelivery::SetWait() {
     workTimer = 0.f;
     gaugeRatio = 0.f;
     state = E_STATE::WAIT;
+    HideUI();
     SetDir(E_CHARACTER_DIR::Front);
     ChangeState(E_CHARACTER_STATE::Idle, false);
 }
@@ -136,6 +170,9 @@ bool SeasonalDelivery::IsWorkDone() {
         return true;
     }
     gaugeRatio = std::clamp(workTimer / t, 0.f, 1.f);
+    if (SeasonalDeliveryUI* panel = ui_Delivery.Get()) {
+        panel->SetProgress(gaugeRatio);
+    }
     return workTimer >= t;
 }
 
@@ -242,6 +279,12 @@ void SeasonalDelivery::UpdatePickUp() {
     ReleaseTargetFacility();
     SetCarry(carryStock > 0);
     gaugeRatio = 0.f;
+    if (SeasonalDeliveryUI* panel = ui_Delivery.Get()) {
+        panel->HideProgress();
+        if (carryStock > 0) {
+            panel->SetCurrency(carryStock);
+        }
+    }
     state = E_STATE::TO_END;
     eng::Transform* end = tr_End.Get();
     if (end == nullptr) {
@@ -275,6 +318,9 @@ void SeasonalDelivery::UpdatePut() {
 
 void SeasonalDelivery::OnDestroy() {
     SeasonalCharacter::OnDestroy();
+    if (SeasonalDeliveryUI* panel = ui_Delivery.Get()) {
+        eng::Object::Destroy(panel->gameObject()); // it lives under the world canvas
+    }
     ReleaseTargetFacility();
     if (endIdx >= 0) {
         if (InGameSeasonalStage* owner = stage.Get()) {
