@@ -54,9 +54,11 @@ TEXTS = {
 }
 
 
-def floating(kind, fields, size, children):
-    """A world-canvas panel anchored by code; the panel itself never tracks unless its owner says so."""
-    return {"name": kind, "layer": 5, "transform": {"type": "RectTransform", "sizeDelta": list(size)},
+def floating(kind, fields, size, children, pivot=(0.5, 0.5)):
+    """A world-canvas panel anchored by code; the panel itself never tracks unless its owner says so. The
+    pivot says where the anchor sits on the panel."""
+    return {"name": kind, "layer": 5,
+            "transform": {"type": "RectTransform", "sizeDelta": list(size), "pivot": list(pivot)},
             "components": [dict({"type": kind, "Ani": None, "TrackingPos": False}, **fields)],
             "children": children}
 
@@ -76,7 +78,7 @@ def unlock_panel():
                         button(at, "Common_Btn_Green", (0, -50), (360, 130), [
                             label("Label", "str_seasonal_unlock", (0, 28), (330, 50), 36, WHITE, True)] +
                             price_row(at)),
-                    ])
+                    ], pivot=(0.5, 1.0))  # below the locked look's foot, so the building stays in view
 
 
 def stat_row(name, y, icon, key, value, arrow, nxt):
@@ -114,7 +116,7 @@ def upgrade_panel():
         step, income, cycle, upgrade,
         node("obj_Max", rect((0, -180), (380, 110)), [image("Common_Frame_Panel", sliced=True)],
              [label("Label", "str_max", (0, 0), (360, 90), 48, GREEN, True)], active=False),
-    ])
+    ], pivot=(0.5, -0.08))  # above the production gauge, clear of the building
 
 
 def stock_panel():
@@ -216,7 +218,7 @@ def auto_popup():
         node("Card", rect((200, 110), (260, 330)), None, [
             pic("img_CardBg", None, (0, 0), (260, 330), aspect=False),
             pic("img_Character", None, (0, 30), (200, 200)),
-            plain("text_Name", (0, 140), (250, 44), 28, WHITE, True),
+            plain("text_Name", (0, 122), (230, 40), 26, WHITE, True),
             plain("text_Level", (0, -95), (200, 40), 28, WHITE, True),
             exp,
         ]),
