@@ -14,6 +14,7 @@
 #include "game/seasonal/stage/InGameSeasonalStage.h"
 #include "game/seasonal/stage/SeasonalDeliveryUI.h"
 #include "game/seasonal/stage/SeasonalFacility.h"
+#include "game/ui_common/EffectSystem.h"
 
 #include <algorithm>
 
@@ -21,6 +22,8 @@ namespace {
 
 constexpr float kShowMinTime = 0.1f;
 constexpr float kPutTextScale = 0.7f;
+constexpr int kPutStreamCount = 15;
+constexpr float kPutStreamFlight = 0.5f;
 
 SeasonalSystem* Seasons() {
     GameRoot* root = GameRoot::Instance();
@@ -159,6 +162,25 @@ void SeasonalDelivery::StartPut() {
     workTimer = 0.f;
     gaugeRatio = 0.f;
     ChangeState(E_CHARACTER_STATE::Idle, false);
+    PlayPutStream();
+}
+
+void SeasonalDelivery::PlayPutStream() {
+    // The load streams to the collector over about the drop-off's time, only where the player can see it.
+    InGameSeasonalStage* owner = stage.Get();
+    GameRoot* root = GameRoot::Instance();
+    SeasonalSystem* seasons = Seasons();
+    eng::Transform* collector = owner != nullptr ? owner->Pos_CurrencyEnd() : nullptr;
+    if (collector == nullptr || root == nullptr || seasons == nullptr ||
+        !ProjectUtility::IsInMainCameraScreen(Pos_UI()->Position())) {
+        return;
+    }
+    eng::Sprite* icon = AtlasManager::Instance() != nullptr
+                            ? AtlasManager::Instance()->GetSprite(Atlas::Atlas_UI_Dynamic, "Dynamic_Icon_Spawner")
+                            : nullptr;
+    const float t = seasons->delivery_cat_time;
+    root->EffectSystem().StartMoveCurveIcon(icon, Pos_UI()->Position(), collector->Position(), kPutStreamCount, 1.f,
+                                            kPutStreamFlight, t > 0.f ? t / kPutStreamCount : 0.f);
 }
 
 bool SeasonalDelivery::IsWorkDone() {

@@ -50,6 +50,7 @@ private:
     void SetCarry(bool isCarry);
     void StartPickUp();
     void StartPut();
+    void PlayPutStream();
     bool IsWorkDone();
     void ReleaseTargetFacility();
     void UpdateShow();

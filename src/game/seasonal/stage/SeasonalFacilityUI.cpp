@@ -10,11 +10,16 @@
 #include "engine/ui/Text.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/SoundPlayer.h"
+#include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/HudSeasonal.h"
+#include "game/seasonal/screens/HudSeasonalBottom.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
+#include "game/ui_common/EffectSystem.h"
+#include "game/ui_common/MoneyDirectionalEffect.h"
 #include "game/world/InGameSystem.h"
 
 #include <algorithm>
@@ -22,6 +27,7 @@
 namespace {
 
 constexpr float kMoneyTextScale = 0.7f;
+constexpr float kMoneyBurstScale = 3.f;
 
 SeasonalSystem* Seasons() {
     GameRoot* root = GameRoot::Instance();
@@ -157,8 +163,16 @@ void SeasonalFacilityUI::Claim() {
     }
     if (eng::Transform* anchor = FollowTrans.Get();
         anchor != nullptr && ProjectUtility::IsInMainCameraScreen(anchor->Position())) {
+        root->EffectSystem().MultiPlay<MoneyDirectionalEffect>(anchor->Position(), kMoneyBurstScale);
         ProjectUtility::ShowMoneyEffectUI(ConfigEnums::CurrencyID::Seasonal_Money, income, anchor->Position(), nullptr,
                                           false, kMoneyTextScale);
+        // Quiet while a tab page covers the stage.
+        HudSeasonal* hud = root->UISystem().GetUI<HudSeasonal>();
+        HudSeasonalBottom* bottom = hud != nullptr ? hud->GetHudSeasonalBottom() : nullptr;
+        if (SoundPlayer* sound = SoundPlayer::Instance();
+            sound != nullptr && (bottom == nullptr || !bottom->IsOpenPage())) {
+            sound->PlaySound("currency_get");
+        }
     }
     chargeTime = 0.f;
     isFull = false;
