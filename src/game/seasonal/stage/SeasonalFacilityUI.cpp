@@ -40,9 +40,11 @@ void SeasonalFacilityUI::Serialize(eng::Fields& f) {
     InGameFloatingUI::Serialize(f);
     f.Field("obj_Progress", obj_Progress);
     f.Field("img_Gauge", img_Gauge);
+    f.Field("img_FacilityIcon", img_FacilityIcon);
     f.Field("obj_Reddot", obj_Reddot);
     f.Field("obj_Claim", obj_Claim);
     f.Field("btn_Claim", btn_Claim);
+    f.Field("img_ClaimIcon", img_ClaimIcon);
     f.Field("text_Claim", text_Claim);
 }
 
@@ -88,9 +90,19 @@ void SeasonalFacilityUI::Redraw() {
         }
         return;
     }
+    if (eng::Image* icon = img_FacilityIcon.Get()) {
+        if (eng::Sprite* sprite = seasons->GetFacilityIcon(facilityIdx)) {
+            icon->SetSprite(sprite);
+        }
+    }
     if (isFull) {
         if (eng::Image* gauge = img_Gauge.Get()) {
             gauge->SetFillAmount(1.f);
+        }
+        if (eng::Image* icon = img_ClaimIcon.Get()) {
+            if (eng::Sprite* sprite = ProjectUtility::GetCurrencyIcon(ConfigEnums::CurrencyID::Seasonal_Money)) {
+                icon->SetSprite(sprite);
+            }
         }
         if (eng::Text* text = text_Claim.Get()) {
             text->SetText(VsUtility::CalculateMoneyToStringKMBT(seasons->GetFacilityIncome(facilityIdx), true));
