@@ -2072,6 +2072,138 @@ def seasonal_ui_atlas():
     out["Seasonal_Tab_Shop"] = icon_svg(shop)
     out["Seasonal_Icon_Reward"] = icon_svg(reward)
     out["Seasonal_Icon_Arrow_Next"] = icon_svg(lambda p: arrow(p, 0))
+
+    def auto(p):
+        # A round arrow: the building collects by itself.
+        d = "M64 26 A38 38 0 1 1 28 54"
+        p.add(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="24" stroke-linecap="round"/>')
+        p.add(f'<path d="{d}" fill="none" stroke="{PAL["leaf"][0]}" stroke-width="14" stroke-linecap="round"/>')
+        p.part(poly([(56, 6), (86, 26), (56, 46)]), "leaf")
+        p.hl(40, 44, 6, 3)
+
+    out["Seasonal_Icon_Auto"] = icon_svg(auto)
+
+    # The season's helpers, two themes of seven: a portrait each, told apart by suit, hair and hat.
+    looks = {1001: ("rose", "wood", "bun"), 1002: ("leaf", "gold", "cap"), 1003: ("sky", "night", "glasses"),
+             1004: ("amber", "wood", "beard"), 1005: ("violet", "gold", "long"), 1006: ("teal", "night", "fedora"),
+             1007: ("gold", "crimson", "bun"), 2001: ("night", "stone", "cap"), 2002: ("crimson", "wood", "long"),
+             2003: ("moss", "gold", "glasses"), 2004: ("sky", "wood", "beard"), 2005: ("amber", "night", "fedora"),
+             2006: ("violet", "stone", "bun"), 2007: ("gold", "night", "mask")}
+    for idx, look in looks.items():
+        pic = Pic(192, 192, 5)
+        portrait(pic, *look)
+        out[f"Seasonal_Manager_{idx}"] = pic.svg()
+
+    # The seasonal boxes: a ribboned chest whose colour says how good it is.
+    def box(color, ribbon):
+        def draw(p):
+            p.part(rr(18, 56, 92, 56, 10), color)
+            p.part(rr(12, 36, 104, 26, 8), color, off=3)
+            p.part(rr(56, 36, 16, 76, 4), ribbon, off=2)
+            p.part(path("M64 36 C46 8 24 20 44 36 Z"), ribbon, off=2, ow=3)
+            p.part(path("M64 36 C82 8 104 20 84 36 Z"), ribbon, off=2, ow=3)
+            p.hl(30, 66, 8, 4)
+        return icon_svg(draw)
+
+    out["Box_Free"] = box("leaf", "cream")
+    out["Box_Nor"] = box("sky", "gold")
+    out["Box_Rare"] = box("violet", "gold")
+    out["Box_Pre"] = box("gold", "crimson")
+
+    # The milestone bar's mark of each theme: a fair's flower, a winter lantern.
+    def flower(p):
+        for k in range(5):
+            p.group(f"rotate({72 * k} 64 64)", lambda q: q.part(ell(64, 34, 18, 24), "rose", off=3))
+        p.part(circ(64, 64, 18), "gold", off=3)
+        p.hl(58, 56, 5, 3)
+
+    def lantern(p):
+        p.part(rr(52, 12, 24, 14, 4), "night", off=2)
+        p.part(ell(64, 68, 38, 44), "crimson")
+        p.line("M64 28 V108", color=PAL["crimson"][1], w=5)
+        p.part(rr(50, 106, 28, 12, 4), "night", off=2)
+        p.flat(ell(64, 68, 14, 22), PAL["gold"][0], 0.8)
+        p.hl(46, 50, 8, 5)
+
+    out["Seasonal_Bar_1"] = icon_svg(flower)
+    out["Seasonal_Bar_2"] = icon_svg(lantern)
+    return out
+
+
+def seasonal_mission_icons():
+    """The seasonal missions' icons, one per mission kind, on a round plaque like the other goal icons."""
+    def plaque(mark, color="cream"):
+        def draw(p):
+            p.part(circ(64, 64, 56), color, off=4)
+            mark(p)
+        return icon_svg(draw)
+
+    def money(p):
+        coin(p, "leaf", star_emblem)
+
+    def coins(p):
+        coin(p, "gold", crown_emblem)
+
+    def spend(p):
+        p.group("translate(8 10) scale(0.8)", lambda q: coin(q, "gold", crown_emblem))
+        p.group("translate(96 84) scale(0.9)", lambda q: arrow(q, 90))
+
+    def stall(p):
+        p.part(rr(30, 56, 68, 44, 6), "wood")
+        p.part(path("M24 58 L36 30 H92 L104 58 Z"), "crimson", off=3)
+        p.part(rr(54, 72, 20, 28, 4), "night", off=2)
+
+    def up(p):
+        stall(p)
+        p.group("translate(70 4) scale(0.45)", lambda q: arrow(q, -90))
+
+    def levels(p):
+        for k, h in enumerate((22, 40, 58)):
+            p.part(rr(26 + 26 * k, 100 - h, 20, h, 4), "sky", off=2)
+
+    def automate(p):
+        d = "M64 28 A34 34 0 1 1 32 54"
+        p.add(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="22" stroke-linecap="round"/>')
+        p.add(f'<path d="{d}" fill="none" stroke="{PAL["leaf"][0]}" stroke-width="12" stroke-linecap="round"/>')
+        p.part(poly([(58, 12), (84, 28), (58, 44)]), "leaf")
+
+    def helper(p):
+        p.part(circ(64, 48, 20), "skin")
+        p.part(path("M30 104 C30 78 44 70 64 70 C84 70 98 78 98 104 Z"), "sky")
+
+    def helper_up(p):
+        helper(p)
+        p.group("translate(72 6) scale(0.4)", lambda q: arrow(q, -90))
+
+    def helper_many(p):
+        p.group("translate(-18 6) scale(0.8)", helper)
+        p.group("translate(38 6) scale(0.8)", helper)
+
+    def card(p, color):
+        p.part(rr(36, 22, 56, 84, 8), color)
+        p.part(rr(46, 34, 36, 60, 6), "cream", off=2)
+        p.hl(44, 30, 5, 3)
+
+    def chest(p):
+        p.part(rr(26, 56, 76, 46, 8), "violet")
+        p.part(rr(20, 40, 88, 22, 6), "violet", off=3)
+        p.part(rr(56, 40, 16, 62, 4), "gold", off=2)
+
+    def score(p):
+        p.part(star(64, 64, 40, 18), "gold")
+        p.hl(52, 48, 6, 3)
+
+    def enhance(p):
+        p.part(poly([(64, 18), (96, 64), (72, 64), (80, 110), (32, 56), (56, 56)]), "gold")
+
+    # In the order of the mission kinds: money, coins earned, coins spent, a stall's level, all stalls' levels,
+    # a stall opened, automated, a helper's level, helper level-ups, helper cards, stall cards, boxes, score,
+    # enhancements.
+    marks = [money, coins, spend, up, levels, stall, automate, helper_up, helper_many,
+             lambda p: card(p, "sky"), lambda p: card(p, "leaf"), chest, score, enhance]
+    out = {}
+    for i, mark in enumerate(marks, start=1):
+        out[f"Dynamic_Icon_Seasonal_Mission_{i}"] = plaque(mark)
     return out
 
 
@@ -2080,7 +2212,7 @@ def main():
     sets = {
         "Atlas_UI_Common": common_ui(),
         "Atlas_UI_HUD": hud_atlas(),
-        "Atlas_UI_Dynamic": dynamic_icons(),
+        "Atlas_UI_Dynamic": {**dynamic_icons(), **seasonal_mission_icons()},
         "Atlas_UI_Info": {**info_icons(), **tutorial_art()},
         "Atlas_UI_Manager": manager_atlas(),
         "Atlas_UI_DynamicShop": shop_atlas(),

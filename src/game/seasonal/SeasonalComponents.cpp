@@ -17,7 +17,9 @@
 #include "game/seasonal/screens/PageSeasonalPackageBest.h"
 #include "game/seasonal/screens/PageSeasonalPackageDouble.h"
 #include "game/seasonal/screens/PageSeasonalTap.h"
+#include "game/seasonal/screens/PopupSeasonalAuto.h"
 #include "game/seasonal/screens/PopupSeasonalBoxInfo.h"
+#include "game/seasonal/screens/PopupSeasonalClose.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
 #include "game/seasonal/screens/PopupSeasonalManager.h"
 #include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
@@ -32,14 +34,19 @@
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalCameraPadding.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
+#include "game/seasonal/stage/SeasonalCharacterUI.h"
 #include "game/seasonal/stage/SeasonalCoinAds.h"
 #include "game/seasonal/stage/SeasonalDelivery.h"
+#include "game/seasonal/stage/SeasonalDeliveryUI.h"
 #include "game/seasonal/stage/SeasonalFacility.h"
 #include "game/seasonal/stage/SeasonalFacilityUI.h"
 #include "game/seasonal/stage/SeasonalFacility_Base.h"
 #include "game/seasonal/stage/SeasonalManager.h"
 #include "game/seasonal/stage/SeasonalPackageDeco.h"
+#include "game/seasonal/stage/SeasonalStockUI.h"
+#include "game/seasonal/stage/SeasonalUnlockUI.h"
 #include "game/seasonal/stage/SeasonalUpgradeDirection.h"
+#include "game/seasonal/stage/SeasonalUpgradeUI.h"
 
 void RegisterSeasonalComponents() {
     auto& registry = eng::ComponentRegistry::Instance();
@@ -82,4 +89,11 @@ void RegisterSeasonalComponents() {
     registry.Register<PageSeasonalPackageBest>("PageSeasonalPackageBest");
     registry.Register<ItemPackage_SeasonalBest>("ItemPackage_SeasonalBest");
     registry.Register<ItemArticle_SeasonalPackage>("ItemArticle_SeasonalPackage");
+    registry.Register<SeasonalStockUI>("SeasonalStockUI");
+    registry.Register<SeasonalDeliveryUI>("SeasonalDeliveryUI");
+    registry.Register<SeasonalUnlockUI>("SeasonalUnlockUI");
+    registry.Register<SeasonalUpgradeUI>("SeasonalUpgradeUI");
+    registry.Register<SeasonalCharacterUI>("SeasonalCharacterUI");
+    registry.Register<PopupSeasonalClose>("PopupSeasonalClose");
+    registry.Register<PopupSeasonalAuto>("PopupSeasonalAuto");
 }
