@@ -13,6 +13,8 @@ public:
     void Set();
     void Redraw();
     void OnClickCharacter();
+    // The coin supply popup when its coins are ready; a taken supply redraws the character and the HUD offer.
+    void OnClick_Supply();
     bool IsCanTake() const { return isCanTake; }
 
     void Serialize(eng::Fields& f) override;
