@@ -30,6 +30,7 @@
 #include "game/seasonal/screens/HUD_ItemPackage_Seasonal.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/HudSeasonalBottom.h"
+#include "game/seasonal/screens/PageSeasonalPackage.h"
 #include "game/seasonal/screens/PageSeasonalTap.h"
 #include "game/seasonal/screens/PopupCharacterAdsSupply.h"
 #include "game/seasonal/screens/PopupSeasonalAdSupply.h"
@@ -39,7 +40,9 @@
 #include "game/seasonal/screens/SeasonalPackageGuide.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
+#include "game/seasonal/stage/SeasonalPackageDeco.h"
 #include "game/seasonal/stage/SeasonalUpgradeDirection.h"
+#include "game/shop/PopupPurchaseFeedback.h"
 #include "game/shop/ShopSystem.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
@@ -47,6 +50,7 @@
 #include "game/ui_common/TapButton.h"
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/HUDTotal.h"
+#include "support/game/FakeStore.h"
 #include "support/game/GameHarness.h"
 #include "support/game/WorldSample.h"
 
@@ -505,6 +509,56 @@ TEST_F(SeasonalHudTest, APackageButtonShowsTheOfferOnSaleAndTheGuideLiftsItUntil
     const auto again = game->Analytics().Named("m_purchase_popup_open");
     ASSERT_GT(again.size(), opens.size());
     EXPECT_EQ(Text(again.back(), "place"), "hud");
+}
+
+TEST_F(SeasonalHudTest, AHudPackageButtonBuysThroughTheLocalStoreAndItsDecorationOpens) {
+    Boot();
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    constexpr int kStart = SeasonalSystem::SEASONAL_PACKAGE_START;
+    InGameSeasonalStage* stage = Mode()->Stage();
+    SeasonalPackageDeco* deco = nullptr;
+    for (const auto& candidate : stage->List_PackageDecos()) {
+        if (candidate.Get() != nullptr && candidate->ShopIdx() == kStart) {
+            deco = candidate.Get();
+        }
+    }
+    ASSERT_NE(deco, nullptr);
+    ASSERT_NE(deco->State(), SeasonalPackageDeco::E_STATE::OPEN);
+
+    // The start package comes on sale: within a second its HUD button shows it.
+    Seasons().ActivatePackage(kStart);
+    HUD_ItemPackage_Seasonal* button = nullptr;
+    ASSERT_TRUE(game->StepUntil(
+        [&] {
+            for (const auto& candidate : hud->list_Packages) {
+                if (candidate.Get() != nullptr && candidate->ShownShopIdx() == kStart) {
+                    button = candidate.Get();
+                }
+            }
+            return button != nullptr && button->gameObject()->activeInHierarchy();
+        },
+        70));
+    ASSERT_TRUE(game->Tap(button->gameObject()));
+    PageSeasonalPackage* page = WaitOpen<PageSeasonalPackage>();
+    ASSERT_NE(page, nullptr);
+    const eng::BigInteger coins = Seasons().GetCurrency(CID::Seasonal_Coin);
+    game->Store().answer = gametest::FakeStore::Answer::Pay;
+    ASSERT_TRUE(game->Tap(page->btn_Purchase->gameObject()));
+    ASSERT_TRUE(WaitClosed<PageSeasonalPackage>(240)) << "the bought page goes";
+    EXPECT_TRUE(Seasons().IsPackageBought(kStart));
+    EXPECT_GT(Seasons().GetCurrency(CID::Seasonal_Coin), coins) << "the package's rewards are counted";
+    EXPECT_FALSE(button->gameObject()->activeSelf()) << "nothing of its list is on sale any more";
+    // The purchase's thanks, then the stage's decoration opens.
+    PopupPurchaseFeedback* thanks = WaitOpen<PopupPurchaseFeedback>();
+    ASSERT_NE(thanks, nullptr);
+    EXPECT_EQ(deco->State(), SeasonalPackageDeco::E_STATE::LOCK);
+    ASSERT_TRUE(game->Tap(thanks->btn_OK->gameObject()));
+    ASSERT_TRUE(game->StepUntil([deco] { return deco->State() == SeasonalPackageDeco::E_STATE::OPEN; }, 240))
+        << "the stage's decoration opens";
+    const auto opens = game->Analytics().Named("m_purchase_popup_open");
+    ASSERT_FALSE(opens.empty());
+    EXPECT_EQ(Text(opens.back(), "place"), "hud");
 }
 
 TEST_F(SeasonalHudTest, TheMilestoneBarShowsTheStepItsScoreAndTheTimeLeft) {
