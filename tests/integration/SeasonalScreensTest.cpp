@@ -396,3 +396,42 @@ TEST_F(SeasonalScreensTest, BoxesGrantedWhileAPageShowsWaitTheirTurnAndALostPage
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SeasonalScreensTest, ShortOfCardsTheGemPopupUpgradesAndStaysOpenForTheNextLevel) {
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    Seasons().GetManagerData(kManager, false)->Cardcount = 0;
+    PageSeasonalTap* page = OpenTab(*hud, Tap::MANAGER);
+    ASSERT_NE(page, nullptr);
+    Item_SeasonalManager* row = nullptr;
+    for (const auto& item : page->contents_Manager->list_Items) {
+        if (item.Get() != nullptr && item->gameObject()->activeSelf() && item->ManagerIdx() == kManager) {
+            row = item.Get();
+        }
+    }
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(game->Tap(row->gameObject()));
+    PopupSeasonalManager* manager = WaitOpen<PopupSeasonalManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(game->Tap(manager->btn_Upgrade->gameObject()));
+    PopupSeasonalManagerUpgrade* gems = WaitOpen<PopupSeasonalManagerUpgrade>();
+    ASSERT_NE(gems, nullptr) << "no cards: the upgrade is offered for gems";
+
+    for (int level = 2; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const int price = Seasons().GetManagerUpgradeGemPrice(kManager);
+        ASSERT_GT(price, 0);
+        const int32_t before = game->Data().Cash.Value();
+        ASSERT_TRUE(game->Tap(gems->btn_Upgrade->gameObject()));
+        EXPECT_EQ(Seasons().GetManagerLevel(kManager), level);
+        EXPECT_EQ(game->Data().Cash.Value(), before - price);
+        ASSERT_TRUE(game->StepUntil([this] { return !Mode()->Stage()->UpgradeDirection()->IsPlaying(); }, 600));
+        EXPECT_NE(Open<PopupSeasonalManagerUpgrade>(), nullptr) << "the gem popup stays for another level";
+        EXPECT_NE(gems->text_LevelNext->text().find(std::to_string(level + 1)), std::string::npos)
+            << gems->text_LevelNext->text();
+    }
+}
+
+} // namespace
