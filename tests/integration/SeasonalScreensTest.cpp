@@ -27,6 +27,7 @@
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
 #include "game/seasonal/screens/PopupSeasonalManager.h"
 #include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
+#include "game/seasonal/screens/PopupSeasonalModify.h"
 #include "game/seasonal/screens/PopupSeasonalReward.h"
 #include "game/seasonal/screens/SeasonalBoxQueue.h"
 #include "game/seasonal/screens/SeasonalContents_Currency.h"
@@ -432,6 +433,50 @@ TEST_F(SeasonalScreensTest, ShortOfCardsTheGemPopupUpgradesAndStaysOpenForTheNex
         EXPECT_NE(gems->text_LevelNext->text().find(std::to_string(level + 1)), std::string::npos)
             << gems->text_LevelNext->text();
     }
+}
+
+TEST_F(SeasonalScreensTest, AClosedStallsRowIsLockedAndAnEnforceWithCardsAndCoinsIsPaidByCost) {
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    // Cards and coins for the first stall's next enforcement.
+    const Seasonal_Facility_EnforceData* cost = Seasons().GetFacilityEnforceCost(1);
+    ASSERT_NE(cost, nullptr);
+    Seasons().AddFacilityCard(1, cost->_need_card);
+    Seasons().AddCurrency(CID::Seasonal_Coin, eng::BigInteger(cost->_need_bribe));
+    ASSERT_TRUE(Seasons().IsFacilityEnforceEnough(1));
+    PageSeasonalTap* page = OpenTab(*hud, Tap::MODIFY);
+    ASSERT_NE(page, nullptr);
+    const auto& rows = page->contents_Modify->list_Items;
+    auto rowOf = [&rows](int station) -> Item_Modify* {
+        for (const auto& row : rows) {
+            if (row.Get() != nullptr && row->gameObject()->activeSelf() && row->StationIdx() == station) {
+                return row.Get();
+            }
+        }
+        return nullptr;
+    };
+    // The sample has three stalls open: the fourth's row is locked, with its name.
+    Item_Modify* closed = rowOf(4);
+    ASSERT_NE(closed, nullptr);
+    EXPECT_FALSE(Seasons().IsOpenFacility(4));
+    EXPECT_TRUE(closed->obj_Lock->activeSelf());
+    EXPECT_EQ(closed->text_LockName->text(), closed->text_Name->text());
+    EXPECT_FALSE(rowOf(1)->obj_Lock->activeSelf());
+
+    const int before = Seasons().GetFacilityEnforceLevel(1);
+    const int cards = Seasons().GetFacilityCardCount(1);
+    const eng::BigInteger coins = Seasons().GetCurrency(CID::Seasonal_Coin);
+    const int32_t gems = game->Data().Cash.Value();
+    ASSERT_TRUE(game->Tap(rowOf(1)->btn_Modify->gameObject()));
+    PopupSeasonalModify* confirm = WaitOpen<PopupSeasonalModify>();
+    ASSERT_NE(confirm, nullptr) << "enough of both: the confirm, not the gem popup";
+    EXPECT_EQ(Open<PopupSeasonalManagerUpgrade>(), nullptr);
+    ASSERT_TRUE(game->Tap(confirm->btn_Modify->gameObject()));
+    EXPECT_EQ(Seasons().GetFacilityEnforceLevel(1), before + 1);
+    EXPECT_EQ(Seasons().GetFacilityCardCount(1), cards - cost->_need_card);
+    EXPECT_EQ(Seasons().GetCurrency(CID::Seasonal_Coin), coins - eng::BigInteger(cost->_need_bribe));
+    EXPECT_EQ(game->Data().Cash.Value(), gems) << "no gems for an enforce paid in full";
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalModify>() == nullptr; }));
 }
 
 } // namespace
