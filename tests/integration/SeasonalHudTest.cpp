@@ -317,6 +317,22 @@ TEST_F(SeasonalHudTest, AClosedSupplyPopupResumesTheCountdownWithTheTimeItHadAnd
     EXPECT_EQ(Seasons().GetCurSeason().Moneysupplycount, 0);
 }
 
+TEST_F(SeasonalHudTest, AMoneySupplyWorthNothingIsNeverOffered) {
+    Boot();
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    // No stall earns anything: the supply's value, a multiple of the income, is 0.
+    for (auto& [idx, facility] : Seasons().GetCurSeason().Facilitydata) {
+        facility.Level = 0;
+    }
+    ASSERT_EQ(Seasons().GetMoneySupplyValue(), eng::BigInteger(0));
+    ASSERT_TRUE(Seasons().IsMoneySupplyTime());
+    hud->TryShowMoneySupply();
+    game->StepSeconds(1.2);
+    EXPECT_FALSE(hud->btn_MoneySupply->IsShow());
+    EXPECT_FALSE(hud->btn_MoneySupply->gameObject()->activeSelf());
+}
+
 TEST_F(SeasonalHudTest, TheCoinSupplyShowsWhileReadyAndItsAdPaysTheLevelsCoins) {
     Boot();
     HudSeasonal* hud = Enter();
