@@ -10,6 +10,7 @@
 #include "engine/ui/RaycastResult.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/ads/VsAdxProp.h"
@@ -36,6 +37,7 @@
 #include "game/seasonal/screens/PopupSeasonalAdSupply.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
 #include "game/seasonal/screens/PopupSeasonalReward.h"
+#include "game/seasonal/screens/SeasonalContents_Currency.h"
 #include "game/seasonal/screens/SeasonalMission.h"
 #include "game/seasonal/screens/SeasonalPackageGuide.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
@@ -375,9 +377,17 @@ TEST_F(SeasonalHudTest, TheCoinSupplyForGemsTakesThePriceOnceAndShortOfGemsLeads
     PopupCharacterAdsSupply* popup = WaitOpen<PopupCharacterAdsSupply>();
     ASSERT_NE(popup, nullptr);
     const eng::BigInteger coins = Seasons().GetCurrency(CID::Seasonal_Coin);
-    popup->OnClick_Gem();
+    ASSERT_TRUE(game->Tap(popup->btn_Gem->gameObject()));
     EXPECT_EQ(Seasons().GetCurrency(CID::Seasonal_Coin), coins);
     EXPECT_NE(Open<PopupCharacterAdsSupply>(), nullptr);
+    PageSeasonalTap* shopTab = WaitOpen<PageSeasonalTap>();
+    ASSERT_NE(shopTab, nullptr);
+    EXPECT_EQ(shopTab->CurPage(), Tap::SHOP);
+    SeasonalContents_Currency* shopList = shopTab->contents_Currency.Get();
+    ASSERT_TRUE(shopList != nullptr && shopList->scroll_Shop.Get() != nullptr);
+    const float top = shopList->scroll_Shop->verticalNormalizedPosition();
+    game->StepSeconds(1.5);
+    EXPECT_LT(shopList->scroll_Shop->verticalNormalizedPosition(), top - 0.05f) << "the list glides down to the gems";
 
     game->Data().Cash.SetValue(gems);
     const int price = static_cast<int>(Seasons().GetCoinSupplyGemPrice().ToInt64());
@@ -633,6 +643,13 @@ TEST_F(SeasonalHudTest, ScreenshotsOfTheHudAndItsSupplyPopups) {
     ASSERT_NE(WaitOpen<PopupCharacterAdsSupply>(), nullptr);
     game->StepSeconds(0.6);
     shot("seasonal_coin_supply.png");
+    game->Root().UISystem().ClosePopupAll();
+    Open<PopupCharacterAdsSupply>()->btn_Close->onClick.Invoke();
+    ASSERT_TRUE(WaitClosed<PopupCharacterAdsSupply>());
+    hud->ShowPackageGuide(SeasonalSystem::SEASONAL_PACKAGE_DOUBLE);
+    ASSERT_TRUE(hud->IsPackageGuideShow());
+    game->StepSeconds(0.3);
+    shot("seasonal_package_guide.png");
 }
 
 } // namespace
