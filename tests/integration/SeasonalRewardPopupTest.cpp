@@ -1,5 +1,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -19,6 +20,7 @@
 #include "game/seasonal/screens/PopupSeasonalReward.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
+#include "game/ui_common/TextEffectUI_Currency.h"
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/HUDTotal.h"
 #include "support/game/GameHarness.h"
@@ -26,6 +28,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -179,6 +182,47 @@ TEST_F(SeasonalRewardPopupTest, OneClaimTakesEveryReachedStepAndTheRowsShowWhatI
     game->Root().UISystem().ClosePopupAll();
     ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalReward>() == nullptr; }, 120));
     EXPECT_FALSE(hud->obj_RewardReddot->activeSelf());
+}
+
+TEST_F(SeasonalRewardPopupTest, AClaimOfFiveStepsFliesFiveRewardTextsAFifthOfASecondApart) {
+    // Steps 1 to 5 give two helper cards, coins, gems and a stall card: none is a box, so each one flies.
+    const Seasonal_StepData* fifth = Seasons().GetStepInfo(Seasons().GetCurBalanceGroup(), 5);
+    ASSERT_NE(fifth, nullptr);
+    Seasons().AddMilestoneScore(fifth->_step_target_value - Seasons().GetMilestoneScore());
+    PopupSeasonalReward* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    std::vector<Item_SeasonalReward*> rows = ShownRows(*popup);
+    ASSERT_FALSE(rows.empty());
+    eng::Transform* uiRoot = game->Root().UISystem().UIRootT();
+    ASSERT_NE(uiRoot, nullptr);
+    auto flying = [uiRoot] {
+        int shown = 0;
+        for (const TextEffectUI_Currency* effect :
+             uiRoot->gameObject()->GetComponentsInChildren<TextEffectUI_Currency>(true)) {
+            shown += effect->gameObject()->activeInHierarchy() ? 1 : 0;
+        }
+        return shown;
+    };
+    const int before = flying();
+    ASSERT_TRUE(game->Tap(rows.front()->gameObject()));
+    // The frame of the tap shows the first; each later one appears in its own frame.
+    std::vector<int> appearFrames;
+    int last = before;
+    for (int frame = 0; frame < 90; ++frame) {
+        const int now = flying();
+        for (int i = last; i < now; ++i) {
+            appearFrames.push_back(frame);
+        }
+        last = std::max(last, now);
+        game->Step();
+    }
+    ASSERT_EQ(appearFrames.size(), 5u);
+    for (std::size_t i = 1; i < appearFrames.size(); ++i) {
+        SCOPED_TRACE(i);
+        const int gap = appearFrames[i] - appearFrames[i - 1];
+        EXPECT_GE(gap, 11) << "0.2 s at 60 frames a second";
+        EXPECT_LE(gap, 13);
+    }
 }
 
 } // namespace
