@@ -1515,6 +1515,16 @@ def manager_atlas():
         p = Pic(128, 56, 4)
         p.part(rr(4, 4, 120, 48, 24), color, off=3)
         out[name] = p.svg(border=(28, 24, 28, 24))
+    # The seasonal helpers: the festival theme in bright suits, the second theme in darker ones.
+    looks = ["cap", "bun", "glasses", "beard", "long", "fedora", "mask"]
+    for theme, suits, hairs in ((1, ["amber", "rose", "leaf", "sky", "gold", "teal", "violet"],
+                                 ["wood", "crimson", "night", "stone", "wood", "gold", "night"]),
+                                (2, ["night", "moss", "crimson", "violet", "stone", "wood", "teal"],
+                                 ["gold", "night", "wood", "crimson", "night", "stone", "wood"])):
+        for i in range(7):
+            p = Pic(192, 192, 5)
+            portrait(p, suits[i], hairs[i], looks[i])
+            out[f"Seasonal_Manager_{theme * 1000 + i + 1}"] = p.svg()
     return out
 
 
@@ -2083,33 +2093,6 @@ def seasonal_ui_atlas():
 
     out["Seasonal_Icon_Auto"] = icon_svg(auto)
 
-    # The season's helpers, two themes of seven: a portrait each, told apart by suit, hair and hat.
-    looks = {1001: ("rose", "wood", "bun"), 1002: ("leaf", "gold", "cap"), 1003: ("sky", "night", "glasses"),
-             1004: ("amber", "wood", "beard"), 1005: ("violet", "gold", "long"), 1006: ("teal", "night", "fedora"),
-             1007: ("gold", "crimson", "bun"), 2001: ("night", "stone", "cap"), 2002: ("crimson", "wood", "long"),
-             2003: ("moss", "gold", "glasses"), 2004: ("sky", "wood", "beard"), 2005: ("amber", "night", "fedora"),
-             2006: ("violet", "stone", "bun"), 2007: ("gold", "night", "mask")}
-    for idx, look in looks.items():
-        pic = Pic(192, 192, 5)
-        portrait(pic, *look)
-        out[f"Seasonal_Manager_{idx}"] = pic.svg()
-
-    # The seasonal boxes: a ribboned chest whose colour says how good it is.
-    def box(color, ribbon):
-        def draw(p):
-            p.part(rr(18, 56, 92, 56, 10), color)
-            p.part(rr(12, 36, 104, 26, 8), color, off=3)
-            p.part(rr(56, 36, 16, 76, 4), ribbon, off=2)
-            p.part(path("M64 36 C46 8 24 20 44 36 Z"), ribbon, off=2, ow=3)
-            p.part(path("M64 36 C82 8 104 20 84 36 Z"), ribbon, off=2, ow=3)
-            p.hl(30, 66, 8, 4)
-        return icon_svg(draw)
-
-    out["Box_Free"] = box("leaf", "cream")
-    out["Box_Nor"] = box("sky", "gold")
-    out["Box_Rare"] = box("violet", "gold")
-    out["Box_Pre"] = box("gold", "crimson")
-
     # The milestone bar's mark of each theme: a fair's flower, a winter lantern.
     def flower(p):
         for k in range(5):
@@ -2127,84 +2110,93 @@ def seasonal_ui_atlas():
 
     out["Seasonal_Bar_1"] = icon_svg(flower)
     out["Seasonal_Bar_2"] = icon_svg(lantern)
+    out.update(seasonal_icons())
     return out
 
 
-def seasonal_mission_icons():
-    """The seasonal missions' icons, one per mission kind, on a round plaque like the other goal icons."""
-    def plaque(mark, color="cream"):
-        def draw(p):
-            p.part(circ(64, 64, 56), color, off=4)
-            mark(p)
-        return icon_svg(draw)
+# The seasonal stalls drawn on the plaque: the idle world's buildings whose silhouettes read as stalls.
+SEASONAL_STALLS = [2, 3, 7, 8, 11, 15, 16, 20]
 
-    def money(p):
-        coin(p, "leaf", star_emblem)
 
-    def coins(p):
-        coin(p, "gold", crown_emblem)
+def seasonal_stall(q, i):
+    q.part(circ(64, 64, 58), "cream", off=4)
+    q.group("translate(4 -2) scale(0.66)", lambda r: (setattr(r, "ow", 6), building(r, SEASONAL_STALLS[i - 1])))
 
-    def spend(p):
-        p.group("translate(8 10) scale(0.8)", lambda q: coin(q, "gold", crown_emblem))
-        p.group("translate(96 84) scale(0.9)", lambda q: arrow(q, 90))
 
-    def stall(p):
-        p.part(rr(30, 56, 68, 44, 6), "wood")
-        p.part(path("M24 58 L36 30 H92 L104 58 Z"), "crimson", off=3)
-        p.part(rr(54, 72, 20, 28, 4), "night", off=2)
+def up_badge(q, color="leaf"):
+    """A small rising arrow in the lower-right corner: more of what the icon shows."""
+    q.part(circ(96, 96, 24), color, off=3)
+    q.part(poly([(96, 78), (112, 96), (102, 96), (102, 112), (90, 112), (90, 96), (80, 96)]), "cream", off=2, ow=3)
 
-    def up(p):
-        stall(p)
-        p.group("translate(70 4) scale(0.45)", lambda q: arrow(q, -90))
 
-    def levels(p):
-        for k, h in enumerate((22, 40, 58)):
-            p.part(rr(26 + 26 * k, 100 - h, 20, h, 4), "sky", off=2)
-
-    def automate(p):
-        d = "M64 28 A34 34 0 1 1 32 54"
-        p.add(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="22" stroke-linecap="round"/>')
-        p.add(f'<path d="{d}" fill="none" stroke="{PAL["leaf"][0]}" stroke-width="12" stroke-linecap="round"/>')
-        p.part(poly([(58, 12), (84, 28), (58, 44)]), "leaf")
-
-    def helper(p):
-        p.part(circ(64, 48, 20), "skin")
-        p.part(path("M30 104 C30 78 44 70 64 70 C84 70 98 78 98 104 Z"), "sky")
-
-    def helper_up(p):
-        helper(p)
-        p.group("translate(72 6) scale(0.4)", lambda q: arrow(q, -90))
-
-    def helper_many(p):
-        p.group("translate(-18 6) scale(0.8)", helper)
-        p.group("translate(38 6) scale(0.8)", helper)
-
-    def card(p, color):
-        p.part(rr(36, 22, 56, 84, 8), color)
-        p.part(rr(46, 34, 36, 60, 6), "cream", off=2)
-        p.hl(44, 30, 5, 3)
-
-    def chest(p):
-        p.part(rr(26, 56, 76, 46, 8), "violet")
-        p.part(rr(20, 40, 88, 22, 6), "violet", off=3)
-        p.part(rr(56, 40, 16, 62, 4), "gold", off=2)
-
-    def score(p):
-        p.part(star(64, 64, 40, 18), "gold")
-        p.hl(52, 48, 6, 3)
-
-    def enhance(p):
-        p.part(poly([(64, 18), (96, 64), (72, 64), (80, 110), (32, 56), (56, 56)]), "gold")
-
-    # In the order of the mission kinds: money, coins earned, coins spent, a stall's level, all stalls' levels,
-    # a stall opened, automated, a helper's level, helper level-ups, helper cards, stall cards, boxes, score,
-    # enhancements.
-    marks = [money, coins, spend, up, levels, stall, automate, helper_up, helper_many,
-             lambda p: card(p, "sky"), lambda p: card(p, "leaf"), chest, score, enhance]
+def seasonal_icons():
+    """The stall icons, the box faces and one icon per kind of seasonal mission."""
     out = {}
-    for i, mark in enumerate(marks, start=1):
-        out[f"Dynamic_Icon_Seasonal_Mission_{i}"] = plaque(mark)
+    for i in range(1, 9):
+        out[f"Seasonal_Icon_Facility_{i}"] = icon_svg(lambda q, i=i: seasonal_stall(q, i))
+    for kind, color in (("Free", "sky"), ("Nor", "wood"), ("Rare", "violet"), ("Pre", "gold")):
+        def closed_box(q, c=color):
+            box_part(q, c, "Bottom")
+            box_part(q, c, "Top_1")
+        out[f"Box_{kind}"] = icon_svg(closed_box)
+
+    def coin_pile(q, cid, badge=None):
+        q.group("translate(8 4) scale(0.8)", lambda r: draw_currency(r, cid))
+        if badge == "up":
+            up_badge(q)
+        elif badge == "down":
+            q.part(circ(96, 96, 24), "crimson", off=3)
+            q.part(poly([(96, 114), (112, 96), (102, 96), (102, 80), (90, 80), (90, 96), (80, 96)]), "cream", off=2,
+                   ow=3)
+
+    def stall(q, badge):
+        q.group("translate(4 0) scale(0.8)", lambda r: seasonal_stall(r, 1))
+        badge(q)
+
+    def key(q):
+        q.part(circ(96, 96, 22), "gold", off=3)
+        q.part(circ(96, 96, 8), "night", off=1, ow=2)
+
+    def gear(q):
+        q.part(star(96, 96, 26, 18, n=8), "stone", off=3)
+        q.part(circ(96, 96, 8), "night", off=1, ow=2)
+
+    def helper(q, badge=None):
+        q.group("translate(4 -4) scale(0.6)", lambda r: portrait(r, "sky", "wood", "cap"))
+        if badge:
+            badge(q)
+
+    def count(q, color):
+        q.part(rr(70, 74, 48, 44, 10), color, off=3)
+        q.line("M82 96 H106 M94 84 V108", color=CREAM, w=6)
+
+    missions = {
+        1: lambda q: coin_pile(q, 29, "up"),
+        2: lambda q: coin_pile(q, 30, "up"),
+        3: lambda q: coin_pile(q, 30, "down"),
+        4: lambda q: stall(q, up_badge),
+        5: lambda q: stall(q, lambda r: count(r, "leaf")),
+        6: lambda q: stall(q, key),
+        7: lambda q: stall(q, gear),
+        8: lambda q: helper(q, up_badge),
+        9: lambda q: helper(q, lambda r: count(r, "sky")),
+        10: lambda q: (card_icon(q, "sky"), up_badge(q, "sky")),
+        11: lambda q: (card_icon(q, "leaf"), up_badge(q)),
+        12: lambda q: (box_part(q, "wood", "Bottom"), box_part(q, "wood", "Top_2"), q.part(star(64, 30, 14, 6), "gold",
+                                                                                          off=2, ow=3)),
+        13: lambda q: (q.part(star(64, 66, 54, 24), "gold"), q.hl(46, 44, 8, 4)),
+        14: lambda q: (q.part(poly([(64, 12), (76, 44), (110, 46), (84, 68), (94, 102), (64, 82), (34, 102), (44, 68),
+                                    (18, 46), (52, 44)]), "gold"), up_badge(q)),
+    }
+    for i, draw in missions.items():
+        out[f"Dynamic_Icon_Seasonal_Mission_{i}"] = icon_svg(draw)
     return out
+
+
+def seasonal_shop_boxes():
+    """The seasonal shop's box icons: the boxes of the seasonal screens, closed."""
+    icons = seasonal_icons()
+    return {f"DynamicShop_Icon_Box_{kind}": icons[f"Box_{kind}"] for kind in ("Free", "Nor", "Rare", "Pre")}
 
 
 def main():
@@ -2212,10 +2204,10 @@ def main():
     sets = {
         "Atlas_UI_Common": common_ui(),
         "Atlas_UI_HUD": hud_atlas(),
-        "Atlas_UI_Dynamic": {**dynamic_icons(), **seasonal_mission_icons()},
+        "Atlas_UI_Dynamic": dynamic_icons(),
         "Atlas_UI_Info": {**info_icons(), **tutorial_art()},
         "Atlas_UI_Manager": manager_atlas(),
-        "Atlas_UI_DynamicShop": shop_atlas(),
+        "Atlas_UI_DynamicShop": {**shop_atlas(), **seasonal_shop_boxes()},
         "Atlas_UI_CrossPromotion": cross_promotion_atlas(),
         "Atlas_Character": character_atlas(),
         "Atlas_InGame": {**world_tiles(), **world_props(), **facility_art(), **scene_props(), **merge_world_art()},

@@ -1,6 +1,9 @@
 #include "game/seasonal/SeasonalComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/seasonal/screens/HUD_Btn_SeasonalCoinSupply.h"
+#include "game/seasonal/screens/HUD_Btn_SeasonalSupply.h"
+#include "game/seasonal/screens/HUD_ItemPackage_Seasonal.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/HudSeasonalBottom.h"
 #include "game/seasonal/screens/ItemArticle_SeasonalPackage.h"
@@ -17,6 +20,8 @@
 #include "game/seasonal/screens/PageSeasonalPackageBest.h"
 #include "game/seasonal/screens/PageSeasonalPackageDouble.h"
 #include "game/seasonal/screens/PageSeasonalTap.h"
+#include "game/seasonal/screens/PopupCharacterAdsSupply.h"
+#include "game/seasonal/screens/PopupSeasonalAdSupply.h"
 #include "game/seasonal/screens/PopupSeasonalAuto.h"
 #include "game/seasonal/screens/PopupSeasonalBoxInfo.h"
 #include "game/seasonal/screens/PopupSeasonalClose.h"
@@ -31,6 +36,8 @@
 #include "game/seasonal/screens/SeasonalContents_Currency.h"
 #include "game/seasonal/screens/SeasonalContents_Manager.h"
 #include "game/seasonal/screens/SeasonalContents_Modify.h"
+#include "game/seasonal/screens/SeasonalMission.h"
+#include "game/seasonal/screens/SeasonalPackageGuide.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalCameraPadding.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
@@ -96,4 +103,11 @@ void RegisterSeasonalComponents() {
     registry.Register<SeasonalCharacterUI>("SeasonalCharacterUI");
     registry.Register<PopupSeasonalClose>("PopupSeasonalClose");
     registry.Register<PopupSeasonalAuto>("PopupSeasonalAuto");
+    registry.Register<SeasonalMission>("SeasonalMission");
+    registry.Register<HUD_Btn_SeasonalSupply>("HUD_Btn_SeasonalSupply");
+    registry.Register<HUD_Btn_SeasonalCoinSupply>("HUD_Btn_SeasonalCoinSupply");
+    registry.Register<HUD_ItemPackage_Seasonal>("HUD_ItemPackage_Seasonal");
+    registry.Register<SeasonalPackageGuide>("SeasonalPackageGuide");
+    registry.Register<PopupSeasonalAdSupply>("PopupSeasonalAdSupply");
+    registry.Register<PopupCharacterAdsSupply>("PopupCharacterAdsSupply");
 }

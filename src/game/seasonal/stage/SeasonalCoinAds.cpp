@@ -5,9 +5,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/ads/VsAdxProp.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/HudSeasonal.h"
+#include "game/seasonal/screens/PopupCharacterAdsSupply.h"
 #include "game/seasonal/stage/SeasonalCharacterUI.h"
 
 namespace {
@@ -117,5 +120,33 @@ void SeasonalCoinAds::OnClickCharacter() {
     if (seasons == nullptr || !seasons->IsCoinSupplyTime()) {
         return;
     }
-    eng::Log::Info("[SeasonalCoinAds] the coin supply offer is not in this build");
+    OnClick_Supply();
+}
+
+void SeasonalCoinAds::OnClick_Supply() {
+    SeasonalSystem* seasons = Seasons();
+    GameRoot* root = GameRoot::Instance();
+    if (seasons == nullptr || root == nullptr || !seasons->IsCoinSupplyTime()) {
+        Redraw();
+        return;
+    }
+    eng::Ref<SeasonalCoinAds> self(this);
+    root->UISystem().OpenUI<PopupCharacterAdsSupply>([self](PopupCharacterAdsSupply* popup) {
+        popup->SetInfo(
+            0,
+            [self](bool isReward) {
+                if (!isReward) {
+                    return;
+                }
+                if (SeasonalCoinAds* coin = self.Get()) {
+                    coin->Redraw();
+                }
+                if (GameRoot* r = GameRoot::Instance()) {
+                    if (HudSeasonal* hud = r->UISystem().GetUI<HudSeasonal>()) {
+                        hud->CheckCoinSupply();
+                    }
+                }
+            },
+            static_cast<int>(VsAdxProp::AdRewardType::Seasonal_CoinSupply));
+    });
 }

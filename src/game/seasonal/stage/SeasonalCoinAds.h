@@ -15,6 +15,8 @@ public:
     void Set();
     void Redraw();
     void OnClickCharacter();
+    // The coin supply popup when its coins are ready; a taken supply redraws the character and the HUD offer.
+    void OnClick_Supply();
     bool IsCanTake() const { return isCanTake; }
     eng::Transform* Pos_UI() { return tr_Pos_UI.Get() != nullptr ? tr_Pos_UI.Get() : transform(); }
     SeasonalCharacterUI* CharacterUI() const { return ui_Character.Get(); }
