@@ -19,6 +19,7 @@
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/HudSeasonalBottom.h"
+#include "game/seasonal/screens/PopupSeasonalAuto.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
 #include "game/seasonal/stage/SeasonalFacility.h"
@@ -214,7 +215,17 @@ void SeasonalMission::NavigateFacility(const Seasonal_Mission_DataData& row) {
         return;
     }
     views::PlaySound("btn");
-    // The automation offer opens from the facility's own panel, where the manager's bubble sells it.
+    SeasonalSystem* seasons = views::Seasons();
+    const int facilityIdx = facility->idx;
+    if (TypeOf(row) == MissionType::FACILITY_AUTO && seasons != nullptr && seasons->IsOpenFacility(facilityIdx) &&
+        !seasons->IsAutoFacility(facilityIdx)) {
+        stage->HideTouchUI();
+        if (GameRoot* root = GameRoot::Instance()) {
+            root->UISystem().OpenUI<PopupSeasonalAuto>(
+                [facilityIdx](PopupSeasonalAuto* popup) { popup->SetInfo(facilityIdx); });
+        }
+        return;
+    }
     stage->ShowFacilityTouchUI(facility, false);
 }
 

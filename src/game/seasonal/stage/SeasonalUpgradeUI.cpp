@@ -12,10 +12,12 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/TableRowsSeasonal.h"
+#include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
 #include "game/shop/ShopViews.h"
 #include "game/ui_common/ButtonPressed.h"
@@ -117,6 +119,14 @@ void SeasonalUpgradeUI::Redraw() {
         upgrade->gameObject()->SetActive(!isMax);
     }
     ShopViews::SetActive(obj_Max, isMax);
+    // Short of money for the next level: the HUD offers its money supply.
+    if (!isMax && !affordable) {
+        if (GameRoot* root = GameRoot::Instance()) {
+            if (HudSeasonal* hud = root->UISystem().GetUI<HudSeasonal>(); hud != nullptr && hud->IsOpen()) {
+                hud->TryShowMoneySupply();
+            }
+        }
+    }
 }
 
 void SeasonalUpgradeUI::RedrawStepReward(bool isMax) {
