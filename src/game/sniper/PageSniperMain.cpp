@@ -22,6 +22,8 @@
 #include "game/root/ProjectUtility.h"
 #include "game/sniper/InGameSniper.h"
 #include "game/sniper/PopupSniperRecharge.h"
+#include "game/sniper/SniperContents_PointUpgrade.h"
+#include "game/sniper/SniperContents_Weapon.h"
 #include "game/sniper/SniperSystem.h"
 #include "game/tutorial/TutorialRegister.h"
 #include "game/tutorial/TutorialSystem.h"
@@ -201,6 +203,16 @@ void PageSniperMain::SetPage(E_SNIPER_LOBBY page) {
     ShowObj(obj_Main, page == E_SNIPER_LOBBY::MAIN);
     ShowObj(contents_Weapon, page == E_SNIPER_LOBBY::WEAPON);
     ShowObj(contents_PointUpgrade, page == E_SNIPER_LOBBY::UPGRADE);
+    if (page == E_SNIPER_LOBBY::WEAPON && contents_Weapon.Get() != nullptr) {
+        if (auto* panel = contents_Weapon->GetComponent<SniperContents_Weapon>()) {
+            panel->SetInfo();
+        }
+    }
+    if (page == E_SNIPER_LOBBY::UPGRADE && contents_PointUpgrade.Get() != nullptr) {
+        if (auto* panel = contents_PointUpgrade->GetComponent<SniperContents_PointUpgrade>()) {
+            panel->SetInfo();
+        }
+    }
     for (const auto& toggle : list_Toggles) {
         if (eng::Toggle* t = toggle.Get()) {
             if (auto* animator = t->GetComponent<eng::Animator>()) {

@@ -8,13 +8,20 @@
 #include "game/sniper/InGameSniperEnemyHitBox.h"
 #include "game/sniper/InGameSniperHostage.h"
 #include "game/sniper/InGameSniperStage.h"
+#include "game/sniper/Item_SniperUpgrade.h"
+#include "game/sniper/Item_Weapon_Epic.h"
+#include "game/sniper/Item_Weapon_Rare.h"
 #include "game/sniper/PageSniperMain.h"
 #include "game/sniper/PopupSniperEnter.h"
 #include "game/sniper/PopupSniperRecharge.h"
 #include "game/sniper/PopupSniperResult.h"
 #include "game/sniper/SniperAimArea.h"
 #include "game/sniper/SniperBomb.h"
+#include "game/sniper/SniperContents_PointUpgrade.h"
+#include "game/sniper/SniperContents_Weapon.h"
+#include "game/sniper/SniperContents_Weapon_Info.h"
 #include "game/sniper/SniperDragArea.h"
+#include "game/sniper/SniperWeaponImage.h"
 
 void RegisterSniperComponents() {
     auto& registry = eng::ComponentRegistry::Instance();
@@ -32,4 +39,11 @@ void RegisterSniperComponents() {
     registry.Register<PopupSniperEnter>("PopupSniperEnter");
     registry.Register<PageSniperMain>("PageSniperMain");
     registry.Register<PopupSniperRecharge>("PopupSniperRecharge");
+    registry.Register<SniperContents_Weapon>("SniperContents_Weapon");
+    registry.Register<SniperContents_Weapon_Info>("SniperContents_Weapon_Info");
+    registry.Register<Item_Weapon_Rare>("Item_Weapon_Rare");
+    registry.Register<Item_Weapon_Epic>("Item_Weapon_Epic");
+    registry.Register<SniperWeaponImage>("SniperWeaponImage");
+    registry.Register<SniperContents_PointUpgrade>("SniperContents_PointUpgrade");
+    registry.Register<Item_SniperUpgrade>("Item_SniperUpgrade");
 }
