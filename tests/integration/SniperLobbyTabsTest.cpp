@@ -16,15 +16,20 @@
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
+#include "game/shop/ItemArticle.h"
 #include "game/sniper/HudSniper.h"
 #include "game/sniper/InGameSniper.h"
+#include "game/sniper/ItemSniperPass.h"
 #include "game/sniper/Item_SniperUpgrade.h"
 #include "game/sniper/Item_Weapon_Epic.h"
 #include "game/sniper/Item_Weapon_Rare.h"
 #include "game/sniper/PageSniperMain.h"
+#include "game/sniper/PageSniperPass.h"
+#include "game/sniper/PopupPassPurchase.h"
 #include "game/sniper/PopupSniperEnter.h"
 #include "game/sniper/SniperContents_PointUpgrade.h"
 #include "game/sniper/SniperContents_Weapon.h"
+#include "game/sniper/SniperPassSystem.h"
 #include "game/sniper/SniperSystem.h"
 #include "game/sniper/SniperWeaponImage.h"
 #include "game/tutorial/TutorialRegister.h"
@@ -32,6 +37,7 @@
 #include "game/ui_common/RecycleScrollRect.h"
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/HUDTotal.h"
+#include "support/game/FakeStore.h"
 #include "support/game/GameHarness.h"
 #include "support/game/WorldSample.h"
 
@@ -369,6 +375,76 @@ TEST_F(SniperLobbyTabsTest, BuyingANodeWithPointsAdvancesTheLadder) {
     EXPECT_EQ(TextOf(tab->text_Cost), std::to_string(Sniper().GetNodeCost(2)));
 }
 
+// The pass rifle's card offers the VIP track; once bought, the pass opens on the step that holds the rifle.
+TEST_F(SniperLobbyTabsTest, ThePassRifleIsBoughtThroughTheVipTrack) {
+    using Track = SniperPassSystem::E_PASS_TRACK;
+    TapTab(PageSniperMain::E_SNIPER_LOBBY::WEAPON);
+    SniperContents_Weapon* tab = WeaponTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(game->Tap(tab->list_Toggles[1]->gameObject()));
+    game->Step(5);
+    ASSERT_TRUE(game->Tap(EpicCard(SniperSystem::WeaponIapIdx)->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupPassPurchase>(*game) != nullptr; }, 60));
+    game->Step(30);
+    PopupPassPurchase* offer = Open<PopupPassPurchase>(*game);
+    EXPECT_EQ(offer->GetTrack(), Track::VIP);
+    EXPECT_TRUE(Shown(offer->obj_Vip));
+    EXPECT_TRUE(Shown(offer->btn_Buy_Vip));
+    EXPECT_FALSE(Shown(offer->btn_Buy_Premium));
+    const size_t lines = game->Root().SniperPassSystem().GetTrackRewardList(Track::VIP).size();
+    size_t shownCells = 0;
+    for (const auto& cell : offer->list_Rewards) {
+        shownCells += Shown(cell) ? 1 : 0;
+    }
+    EXPECT_EQ(shownCells, std::min(lines, offer->list_Rewards.size()));
+    EXPECT_EQ(Sniper().GetEquipWeaponIdx(), 1) << "the offer alone changes nothing";
+
+    game->Store().answer = gametest::FakeStore::Answer::Pay;
+    ASSERT_TRUE(game->Tap(offer->btn_Buy_Vip->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PageSniperPass>(*game) != nullptr; }, 240));
+    EXPECT_TRUE(game->Root().SniperPassSystem().IsTrackOpen(Track::VIP));
+    game->Step(30);
+    PageSniperPass* pass = Open<PageSniperPass>(*game);
+    const int step = game->Root().SniperPassSystem().GetWeaponRewardIdx(SniperSystem::WeaponIapIdx);
+    ASSERT_GT(step, 0);
+    EXPECT_EQ(pass->FocusIdx(), step);
+    EXPECT_FALSE(Shown(pass->btn_VIP)) << "a bought track is offered no more";
+    EXPECT_TRUE(Shown(pass->btn_Primium));
+    EXPECT_EQ(Open<PopupPassPurchase>(*game), nullptr);
+}
+
+// The pass page: the first step's FREE reward is claimed once by a press on its cell.
+TEST_F(SniperLobbyTabsTest, APassRowClaimsItsFreeRewardOnce) {
+    using Track = SniperPassSystem::E_PASS_TRACK;
+    SniperPassSystem& passRules = game->Root().SniperPassSystem();
+    ASSERT_GT(passRules.GetPassCount(), 1);
+    Sniper().SetStage(passRules.GetPassInfo(1)->_stage + 1);
+    ASSERT_TRUE(passRules.IsRewardable(1, Track::FREE));
+    ASSERT_TRUE(game->Tap(Lobby()->btn_Pass->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PageSniperPass>(*game) != nullptr; }, 60));
+    game->Step(30);
+    PageSniperPass* pass = Open<PageSniperPass>(*game);
+    ItemSniperPass* first = nullptr;
+    for (const auto& slot : pass->scroll->GetSlotList()) {
+        auto* row = slot.Get() != nullptr ? slot->GetComponent<ItemSniperPass>() : nullptr;
+        if (row != nullptr && slot->activeSelf() && row->Idx() == 1) {
+            first = row;
+        }
+    }
+    ASSERT_NE(first, nullptr) << "the focus is the first step with a FREE reward to claim";
+    EXPECT_FALSE(Shown(first->list_Lock[0]));
+    EXPECT_EQ(first->text_Stage->text(),
+              "1-" + std::to_string(SniperSystem::GetStageIdx(passRules.GetPassInfo(1)->_stage)));
+    ASSERT_TRUE(game->Tap(first->btn_Reward_Normal->gameObject()));
+    game->Step(5);
+    EXPECT_TRUE(passRules.IsRewarded(1, Track::FREE));
+    EXPECT_TRUE(Shown(first->list_Check[0]));
+    ASSERT_TRUE(game->Tap(first->btn_Reward_Normal->gameObject()));
+    game->Step(5);
+    EXPECT_TRUE(passRules.IsRewarded(1, Track::FREE));
+    EXPECT_TRUE(Shown(first->list_Lock[1])) << "PREMIUM is not bought";
+}
+
 // The ladder's first line puts the next node mid-view, never before the list's start.
 TEST(SniperUpgradeFocus, TheNextNodeSitsMidView) {
     struct Case {
@@ -421,6 +497,14 @@ TEST_F(SniperLobbyTabsScreenshotTest, TheWeaponAndUpgradeTabsDraw) {
     TapTab(PageSniperMain::E_SNIPER_LOBBY::UPGRADE);
     game->Step(10);
     Shot("sniper_upgrades.png");
+    ASSERT_TRUE(game->Tap(Lobby()->btn_Pass->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PageSniperPass>(*game) != nullptr; }, 60));
+    game->Step(30);
+    Shot("sniper_pass.png");
+    game->Root().UISystem().OpenUI<PopupPassPurchase>(
+        [](PopupPassPurchase* popup) { popup->SetInfo(SniperPassSystem::E_PASS_TRACK::VIP, {}); });
+    game->Step(40);
+    Shot("sniper_pass_vip.png");
     EXPECT_TRUE(UpgradeTab()->gameObject()->activeInHierarchy());
 }
 

@@ -12,6 +12,7 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sniper_pass_ui  # noqa: E402
 import sniper_tabs  # noqa: E402
 import sniper_weapon_art  # noqa: E402
 
@@ -748,6 +749,9 @@ TEXTS = [
     ("str_sniper_weapon_open", "해금", "Unlock", "解放", "Desbloquear", "Открыть", "Mở khóa"),
     ("str_sniper_grade_rare", "레어", "Rare", "レア", "Raro", "Редкое", "Hiếm"),
     ("str_sniper_grade_epic", "에픽", "Epic", "エピック", "Épico", "Эпическое", "Sử thi"),
+    ("str_sniper_pass_free", "무료", "Free", "無料", "Gratis", "Бесплатно", "Miễn phí"),
+    ("str_sniper_pass_premium", "프리미엄", "Premium", "プレミアム", "Prémium", "Премиум", "Cao cấp"),
+    ("str_sniper_pass_vip", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP"),
     ("str_sniper_pass_noti_2", "패스로 더 많은 보상을 받으세요.", "Earn more with the pass.", "パスでもっと報酬を。",
      "Gana más con el pase.", "Больше наград с пропуском.", "Nhận thêm với thẻ."),
 ]
@@ -788,6 +792,8 @@ def main():
     write(os.path.join('UI', 'Popup', 'PopupSniperEnter.json'), enter_popup())
     write(os.path.join('UI', 'Page', 'PageSniperMain.json'), lobby_page())
     write(os.path.join('UI', 'Popup', 'PopupSniperRecharge.json'), recharge_popup())
+    write(os.path.join('UI', 'Page', 'PageSniperPass.json'), sniper_pass_ui.pass_page())
+    write(os.path.join('UI', 'Popup', 'PopupPassPurchase.json'), sniper_pass_ui.purchase_popup())
     for idx in sniper_weapon_art.EPIC:
         write(f'Image_WaeponReward{idx}.json', sniper_weapon_art.drawing(idx, sys.modules[__name__]))
     write_art()

@@ -21,6 +21,7 @@
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/sniper/InGameSniper.h"
+#include "game/sniper/PageSniperPass.h"
 #include "game/sniper/PopupSniperRecharge.h"
 #include "game/sniper/SniperContents_PointUpgrade.h"
 #include "game/sniper/SniperContents_Weapon.h"
@@ -116,6 +117,13 @@ void PageSniperMain::OnCreate() {
     }
     if (eng::Button* b = btn_Back.Get()) {
         b->onClick.AddListener(eng::BindToLife(*this, [this] { OnClick_Back(); }));
+    }
+    if (eng::Button* b = btn_Pass.Get()) {
+        b->onClick.AddListener([] {
+            if (GameRoot* root = GameRoot::Instance()) {
+                root->UISystem().OpenUI<PageSniperPass>();
+            }
+        });
     }
     for (size_t i = 0; i < list_Toggles.size(); ++i) {
         if (eng::Toggle* toggle = list_Toggles[i].Get()) {

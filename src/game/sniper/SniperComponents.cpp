@@ -8,10 +8,13 @@
 #include "game/sniper/InGameSniperEnemyHitBox.h"
 #include "game/sniper/InGameSniperHostage.h"
 #include "game/sniper/InGameSniperStage.h"
+#include "game/sniper/ItemSniperPass.h"
 #include "game/sniper/Item_SniperUpgrade.h"
 #include "game/sniper/Item_Weapon_Epic.h"
 #include "game/sniper/Item_Weapon_Rare.h"
 #include "game/sniper/PageSniperMain.h"
+#include "game/sniper/PageSniperPass.h"
+#include "game/sniper/PopupPassPurchase.h"
 #include "game/sniper/PopupSniperEnter.h"
 #include "game/sniper/PopupSniperRecharge.h"
 #include "game/sniper/PopupSniperResult.h"
@@ -46,4 +49,7 @@ void RegisterSniperComponents() {
     registry.Register<SniperWeaponImage>("SniperWeaponImage");
     registry.Register<SniperContents_PointUpgrade>("SniperContents_PointUpgrade");
     registry.Register<Item_SniperUpgrade>("Item_SniperUpgrade");
+    registry.Register<PageSniperPass>("PageSniperPass");
+    registry.Register<ItemSniperPass>("ItemSniperPass");
+    registry.Register<PopupPassPurchase>("PopupPassPurchase");
 }

@@ -19,7 +19,10 @@
 #include "game/root/ProjectUtility.h"
 #include "game/sniper/Item_Weapon_Epic.h"
 #include "game/sniper/Item_Weapon_Rare.h"
+#include "game/sniper/PageSniperPass.h"
+#include "game/sniper/PopupPassPurchase.h"
 #include "game/sniper/SniperContents_Weapon_Info.h"
+#include "game/sniper/SniperPassSystem.h"
 #include "game/sniper/SniperSystem.h"
 #include "game/tutorial/TutorialRegister.h"
 #include "game/ui_common/PopupToastmessage.h"
@@ -323,7 +326,7 @@ void SniperContents_Weapon::OnSelectWeapon(int idx) {
         return;
     }
     if (SniperSystem::IsWeaponIap(idx) && !sniper->IsWeaponOpen(idx)) {
-        // The pass weapon comes with the VIP track; its card only shows where to get it.
+        OfferPassWeapon(idx);
         return;
     }
     if (!sniper->IsWeaponSelectable(idx)) {
@@ -334,6 +337,38 @@ void SniperContents_Weapon::OnSelectWeapon(int idx) {
         sniper->SetEquipWeaponIdx(idx);
     }
     Redraw();
+}
+
+void SniperContents_Weapon::OfferPassWeapon(int idx) {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    if (root->SniperPassSystem().IsTrackOpen(SniperPassSystem::E_PASS_TRACK::VIP)) {
+        OpenPassAt(idx);
+        return;
+    }
+    auto bought = eng::BindToLife(*this, [this, idx] {
+        Redraw();
+        OpenPassAt(idx);
+    });
+    root->UISystem().OpenUI<PopupPassPurchase>(
+        [bought](PopupPassPurchase* popup) mutable { popup->SetInfo(SniperPassSystem::E_PASS_TRACK::VIP, bought); });
+}
+
+void SniperContents_Weapon::OpenPassAt(int idx) {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    const int step = root->SniperPassSystem().GetWeaponRewardIdx(idx);
+    root->UISystem().OpenUI<PageSniperPass>(
+        [step](PageSniperPass* page) {
+            if (step > 0) {
+                page->SetFocusIdx(step);
+            }
+        },
+        eng::BindToLife(*this, [this] { Redraw(); }));
 }
 
 void SniperContents_Weapon::OnClick_Upgrade() {

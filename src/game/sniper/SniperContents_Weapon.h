@@ -79,6 +79,9 @@ private:
     void RedrawDetail();
     void RedrawToggles(bool immediate);
     void ShowNewWeaponToast();
+    // The pass rifle comes with the VIP track: the pass when it is bought, else the track's offer.
+    void OfferPassWeapon(int idx);
+    void OpenPassAt(int idx);
 
     eng::Sprite* levelOn = nullptr;
     eng::Sprite* levelOff = nullptr;
