@@ -20,6 +20,7 @@
 #include "game/sniper/HudSniper.h"
 #include "game/sniper/InGameSniper.h"
 #include "game/sniper/ItemSniperPass.h"
+#include "game/sniper/Item_SniperStage.h"
 #include "game/sniper/Item_SniperUpgrade.h"
 #include "game/sniper/Item_Weapon_Epic.h"
 #include "game/sniper/Item_Weapon_Rare.h"
@@ -443,6 +444,59 @@ TEST_F(SniperLobbyTabsTest, APassRowClaimsItsFreeRewardOnce) {
     game->Step(5);
     EXPECT_TRUE(passRules.IsRewarded(1, Track::FREE));
     EXPECT_TRUE(Shown(first->list_Lock[1])) << "PREMIUM is not bought";
+}
+
+// A stage marker: its number, the current frame, and the bubble of a bonus stage; a stage without a row keeps
+// the bubble as it was.
+TEST_F(SniperLobbyTabsTest, AStageMarkerShowsItsNumberAndTheBonusBubble) {
+    eng::GameObject* root = eng::GameObject::Create("Marker");
+    auto* cell = root->AddComponent<Item_SniperStage>();
+    cell->obj_Current = eng::Ref<eng::GameObject>(eng::GameObject::Create("Current", root->transform()));
+    cell->obj_RewardBubble = eng::Ref<eng::GameObject>(eng::GameObject::Create("Bubble", root->transform()));
+    cell->text_Stage =
+        eng::Ref<eng::Text>(eng::GameObject::Create("Stage", root->transform())->AddComponent<eng::Text>());
+    int bonus = 0;
+    int plain = 0;
+    for (int stage = 1; stage <= 25; ++stage) {
+        int& first = Sniper().IsBonusStage(stage) ? bonus : plain;
+        first = first == 0 ? stage : first;
+    }
+    ASSERT_GT(bonus, 0);
+    ASSERT_GT(plain, 0);
+    struct Case {
+        int stage;
+        bool current;
+        bool bubble;
+    };
+    const Case cases[] = {{bonus, true, true}, {plain, false, false}, {bonus, false, true}, {9999, true, true}};
+    for (const Case& c : cases) {
+        cell->SetInfo(c.stage, c.current);
+        EXPECT_EQ(cell->text_Stage->text(), std::to_string(c.stage));
+        EXPECT_EQ(cell->obj_Current->activeSelf(), c.current) << c.stage;
+        EXPECT_EQ(cell->obj_RewardBubble->activeSelf(), c.bubble) << c.stage;
+    }
+    eng::Object::Destroy(root);
+}
+
+// A focus past the pass's end or before its start still shows a full list.
+TEST_F(SniperLobbyTabsTest, APassFocusOutsideThePassStaysInTheList) {
+    ASSERT_TRUE(game->Tap(Lobby()->btn_Pass->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PageSniperPass>(*game) != nullptr; }, 60));
+    game->Step(10);
+    PageSniperPass* pass = Open<PageSniperPass>(*game);
+    const int count = game->Root().SniperPassSystem().GetPassCount();
+    for (int focus : {count + 50, -3, 1}) {
+        pass->SetFocusIdx(focus);
+        game->Step(2);
+        const int first = pass->scroll->DataIndex();
+        EXPECT_GE(first, 0) << focus;
+        EXPECT_LT(first, count) << focus;
+        int rows = 0;
+        for (const auto& slot : pass->scroll->GetSlotList()) {
+            rows += slot.Get() != nullptr && slot->activeSelf() ? 1 : 0;
+        }
+        EXPECT_GT(rows, 3) << focus;
+    }
 }
 
 // The ladder's first line puts the next node mid-view, never before the list's start.

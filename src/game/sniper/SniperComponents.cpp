@@ -9,6 +9,7 @@
 #include "game/sniper/InGameSniperHostage.h"
 #include "game/sniper/InGameSniperStage.h"
 #include "game/sniper/ItemSniperPass.h"
+#include "game/sniper/Item_SniperStage.h"
 #include "game/sniper/Item_SniperUpgrade.h"
 #include "game/sniper/Item_Weapon_Epic.h"
 #include "game/sniper/Item_Weapon_Rare.h"
@@ -52,4 +53,5 @@ void RegisterSniperComponents() {
     registry.Register<PageSniperPass>("PageSniperPass");
     registry.Register<ItemSniperPass>("ItemSniperPass");
     registry.Register<PopupPassPurchase>("PopupPassPurchase");
+    registry.Register<Item_SniperStage>("Item_SniperStage");
 }
