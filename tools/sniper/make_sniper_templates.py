@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sniper_pass_ui  # noqa: E402
+import sniper_reward_ui  # noqa: E402
 import sniper_tabs  # noqa: E402
 import sniper_weapon_art  # noqa: E402
 
@@ -752,6 +753,11 @@ TEXTS = [
     ("str_sniper_pass_free", "무료", "Free", "無料", "Gratis", "Бесплатно", "Miễn phí"),
     ("str_sniper_pass_premium", "프리미엄", "Premium", "プレミアム", "Prémium", "Премиум", "Cao cấp"),
     ("str_sniper_pass_vip", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP"),
+    ("str_sniper_reward_title", "보상 상자", "Reward boxes", "報酬ボックス", "Cajas de premio", "Ящики с наградой",
+     "Hộp thưởng"),
+    ("str_sniper_reward_keys", "열쇠", "Keys", "カギ", "Llaves", "Ключи", "Chìa khóa"),
+    ("str_sniper_reward_confirm", "확인", "Done", "確認", "Listo", "Готово", "Xong"),
+    ("str_sniper_reward_more_keys", "열쇠 충전", "More keys", "カギ補充", "Más llaves", "Ещё ключи", "Thêm chìa"),
     ("str_sniper_pass_noti_2", "패스로 더 많은 보상을 받으세요.", "Earn more with the pass.", "パスでもっと報酬を。",
      "Gana más con el pase.", "Больше наград с пропуском.", "Nhận thêm với thẻ."),
 ]
@@ -794,6 +800,8 @@ def main():
     write(os.path.join('UI', 'Popup', 'PopupSniperRecharge.json'), recharge_popup())
     write(os.path.join('UI', 'Page', 'PageSniperPass.json'), sniper_pass_ui.pass_page())
     write(os.path.join('UI', 'Popup', 'PopupPassPurchase.json'), sniper_pass_ui.purchase_popup())
+    write(os.path.join('UI', 'Page', 'PageSniperReward.json'), sniper_reward_ui.ads_ticket(sniper_reward_ui.reward_page()))
+    write(os.path.join('UI', 'Page', 'PageSniperRewardGet.json'), sniper_reward_ui.weapon_get_page())
     for idx in sniper_weapon_art.EPIC:
         write(f'Image_WaeponReward{idx}.json', sniper_weapon_art.drawing(idx, sys.modules[__name__]))
     write_art()

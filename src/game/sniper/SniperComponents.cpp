@@ -9,12 +9,15 @@
 #include "game/sniper/InGameSniperHostage.h"
 #include "game/sniper/InGameSniperStage.h"
 #include "game/sniper/ItemSniperPass.h"
+#include "game/sniper/Item_SniperRewardBox.h"
 #include "game/sniper/Item_SniperStage.h"
 #include "game/sniper/Item_SniperUpgrade.h"
 #include "game/sniper/Item_Weapon_Epic.h"
 #include "game/sniper/Item_Weapon_Rare.h"
 #include "game/sniper/PageSniperMain.h"
 #include "game/sniper/PageSniperPass.h"
+#include "game/sniper/PageSniperReward.h"
+#include "game/sniper/PageSniperRewardGet.h"
 #include "game/sniper/PopupPassPurchase.h"
 #include "game/sniper/PopupSniperEnter.h"
 #include "game/sniper/PopupSniperRecharge.h"
@@ -54,4 +57,7 @@ void RegisterSniperComponents() {
     registry.Register<ItemSniperPass>("ItemSniperPass");
     registry.Register<PopupPassPurchase>("PopupPassPurchase");
     registry.Register<Item_SniperStage>("Item_SniperStage");
+    registry.Register<PageSniperReward>("PageSniperReward");
+    registry.Register<Item_SniperRewardBox>("Item_SniperRewardBox");
+    registry.Register<PageSniperRewardGet>("PageSniperRewardGet");
 }
