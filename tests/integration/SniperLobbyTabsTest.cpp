@@ -1,10 +1,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/SniperData.h"
@@ -31,6 +34,7 @@
 #include "game/sniper/PageSniperRewardGet.h"
 #include "game/sniper/PopupPassPurchase.h"
 #include "game/sniper/PopupSniperEnter.h"
+#include "game/sniper/PopupSniperResult.h"
 #include "game/sniper/SniperContents_PointUpgrade.h"
 #include "game/sniper/SniperContents_Weapon.h"
 #include "game/sniper/SniperPassSystem.h"
@@ -719,6 +723,66 @@ TEST(SniperRewardDeal, PartRowsGiveWayToTheFallbackRowWhenNoRifleTakesParts) {
         EXPECT_EQ(std::count(dealt.begin(), dealt.end(), &coins), 1);
     }
     EXPECT_TRUE(PageSniperReward::DealRows({}, &fallback, false).empty());
+}
+
+} // namespace
+
+namespace {
+
+eng::Vector2 ScreenOf(const eng::GameObject& object) {
+    const eng::Canvas* canvas = object.GetComponentInParent<eng::Canvas>(true);
+    const eng::Camera* camera = canvas != nullptr && canvas->renderMode != eng::RenderMode::ScreenSpaceOverlay
+                                    ? canvas->worldCamera.Get()
+                                    : nullptr;
+    return eng::RectTransformUtility::WorldToScreenPoint(camera, object.transform()->Position());
+}
+
+// One revive a battle: the first defeat offers it (an ad), the battle goes on at full health, the second
+// defeat does not offer it again.
+TEST_F(SniperLobbyTabsTest, ADefeatOffersOneReviveABattle) {
+    Stage().CurrencySlot(CID::Ads_Ticket).SetValue(5);
+    ASSERT_TRUE(game->Tap(Lobby()->btn_Enter->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<HudSniper>(*game) != nullptr; }));
+    game->Step(10);
+    auto loseOnce = [this] {
+        Sniper().PlayerHP = 1;
+        HudSniper* hud = Open<HudSniper>(*game);
+        ASSERT_NE(hud, nullptr);
+        // The gunmen wake at the first shot and fire while the scope is up.
+        const eng::Vector2 aim = ScreenOf(*hud->img_Aim->gameObject());
+        if (!Mode()->IsEnemyAttackActive()) {
+            game->PointerDown(aim);
+            ASSERT_TRUE(game->StepUntil([this] { return Mode()->IsAimReady(); }, 120));
+            game->PointerUp();
+            ASSERT_TRUE(game->StepUntil([this] { return !Mode()->IsRecoiling() && !Mode()->IsReloading(); }, 600));
+        }
+        Sniper().PlayerHP = 1;
+        game->PointerDown(aim);
+        ASSERT_TRUE(game->StepUntil([this] { return Mode()->IsBattleEnd(); }, 60 * 60));
+        game->PointerUp();
+        ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperResult>(*game) != nullptr; }, 240));
+        game->Step(30);
+    };
+    loseOnce();
+    PopupSniperResult* result = Open<PopupSniperResult>(*game);
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->IsWin());
+    ASSERT_TRUE(Shown(result->btn_Lose_ReviveAds));
+    ASSERT_TRUE(game->Tap(result->btn_Lose_ReviveAds->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperResult>(*game) == nullptr; }, 240));
+    EXPECT_FALSE(Mode()->IsBattleEnd());
+    EXPECT_EQ(Sniper().PlayerHP, Sniper().GetPlayerMaxHP());
+    EXPECT_EQ(Stage().GetCurrency(CID::Ads_Ticket).ToInt32(), 4);
+    game->Step(10);
+
+    loseOnce();
+    result = Open<PopupSniperResult>(*game);
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(Shown(result->btn_Lose_ReviveAds)) << "one revive a battle";
+    result->OnClick_Revive();
+    game->Step(30);
+    EXPECT_TRUE(Mode()->IsBattleEnd());
+    EXPECT_EQ(Stage().GetCurrency(CID::Ads_Ticket).ToInt32(), 4);
 }
 
 } // namespace
