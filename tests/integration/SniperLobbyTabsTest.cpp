@@ -1,4 +1,6 @@
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
@@ -22,6 +24,7 @@
 #include "game/shop/ItemArticle.h"
 #include "game/sniper/HudSniper.h"
 #include "game/sniper/InGameSniper.h"
+#include "game/sniper/InGameSniperStage.h"
 #include "game/sniper/ItemSniperPass.h"
 #include "game/sniper/Item_SniperRewardBox.h"
 #include "game/sniper/Item_SniperStage.h"
@@ -783,6 +786,35 @@ TEST_F(SniperLobbyTabsTest, ADefeatOffersOneReviveABattle) {
     game->Step(30);
     EXPECT_TRUE(Mode()->IsBattleEnd());
     EXPECT_EQ(Stage().GetCurrency(CID::Ads_Ticket).ToInt32(), 4);
+}
+
+} // namespace
+
+namespace {
+
+// Lobby refreshes that overlap (each loads a stage) leave one stage in the scene: the newest request's.
+TEST_F(SniperLobbyTabsTest, OverlappingStageLoadsKeepOnlyTheNewest) {
+    auto stagesInScene = [this] {
+        int count = 0;
+        eng::Scene* scene = game->Engine().ActiveScene();
+        for (eng::GameObject* object :
+             scene != nullptr ? scene->GetRootGameObjects() : std::vector<eng::GameObject*>{}) {
+            count += object->GetComponent<InGameSniperStage>() != nullptr ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_EQ(stagesInScene(), 1);
+    for (int stage : {2, 3, 4}) {
+        Sniper().SetStage(stage);
+        Mode()->RefreshLobbyStage();
+    }
+    ASSERT_TRUE(game->StepUntil([this] { return Mode()->Stage() != nullptr; }, 240));
+    game->Step(30);
+    EXPECT_EQ(stagesInScene(), 1);
+    ASSERT_NE(Mode()->Stage(), nullptr);
+    const std::string wanted = Sniper().GetStageInfo(4)->_prefab;
+    EXPECT_EQ(wanted.rfind("Sniper/", 0), 0u);
+    EXPECT_EQ(Mode()->Stage()->Name(), wanted.substr(std::string("Sniper/").size())) << "the last request's stage";
 }
 
 } // namespace
