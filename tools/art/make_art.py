@@ -1325,7 +1325,7 @@ def dynamic_icons():
               ("night", "heart"), ("crimson", "skull"), ("rose", "star"), ("gold", "shield"))
     for i, (color, mark) in enumerate(skills, 1):
         out[f"Dynamic_Icon_Skill_{i:02d}"] = icon_svg(lambda q, c=color, m=mark: skill_icon(q, c, m))
-    for i, color in enumerate(("stone", "sky", "violet", "gold"), 1):
+    for i, color in enumerate(("stone", "sky", "violet", "gold", "leaf", "amber", "crimson"), 1):
         out[f"Dynamic_Icon_Sniper_Upgrade{i}"] = icon_svg(lambda q, c=color: (q.part(circ(64, 64, 54), c),
                                                                                q.part(path("M64 22 L98 60 H76 V100 H52 V60 H30 Z"),
                                                                                       "cream")))

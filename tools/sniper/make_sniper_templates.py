@@ -9,6 +9,13 @@ import csv
 import io
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import sniper_pass_ui  # noqa: E402
+import sniper_reward_ui  # noqa: E402
+import sniper_tabs  # noqa: E402
+import sniper_weapon_art  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, '..', '..', 'assets')
@@ -487,6 +494,9 @@ def recharge_popup():
 
 def lobby_page():
     m = "Body/obj_Main/"
+    this = sys.modules[__name__]
+    weapon_comp, weapon_nodes = sniper_tabs.weapon_panel(this, "Body/contents_Weapon/")
+    upgrade_comp, upgrade_nodes = sniper_tabs.upgrade_panel(this, "Body/contents_PointUpgrade/")
     comp = {"type": "PageSniperMain", "uiType": 1, "btn_Close": None, "text_Chapter": "Body/Top/text_Chapter",
             "text_ChapterName": "Body/Top/text_ChapterName", "btn_Back": "Body/btn_Back", "btn_Pass": "Body/btn_Pass",
             "obj_Main": "Body/obj_Main", "contents_Weapon": "Body/contents_Weapon",
@@ -515,10 +525,6 @@ def lobby_page():
         "components": [comp, {"type": "Canvas", "overrideSorting": True, "sortingOrder": 500},
                        {"type": "GraphicRaycaster"}],
         "children": [ui("Body", rect(**FULL), None, [
-            ui("Top", rect((0, -140), (900, 200), (0.5, 1)), [image(color="#2A2136C0")], [
-                ui("text_Chapter", rect((0, 45), (860, 70)), text(40, "#F2B632", True)),
-                ui("text_ChapterName", rect((0, -35), (860, 80)), text(52, "#FFF8E8", True)),
-            ]),
             ui("obj_Main", rect(**FULL), None, [
                 ui("Track", rect((0, 420), (900, 260), (0.5, 0)), [image(color="#2A2136A0")], [
                     ui("img_Stage", rect((0, 160), (880, 200)), [image("Atlas_Sniper/Sniper_Bg_Chapter01")]),
@@ -536,12 +542,13 @@ def lobby_page():
                 ui("obj_Ticket_ChargeTime", rect((0, 120), (400, 50), (0.5, 0)), [image(color="#2A2136C0")], [
                     ui("text_Ticket_ChargeTime", rect((0, 0), (380, 46)), text(32, "#FFF8E8", True))]),
             ]),
-            ui("contents_Weapon", rect(**FULL), None, [
-                ui("Label", rect((0, 0), (800, 100)), text(44, "#FFF8E8", True, "str_sniper_tab_weapon"))],
-               active=False),
-            ui("contents_PointUpgrade", rect(**FULL), None, [
-                ui("Label", rect((0, 0), (800, 100)), text(44, "#FFF8E8", True, "str_sniper_tab_upgrade"))],
-               active=False),
+            ui("contents_Weapon", rect(**FULL), [weapon_comp], weapon_nodes, active=False),
+            ui("contents_PointUpgrade", rect(**FULL), [upgrade_comp], upgrade_nodes, active=False),
+            # Over the tabs' backdrops, so the chapter stays in sight.
+            ui("Top", rect((0, -140), (900, 200), (0.5, 1)), [image(color="#2A2136C0")], [
+                ui("text_Chapter", rect((0, 45), (860, 70)), text(40, "#F2B632", True)),
+                ui("text_ChapterName", rect((0, -35), (860, 80)), text(52, "#FFF8E8", True)),
+            ]),
             ui("Tabs", rect((0, 50), (900, 100), (0.5, 0)), [{"type": "ToggleGroup"}],
                [ui(f"Tab_{i}", rect((x, 0), (280, 90)),
                    [image("Common_Btn_Blue", raycast=True, sliced=True),
@@ -645,17 +652,38 @@ def write_art():
     write(os.path.join('atlases', 'Atlas_Sniper.json'), {"placeholderSize": [100, 100], "sprites": names}, 2)
     ui_folder = os.path.join(ASSETS, 'art', 'Atlas_UI_Sniper')
     os.makedirs(ui_folder, exist_ok=True)
-    for name, body in UI_ART.items():
+    ui_art = dict(UI_ART)
+    ui_art.update(sniper_weapon_art.sprites())
+    for name, body in ui_art.items():
         with open(os.path.join(ui_folder, name + '.svg'), 'w') as f:
             f.write(body)
     atlas_path = os.path.join(ASSETS, 'atlases', 'Atlas_UI_Sniper.json')
     with open(atlas_path) as f:
         atlas = json.load(f)
-    listed = atlas.setdefault("sprites", [])
-    for name in UI_ART:
+    # The weapon drawings are templates, not sprites.
+    listed = [n for n in atlas.setdefault("sprites", []) if not n.startswith("Image_WaeponReward")]
+    for name in ui_art:
         if name not in listed:
             listed.append(name)
+    atlas["sprites"] = listed
     write(os.path.join('atlases', 'Atlas_UI_Sniper.json'), atlas, 2)
+    write_dynamic_icons()
+
+
+def write_dynamic_icons():
+    """The upgrade ladder shows one icon per node stat (1-7); their art comes from tools/art/make_art.py."""
+    path = os.path.join(ASSETS, 'atlases', 'Atlas_UI_Dynamic.json')
+    with open(path) as f:
+        atlas = json.load(f)
+    listed = atlas.setdefault("sprites", [])
+    added = False
+    for stat in range(1, 8):
+        name = f"Dynamic_Icon_Sniper_Upgrade{stat}"
+        if name not in listed:
+            listed.append(name)
+            added = True
+    if added:
+        write(os.path.join('atlases', 'Atlas_UI_Dynamic.json'), atlas, 2)
 
 
 # ---- texts -----------------------------------------------------------------------------------------------
@@ -705,6 +733,31 @@ TEXTS = [
      "Más fuerte con el pase VIP", "Сильнее с VIP-пропуском", "Mạnh hơn với thẻ VIP"),
     ("str_sniper_pass_noti_1", "받을 수 있는 패스 보상이 있습니다!", "Pass rewards are waiting!",
      "受け取れるパス報酬があります！", "¡Tienes premios del pase!", "Вас ждут награды пропуска!", "Có thưởng thẻ đang chờ!"),
+    ("str_gun_new", "새로운 총을 얻었습니다!", "New rifle unlocked!", "新しい銃を手に入れた！", "¡Nuevo rifle desbloqueado!",
+     "Новая винтовка открыта!", "Đã mở khóa súng mới!"),
+    ("str_gun_parts", "부품 {0}/{1}", "Parts {0}/{1}", "パーツ {0}/{1}", "Piezas {0}/{1}", "Детали {0}/{1}",
+     "Linh kiện {0}/{1}"),
+    ("str_gun_lv_open", "{0} 최고 레벨 달성 시 해금", "Unlocks when {0} reaches max level", "{0}を最大レベルで解放",
+     "Se desbloquea con {0} al nivel máximo", "Откроется, когда {0} достигнет макс. уровня",
+     "Mở khóa khi {0} đạt cấp tối đa"),
+    ("str_damage", "공격력", "Damage", "攻撃力", "Daño", "Урон", "Sát thương"),
+    ("str_zoon_speed", "조준 속도", "Zoom speed", "ズーム速度", "Velocidad de zoom", "Скорость прицела", "Tốc độ ngắm"),
+    ("str_bullet_count", "탄창", "Magazine", "装弾数", "Cargador", "Магазин", "Băng đạn"),
+    ("str_add_gp", "추가 체력", "Extra health", "追加体力", "Salud extra", "Доп. здоровье", "Máu thêm"),
+    ("str_gun_desc_2_107", "VIP 패스로 획득", "Comes with the VIP pass", "VIPパスで入手", "Incluido en el pase VIP",
+     "Входит в VIP-пропуск", "Có trong thẻ VIP"),
+    ("str_sniper_weapon_upgrade", "강화", "Level up", "強化", "Mejorar", "Улучшить", "Nâng cấp"),
+    ("str_sniper_weapon_open", "해금", "Unlock", "解放", "Desbloquear", "Открыть", "Mở khóa"),
+    ("str_sniper_grade_rare", "레어", "Rare", "レア", "Raro", "Редкое", "Hiếm"),
+    ("str_sniper_grade_epic", "에픽", "Epic", "エピック", "Épico", "Эпическое", "Sử thi"),
+    ("str_sniper_pass_free", "무료", "Free", "無料", "Gratis", "Бесплатно", "Miễn phí"),
+    ("str_sniper_pass_premium", "프리미엄", "Premium", "プレミアム", "Prémium", "Премиум", "Cao cấp"),
+    ("str_sniper_pass_vip", "VIP", "VIP", "VIP", "VIP", "VIP", "VIP"),
+    ("str_sniper_reward_title", "보상 상자", "Reward boxes", "報酬ボックス", "Cajas de premio", "Ящики с наградой",
+     "Hộp thưởng"),
+    ("str_sniper_reward_keys", "열쇠", "Keys", "カギ", "Llaves", "Ключи", "Chìa khóa"),
+    ("str_sniper_reward_confirm", "확인", "Done", "確認", "Listo", "Готово", "Xong"),
+    ("str_sniper_reward_more_keys", "열쇠 충전", "More keys", "カギ補充", "Más llaves", "Ещё ключи", "Thêm chìa"),
     ("str_sniper_pass_noti_2", "패스로 더 많은 보상을 받으세요.", "Earn more with the pass.", "パスでもっと報酬を。",
      "Gana más con el pase.", "Больше наград с пропуском.", "Nhận thêm với thẻ."),
 ]
@@ -745,6 +798,12 @@ def main():
     write(os.path.join('UI', 'Popup', 'PopupSniperEnter.json'), enter_popup())
     write(os.path.join('UI', 'Page', 'PageSniperMain.json'), lobby_page())
     write(os.path.join('UI', 'Popup', 'PopupSniperRecharge.json'), recharge_popup())
+    write(os.path.join('UI', 'Page', 'PageSniperPass.json'), sniper_pass_ui.pass_page())
+    write(os.path.join('UI', 'Popup', 'PopupPassPurchase.json'), sniper_pass_ui.purchase_popup())
+    write(os.path.join('UI', 'Page', 'PageSniperReward.json'), sniper_reward_ui.ads_ticket(sniper_reward_ui.reward_page()))
+    write(os.path.join('UI', 'Page', 'PageSniperRewardGet.json'), sniper_reward_ui.weapon_get_page())
+    for idx in sniper_weapon_art.EPIC:
+        write(f'Image_WaeponReward{idx}.json', sniper_weapon_art.drawing(idx, sys.modules[__name__]))
     write_art()
     write_texts()
 

@@ -21,7 +21,10 @@
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/sniper/InGameSniper.h"
+#include "game/sniper/PageSniperPass.h"
 #include "game/sniper/PopupSniperRecharge.h"
+#include "game/sniper/SniperContents_PointUpgrade.h"
+#include "game/sniper/SniperContents_Weapon.h"
 #include "game/sniper/SniperSystem.h"
 #include "game/tutorial/TutorialRegister.h"
 #include "game/tutorial/TutorialSystem.h"
@@ -115,6 +118,13 @@ void PageSniperMain::OnCreate() {
     if (eng::Button* b = btn_Back.Get()) {
         b->onClick.AddListener(eng::BindToLife(*this, [this] { OnClick_Back(); }));
     }
+    if (eng::Button* b = btn_Pass.Get()) {
+        b->onClick.AddListener([] {
+            if (GameRoot* root = GameRoot::Instance()) {
+                root->UISystem().OpenUI<PageSniperPass>();
+            }
+        });
+    }
     for (size_t i = 0; i < list_Toggles.size(); ++i) {
         if (eng::Toggle* toggle = list_Toggles[i].Get()) {
             toggle->onValueChanged.AddListener(eng::BindToLife(*this, [this, i](bool on) {
@@ -201,6 +211,16 @@ void PageSniperMain::SetPage(E_SNIPER_LOBBY page) {
     ShowObj(obj_Main, page == E_SNIPER_LOBBY::MAIN);
     ShowObj(contents_Weapon, page == E_SNIPER_LOBBY::WEAPON);
     ShowObj(contents_PointUpgrade, page == E_SNIPER_LOBBY::UPGRADE);
+    if (page == E_SNIPER_LOBBY::WEAPON && contents_Weapon.Get() != nullptr) {
+        if (auto* panel = contents_Weapon->GetComponent<SniperContents_Weapon>()) {
+            panel->SetInfo();
+        }
+    }
+    if (page == E_SNIPER_LOBBY::UPGRADE && contents_PointUpgrade.Get() != nullptr) {
+        if (auto* panel = contents_PointUpgrade->GetComponent<SniperContents_PointUpgrade>()) {
+            panel->SetInfo();
+        }
+    }
     for (const auto& toggle : list_Toggles) {
         if (eng::Toggle* t = toggle.Get()) {
             if (auto* animator = t->GetComponent<eng::Animator>()) {

@@ -1,6 +1,8 @@
 #include "game/sniper/PopupSniperResult.h"
 
+#include "engine/assets/AssetService.h"
 #include "engine/core/BindToLife.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -21,6 +23,7 @@
 #include "game/shop/ShopSystem.h"
 #include "game/sniper/InGameSniper.h"
 #include "game/sniper/PageSniperMain.h"
+#include "game/sniper/PageSniperReward.h"
 #include "game/sniper/SniperPassSystem.h"
 #include "game/sniper/SniperSystem.h"
 #include "game/tutorial/TutorialRegister.h"
@@ -272,9 +275,21 @@ void PopupSniperResult::Leave(int guidePage) {
         VsAnalyticsProp::AllEvent("m_sniper_stage_clear", params);
     }
     Hide();
-    // The reward boxes after a bonus stage have no screen yet; the road goes on at once rather than wait
-    // for one that never opens.
-    GoOn(isWin, clearedStage);
+    const bool win = isWin;
+    const int stage = clearedStage;
+    if (win && root->SniperSystem().IsBonusStage(stage) && HasRewardPage()) {
+        // The boxes first; the road goes on once they close.
+        root->UISystem().OpenUI<PageSniperReward>([stage](PageSniperReward* page) { page->SetInfo(stage); },
+                                                  [win, stage] { GoOn(win, stage); });
+        return;
+    }
+    // Without the boxes' screen the road goes on at once rather than wait for one that never opens.
+    GoOn(win, stage);
+}
+
+bool PopupSniperResult::HasRewardPage() {
+    eng::AssetService* assets = eng::Engine::FindCurrentService<eng::AssetService>();
+    return assets != nullptr && assets->Catalogue().FindAddress(UISystem::GetUIPath<PageSniperReward>()) != nullptr;
 }
 
 void PopupSniperResult::GoOn(bool win, int stage) {

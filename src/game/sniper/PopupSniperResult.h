@@ -69,6 +69,8 @@ private:
     void CheckUpgradeTutorial();
     void EndTutorialWait();
     static void GoOn(bool win, int stage);
+    // Whether the reward boxes' screen can open at all.
+    static bool HasRewardPage();
 
     bool isWin = false;
     int clearedStage = 1;

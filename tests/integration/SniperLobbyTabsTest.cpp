@@ -1,0 +1,820 @@
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
+#include "game/data/SniperData.h"
+#include "game/data/StageData.h"
+#include "game/data/UserDataSystem.h"
+#include "game/framework/TableRowsSniper.h"
+#include "game/framework/UISystem.h"
+#include "game/root/GameRoot.h"
+#include "game/root/Loading.h"
+#include "game/root/ProjectUtility.h"
+#include "game/samples/WorldSampleSave.h"
+#include "game/shop/ItemArticle.h"
+#include "game/sniper/HudSniper.h"
+#include "game/sniper/InGameSniper.h"
+#include "game/sniper/InGameSniperStage.h"
+#include "game/sniper/ItemSniperPass.h"
+#include "game/sniper/Item_SniperRewardBox.h"
+#include "game/sniper/Item_SniperStage.h"
+#include "game/sniper/Item_SniperUpgrade.h"
+#include "game/sniper/Item_Weapon_Epic.h"
+#include "game/sniper/Item_Weapon_Rare.h"
+#include "game/sniper/PageSniperMain.h"
+#include "game/sniper/PageSniperPass.h"
+#include "game/sniper/PageSniperReward.h"
+#include "game/sniper/PageSniperRewardGet.h"
+#include "game/sniper/PopupPassPurchase.h"
+#include "game/sniper/PopupSniperEnter.h"
+#include "game/sniper/PopupSniperResult.h"
+#include "game/sniper/SniperContents_PointUpgrade.h"
+#include "game/sniper/SniperContents_Weapon.h"
+#include "game/sniper/SniperPassSystem.h"
+#include "game/sniper/SniperSystem.h"
+#include "game/sniper/SniperWeaponImage.h"
+#include "game/tutorial/TutorialRegister.h"
+#include "game/ui_common/PopupToastmessage.h"
+#include "game/ui_common/RecycleScrollRect.h"
+#include "game/world/InGameSystem.h"
+#include "game/world_ui/HUDTotal.h"
+#include "support/game/FakeStore.h"
+#include "support/game/GameHarness.h"
+#include "support/game/WorldSample.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using gametest::GameHarness;
+using CID = ConfigEnums::CurrencyID;
+using Grade = SniperContents_Weapon::E_WEAPON_GRADE;
+
+template <class T>
+T* Open(GameHarness& game) {
+    T* screen = game.Root().UISystem().GetUI<T>();
+    return screen != nullptr && screen->IsOpen() ? screen : nullptr;
+}
+
+std::string TextOf(const eng::Ref<eng::Text>& text) {
+    return text.Get() != nullptr ? text->text() : std::string();
+}
+
+template <class T>
+bool Shown(const eng::Ref<T>& ref) {
+    if (ref.Get() == nullptr) {
+        return false;
+    }
+    if constexpr (std::is_same_v<T, eng::GameObject>) {
+        return ref->activeInHierarchy();
+    } else {
+        return ref->gameObject()->activeInHierarchy();
+    }
+}
+
+// A player at chapter 2 of the idle world, where the sniper mode opens, in the sniper lobby.
+class SniperLobbyTabsTest : public ::testing::Test {
+protected:
+    void SetUp() override { Start(nullptr); }
+    void Start(eng::Renderer* renderer) {
+        gametest::HarnessOptions options;
+        ASSERT_TRUE(
+            gametest::WriteWorldSave(folder.Path(), options.startUtc, [](UserDataSystem& data, eng::DateTime now) {
+                WorldSampleSave::Fill(data, now);
+                data.CurMode->StageData.Missiondata.Chapter.SetValue(2);
+            }));
+        options.dataFolder = folder.Path();
+        game = std::make_unique<GameHarness>(options);
+        if (renderer != nullptr) {
+            game->Engine().Service<eng::RenderService>().SetRenderer(renderer);
+        }
+        ASSERT_TRUE(game->Boot());
+        ASSERT_TRUE(game->StepUntil([this] {
+            const ::Loading* loading = game->Root().Loading();
+            return loading != nullptr && !loading->gameObject()->activeSelf() && game->Root().HudTotal() != nullptr;
+        }));
+        game->Root().UISystem().ClosePopupAll();
+        game->Step(30);
+        EnterLobby();
+    }
+    InGameSniper* Mode() { return game->Root().InGameSystem().GetInGame<InGameSniper>(); }
+    SniperSystem& Sniper() { return game->Root().SniperSystem(); }
+    StageData& Stage() { return game->Data().CurMode->StageData; }
+    PageSniperMain* Lobby() { return Open<PageSniperMain>(*game); }
+
+    void EnterLobby() {
+        HUDTotal* hud = game->Root().HudTotal();
+        ASSERT_NE(hud, nullptr);
+        ASSERT_TRUE(game->Tap(hud->btn_Sniper->gameObject()));
+        ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperEnter>(*game) != nullptr; }));
+        game->Step(30);
+        ASSERT_TRUE(game->Tap(Open<PopupSniperEnter>(*game)->btn_Enter->gameObject()));
+        ASSERT_TRUE(game->StepUntil([this] {
+            const ::Loading* loading = game->Root().Loading();
+            return Mode() != nullptr && Lobby() != nullptr && Mode()->Stage() != nullptr && loading != nullptr &&
+                   !loading->gameObject()->activeSelf();
+        }));
+        game->Step(30);
+    }
+
+    void TapTab(PageSniperMain::E_SNIPER_LOBBY page) {
+        PageSniperMain* lobby = Lobby();
+        ASSERT_NE(lobby, nullptr);
+        ASSERT_TRUE(game->Tap(lobby->list_Toggles[static_cast<size_t>(page)]->gameObject()));
+        game->Step(5);
+    }
+    SniperContents_Weapon* WeaponTab() {
+        PageSniperMain* lobby = Lobby();
+        return lobby != nullptr ? lobby->contents_Weapon->GetComponent<SniperContents_Weapon>() : nullptr;
+    }
+    SniperContents_PointUpgrade* UpgradeTab() {
+        PageSniperMain* lobby = Lobby();
+        return lobby != nullptr ? lobby->contents_PointUpgrade->GetComponent<SniperContents_PointUpgrade>() : nullptr;
+    }
+    Item_Weapon_Rare* RareCard(int idx) {
+        for (const auto& card : WeaponTab()->list_RareItems) {
+            if (card.Get() != nullptr && card->gameObject()->activeSelf() && card->Idx() == idx) {
+                return card.Get();
+            }
+        }
+        return nullptr;
+    }
+    Item_Weapon_Epic* EpicCard(int idx) {
+        for (const auto& card : WeaponTab()->list_EpicItems) {
+            if (card.Get() != nullptr && card->gameObject()->activeSelf() && card->Idx() == idx) {
+                return card.Get();
+            }
+        }
+        return nullptr;
+    }
+    bool ToastShown() {
+        auto* toast = Open<PopupToastmessage>(*game);
+        return toast != nullptr && TextOf(toast->desc) == ProjectUtility::GetLocal("str_gun_new");
+    }
+
+    eng::TempDir folder;
+    std::unique_ptr<GameHarness> game;
+};
+
+TEST_F(SniperLobbyTabsTest, TheRareCardsShowWhatEachRifleNeedsAndOnlyOpenOnesEquip) {
+    TapTab(PageSniperMain::E_SNIPER_LOBBY::WEAPON);
+    SniperContents_Weapon* tab = WeaponTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->gameObject()->activeInHierarchy());
+    EXPECT_EQ(tab->curTap, Grade::RARE);
+    EXPECT_EQ(tab->curSelectIdx, 1) << "the equipped rifle is shown first";
+
+    // The first rifle is open; the second waits for the first at its top level (shown, not equipped); the third
+    // waits for the second, which is closed, so its card takes no press.
+    struct Case {
+        int idx;
+        bool lock;
+        bool pressable;
+        float alpha;
+    };
+    const Case cases[] = {{1, false, true, 1.f}, {2, true, true, 0.6f}, {3, true, false, 0.5f}};
+    for (const Case& c : cases) {
+        Item_Weapon_Rare* card = RareCard(c.idx);
+        ASSERT_NE(card, nullptr) << c.idx;
+        EXPECT_EQ(Shown(card->obj_Lock), c.lock) << c.idx;
+        EXPECT_EQ(card->btn_Select->interactable(), c.pressable) << c.idx;
+        EXPECT_FLOAT_EQ(card->img_Icon->color.a, c.alpha) << c.idx;
+        EXPECT_EQ(Shown(card->obj_Select), c.idx == 1) << c.idx;
+    }
+
+    // A press on the third does nothing; on the second it only shows the rifle, with the way to open it.
+    ASSERT_TRUE(game->Tap(RareCard(3)->gameObject()));
+    game->Step(2);
+    EXPECT_EQ(tab->curSelectIdx, 1);
+    ASSERT_TRUE(game->Tap(RareCard(2)->gameObject()));
+    game->Step(2);
+    EXPECT_EQ(tab->curSelectIdx, 2);
+    EXPECT_EQ(Sniper().GetEquipWeaponIdx(), 1);
+    EXPECT_FALSE(Shown(tab->btn_Upgrade));
+    EXPECT_TRUE(Shown(tab->text_UnlockDesc));
+    EXPECT_NE(TextOf(tab->text_UnlockDesc).find(ProjectUtility::GetLocal("str_sniper_weapon_name_1")),
+              std::string::npos);
+    EXPECT_EQ(TextOf(tab->text_Name), ProjectUtility::GetLocal("str_sniper_weapon_name_2"));
+}
+
+// Level the first rifle to its top through the button: the second opens with a toast and its unlock effect,
+// equips on a press, and the next battle loads its larger magazine.
+TEST_F(SniperLobbyTabsTest, LevellingTheFirstRifleOpensTheSecondWhichTheNextBattleUses) {
+    Stage().CurrencySlot(CID::Sniper_Upgrade).SetValue(100000);
+    TapTab(PageSniperMain::E_SNIPER_LOBBY::WEAPON);
+    SniperContents_Weapon* tab = WeaponTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(Shown(tab->btn_Upgrade));
+    ASSERT_NE(tab->btn_Upgrade->GetComponent<TutorialRegister>(), nullptr) << "the upgrade tutorial's target";
+
+    const int maxLevel = Sniper().GetWeaponMaxLevel(1);
+    for (int level = 1; level < maxLevel; ++level) {
+        EXPECT_EQ(TextOf(tab->text_UpgradePrice), std::to_string(Sniper().GetWeaponUpgradePrice(1))) << level;
+        const auto before = Stage().GetCurrency(CID::Sniper_Upgrade);
+        ASSERT_TRUE(game->Tap(tab->btn_Upgrade->gameObject()));
+        game->Step(2);
+        EXPECT_EQ(Sniper().GetWeaponLevel(1), level + 1);
+        EXPECT_LT(Stage().GetCurrency(CID::Sniper_Upgrade), before);
+    }
+    int lit = 0;
+    for (const auto& pip : tab->list_WeaponGrade) {
+        lit += Shown(pip) ? 1 : 0;
+    }
+    EXPECT_EQ(lit, maxLevel);
+    EXPECT_EQ(TextOf(tab->text_UpgradePrice), ProjectUtility::GetLocal("str_max"));
+    EXPECT_FALSE(tab->btn_Upgrade->interactable());
+    EXPECT_TRUE(Sniper().IsWeaponOpen(2));
+    ASSERT_TRUE(game->StepUntil([this] { return ToastShown(); }, 30));
+    EXPECT_TRUE(Shown(RareCard(2)->obj_UnlockEff));
+    EXPECT_FALSE(Shown(RareCard(2)->obj_Lock));
+
+    ASSERT_TRUE(game->Tap(RareCard(2)->gameObject()));
+    game->Step(2);
+    EXPECT_EQ(Sniper().GetEquipWeaponIdx(), 2);
+    EXPECT_EQ(game->Data().Sniperdata.Equipweaponidx, 2) << "the choice is saved";
+
+    TapTab(PageSniperMain::E_SNIPER_LOBBY::MAIN);
+    ASSERT_TRUE(game->Tap(Lobby()->btn_Enter->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<HudSniper>(*game) != nullptr; }));
+    game->Step(10);
+    EXPECT_EQ(Sniper().CurBullet, 4) << "the second rifle's magazine";
+}
+
+// A closed EPIC rifle shows neither button and opens only by its parts, when the tab is entered.
+TEST_F(SniperLobbyTabsTest, AnEpicRifleOpensByItsPartsWhenTheTabIsEntered) {
+    TapTab(PageSniperMain::E_SNIPER_LOBBY::WEAPON);
+    SniperContents_Weapon* tab = WeaponTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(game->Tap(tab->list_Toggles[1]->gameObject()));
+    game->Step(5);
+    ASSERT_EQ(tab->curTap, Grade::EPIC);
+    const int first = Sniper().GetPartTargetWeaponIdx();
+    ASSERT_GT(first, 0);
+    Item_Weapon_Epic* card = EpicCard(first);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(Shown(card->obj_Lock));
+    EXPECT_EQ(TextOf(card->text_Lock), ProjectUtility::GetLocalFormat("str_gun_parts", 0, 6));
+    EXPECT_FALSE(card->btn_Select->interactable());
+    ASSERT_TRUE(game->StepUntil([card] { return card->Drawing() != nullptr; }, 60)) << "the rifle's drawing loads";
+    SniperWeaponImage* drawing = card->Drawing();
+    ASSERT_EQ(drawing->PartCount(), 6);
+    EXPECT_FLOAT_EQ(drawing->GetPart(0)->color.a, SniperWeaponImage::color_Silhouette.a);
+
+    // The pass rifle's card takes presses (it leads to the pass) and shows its hint.
+    Item_Weapon_Epic* pass = EpicCard(SniperSystem::WeaponIapIdx);
+    ASSERT_NE(pass, nullptr);
+    EXPECT_TRUE(pass->btn_Select->interactable());
+    EXPECT_TRUE(Shown(pass->obj_InappBG));
+    EXPECT_EQ(TextOf(pass->text_Lock), ProjectUtility::GetLocal("str_gun_desc_2_107"));
+
+    // Four parts: two of six in silhouette.
+    Sniper().AddWeaponPart(first, 4);
+    tab->Redraw();
+    game->Step(2);
+    EXPECT_EQ(TextOf(card->text_Lock), ProjectUtility::GetLocalFormat("str_gun_parts", 4, 6));
+    EXPECT_FLOAT_EQ(drawing->GetPart(3)->color.a, 1.f);
+    EXPECT_FLOAT_EQ(drawing->GetPart(4)->color.a, SniperWeaponImage::color_Silhouette.a);
+
+    // A save that holds all the parts of a closed rifle (the reward boxes open it at once): entering the tab
+    // again opens it.
+    Sniper().GetWeaponData(first, true)->Partscount = SniperSystem::WeaponEpicNeedPart;
+    ASSERT_FALSE(Sniper().IsWeaponOpen(first));
+    TapTab(PageSniperMain::E_SNIPER_LOBBY::MAIN);
+    TapTab(PageSniperMain::E_SNIPER_LOBBY::WEAPON);
+    EXPECT_TRUE(Sniper().IsWeaponOpen(first));
+    ASSERT_TRUE(game->StepUntil([this] { return ToastShown(); }, 30));
+    ASSERT_TRUE(game->Tap(tab->list_Toggles[1]->gameObject()));
+    game->Step(5);
+    ASSERT_TRUE(game->Tap(EpicCard(first)->gameObject()));
+    game->Step(2);
+    EXPECT_EQ(Sniper().GetEquipWeaponIdx(), first);
+    EXPECT_TRUE(Shown(tab->btn_Upgrade));
+    EXPECT_FALSE(Shown(tab->btn_Gem));
+}
+
+// The bottom panel by the next node's state: points, gems, a stage lock and the last node.
+TEST_F(SniperLobbyTabsTest, TheUpgradeTabsBottomPanelFollowsTheNextNodesState) {
+    struct Case {
+        const char* what;
+        int bought;
+        int points;
+        bool pointButton;
+        bool pointPressable;
+        bool gemButton;
+        bool arrow;
+    };
+    const int last = Sniper().GetNodeMaxIdx();
+    ASSERT_GE(last, 10);
+    ASSERT_GT(Sniper().GetNodeInfo(10)->_unlock_stage_idx, Sniper().GetStage()) << "fixture: node 10 waits";
+    const Case cases[] = {
+        {"affordable", 0, 100000, true, true, false, true},
+        {"short of points", 0, 0, false, false, true, true},
+        {"waits for a stage", 9, 100000, true, false, false, true},
+        {"the last node", last, 100000, false, false, false, false},
+    };
+    TapTab(PageSniperMain::E_SNIPER_LOBBY::UPGRADE);
+    SniperContents_PointUpgrade* tab = UpgradeTab();
+    ASSERT_NE(tab, nullptr);
+    for (const Case& c : cases) {
+        game->Data().Sniperdata.Nodeupgradeidx.SetValue(c.bought);
+        Stage().CurrencySlot(CID::Sniper_Point).SetValue(c.points);
+        tab->SetInfo();
+        game->Step(2);
+        EXPECT_TRUE(Shown(tab->obj_BottomUpInfo)) << c.what;
+        EXPECT_EQ(Shown(tab->btn_Upgrade), c.pointButton) << c.what;
+        if (c.pointButton) {
+            EXPECT_EQ(tab->btn_Upgrade->interactable(), c.pointPressable) << c.what;
+        }
+        EXPECT_EQ(Shown(tab->btn_Upgrade_Gem), c.gemButton) << c.what;
+        EXPECT_EQ(Shown(tab->img_Value_ArrowIcon), c.arrow) << c.what;
+        EXPECT_EQ(Shown(tab->text_Value_After), c.arrow) << c.what;
+    }
+}
+
+// Buying nodes through the button: points are paid, the ladder moves on, the backdrop shrinks from full height.
+TEST_F(SniperLobbyTabsTest, BuyingANodeWithPointsAdvancesTheLadder) {
+    Stage().CurrencySlot(CID::Sniper_Point).SetValue(1000);
+    TapTab(PageSniperMain::E_SNIPER_LOBBY::UPGRADE);
+    SniperContents_PointUpgrade* tab = UpgradeTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(tab->gameObject()->activeInHierarchy());
+    const auto* ladder = dynamic_cast<const eng::RectTransform*>(tab->rect_Dim_BG->Parent());
+    ASSERT_NE(ladder, nullptr);
+    EXPECT_FLOAT_EQ(tab->rect_Dim_BG->sizeDelta().y, ladder->rect().height) << "nothing bought: all dimmed";
+
+    // The slots show nodes 1, 2, ... from the bottom up, and a higher node is drawn over a lower one.
+    int previousNode = 0;
+    int previousSibling = -1;
+    bool ordered = true;
+    for (int sibling = 0; sibling < tab->scroll->content->ChildCount(); ++sibling) {
+        eng::GameObject* slot = tab->scroll->content->GetChild(sibling)->gameObject();
+        const int node = tab->NodeOfSlot(slot);
+        if (!slot->activeSelf() || node == 0) {
+            continue;
+        }
+        ordered = ordered && node > previousNode && sibling > previousSibling;
+        previousNode = node;
+        previousSibling = sibling;
+    }
+    EXPECT_TRUE(ordered);
+    EXPECT_GT(previousNode, 1);
+
+    const int cost = Sniper().GetNodeCost(1);
+    ASSERT_TRUE(Shown(tab->btn_Upgrade));
+    EXPECT_EQ(TextOf(tab->text_Cost), std::to_string(cost));
+    ASSERT_TRUE(game->Tap(tab->btn_Upgrade->gameObject()));
+    game->Step(30);
+    EXPECT_EQ(Sniper().GetNodeUpgradeIdx(), 1);
+    EXPECT_EQ(Stage().GetCurrency(CID::Sniper_Point).ToInt32(), 1000 - cost);
+    EXPECT_LT(tab->rect_Dim_BG->sizeDelta().y, ladder->rect().height);
+    EXPECT_GT(tab->rect_Dim_BG->sizeDelta().y, 0.f);
+    EXPECT_EQ(TextOf(tab->text_Cost), std::to_string(Sniper().GetNodeCost(2)));
+}
+
+// The pass rifle's card offers the VIP track; once bought, the pass opens on the step that holds the rifle.
+TEST_F(SniperLobbyTabsTest, ThePassRifleIsBoughtThroughTheVipTrack) {
+    using Track = SniperPassSystem::E_PASS_TRACK;
+    TapTab(PageSniperMain::E_SNIPER_LOBBY::WEAPON);
+    SniperContents_Weapon* tab = WeaponTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(game->Tap(tab->list_Toggles[1]->gameObject()));
+    game->Step(5);
+    ASSERT_TRUE(game->Tap(EpicCard(SniperSystem::WeaponIapIdx)->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupPassPurchase>(*game) != nullptr; }, 60));
+    game->Step(30);
+    PopupPassPurchase* offer = Open<PopupPassPurchase>(*game);
+    EXPECT_EQ(offer->GetTrack(), Track::VIP);
+    EXPECT_TRUE(Shown(offer->obj_Vip));
+    EXPECT_TRUE(Shown(offer->btn_Buy_Vip));
+    EXPECT_FALSE(Shown(offer->btn_Buy_Premium));
+    const size_t lines = game->Root().SniperPassSystem().GetTrackRewardList(Track::VIP).size();
+    size_t shownCells = 0;
+    for (const auto& cell : offer->list_Rewards) {
+        shownCells += Shown(cell) ? 1 : 0;
+    }
+    EXPECT_EQ(shownCells, std::min(lines, offer->list_Rewards.size()));
+    EXPECT_EQ(Sniper().GetEquipWeaponIdx(), 1) << "the offer alone changes nothing";
+
+    game->Store().answer = gametest::FakeStore::Answer::Pay;
+    ASSERT_TRUE(game->Tap(offer->btn_Buy_Vip->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PageSniperPass>(*game) != nullptr; }, 240));
+    EXPECT_TRUE(game->Root().SniperPassSystem().IsTrackOpen(Track::VIP));
+    game->Step(30);
+    PageSniperPass* pass = Open<PageSniperPass>(*game);
+    const int step = game->Root().SniperPassSystem().GetWeaponRewardIdx(SniperSystem::WeaponIapIdx);
+    ASSERT_GT(step, 0);
+    EXPECT_EQ(pass->FocusIdx(), step);
+    EXPECT_FALSE(Shown(pass->btn_VIP)) << "a bought track is offered no more";
+    EXPECT_TRUE(Shown(pass->btn_Primium));
+    EXPECT_EQ(Open<PopupPassPurchase>(*game), nullptr);
+}
+
+// The pass page: the first step's FREE reward is claimed once by a press on its cell.
+TEST_F(SniperLobbyTabsTest, APassRowClaimsItsFreeRewardOnce) {
+    using Track = SniperPassSystem::E_PASS_TRACK;
+    SniperPassSystem& passRules = game->Root().SniperPassSystem();
+    ASSERT_GT(passRules.GetPassCount(), 1);
+    Sniper().SetStage(passRules.GetPassInfo(1)->_stage + 1);
+    ASSERT_TRUE(passRules.IsRewardable(1, Track::FREE));
+    ASSERT_TRUE(game->Tap(Lobby()->btn_Pass->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PageSniperPass>(*game) != nullptr; }, 60));
+    game->Step(30);
+    PageSniperPass* pass = Open<PageSniperPass>(*game);
+    ItemSniperPass* first = nullptr;
+    for (const auto& slot : pass->scroll->GetSlotList()) {
+        auto* row = slot.Get() != nullptr ? slot->GetComponent<ItemSniperPass>() : nullptr;
+        if (row != nullptr && slot->activeSelf() && row->Idx() == 1) {
+            first = row;
+        }
+    }
+    ASSERT_NE(first, nullptr) << "the focus is the first step with a FREE reward to claim";
+    EXPECT_FALSE(Shown(first->list_Lock[0]));
+    EXPECT_EQ(first->text_Stage->text(),
+              "1-" + std::to_string(SniperSystem::GetStageIdx(passRules.GetPassInfo(1)->_stage)));
+    ASSERT_TRUE(game->Tap(first->btn_Reward_Normal->gameObject()));
+    game->Step(5);
+    EXPECT_TRUE(passRules.IsRewarded(1, Track::FREE));
+    EXPECT_TRUE(Shown(first->list_Check[0]));
+    ASSERT_TRUE(game->Tap(first->btn_Reward_Normal->gameObject()));
+    game->Step(5);
+    EXPECT_TRUE(passRules.IsRewarded(1, Track::FREE));
+    EXPECT_TRUE(Shown(first->list_Lock[1])) << "PREMIUM is not bought";
+}
+
+// A stage marker: its number, the current frame, and the bubble of a bonus stage; a stage without a row keeps
+// the bubble as it was.
+TEST_F(SniperLobbyTabsTest, AStageMarkerShowsItsNumberAndTheBonusBubble) {
+    eng::GameObject* root = eng::GameObject::Create("Marker");
+    auto* cell = root->AddComponent<Item_SniperStage>();
+    cell->obj_Current = eng::Ref<eng::GameObject>(eng::GameObject::Create("Current", root->transform()));
+    cell->obj_RewardBubble = eng::Ref<eng::GameObject>(eng::GameObject::Create("Bubble", root->transform()));
+    cell->text_Stage =
+        eng::Ref<eng::Text>(eng::GameObject::Create("Stage", root->transform())->AddComponent<eng::Text>());
+    int bonus = 0;
+    int plain = 0;
+    for (int stage = 1; stage <= 25; ++stage) {
+        int& first = Sniper().IsBonusStage(stage) ? bonus : plain;
+        first = first == 0 ? stage : first;
+    }
+    ASSERT_GT(bonus, 0);
+    ASSERT_GT(plain, 0);
+    struct Case {
+        int stage;
+        bool current;
+        bool bubble;
+    };
+    const Case cases[] = {{bonus, true, true}, {plain, false, false}, {bonus, false, true}, {9999, true, true}};
+    for (const Case& c : cases) {
+        cell->SetInfo(c.stage, c.current);
+        EXPECT_EQ(cell->text_Stage->text(), std::to_string(c.stage));
+        EXPECT_EQ(cell->obj_Current->activeSelf(), c.current) << c.stage;
+        EXPECT_EQ(cell->obj_RewardBubble->activeSelf(), c.bubble) << c.stage;
+    }
+    eng::Object::Destroy(root);
+}
+
+// A focus past the pass's end or before its start still shows a full list.
+TEST_F(SniperLobbyTabsTest, APassFocusOutsideThePassStaysInTheList) {
+    ASSERT_TRUE(game->Tap(Lobby()->btn_Pass->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PageSniperPass>(*game) != nullptr; }, 60));
+    game->Step(10);
+    PageSniperPass* pass = Open<PageSniperPass>(*game);
+    const int count = game->Root().SniperPassSystem().GetPassCount();
+    for (int focus : {count + 50, -3, 1}) {
+        pass->SetFocusIdx(focus);
+        game->Step(2);
+        const int first = pass->scroll->DataIndex();
+        EXPECT_GE(first, 0) << focus;
+        EXPECT_LT(first, count) << focus;
+        int rows = 0;
+        for (const auto& slot : pass->scroll->GetSlotList()) {
+            rows += slot.Get() != nullptr && slot->activeSelf() ? 1 : 0;
+        }
+        EXPECT_GT(rows, 3) << focus;
+    }
+}
+
+// The ladder's first line puts the next node mid-view, never before the list's start.
+TEST(SniperUpgradeFocus, TheNextNodeSitsMidView) {
+    struct Case {
+        int next;
+        float view;
+        float slot;
+        int line;
+    };
+    const Case cases[] = {
+        {1, 1200.f, 150.f, 0}, {5, 1200.f, 150.f, 0},  {6, 1200.f, 150.f, 1}, {40, 1200.f, 150.f, 35},
+        {40, 1200.f, 0.f, 39}, {40, 100.f, 150.f, 39}, {40, -5.f, 150.f, 39},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SniperContents_PointUpgrade::FocusIndex(c.next, c.view, c.slot), c.line)
+            << c.next << " " << c.view << " " << c.slot;
+    }
+}
+
+// Draws both tabs through the real renderer. Set PELLORIN_SNIPER_SCREENSHOTS to a folder to keep them.
+class SniperLobbyTabsScreenshotTest : public SniperLobbyTabsTest {
+protected:
+    void SetUp() override {
+        eng::SdlRenderer::Options options;
+        options.mode = eng::SdlRenderer::Mode::Offscreen;
+        renderer = std::make_unique<eng::SdlRenderer>(options);
+        Start(renderer.get());
+    }
+    void TearDown() override { game.reset(); }
+    void Shot(const std::string& name) {
+        const char* keep = std::getenv("PELLORIN_SNIPER_SCREENSHOTS");
+        const std::filesystem::path out =
+            keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : scratch.Path();
+        const std::filesystem::path file = out / name;
+        EXPECT_TRUE(renderer->SaveScreenshot(file.string())) << name;
+        std::error_code ec;
+        EXPECT_GT(std::filesystem::file_size(file, ec), 0u) << name;
+    }
+    eng::TempDir scratch;
+    std::unique_ptr<eng::SdlRenderer> renderer;
+};
+
+TEST_F(SniperLobbyTabsScreenshotTest, TheWeaponAndUpgradeTabsDraw) {
+    Stage().CurrencySlot(CID::Sniper_Point).SetValue(100);
+    TapTab(PageSniperMain::E_SNIPER_LOBBY::WEAPON);
+    game->Step(10);
+    Shot("sniper_weapons_rare.png");
+    ASSERT_TRUE(game->Tap(WeaponTab()->list_Toggles[1]->gameObject()));
+    game->Step(20);
+    Shot("sniper_weapons_epic.png");
+    TapTab(PageSniperMain::E_SNIPER_LOBBY::UPGRADE);
+    game->Step(10);
+    Shot("sniper_upgrades.png");
+    ASSERT_TRUE(game->Tap(Lobby()->btn_Pass->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PageSniperPass>(*game) != nullptr; }, 60));
+    game->Step(30);
+    Shot("sniper_pass.png");
+    game->Root().UISystem().OpenUI<PopupPassPurchase>(
+        [](PopupPassPurchase* popup) { popup->SetInfo(SniperPassSystem::E_PASS_TRACK::VIP, {}); });
+    game->Step(40);
+    Shot("sniper_pass_vip.png");
+    game->Root().UISystem().CloseUI<PopupPassPurchase>();
+    game->Root().UISystem().CloseUI<PageSniperPass>();
+    game->Root().UISystem().OpenUI<PageSniperReward>([](PageSniperReward* page) { page->SetInfo(3); });
+    game->StepSeconds(1.0);
+    Shot("sniper_reward.png");
+    EXPECT_TRUE(UpgradeTab()->gameObject()->activeInHierarchy());
+}
+
+} // namespace
+
+namespace {
+
+// The reward boxes of a won bonus stage, as the result popup opens them.
+class SniperRewardBoxesTest : public SniperLobbyTabsTest {
+protected:
+    PageSniperReward* OpenBoxes(int stage) {
+        game->Root().UISystem().OpenUI<PageSniperReward>([stage](PageSniperReward* page) { page->SetInfo(stage); },
+                                                         [this] { ++closed; });
+        EXPECT_TRUE(game->StepUntil([this] { return Open<PageSniperReward>(*game) != nullptr; }, 60));
+        game->Step(30);
+        return Open<PageSniperReward>(*game);
+    }
+    Item_SniperRewardBox* ClosedBox(PageSniperReward& page) {
+        for (const auto& box : page.list_RewardBoxes) {
+            if (box.Get() != nullptr && box->Info != nullptr && !box->IsOpened) {
+                return box.Get();
+            }
+        }
+        return nullptr;
+    }
+    // Opens boxes with every key left, waiting for each box's show.
+    int SpendKeys(PageSniperReward& page) {
+        int opened = 0;
+        while (page.keyCount > 0) {
+            Item_SniperRewardBox* box = ClosedBox(page);
+            if (box == nullptr || !game->Tap(box->gameObject())) {
+                break;
+            }
+            ++opened;
+            game->StepSeconds(1.5);
+        }
+        return opened;
+    }
+    int closed = 0;
+};
+
+TEST_F(SniperRewardBoxesTest, EachKeyOpensOneBoxAndTheVisitAllowsOneRefill) {
+    Stage().CurrencySlot(CID::Ads_Ticket).SetValue(5);
+    PageSniperReward* page = OpenBoxes(12);
+    ASSERT_NE(page, nullptr);
+    const int keys = Sniper().GetRewardKeyCount();
+    ASSERT_GT(keys, 0);
+    EXPECT_EQ(page->keyCount, keys);
+    EXPECT_FALSE(Shown(page->btn_Confirm)) << "keys first";
+    int dealt = 0;
+    for (const auto& box : page->list_RewardBoxes) {
+        dealt += box->Info != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(dealt, std::min<int>(static_cast<int>(page->list_RewardBoxes.size()),
+                                   static_cast<int>(Sniper().GetRewardList().size())));
+
+    // A box's currency is granted when it opens; an open box takes no second key.
+    Item_SniperRewardBox* first = nullptr;
+    for (const auto& box : page->list_RewardBoxes) {
+        if (box->Info != nullptr && !SniperSystem::IsRewardPart(box->Info)) {
+            first = box.Get();
+            break;
+        }
+    }
+    ASSERT_NE(first, nullptr);
+    const auto currency = static_cast<CID>(first->Info->_currency_id);
+    const eng::BigInteger before =
+        currency == CID::Cash ? eng::BigInteger(game->Data().Cash.Value()) : Stage().GetCurrency(currency);
+    ASSERT_TRUE(game->Tap(first->gameObject()));
+    game->StepSeconds(1.5);
+    const eng::BigInteger after =
+        currency == CID::Cash ? eng::BigInteger(game->Data().Cash.Value()) : Stage().GetCurrency(currency);
+    EXPECT_EQ(after - before, eng::BigInteger(SniperSystem::GetRewardValue(first->Info, 12)));
+    EXPECT_EQ(page->keyCount, keys - 1);
+    ASSERT_TRUE(game->Tap(first->gameObject()));
+    game->Step(5);
+    EXPECT_EQ(page->keyCount, keys - 1);
+
+    EXPECT_EQ(SpendKeys(*page), keys - 1);
+    EXPECT_TRUE(Shown(page->btn_Confirm));
+    EXPECT_TRUE(Shown(page->btn_AdsKey));
+    EXPECT_TRUE(Shown(page->btn_GemKey));
+
+    // Two presses while the ad runs: one ad, one refill.
+    const int adsBefore = Sniper().GetRewardAdsRemainCount();
+    page->OnClick_AdsKey();
+    page->OnClick_AdsKey();
+    game->Step(30);
+    EXPECT_FALSE(page->IsAdPending());
+    EXPECT_TRUE(page->isCharged);
+    EXPECT_EQ(page->keyCount, keys);
+    EXPECT_EQ(Sniper().GetRewardAdsRemainCount(), adsBefore - 1);
+    EXPECT_EQ(Stage().GetCurrency(CID::Ads_Ticket).ToInt32(), 4);
+
+    SpendKeys(*page);
+    EXPECT_TRUE(Shown(page->btn_Confirm));
+    EXPECT_FALSE(Shown(page->btn_AdsKey)) << "one refill a visit";
+    EXPECT_FALSE(Shown(page->btn_GemKey));
+    const int gems = game->Data().Cash.Value();
+    page->OnClick_GemKey();
+    EXPECT_EQ(game->Data().Cash.Value(), gems);
+    EXPECT_EQ(page->keyCount, 0);
+
+    ASSERT_TRUE(game->Tap(page->btn_Confirm->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return closed == 1; }, 60));
+}
+
+// Part boxes build the next EPIC rifle; the sixth part opens it and presents it.
+TEST_F(SniperRewardBoxesTest, TheSixthPartOpensTheRifleAndPresentsIt) {
+    const int target = Sniper().GetPartTargetWeaponIdx();
+    ASSERT_GT(target, 0);
+    Sniper().GetWeaponData(target, true)->Partscount = SniperSystem::WeaponEpicNeedPart - 1;
+    PageSniperReward* page = OpenBoxes(3);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->weaponIdx, target);
+    Item_SniperRewardBox* part = nullptr;
+    for (const auto& box : page->list_RewardBoxes) {
+        if (box->Info != nullptr && SniperSystem::IsRewardPart(box->Info)) {
+            part = box.Get();
+            break;
+        }
+    }
+    ASSERT_NE(part, nullptr) << "the table deals part boxes while an EPIC rifle takes parts";
+    ASSERT_TRUE(game->Tap(part->gameObject()));
+    EXPECT_TRUE(Sniper().IsWeaponOpen(target));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PageSniperRewardGet>(*game) != nullptr; }, 180));
+    game->Step(10);
+    EXPECT_EQ(Open<PageSniperRewardGet>(*game)->WeaponIdx(), target);
+    EXPECT_EQ(Open<PageSniperRewardGet>(*game)->Stats().size(), 4u);
+}
+
+// With every EPIC rifle open no part boxes are dealt: row 3 takes their places.
+TEST(SniperRewardDeal, PartRowsGiveWayToTheFallbackRowWhenNoRifleTakesParts) {
+    Sniper_RewardData coins;
+    coins._idx = 1;
+    coins._currency_id = 26;
+    Sniper_RewardData parts;
+    parts._idx = 4;
+    parts._currency_id = -1;
+    Sniper_RewardData fallback;
+    fallback._idx = 3;
+    fallback._currency_id = 26;
+    const std::vector<const Sniper_RewardData*> rows{&coins, &parts, &parts};
+    for (bool wanted : {true, false}) {
+        const auto dealt = PageSniperReward::DealRows(rows, &fallback, wanted);
+        ASSERT_EQ(dealt.size(), rows.size());
+        EXPECT_EQ(std::count(dealt.begin(), dealt.end(), &parts), wanted ? 2 : 0);
+        EXPECT_EQ(std::count(dealt.begin(), dealt.end(), &fallback), wanted ? 0 : 2);
+        EXPECT_EQ(std::count(dealt.begin(), dealt.end(), &coins), 1);
+    }
+    EXPECT_TRUE(PageSniperReward::DealRows({}, &fallback, false).empty());
+}
+
+} // namespace
+
+namespace {
+
+eng::Vector2 ScreenOf(const eng::GameObject& object) {
+    const eng::Canvas* canvas = object.GetComponentInParent<eng::Canvas>(true);
+    const eng::Camera* camera = canvas != nullptr && canvas->renderMode != eng::RenderMode::ScreenSpaceOverlay
+                                    ? canvas->worldCamera.Get()
+                                    : nullptr;
+    return eng::RectTransformUtility::WorldToScreenPoint(camera, object.transform()->Position());
+}
+
+// One revive a battle: the first defeat offers it (an ad), the battle goes on at full health, the second
+// defeat does not offer it again.
+TEST_F(SniperLobbyTabsTest, ADefeatOffersOneReviveABattle) {
+    Stage().CurrencySlot(CID::Ads_Ticket).SetValue(5);
+    ASSERT_TRUE(game->Tap(Lobby()->btn_Enter->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<HudSniper>(*game) != nullptr; }));
+    game->Step(10);
+    auto loseOnce = [this] {
+        Sniper().PlayerHP = 1;
+        HudSniper* hud = Open<HudSniper>(*game);
+        ASSERT_NE(hud, nullptr);
+        // The gunmen wake at the first shot and fire while the scope is up.
+        const eng::Vector2 aim = ScreenOf(*hud->img_Aim->gameObject());
+        if (!Mode()->IsEnemyAttackActive()) {
+            game->PointerDown(aim);
+            ASSERT_TRUE(game->StepUntil([this] { return Mode()->IsAimReady(); }, 120));
+            game->PointerUp();
+            ASSERT_TRUE(game->StepUntil([this] { return !Mode()->IsRecoiling() && !Mode()->IsReloading(); }, 600));
+        }
+        Sniper().PlayerHP = 1;
+        game->PointerDown(aim);
+        ASSERT_TRUE(game->StepUntil([this] { return Mode()->IsBattleEnd(); }, 60 * 60));
+        game->PointerUp();
+        ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperResult>(*game) != nullptr; }, 240));
+        game->Step(30);
+    };
+    loseOnce();
+    PopupSniperResult* result = Open<PopupSniperResult>(*game);
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->IsWin());
+    ASSERT_TRUE(Shown(result->btn_Lose_ReviveAds));
+    ASSERT_TRUE(game->Tap(result->btn_Lose_ReviveAds->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperResult>(*game) == nullptr; }, 240));
+    EXPECT_FALSE(Mode()->IsBattleEnd());
+    EXPECT_EQ(Sniper().PlayerHP, Sniper().GetPlayerMaxHP());
+    EXPECT_EQ(Stage().GetCurrency(CID::Ads_Ticket).ToInt32(), 4);
+    game->Step(10);
+
+    loseOnce();
+    result = Open<PopupSniperResult>(*game);
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(Shown(result->btn_Lose_ReviveAds)) << "one revive a battle";
+    result->OnClick_Revive();
+    game->Step(30);
+    EXPECT_TRUE(Mode()->IsBattleEnd());
+    EXPECT_EQ(Stage().GetCurrency(CID::Ads_Ticket).ToInt32(), 4);
+}
+
+} // namespace
+
+namespace {
+
+// Lobby refreshes that overlap (each loads a stage) leave one stage in the scene: the newest request's.
+TEST_F(SniperLobbyTabsTest, OverlappingStageLoadsKeepOnlyTheNewest) {
+    auto stagesInScene = [this] {
+        int count = 0;
+        eng::Scene* scene = game->Engine().ActiveScene();
+        for (eng::GameObject* object :
+             scene != nullptr ? scene->GetRootGameObjects() : std::vector<eng::GameObject*>{}) {
+            count += object->GetComponent<InGameSniperStage>() != nullptr ? 1 : 0;
+        }
+        return count;
+    };
+    ASSERT_EQ(stagesInScene(), 1);
+    for (int stage : {2, 3, 4}) {
+        Sniper().SetStage(stage);
+        Mode()->RefreshLobbyStage();
+    }
+    ASSERT_TRUE(game->StepUntil([this] { return Mode()->Stage() != nullptr; }, 240));
+    game->Step(30);
+    EXPECT_EQ(stagesInScene(), 1);
+    ASSERT_NE(Mode()->Stage(), nullptr);
+    const std::string wanted = Sniper().GetStageInfo(4)->_prefab;
+    EXPECT_EQ(wanted.rfind("Sniper/", 0), 0u);
+    EXPECT_EQ(Mode()->Stage()->Name(), wanted.substr(std::string("Sniper/").size())) << "the last request's stage";
+}
+
+} // namespace
