@@ -15,6 +15,7 @@
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/tutorial/TutorialIdent.h"
 #include "game/tutorial/TutorialRegister.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/TapButton.h"
 #include "game/world/InGameSystem.h"
 
@@ -75,6 +76,44 @@ void HudSeasonal::RedrawMilestone() {
     if (eng::GameObject* reddot = obj_RewardReddot.Get()) {
         reddot->SetActive(root->SeasonalSystem().HasReceivableStep());
     }
+    CheckStepRewardTutorial();
+}
+
+bool HudSeasonal::IsSeasonalHudVisible() const {
+    GameRoot* root = GameRoot::Instance();
+    return root != nullptr && gameObject()->activeInHierarchy() &&
+           root->InGameSystem().GetInGame<InGameSeasonal>() != nullptr;
+}
+
+void HudSeasonal::CheckEnterTutorial() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || !root->SeasonalSystem().IsCurSeasonActive() ||
+        root->TutorialSystem().IsClearTuto(kTutorialEnter)) {
+        return;
+    }
+    eng::Ref<HudSeasonal> self(this);
+    root->TutorialSystem().StartTutorialReady(kTutorialEnter, [self] {
+        const HudSeasonal* hud = self.Get();
+        return hud != nullptr && hud->IsSeasonalHudVisible();
+    });
+}
+
+void HudSeasonal::CheckStepRewardTutorial() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    TutorialSystem& tutorials = root->TutorialSystem();
+    if (tutorials.IsTuto || !tutorials.IsClearTuto(kTutorialEnter) || tutorials.IsClearTuto(kTutorialStepReward) ||
+        !root->SeasonalSystem().HasReceivableStep()) {
+        return;
+    }
+    eng::Ref<HudSeasonal> self(this);
+    tutorials.StartTutorialReady(kTutorialStepReward, [self] {
+        const HudSeasonal* hud = self.Get();
+        GameRoot* r = GameRoot::Instance();
+        return hud != nullptr && r != nullptr && hud->IsSeasonalHudVisible() && r->SeasonalSystem().HasReceivableStep();
+    });
 }
 
 void HudSeasonal::OpenRewardPopup(std::function<void(PopupSeasonalReward*)> cbOpened) {

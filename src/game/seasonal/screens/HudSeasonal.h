@@ -23,6 +23,8 @@ class Text;
 class HudSeasonal : public UIBase {
 public:
     static constexpr UIPathAttribute UIPath{"UI/HUD/HudSeasonal", true, false};
+    static constexpr int kTutorialEnter = 9;
+    static constexpr int kTutorialStepReward = 10;
 
     // The tabs of the bottom bar that reward icons fly to.
     enum class E_TAB : int { MANAGER = 0, MODIFY = 1 };
@@ -34,7 +36,12 @@ public:
 
     // Set-up once the HUD is shown on entry.
     void InitHud();
-    void CheckEnterTutorial() {}
+    // The season's first visit: its introduction once this HUD is up and nothing else is in the way.
+    void CheckEnterTutorial();
+    // Points at the step reward the first time one can be received (after the introduction).
+    void CheckStepRewardTutorial();
+    // This HUD is shown and the seasonal stage is the running mode.
+    bool IsSeasonalHudVisible() const;
     void RedrawMission() {}
     // Points the player at a package that has just come on sale.
     void ShowPackageGuide(int /*shopIdx*/) {}
