@@ -1,5 +1,7 @@
 #include "engine/base/BigInteger.h"
+#include "engine/core/Transform.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/PopupBattle.h"
@@ -12,6 +14,7 @@
 #include "game/managers/ManagerSystem.h"
 #include "game/managers/PageGachaInfo.h"
 #include "game/managers/PageManager.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
@@ -23,6 +26,9 @@
 #include "game/tutorial/TutorialEntityClickWait.h"
 #include "game/tutorial/TutorialEntityFunc.h"
 #include "game/world/FacilitySystem.h"
+#include "game/world/Facility_Base.h"
+#include "game/world/InGameBase.h"
+#include "game/world/InGameBaseStage.h"
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/ContentsOpenSystem.h"
 #include "support/game/GameHarness.h"
@@ -41,6 +47,7 @@
 namespace {
 
 using CID = ConfigEnums::CurrencyID;
+constexpr int kCreatures = 4;
 constexpr int kAltar = 5;
 constexpr int kDungeonGate = 8;
 constexpr int kDungeon = 9;
@@ -203,7 +210,7 @@ std::vector<Scenario> Scenarios() {
          TutorialSystem::Tutorial_Altar,
          [](UserDataSystem& data, eng::DateTime) {
              SetChapter(data, 3);
-             Open(data, 4);
+             Open(data, kCreatures);
              // The Altar unlocks once the merge board's first spawner has sold out.
              data.SetRecordValue(ConfigEnums::RecordKeys::Tutorial_MergeSpawner_SoldOut, 1);
              data.CurMode->StageData.CurrencySlot(CID::Cohesion).SetValue(eng::BigInteger(40));
@@ -228,6 +235,25 @@ std::vector<Scenario> Scenarios() {
              EXPECT_EQ(game.Data().CurMode->StageData.GetCurrency(CID::Key), eng::BigInteger(0));
              EXPECT_FALSE(game.Root().ManagerSystem().IsEmptyManager());
          }},
+        {"the manager key on the merge board, once the managers are open",
+         TutorialSystem::Tutorial_ManagerKey,
+         [](UserDataSystem& data, eng::DateTime) {
+             SetChapter(data, 7);
+             Open(data, kCreatures).Buildendtime = eng::DateTime();
+         },
+         // The player taps the Creature Den: its board's HUD asks for the tutorial.
+         [](gametest::GameHarness& game) {
+             eng::Camera* camera = ProjectUtility::GetIngameBase()->MainCamera();
+             const eng::Vector3 door =
+                 ProjectUtility::GetIngameStage()->GetFacility(kCreatures)->transform()->Position();
+             const eng::Vector3 at{door.x, door.y + 1.4f, 0.f};
+             camera->transform()->SetPosition({at.x, at.y, camera->transform()->Position().z});
+             game.Step(2);
+             ASSERT_TRUE(game.TapWorld(at));
+         },
+         {},
+         {},
+         [](gametest::GameHarness& game) { EXPECT_TRUE(game.Root().MergeSystem().IsMergeMode.Value()); }},
         {"the first battle: the Dungeon, its entry, a manager and the start",
          TutorialSystem::Tutorial_Battle,
          [](UserDataSystem& data, eng::DateTime) {
