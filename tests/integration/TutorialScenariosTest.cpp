@@ -31,6 +31,7 @@
 #include "game/world/InGameBaseStage.h"
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/UpgradeUI.h"
 #include "support/game/GameHarness.h"
 #include "support/game/TutorialReads.h"
 #include "support/game/WorldSample.h"
@@ -389,6 +390,30 @@ TEST(TutorialScenariosTest, EachScenarioPlaysToItsEndThroughTapsInItsHoles) {
             c.after(game);
         }
     }
+}
+
+TEST(TutorialScenariosTest, AFacilitysPanelOffersItsManagerSlotAsATarget) {
+    eng::TempDir folder;
+    std::unique_ptr<gametest::GameHarness> player =
+        BootPlayer(folder.Path(), gametest::HarnessOptions{}.startUtc, {}, [](UserDataSystem& data, eng::DateTime) {
+            // The managers are open from chapter 7.
+            SetChapter(data, 7);
+        });
+    ASSERT_NE(player, nullptr);
+    gametest::GameHarness& game = *player;
+    constexpr int kSawmill = 3;
+    const eng::Vector3 door = ProjectUtility::GetIngameStage()->GetFacility(kSawmill)->transform()->Position();
+    const eng::Vector3 at{door.x, door.y + 1.4f, 0.f};
+    eng::Camera* camera = ProjectUtility::GetIngameBase()->MainCamera();
+    camera->transform()->SetPosition({at.x, at.y, camera->transform()->Position().z});
+    game.Step(2);
+    ASSERT_TRUE(game.TapWorld(at));
+    game.StepSeconds(1);
+    UpgradeUI* panel = ProjectUtility::GetIngameStage()->FacilityUpgradeUI();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->btn_Manager->gameObject()->activeInHierarchy());
+    eng::GameObject* target = game.Root().TutorialSystem().FindTarget(TutorialIdent::EquipManagerBtn, -1, -1);
+    EXPECT_EQ(target, panel->btn_Manager->gameObject());
 }
 
 TEST(TutorialScenariosTest, TheSeasonLeadsFromItsHudButtonIntoTheStageAndToItsFirstStepReward) {
