@@ -22,6 +22,7 @@
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
 #include "game/seasonal/screens/PopupSeasonalReward.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
+#include "game/shop/PopupPackage.h"
 #include "game/tutorial/TutorialConversation.h"
 #include "game/tutorial/TutorialEntityClickWait.h"
 #include "game/tutorial/TutorialEntityFunc.h"
@@ -269,6 +270,7 @@ std::vector<Scenario> Scenarios() {
          {"facility 9", "tap 16", "tap 17", "tap 18"},
          [](gametest::GameHarness& game) {
              EXPECT_TRUE(game.Root().BattleSystem().IsBattleScene);
+             EXPECT_EQ(OpenScreen<PopupPackage>(game), nullptr) << "no offer over the tutorial";
              const std::vector<int> deck = game.Root().BattleSystem().GetManagerDeck();
              EXPECT_TRUE(std::any_of(deck.begin(), deck.end(), [](int m) { return m > 0; }));
          }},
