@@ -48,6 +48,7 @@ STEPS = [
     'tutorial/make_tutorial_templates.py',
     'seasonal/make_seasonal_screens.py',
     'devtools/make_devtools_templates.py',
+    'seasonal/make_seasonal_panels.py',
 ]
 
 
