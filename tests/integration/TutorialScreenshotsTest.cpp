@@ -3,12 +3,16 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/data/UserDataSystem.h"
+#include "game/framework/UISystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
+#include "game/samples/WorldSampleSave.h"
 #include "game/tutorial/TutorialConversation.h"
 #include "game/tutorial/TutorialEntityClickWait.h"
 #include "support/game/GameHarness.h"
 #include "support/game/TutorialReads.h"
+#include "support/game/WorldSample.h"
 
 #include <gtest/gtest.h>
 
@@ -54,6 +58,66 @@ TEST(TutorialScreenshots, TheFirstPlaysDialogueAndTheHoleOverTheGate) {
     shot("tutorial_gate_shrinking.png");
     game.StepSeconds(0.5);
     shot("tutorial_gate.png");
+}
+
+// The managers' tutorial dims all but the HUD's manager button, with the finger and the hint over it.
+TEST(TutorialScreenshots, TheManagerTutorialsHoleOverTheHudButton) {
+    eng::TempDir scratch;
+    eng::TempDir save;
+    const char* folder = std::getenv("PELLORIN_TUTORIAL_SCREENSHOTS");
+    const std::filesystem::path out =
+        folder != nullptr && *folder != '\0' ? std::filesystem::path(folder) : scratch.Path();
+    gametest::HarnessOptions o;
+    ASSERT_TRUE(gametest::WriteWorldSave(save.Path(), o.startUtc, [](UserDataSystem& data, eng::DateTime now) {
+        WorldSampleSave::Fill(data, now);
+        for (int key = 1; key <= 14; ++key) {
+            if (key != TutorialSystem::Tutorial_Manager) {
+                data.Tutorial.push_back(std::to_string(key));
+            }
+        }
+    }));
+    o.dataFolder = save.Path();
+    o.playTutorials = true;
+    gametest::GameHarness game(o);
+    eng::SdlRenderer::Options options;
+    options.mode = eng::SdlRenderer::Mode::Offscreen;
+    auto renderer = std::make_unique<eng::SdlRenderer>(options);
+    game.Engine().Service<eng::RenderService>().SetRenderer(renderer.get());
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.StepUntil([&game] {
+        const ::Loading* loading = game.Root().Loading();
+        return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
+               !loading->gameObject()->activeSelf();
+    }));
+    game.Root().UISystem().ClosePopupAll();
+    game.StepSeconds(1);
+    game.Root().TutorialSystem().StartTutorial(TutorialSystem::Tutorial_Manager);
+    const eng::Vector2Int size = game.Engine().Service<eng::RenderService>().ScreenSize();
+    // Two lines, the key, one more line.
+    for (int line = 0; line < 3; ++line) {
+        ASSERT_TRUE(game.StepUntil(
+            [&game] { return gametest::CurrentStep<TutorialEntityConversation>(game) != nullptr; }, 600));
+        auto* talk = gametest::CurrentStep<TutorialEntityConversation>(game);
+        for (size_t i = 0; i < talk->Conversations.size(); ++i) {
+            game.StepSeconds(0.8);
+            gametest::TapAt(game, {size.x * 0.5f, size.y * 0.5f});
+        }
+        game.Step();
+        if (gametest::CurrentStep<TutorialEntityClickWait>(game) != nullptr) {
+            break;
+        }
+    }
+    ASSERT_TRUE(game.StepUntil(
+        [&game] {
+            auto* tap = gametest::CurrentStep<TutorialEntityClickWait>(game);
+            return tap != nullptr && tap->HasClickArea();
+        },
+        600));
+    game.StepSeconds(0.6);
+    const std::filesystem::path file = out / "tutorial_manager_button.png";
+    EXPECT_TRUE(renderer->SaveScreenshot(file.string()));
+    std::error_code ec;
+    EXPECT_GT(std::filesystem::file_size(file, ec), 0u);
 }
 
 } // namespace

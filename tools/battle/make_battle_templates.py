@@ -194,7 +194,7 @@ def bars():
 def manager_cell(at, i):
     name = f"Item_Manager_Battle_{i}"
     cell = f"{at}/{name}"
-    return ui.node(name, ui.rect((0, 0), (170, 210)), [
+    cell_node = ui.node(name, ui.rect((0, 0), (170, 210)), [
         {"type": "Item_Manager_Battle", "btn_Select": cell, "btn_Info": f"{cell}/btn_Info",
          "img_Character": f"{cell}/img_Character", "img_CharacterBG": cell, "text_Power": f"{cell}/text_Power",
          "obj_Star": f"{cell}/obj_Star", "obj_Select": f"{cell}/obj_Select"},
@@ -207,6 +207,8 @@ def manager_cell(at, i):
         ui.node("btn_Info", ui.rect((-62, 80), (48, 48)), [
             ui.image("Atlas_UI_Common/Common_Icon_Alarm_Notice", raycast=True, aspect=True), {"type": "Button"}]),
     ], active=False)
+    # The battle tutorial points at the first manager of the list (TutorialIdent BattleManagerList).
+    return tutorial_target(cell_node, 17) if i == 0 else cell_node
 
 
 def skill_strip(top, name, x):

@@ -537,7 +537,8 @@ def upgrade_ui():
             img("img_ManagerIcon", None, (0, 10), (96, 96)),
             txt("text_ManagerValue", (0, -44), (110, 34), 24, GREEN)], active=False),
         reddot("obj_ManagerReddot", (50, 50)),
-    ], active=False)
+        # The manager tutorials point at the slot (TutorialIdent EquipManagerBtn).
+    ], active=False, extra=[{"type": "TutorialRegister", "index": 12}])
     header = [
         img("img_FacilityIcon", None, (-226, 150), (120, 120)),
         img("obj_MultipleTag", "Common_Bg_Text_X2", (-226, 94), (76, 48), active=False),

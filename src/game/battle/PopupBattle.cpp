@@ -79,7 +79,9 @@ void PopupBattle::OnShowBefore() {
     RedrawManagerList();
     InitPopup();
     RedrawBattleTurn();
-    if (root != nullptr && !root->BattleSystem().IsTrialBattle()) {
+    // An offer over a running tutorial would sit under its dim and hide the screen it points at; it keeps its
+    // one showing for a later battle.
+    if (root != nullptr && !root->BattleSystem().IsTrialBattle() && !root->TutorialSystem().IsActive(-1)) {
         CheckOpenPackage();
     }
 }

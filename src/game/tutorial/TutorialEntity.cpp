@@ -17,9 +17,12 @@
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
+#include "game/seasonal/screens/PopupSeasonalReward.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
+#include "game/sniper/PageSniperMain.h"
 #include "game/sniper/PopupSniperEnter.h"
+#include "game/sniper/PopupSniperResult.h"
 #include "game/tutorial/TutorialSteps.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/InGameBaseStage.h"
@@ -235,8 +238,17 @@ bool TutorialEntityWaitUIBase::Lookup(UIBase*& found) {
     case UIBaseType::PopupSeasonalEntry:
         found = Ask<::PopupSeasonalEntry>(ui, *this, arrived);
         return true;
+    case UIBaseType::PopupSeasonalReward:
+        found = Ask<::PopupSeasonalReward>(ui, *this, arrived);
+        return true;
     case UIBaseType::PopupSniperEnter:
         found = Ask<::PopupSniperEnter>(ui, *this, arrived);
+        return true;
+    case UIBaseType::PageSniperMain:
+        found = Ask<::PageSniperMain>(ui, *this, arrived);
+        return true;
+    case UIBaseType::PopupSniperResult:
+        found = Ask<::PopupSniperResult>(ui, *this, arrived);
         return true;
     default:
         // None, or a screen this build does not have yet.

@@ -106,6 +106,35 @@ void ShowMaskAt(eng::RectTransform* mask, eng::Vector2 min, eng::Vector2 max) {
     PlaceOn(mask->gameObject(), min, max);
 }
 
+// How far a span from lo to hi must move to lie within 0..size; centred when it is longer than the screen.
+float Inward(float lo, float hi, float size) {
+    if (hi - lo >= size) {
+        return size * 0.5f - (lo + hi) * 0.5f;
+    }
+    if (lo < 0.f) {
+        return -lo;
+    }
+    return hi > size ? size - hi : 0.f;
+}
+
+// A hint placed over its target can reach past the screen's edge (a button in a corner): moved in whole.
+void KeepOnScreen(eng::RectTransform* rect) {
+    eng::Rect r;
+    const eng::Vector2 screen = tutorialsteps::ScreenSize();
+    if (!tutorialsteps::ScreenRectOf(rect, r) || r.width <= 0.f || r.height <= 0.f) {
+        return;
+    }
+    const float dx = Inward(r.x, r.x + r.width, screen.x);
+    const float dy = Inward(r.y, r.y + r.height, screen.y);
+    if (dx == 0.f && dy == 0.f) {
+        return;
+    }
+    // Screen pixels to the hint's own units.
+    const eng::Rect local = rect->rect();
+    const eng::Vector2 at = rect->anchoredPosition();
+    rect->SetAnchoredPosition({at.x + dx * local.width / r.width, at.y + dy * local.height / r.height});
+}
+
 } // namespace
 
 eng::Rect tutorialsteps::RectTransformToScreenSpace(const eng::RectTransform* rect) {
@@ -218,6 +247,7 @@ bool TutorialEntityClickWait::SetTarget() {
             // The hint sits above the point, clear of the finger.
             const eng::Vector2 at = r->anchoredPosition();
             r->SetAnchoredPosition({at.x, at.y + r->rect().height + textYAddPos});
+            KeepOnScreen(r);
         }
     }
     return hasArea_;

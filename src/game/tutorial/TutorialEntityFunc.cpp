@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/DOTween.h"
 #include "engine/tween/Ease.h"
+#include "engine/ui/Button.h"
 #include "game/data/FacilityData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsWorld.h"
@@ -23,6 +24,7 @@
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
 #include "game/tutorial/TutorialSteps.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/CharacterSystem.h"
 #include "game/world/FacilitySystem.h"
@@ -45,6 +47,7 @@ constexpr int kGate = 1;
 constexpr int kChapel = 2;
 constexpr int kSawmill = 3;
 constexpr int kAltar = 5;
+constexpr int kDungeon = 9;
 constexpr int kGun = 4;
 constexpr float kZoomSeconds = 0.5f;
 constexpr double kCohesionFocusDelay = 0.5;
@@ -86,6 +89,24 @@ void tutorialsteps::ChargeBuildCost(int facilityIdx) {
     if (held < need) {
         root->UserData().SetReward(static_cast<CID>(row->_build_need_currency_idx), need - held, true);
     }
+}
+
+void tutorialsteps::EnsureBuildStarted(int facilityIdx, TutorialIdent buildButton) {
+    GameRoot* root = GameRoot::Instance();
+    const FacilityData* data = root != nullptr ? root->FacilitySystem().GetFacilityData(facilityIdx) : nullptr;
+    if (data == nullptr || data->Isopen.Value() || data->Buildendtime != eng::DateTime() ||
+        !root->FacilitySystem().IsUnlockFacility(facilityIdx)) {
+        return;
+    }
+    eng::GameObject* target = root->TutorialSystem().FindTarget(buildButton, -1, -1);
+    eng::Button* button = target != nullptr ? target->GetComponentInParent<eng::Button>() : nullptr;
+    if (button == nullptr) {
+        return;
+    }
+    eng::Log::Info("[Tutorial] the build of facility " + std::to_string(facilityIdx) +
+                   " did not start (its charged cost was spent); charged again and built");
+    ChargeBuildCost(facilityIdx);
+    button->onClick.Invoke();
 }
 
 bool TutorialEntityFunc::IsKnown(int func) {
@@ -204,6 +225,9 @@ void TutorialEntityFunc::StartEntity() {
         Done();
         return;
     case FuncType::WaitFacilityBuildComplete: {
+        if (targetIdx == kDungeon) {
+            tutorialsteps::EnsureBuildStarted(kDungeon, TutorialIdent::Facility_Dungeon_Build);
+        }
         const FacilityData* data = facilities.GetFacilityData(targetIdx);
         if (data == nullptr || data->Buildendtime == eng::DateTime()) {
             Done();
@@ -506,6 +530,7 @@ void TutorialEntityFunc_Altar::StartEntity() {
 }
 
 eng::Routine TutorialEntityFunc_Altar::WaitBuild() {
+    tutorialsteps::EnsureBuildStarted(kAltar, TutorialIdent::Facility_Altar_Build);
     GameRoot* root = GameRoot::Instance();
     InGameBaseStage* stage = ProjectUtility::GetIngameStage();
     const FacilityData* data = root->FacilitySystem().GetFacilityData(kAltar);

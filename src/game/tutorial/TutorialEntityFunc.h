@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/routine/Routine.h"
 #include "game/tutorial/TutorialEntity.h"
+#include "game/tutorial/TutorialIdent.h"
 
 #include <string>
 
@@ -80,4 +81,7 @@ private:
 namespace tutorialsteps {
 // Grants what the current mode lacks of a facility's build cost; nothing when it costs nothing or is paid.
 void ChargeBuildCost(int facilityIdx);
+// After a tutorial's tap on a build button: when the build did not start because the charged cost was spent
+// in the meantime (the economy runs on under the dim), charges it again and presses the button once more.
+void EnsureBuildStarted(int facilityIdx, TutorialIdent buildButton);
 } // namespace tutorialsteps

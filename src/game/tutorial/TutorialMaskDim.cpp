@@ -2,8 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "game/tutorial/TutorialSteps.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -26,6 +28,12 @@ void Place(eng::RectTransform* panel, bool shown, eng::Vector2 min, eng::Vector2
     }
 }
 
+// To the nearest whole pixel of a screen `pixels` long: panels that meet between pixels leave a row or column
+// half drawn by each, which shows as a seam in the dim.
+float Snap(float at, float pixels) {
+    return pixels > 0.f ? std::round(at * pixels) / pixels : at;
+}
+
 } // namespace
 
 void TutorialMaskDim::Serialize(eng::Fields& f) {
@@ -45,6 +53,9 @@ void TutorialMaskDim::Follow() {
     if (shown) {
         lo = {std::clamp(h->anchorMin().x, 0.f, 1.f), std::clamp(h->anchorMin().y, 0.f, 1.f)};
         hi = {std::clamp(h->anchorMax().x, lo.x, 1.f), std::clamp(h->anchorMax().y, lo.y, 1.f)};
+        const eng::Vector2 screen = tutorialsteps::ScreenSize();
+        lo = {Snap(lo.x, screen.x), Snap(lo.y, screen.y)};
+        hi = {Snap(hi.x, screen.x), Snap(hi.y, screen.y)};
     }
     Place(top.Get(), shown, {0.f, hi.y}, {1.f, 1.f});
     Place(bottom.Get(), shown, {0.f, 0.f}, {1.f, lo.y});

@@ -12,6 +12,7 @@
 #include "game/tutorial/TutorialEntityClickWait.h"
 #include "game/tutorial/TutorialMap.h"
 #include "game/tutorial/TutorialRegister.h"
+#include "game/tutorial/TutorialSteps.h"
 #include "support/game/TutorialFixture.h"
 #include "support/game/TutorialReads.h"
 
@@ -307,6 +308,50 @@ TEST_F(TutorialClickTest, TheHoleSitsOnTheTargetAndShrinksOntoItFromTwiceItsSize
     EXPECT_NEAR(hole->anchorMin().x, min.x, 1e-3f);
     EXPECT_NEAR(hole->anchorMax().y, max.y, 1e-3f);
     EXPECT_TRUE(hole->gameObject()->activeSelf());
+}
+
+TEST_F(TutorialClickTest, TheHintOverATargetInACornerStaysOnTheScreen) {
+    const eng::Vector2 screen = Screen();
+    struct Case {
+        const char* name;
+        eng::Vector2 at;
+    };
+    const std::vector<Case> cases = {
+        {"top right", {screen.x * 0.5f - 60.f, screen.y * 0.5f - 60.f}},
+        {"bottom left", {-screen.x * 0.5f + 60.f, -screen.y * 0.5f + 60.f}},
+        {"the middle", {0.f, 0.f}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Button* button = Target(c.at, {100, 100});
+        auto* step = ClickStep();
+        step->target = button->gameObject();
+        eng::GameObject* tip = Child("Tip", true);
+        static_cast<eng::RectTransform*>(tip->transform())->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        static_cast<eng::RectTransform*>(tip->transform())->SetSizeDelta({760.f, 90.f});
+        eng::GameObject* label =
+            eng::GameObject::Create("Text", tip->transform(), std::make_unique<eng::RectTransform>());
+        step->textContext = label->AddComponent<eng::Text>();
+        step->rectText = static_cast<eng::RectTransform*>(tip->transform());
+        step->textKey = "str_tuto_4_4";
+        Wait("after", 10.f);
+        game->Step();
+        ASSERT_TRUE(Play(4));
+        eng::Rect r;
+        ASSERT_TRUE(tutorialsteps::ScreenRectOf(step->rectText.Get(), r));
+        EXPECT_GE(r.x, -0.5f);
+        EXPECT_LE(r.x + r.width, screen.x + 0.5f);
+        EXPECT_GE(r.y, -0.5f);
+        EXPECT_LE(r.y + r.height, screen.y + 0.5f);
+        // Still above its target's middle where the screen leaves room.
+        if (c.at.y < 0.f) {
+            EXPECT_GT(r.y, step->ClickAble.y + step->ClickAble.height * 0.5f);
+        }
+        Tutorials().ClearTutorialForSceneChange();
+        game->Step();
+        eng::Object::Destroy(button->gameObject());
+        NewRoot();
+    }
 }
 
 TEST_F(TutorialClickTest, APaddedHighlightFollowsItsTargetUntilTheTargetGoes) {

@@ -1,0 +1,468 @@
+#include "engine/base/BigInteger.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
+#include "game/battle/BattleSystem.h"
+#include "game/battle/PopupBattle.h"
+#include "game/battle/PopupBattleEntry.h"
+#include "game/data/FacilityData.h"
+#include "game/data/UserDataSystem.h"
+#include "game/framework/UISystem.h"
+#include "game/managers/ManagerSystem.h"
+#include "game/managers/PageGachaInfo.h"
+#include "game/managers/PageManager.h"
+#include "game/merge/rules/MergeSystem.h"
+#include "game/root/Loading.h"
+#include "game/root/ProjectUtility.h"
+#include "game/samples/SeasonSampleSave.h"
+#include "game/samples/WorldSampleSave.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/HudSeasonal.h"
+#include "game/seasonal/screens/PopupSeasonalEntry.h"
+#include "game/seasonal/screens/PopupSeasonalReward.h"
+#include "game/seasonal/stage/InGameSeasonal.h"
+#include "game/shop/PopupPackage.h"
+#include "game/tutorial/TutorialConversation.h"
+#include "game/tutorial/TutorialEntityClickWait.h"
+#include "game/tutorial/TutorialEntityFunc.h"
+#include "game/world/FacilitySystem.h"
+#include "game/world/Facility_Base.h"
+#include "game/world/InGameBase.h"
+#include "game/world/InGameBaseStage.h"
+#include "game/world/InGameSystem.h"
+#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/UpgradeUI.h"
+#include "support/game/GameHarness.h"
+#include "support/game/TutorialReads.h"
+#include "support/game/WorldSample.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using CID = ConfigEnums::CurrencyID;
+constexpr int kCreatures = 4;
+constexpr int kAltar = 5;
+constexpr int kDungeonGate = 8;
+constexpr int kDungeon = 9;
+// Frames a step may hold the scenario with nothing for the player to do before the walk calls it stuck.
+constexpr int kStuckFrames = 60 * 15;
+
+eng::Vector2 ScreenSize(gametest::GameHarness& game) {
+    const eng::Vector2Int s = game.Engine().Service<eng::RenderService>().ScreenSize();
+    return {static_cast<float>(s.x), static_cast<float>(s.y)};
+}
+
+// Of the screen's edge midpoints, the one farthest from the area: the dim lies there, not the hole.
+eng::Vector2 AwayFrom(gametest::GameHarness& game, const eng::Rect& area) {
+    const eng::Vector2 s = ScreenSize(game);
+    const eng::Vector2 c = gametest::Centre(area);
+    const std::vector<eng::Vector2> edges = {{12.f, s.y * 0.5f}, {s.x - 12.f, s.y * 0.5f}, {s.x * 0.5f, 12.f}};
+    eng::Vector2 best = edges.front();
+    float far = -1.f;
+    for (const eng::Vector2 e : edges) {
+        const float d = (e.x - c.x) * (e.x - c.x) + (e.y - c.y) * (e.y - c.y);
+        if (d > far) {
+            far = d;
+            best = e;
+        }
+    }
+    return best;
+}
+
+// What a player saw walking through one scenario.
+struct Walk {
+    // "tap N" for each highlighted target (its TutorialIdent), "facility N" for each highlighted building.
+    std::vector<std::string> taps;
+    // Every tap outside a hole left its step waiting.
+    bool missesIgnored = true;
+    // Why the walk stopped before the scenario's end, or empty.
+    std::string stuck;
+};
+
+// What the player does for a step no tap passes (a build's wait): the game's time, a purchase, ...
+using Act = std::function<void(gametest::GameHarness&, TutorialEntity&)>;
+
+bool StillOn(gametest::GameHarness& game, const eng::Ref<TutorialEntity>& step) {
+    TutorialMap* map = gametest::RunningMap(game);
+    return step.Get() != nullptr && map != nullptr && map->curEntity.Get() == step.Get() && !step->Complete();
+}
+
+// Taps once outside the hole (nothing may happen), then in its middle.
+void TapTheHole(gametest::GameHarness& game, const eng::Ref<TutorialEntity>& step, const eng::Rect& area, Walk& walk) {
+    gametest::TapAt(game, AwayFrom(game, area));
+    if (!StillOn(game, step)) {
+        walk.missesIgnored = false;
+    }
+    gametest::TapAt(game, gametest::Centre(area));
+}
+
+// Plays the running scenario to its end as a player: each line of dialogue tapped once its 0.7 s have
+// passed, each highlighted target tapped in its hole through the real input, the rest left to act.
+Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act) {
+    Walk walk;
+    TutorialSystem& tutorials = game.Root().TutorialSystem();
+    const TutorialEntity* handled = nullptr;
+    int idle = 0;
+    // The next scenario of a chain may follow at once: the walk ends with its own.
+    while (tutorials.IsTuto && tutorials.ActiveTutorialKey == key) {
+        TutorialMap* map = gametest::RunningMap(game);
+        TutorialEntity* step = map != nullptr ? map->curEntity.Get() : nullptr;
+        if (step == nullptr || step == handled || step->Complete()) {
+            game.Step();
+            if (++idle > kStuckFrames) {
+                walk.stuck = step != nullptr ? "held on step " + step->gameObject()->Name() : "no step";
+                break;
+            }
+            continue;
+        }
+        handled = step;
+        idle = 0;
+        const eng::Ref<TutorialEntity> ref(step);
+        if (auto* talk = dynamic_cast<TutorialEntityConversation*>(step)) {
+            const size_t lines = talk->Conversations.size();
+            for (size_t i = 0; i < lines; ++i) {
+                game.StepSeconds(0.75);
+                gametest::TapAt(game, ScreenSize(game) * 0.5f);
+            }
+        } else if (auto* tap = dynamic_cast<TutorialEntityClickWait*>(step)) {
+            const int ident = static_cast<int>(tap->id);
+            if (!game.StepUntil([&ref, tap] { return ref.Get() == nullptr || tap->HasClickArea(); }, 60 * 12) ||
+                ref.Get() == nullptr) {
+                walk.stuck = "target " + std::to_string(ident) + " never showed";
+                break;
+            }
+            // The hole shrinks onto the target first.
+            game.StepSeconds(0.5);
+            if (ref.Get() == nullptr) {
+                walk.stuck = "target " + std::to_string(ident) + " went";
+                break;
+            }
+            walk.taps.push_back("tap " + std::to_string(ident));
+            TapTheHole(game, ref, tap->ClickAble, walk);
+        } else if (auto* building = dynamic_cast<TutorialEntityFacilityClickWait*>(step)) {
+            walk.taps.push_back("facility " + std::to_string(building->target));
+            game.StepSeconds(0.5);
+            if (ref.Get() != nullptr) {
+                TapTheHole(game, ref, building->ClickAble, walk);
+            }
+        } else if (act) {
+            act(game, *step);
+        }
+    }
+    return walk;
+}
+
+struct Scenario {
+    const char* name;
+    int key;
+    // The player's world before the scenario; every other scenario is already seen.
+    std::function<void(UserDataSystem&, eng::DateTime)> world;
+    // What asks for the scenario, as the game's own trigger does.
+    std::function<void(gametest::GameHarness&)> start;
+    Act act;
+    std::vector<std::string> taps;
+    // What the player has once it ends.
+    std::function<void(gametest::GameHarness&)> after;
+    std::vector<int> alsoUnseen = {};
+    eng::DateTime startUtc = gametest::HarnessOptions{}.startUtc;
+};
+
+FacilityData& Open(UserDataSystem& data, int idx) {
+    FacilityData& f = data.CurMode->StageData.Facilitydata.GetOrAdd(idx);
+    f.Idx = idx;
+    f.Isopen.SetValue(true);
+    f.Rank = 1;
+    f.Level = std::max(f.Level, 1);
+    return f;
+}
+
+void SetChapter(UserDataSystem& data, int chapter) {
+    data.CurMode->StageData.Missiondata.Chapter.SetValue(chapter);
+}
+
+template <class T>
+T* OpenScreen(gametest::GameHarness& game) {
+    T* screen = game.Root().UISystem().GetUI<T>();
+    return screen != nullptr && screen->IsOpen() ? screen : nullptr;
+}
+
+// A build step waits for the building's timer: the player comes back when it has run out.
+Act WaitOutBuilds(double seconds) {
+    return [seconds](gametest::GameHarness& game, TutorialEntity& step) {
+        const bool altar = dynamic_cast<TutorialEntityFunc_Altar*>(&step) != nullptr;
+        auto* func = dynamic_cast<TutorialEntityFunc*>(&step);
+        if (altar || (func != nullptr && func->Func == TutorialEntityFunc::FuncType::WaitFacilityBuildComplete)) {
+            game.StepFrame(seconds);
+        }
+    };
+}
+
+std::vector<Scenario> Scenarios() {
+    return {
+        {"the Altar: charged, unlocked, built, completed and its first initiation",
+         TutorialSystem::Tutorial_Altar,
+         [](UserDataSystem& data, eng::DateTime) {
+             SetChapter(data, 3);
+             Open(data, kCreatures);
+             // The Altar unlocks once the merge board's first spawner has sold out.
+             data.SetRecordValue(ConfigEnums::RecordKeys::Tutorial_MergeSpawner_SoldOut, 1);
+             data.CurMode->StageData.CurrencySlot(CID::Cohesion).SetValue(eng::BigInteger(40));
+         },
+         [](gametest::GameHarness& game) {
+             game.Root().TutorialSystem().StartTutorial(TutorialSystem::Tutorial_Altar);
+         },
+         WaitOutBuilds(1801),
+         {"tap 5", "tap 6", "tap 8", "tap 7"},
+         [](gametest::GameHarness& game) { EXPECT_TRUE(game.Root().FacilitySystem().IsOpenFacility(kAltar)); }},
+        {"the managers: a key, the HUD button and the recruit page",
+         TutorialSystem::Tutorial_Manager,
+         {},
+         [](gametest::GameHarness& game) {
+             game.Root().ContentsOpenSystem().SetContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MANAGER);
+         },
+         {},
+         {"tap 9", "tap 10"},
+         [](gametest::GameHarness& game) {
+             // The tutorial's key went on the first recruit.
+             EXPECT_NE(OpenScreen<PageGachaInfo>(game), nullptr);
+             EXPECT_EQ(game.Data().CurMode->StageData.GetCurrency(CID::Key), eng::BigInteger(0));
+             EXPECT_FALSE(game.Root().ManagerSystem().IsEmptyManager());
+         }},
+        {"the manager key on the merge board, once the managers are open",
+         TutorialSystem::Tutorial_ManagerKey,
+         [](UserDataSystem& data, eng::DateTime) {
+             SetChapter(data, 7);
+             Open(data, kCreatures).Buildendtime = eng::DateTime();
+         },
+         // The player taps the Creature Den: its board's HUD asks for the tutorial.
+         [](gametest::GameHarness& game) {
+             eng::Camera* camera = ProjectUtility::GetIngameBase()->MainCamera();
+             const eng::Vector3 door =
+                 ProjectUtility::GetIngameStage()->GetFacility(kCreatures)->transform()->Position();
+             const eng::Vector3 at{door.x, door.y + 1.4f, 0.f};
+             camera->transform()->SetPosition({at.x, at.y, camera->transform()->Position().z});
+             game.Step(2);
+             ASSERT_TRUE(game.TapWorld(at));
+         },
+         {},
+         {},
+         [](gametest::GameHarness& game) { EXPECT_TRUE(game.Root().MergeSystem().IsMergeMode.Value()); }},
+        {"the first battle: the Dungeon, its entry, a manager and the start",
+         TutorialSystem::Tutorial_Battle,
+         [](UserDataSystem& data, eng::DateTime) {
+             SetChapter(data, 6);
+             Open(data, kDungeonGate);
+             Open(data, kDungeon);
+         },
+         [](gametest::GameHarness& game) {
+             game.Root().TutorialSystem().StartTutorial(TutorialSystem::Tutorial_Battle);
+         },
+         {},
+         {"facility 9", "tap 16", "tap 17", "tap 18"},
+         [](gametest::GameHarness& game) {
+             EXPECT_TRUE(game.Root().BattleSystem().IsBattleScene);
+             EXPECT_EQ(OpenScreen<PopupPackage>(game), nullptr) << "no offer over the tutorial";
+             const std::vector<int> deck = game.Root().BattleSystem().GetManagerDeck();
+             EXPECT_TRUE(std::any_of(deck.begin(), deck.end(), [](int m) { return m > 0; }));
+         }},
+        {"the Dungeon: charged, unlocked, built and completed, then the first battle",
+         TutorialSystem::Tutorial_DungeonBuild,
+         [](UserDataSystem& data, eng::DateTime) {
+             SetChapter(data, 6);
+             Open(data, kDungeonGate);
+         },
+         [](gametest::GameHarness& game) {
+             game.Root().TutorialSystem().StartTutorial(TutorialSystem::Tutorial_DungeonBuild);
+         },
+         WaitOutBuilds(7201),
+         {"tap 30", "tap 31", "tap 32"},
+         [](gametest::GameHarness& game) {
+             EXPECT_TRUE(game.Root().FacilitySystem().IsOpenFacility(kDungeon));
+             TutorialSystem& tutorials = game.Root().TutorialSystem();
+             EXPECT_TRUE(game.StepUntil([&tutorials] { return tutorials.IsActive(TutorialSystem::Tutorial_Battle); }));
+         },
+         {TutorialSystem::Tutorial_Battle}},
+        {"the seasonal event: its HUD button opens the entry",
+         TutorialSystem::Tutorial_SeasonalOpen,
+         [](UserDataSystem&, eng::DateTime now) { ASSERT_TRUE(SeasonSampleSave::Fill(*GameRoot::Instance(), now)); },
+         [](gametest::GameHarness& game) {
+             game.Root().TutorialSystem().StartTutorial(TutorialSystem::Tutorial_SeasonalOpen);
+         },
+         {},
+         {"tap 21"},
+         [](gametest::GameHarness& game) { EXPECT_NE(OpenScreen<PopupSeasonalEntry>(game), nullptr); },
+         {},
+         eng::DateTime(2026, 6, 3, 10, 0, 0)},
+    };
+}
+
+std::vector<int64_t> SequencesOf(gametest::GameHarness& game, int key) {
+    std::vector<int64_t> out;
+    for (const auto& [idx, sequence] : gametest::TutorialSteps(game)) {
+        if (idx == key) {
+            out.push_back(sequence);
+        }
+    }
+    return out;
+}
+
+int TimesSeen(gametest::GameHarness& game, int key) {
+    const std::vector<std::string>& seen = game.Data().Tutorial;
+    return static_cast<int>(std::count(seen.begin(), seen.end(), std::to_string(key)));
+}
+
+// Boots a player whose world is the sample one changed by `world`, with every scenario seen but `unseen`,
+// on the idle world with the start-up popups closed.
+std::unique_ptr<gametest::GameHarness> BootPlayer(const std::filesystem::path& folder, eng::DateTime startUtc,
+                                                  const std::vector<int>& unseen,
+                                                  const std::function<void(UserDataSystem&, eng::DateTime)>& world) {
+    const bool written =
+        gametest::WriteWorldSave(folder, startUtc, [&world, &unseen](UserDataSystem& data, eng::DateTime now) {
+            WorldSampleSave::Fill(data, now);
+            if (world) {
+                world(data, now);
+            }
+            data.Tutorial.clear();
+            for (int k = 1; k <= 14; ++k) {
+                if (std::find(unseen.begin(), unseen.end(), k) == unseen.end()) {
+                    data.Tutorial.push_back(std::to_string(k));
+                }
+            }
+        });
+    EXPECT_TRUE(written);
+    gametest::HarnessOptions options;
+    options.dataFolder = folder;
+    options.startUtc = startUtc;
+    options.playTutorials = true;
+    auto game = std::make_unique<gametest::GameHarness>(options);
+    if (!written || !game->Boot() || !game->StepUntil([&game] {
+            const ::Loading* loading = game->Root().Loading();
+            return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
+                   !loading->gameObject()->activeSelf() && game->Root().InGameSystem().ReadyInGame();
+        })) {
+        ADD_FAILURE() << "the player's world did not come up";
+        return nullptr;
+    }
+    game->Root().UISystem().ClosePopupAll();
+    game->StepSeconds(1);
+    return game;
+}
+
+// Plays the running scenario `key` through and checks what every scenario owes its player: no step held,
+// the expected targets tapped, misses ignored, one event per step in order, the key saved once.
+void PlayAndCheck(gametest::GameHarness& game, int key, const Act& act, const std::vector<std::string>& taps) {
+    TutorialSystem& tutorials = game.Root().TutorialSystem();
+    ASSERT_TRUE(game.StepUntil([&tutorials, key] { return tutorials.IsActive(key); }, 600));
+    const int steps = gametest::RunningMap(game)->scenarioSize;
+    EXPECT_EQ(TimesSeen(game, key), 1) << "saved as it starts";
+    const Walk walk = PlayThrough(game, key, act);
+    EXPECT_EQ(walk.stuck, "");
+    EXPECT_EQ(walk.taps, taps);
+    EXPECT_TRUE(walk.missesIgnored);
+    EXPECT_FALSE(tutorials.IsActive(key));
+    std::vector<int64_t> expected(static_cast<size_t>(steps));
+    for (int i = 0; i < steps; ++i) {
+        expected[static_cast<size_t>(i)] = i + 1;
+    }
+    EXPECT_EQ(SequencesOf(game, key), expected);
+    EXPECT_EQ(TimesSeen(game, key), 1);
+}
+
+TEST(TutorialScenariosTest, EachScenarioPlaysToItsEndThroughTapsInItsHoles) {
+    for (const Scenario& c : Scenarios()) {
+        SCOPED_TRACE(c.name);
+        eng::TempDir folder;
+        std::vector<int> unseen = c.alsoUnseen;
+        unseen.push_back(c.key);
+        std::unique_ptr<gametest::GameHarness> player = BootPlayer(folder.Path(), c.startUtc, unseen, c.world);
+        ASSERT_NE(player, nullptr);
+        gametest::GameHarness& game = *player;
+        c.start(game);
+        PlayAndCheck(game, c.key, c.act, c.taps);
+        if (c.after) {
+            c.after(game);
+        }
+    }
+}
+
+TEST(TutorialScenariosTest, AFacilitysPanelOffersItsManagerSlotAsATarget) {
+    eng::TempDir folder;
+    std::unique_ptr<gametest::GameHarness> player =
+        BootPlayer(folder.Path(), gametest::HarnessOptions{}.startUtc, {}, [](UserDataSystem& data, eng::DateTime) {
+            // The managers are open from chapter 7.
+            SetChapter(data, 7);
+        });
+    ASSERT_NE(player, nullptr);
+    gametest::GameHarness& game = *player;
+    constexpr int kSawmill = 3;
+    const eng::Vector3 door = ProjectUtility::GetIngameStage()->GetFacility(kSawmill)->transform()->Position();
+    const eng::Vector3 at{door.x, door.y + 1.4f, 0.f};
+    eng::Camera* camera = ProjectUtility::GetIngameBase()->MainCamera();
+    camera->transform()->SetPosition({at.x, at.y, camera->transform()->Position().z});
+    game.Step(2);
+    ASSERT_TRUE(game.TapWorld(at));
+    game.StepSeconds(1);
+    UpgradeUI* panel = ProjectUtility::GetIngameStage()->FacilityUpgradeUI();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->btn_Manager->gameObject()->activeInHierarchy());
+    eng::GameObject* target = game.Root().TutorialSystem().FindTarget(TutorialIdent::EquipManagerBtn, -1, -1);
+    EXPECT_EQ(target, panel->btn_Manager->gameObject());
+}
+
+TEST(TutorialScenariosTest, TheSeasonLeadsFromItsHudButtonIntoTheStageAndToItsFirstStepReward) {
+    eng::TempDir folder;
+    const eng::DateTime inSeason(2026, 6, 3, 10, 0, 0);
+    std::unique_ptr<gametest::GameHarness> player = BootPlayer(
+        folder.Path(), inSeason,
+        {TutorialSystem::Tutorial_SeasonalOpen, TutorialSystem::Tutorial_SeasonalEnter,
+         TutorialSystem::Tutorial_SeasonalStepReward},
+        [](UserDataSystem&, eng::DateTime now) { ASSERT_TRUE(SeasonSampleSave::Fill(*GameRoot::Instance(), now)); });
+    ASSERT_NE(player, nullptr);
+    gametest::GameHarness& game = *player;
+    TutorialSystem& tutorials = game.Root().TutorialSystem();
+
+    tutorials.StartTutorial(TutorialSystem::Tutorial_SeasonalOpen);
+    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalOpen, {}, {"tap 21"});
+    PopupSeasonalEntry* entry = OpenScreen<PopupSeasonalEntry>(game);
+    ASSERT_NE(entry, nullptr);
+
+    // On the stage the introduction waits for the greeting popups to go.
+    ASSERT_TRUE(game.Tap(entry->btn_Entry->gameObject()));
+    ASSERT_TRUE(game.StepUntil(
+        [&game] {
+            InGameSeasonal* mode = game.Root().InGameSystem().GetInGame<InGameSeasonal>();
+            return mode != nullptr && OpenScreen<HudSeasonal>(game) != nullptr;
+        },
+        900));
+    for (int i = 0; i < 8 && !tutorials.IsActive(TutorialSystem::Tutorial_SeasonalEnter); ++i) {
+        game.Root().UISystem().ClosePopupAll();
+        game.StepSeconds(0.5);
+    }
+    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalEnter, {}, {});
+    EXPECT_FALSE(tutorials.IsActive(TutorialSystem::Tutorial_SeasonalStepReward));
+
+    // The first step reward that can be taken brings its tutorial, which opens the rewards.
+    SeasonalSystem& seasons = game.Root().SeasonalSystem();
+    for (int i = 0; i < 40 && !seasons.HasReceivableStep(); ++i) {
+        seasons.AddMilestoneScore(seasons.GetMilestoneScore() + eng::BigInteger(1000));
+    }
+    ASSERT_TRUE(seasons.HasReceivableStep());
+    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalStepReward, {}, {"tap 22"});
+    EXPECT_NE(OpenScreen<PopupSeasonalReward>(game), nullptr);
+    game.Root().UISystem().ClosePopupAll();
+    game.StepSeconds(2);
+    seasons.AddMilestoneScore(eng::BigInteger(1000));
+    game.StepSeconds(2);
+    EXPECT_FALSE(tutorials.IsTuto) << "a finished tutorial never returns";
+}
+
+} // namespace
