@@ -73,6 +73,15 @@ TEXTS = {
     'str_merge_mission_tooltip_2': ('{0}: Lv.{1} {2}에서 나와요', '{0} comes from Lv.{1} {2}',
                                     '{0}はLv.{1} {2}から出ます', '{0} sale de {2} Nv.{1}',
                                     '{0} появляется из {2} ур.{1}', '{0} đến từ {2} Lv.{1}'),
+    'str_merge_item_shop_title': ('아이템 상점', 'Item Shop', 'アイテムショップ', 'Tienda de objetos',
+                                  'Лавка предметов', 'Cửa hàng vật phẩm'),
+    'str_merge_storage_title': ('보관함', 'Storage', '倉庫', 'Almacén', 'Хранилище', 'Kho'),
+    'str_merge_storage_desc': ('칸을 눌러 보드로 꺼내요', 'Tap a slot to put it back on the board',
+                               '枠をタップしてボードに戻す', 'Toca una casilla para devolverla al tablero',
+                               'Нажмите ячейку, чтобы вернуть на поле', 'Chạm ô để đưa lại lên bàn'),
+    'str_merge_storage_offer': ('보관함을 보드에 놓아 아이템을 보관하세요', 'Put a storage box on the board to keep items',
+                                '倉庫をボードに置いてアイテムを保管', 'Pon un almacén en el tablero para guardar objetos',
+                                'Поставьте хранилище на поле для предметов', 'Đặt kho lên bàn để cất vật phẩm'),
     'str_merge_trade_title': ('교환소', 'Trading Post', '交換所', 'Puesto de cambio', 'Меновая лавка', 'Trạm đổi'),
 }
 LANG_ORDER = ['ko', 'en', 'ja', 'es', 'ru', 'vi']
@@ -698,6 +707,107 @@ def mission_detail_popup():
     }
 
 
+def item_shop_popup():
+    p = "Panel"
+    row_at = f"{p}/Rows/Row_0"
+    row = node("Row_0", rect((0, 0), (240, 330)), [
+        {"type": "Item_MergeItemShop", "text_Name": f"{row_at}/text_Name", "img_Icon": f"{row_at}/img_Icon",
+         "text_Value": f"{row_at}/text_Value", "img_PriceIcon": f"{row_at}/btn_Buy/img_PriceIcon",
+         "text_Price": f"{row_at}/btn_Buy/text_Price", "text_RemainCount": f"{row_at}/text_RemainCount",
+         "obj_SoldOut": f"{row_at}/obj_SoldOut", "btn_Info": f"{row_at}/btn_Info", "btn_Buy": f"{row_at}/btn_Buy"},
+        image("Common_Frame_Panel", sliced=True)], [
+        txt("text_Name", (0, 134), (230, 44), 24, INK),
+        img("IconBG", MRG + "Merge_ItemBG", (0, 40), (140, 140)),
+        img("img_Icon", MRG + "Merge_Item_10401", (0, 40), (120, 120)),
+        btn("btn_Info", "Common_Icon_SNiperInfo01", (90, 100), (48, 48), active=False),
+        txt("text_Value", (60, -20), (100, 36), 26, INK),
+        txt("text_RemainCount", (0, -58), (200, 32), 22, INK, active=False),
+        btn("btn_Buy", "Common_Btn_Green", (0, -118), (210, 76), [
+            img("img_PriceIcon", "Common_Icon_Goods_Gem", (-50, 0), (44, 44)),
+            txt("text_Price", (20, 0), (110, 50), 30, NIGHT_TEXT)]),
+        node("obj_SoldOut", rect((0, -118), (210, 76)), [image("Common_Frame_Toast", sliced=True)], [
+            lab("Label", "str_shop_sold_out", (0, 0), (200, 66), 18, NIGHT_TEXT)], active=False),
+    ])
+    return {
+        "name": "PopupMergeItemShop", "layer": 5, "transform": stretch(),
+        "components": [{"type": "PopupMergeItemShop", "uiType": 2, "btn_Close": f"{p}/btn_Close",
+                        "text_RemainTime": f"{p}/text_RemainTime", "list_Items": [row_at]},
+                       {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
+                       {"type": "GraphicRaycaster"}, {"type": "Animator", "controller": "UIPopup"}],
+        "children": [
+            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
+            node(p, rect((0, 0), (860, 1000)), [image("Common_Frame_Popup", raycast=True, sliced=True)], [
+                lab("Title", "str_merge_item_shop_title", (0, 440), (700, 60), 44),
+                txt("text_RemainTime", (0, 380), (700, 44), 28, INK),
+                node("Rows", rect((0, -60), (780, 800)), [
+                    {"type": "GridLayoutGroup", "cellSize": {"x": 240, "y": 330}, "spacing": {"x": 20, "y": 20},
+                     "childAlignment": 1}], [row]),
+                btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))]),
+        ],
+    }
+
+
+def storage_popup():
+    p = "Panel"
+    slot_at = f"{p}/Slots/Slot_0"
+    slot = node("Slot_0", rect((0, 0), (160, 160)), [
+        {"type": "Item_MergeInventory", "btn_Inven": slot_at, "obj_Item": f"{slot_at}/obj_Item",
+         "img_ItemIcon": f"{slot_at}/obj_Item/img_ItemIcon", "img_ItemCheck": f"{slot_at}/obj_Item/img_ItemCheck",
+         "text_ItemLevel": f"{slot_at}/obj_Item/text_ItemLevel", "obj_Purchase": f"{slot_at}/obj_Purchase",
+         "text_PurchasePrice": f"{slot_at}/obj_Purchase/text_PurchasePrice", "obj_Lock": f"{slot_at}/obj_Lock"},
+        image(MRG + "Merge_ItemBG", raycast=True), {"type": "Button"}, {"type": "ButtonScale"}], [
+        node("obj_Item", stretch(), None, [
+            img("img_ItemIcon", MRG + "Merge_Item_100", (0, 6), (130, 130)),
+            img("img_ItemCheck", MRG + "Merge_Check", (52, 52), (44, 44), active=False),
+            txt("text_ItemLevel", (0, -60), (150, 36), 26, INK)], active=False),
+        node("obj_Purchase", stretch(), [image("Common_Btn_Yellow", sliced=True)], [
+            img("Plus", "Common_Icon_Plus", (0, 24), (64, 64)),
+            img("Gem", "Common_Icon_Goods_Gem", (-34, -44), (40, 40)),
+            txt("text_PurchasePrice", (20, -44), (90, 40), 28, INK)], active=False),
+        node("obj_Lock", stretch(), [image("Common_Frame_Toast", color="#00000070", sliced=True)], [
+            img("Lock", "Common_Icon_Lock", (0, 0), (70, 70))], active=False),
+    ])
+    return {
+        "name": "PopupAdditionalBox", "layer": 5, "transform": stretch(),
+        "components": [{"type": "PopupAdditionalBox", "uiType": 2, "btn_Close": f"{p}/btn_Close",
+                        "list_InvenItems": [slot_at]},
+                       {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
+                       {"type": "GraphicRaycaster"}, {"type": "Animator", "controller": "UIPopup"}],
+        "children": [
+            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
+            node(p, rect((0, 0), (820, 860)), [image("Common_Frame_Popup", raycast=True, sliced=True)], [
+                lab("Title", "str_merge_storage_title", (0, 370), (700, 60), 44),
+                lab("Desc", "str_merge_storage_desc", (0, 310), (740, 44), 26),
+                node("Slots", rect((0, -50), (700, 520)), [
+                    {"type": "GridLayoutGroup", "cellSize": {"x": 160, "y": 160}, "spacing": {"x": 16, "y": 16},
+                     "childAlignment": 1}], [slot]),
+                btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))]),
+        ],
+    }
+
+
+def storage_offer_popup():
+    p = "Panel"
+    return {
+        "name": "PopupAdditionalBox_Purchase", "layer": 5, "transform": stretch(),
+        "components": [{"type": "PopupAdditionalBox_Purchase", "uiType": 2, "btn_Close": f"{p}/btn_Close",
+                        "btn_Purchase": f"{p}/btn_Purchase", "text_Price": f"{p}/btn_Purchase/text_Price"},
+                       {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
+                       {"type": "GraphicRaycaster"}, {"type": "Animator", "controller": "UIPopup"}],
+        "children": [
+            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
+            node(p, rect((0, 0), (760, 700)), [image("Common_Frame_Popup", raycast=True, sliced=True)], [
+                lab("Title", "str_merge_storage_title", (0, 290), (600, 60), 44),
+                img("Glow", MRG + "Merge_Glow", (0, 90), (300, 300)),
+                img("Box", MRG + "Merge_Item_1000001", (0, 90), (230, 230)),
+                lab("Desc", "str_merge_storage_offer", (0, -100), (680, 80), 28),
+                btn("btn_Purchase", "Common_Btn_Green", (0, -240), (320, 110), [
+                    txt("text_Price", (0, 0), (300, 90), 40, NIGHT_TEXT)]),
+                btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))]),
+        ],
+    }
+
+
 def tab_controller():
     return {"name": "MergeTab", "layers": [{"name": "Base", "states": [
         {"name": "Normal", "length": 0.1, "loop": False}, {"name": "Selected", "length": 0.1, "loop": False}],
@@ -731,6 +841,9 @@ def main():
     write(os.path.join('UI', 'HUD', 'HudMerge.json'), resolve(hud_merge()))
     write(os.path.join('UI', 'Page', 'PageMergeTap.json'), page_merge_tap())
     write(os.path.join('UI', 'Popup', 'PopupMergeQuest.json'), quest_popup())
+    write(os.path.join('UI', 'Popup', 'PopupMergeItemShop.json'), item_shop_popup())
+    write(os.path.join('UI', 'Popup', 'PopupAdditionalBox.json'), storage_popup())
+    write(os.path.join('UI', 'Popup', 'PopupAdditionalBox_Purchase.json'), storage_offer_popup())
     write(os.path.join('UI', 'Popup', 'PopupMergeMissionInfo.json'), mission_info_popup())
     write(os.path.join('UI', 'Popup', 'PopupMergeMissionDetail.json'), mission_detail_popup())
     write(os.path.join('UI', 'Popup', 'PopupMergeReward.json'), level_reward_popup())
