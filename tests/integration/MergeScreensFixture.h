@@ -1,9 +1,12 @@
 #pragma once
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
+#include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
@@ -118,6 +121,9 @@ protected:
                 }
             }));
         game = std::make_unique<gametest::GameHarness>(options);
+        if (renderer) {
+            game->Engine().Service<eng::RenderService>().SetRenderer(renderer.get());
+        }
         ASSERT_TRUE(game->Boot());
         ASSERT_TRUE(game->StepUntil([this] {
             const ::Loading* loading = game->Root().Loading();
@@ -196,6 +202,8 @@ protected:
     static std::string TextOf(const eng::Ref<eng::Text>& t) { return t.Get() != nullptr ? t->text() : ""; }
 
     std::unique_ptr<eng::TempDir> folder;
+    // Set before Play to draw the game for real (screenshots); it outlives the game that draws with it.
+    std::unique_ptr<eng::SdlRenderer> renderer;
     std::unique_ptr<gametest::GameHarness> game;
 };
 

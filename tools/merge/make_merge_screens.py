@@ -86,6 +86,45 @@ TEXTS = {
 }
 LANG_ORDER = ['ko', 'en', 'ja', 'es', 'ru', 'vi']
 
+# The selection strip's line under an action item's name, by the item's kind (its index / 100 % 10, 0 = the
+# storage box).
+ITEM_SHORT_DESC = {
+    1: ('거품을 터뜨려요', 'Pops a bubble', '泡を割ります', 'Revienta una burbuja', 'Лопает пузырь',
+        'Làm vỡ bong bóng'),
+    2: ('생물을 둘로 나눠요', 'Splits a creature in two', '生き物を二つに分けます', 'Divide una criatura en dos',
+        'Делит существо надвое', 'Tách sinh vật làm đôi'),
+    3: ('무엇과도 합쳐져요', 'Merges with anything', '何とでも合成できます', 'Se fusiona con todo',
+        'Сливается с чем угодно', 'Ghép với mọi thứ'),
+    4: ('둥지 하나를 채워요', 'Refills one nest', '巣を一つ補充します', 'Rellena un nido', 'Пополняет одно гнездо',
+        'Nạp lại một tổ'),
+    5: ('둥지를 무료로 써요', 'Uses a nest for free', '巣を無料で使えます', 'Usa un nido gratis',
+        'Гнездо бесплатно', 'Dùng tổ miễn phí'),
+    6: ('모든 둥지를 채워요', 'Refills every nest', 'すべての巣を補充します', 'Rellena todos los nidos',
+        'Пополняет все гнёзда', 'Nạp lại mọi tổ'),
+    7: ('상어에게 큰 먹이', 'A big meal for the shark', 'サメへの大きなごちそう', 'Un gran festín para el tiburón',
+        'Большой обед для акулы', 'Bữa lớn cho cá mập'),
+    8: ('모자를 씌워 줘요', 'Sews a hat on a creature', '生き物に帽子を縫います', 'Cose un sombrero a una criatura',
+        'Пришивает шляпу существу', 'May mũ cho sinh vật'),
+    9: ('생물을 하나 더 만들어요', 'Copies a creature', '生き物をコピーします', 'Copia una criatura',
+        'Копирует существо', 'Sao chép sinh vật'),
+    0: ('보드의 아이템을 보관해요', 'Keeps items off the board', 'ボードのアイテムを保管します',
+        'Guarda objetos fuera del tablero', 'Хранит предметы вне поля', 'Cất vật phẩm khỏi bàn'),
+}
+
+
+def item_short_texts():
+    """One short line per action item of the item table, from its kind."""
+    texts = {}
+    with open(os.path.join(TABLES, 'Merge_Item_Info.csv'), newline='', encoding='utf-8') as f:
+        for row in csv.DictReader(f):
+            if row['_type'] != '500':
+                continue
+            idx = int(row['_index'])
+            kind = 0 if idx >= 1000000 else idx // 100 % 10
+            if kind in ITEM_SHORT_DESC:
+                texts[f'str_merge_item_short_desc_{idx}'] = ITEM_SHORT_DESC[kind]
+    return texts
+
 
 def hud_box(name, pos, prefix):
     """A reward box: the button with the next reward's icon and a count badge."""
@@ -198,8 +237,9 @@ def bottom_bar():
             txt("text_Value", (22, 0), (60, 40), 24, INK)], active=False))
     sel = f"{at}/SelectInfo"
     select = node("SelectInfo", rect((0, 150), (1040, 120)), [image("Common_Frame_Panel", sliced=True)], [
-        txt("text_Select_Level", (-380, 22), (240, 44), 32, INK, align=3),
-        txt("text_Select_Name", (-380, -24), (240, 40), 28, INK, align=3),
+        # Pinned at their left edge, so widening them for a bare item grows them to the right.
+        node("text_Select_Level", rect((-490, 22), (240, 44), pivot=(0, 0.5)), [text("", 32, INK, 3, True)]),
+        node("text_Select_Name", rect((-490, -24), (240, 40), pivot=(0, 0.5)), [text("", 22, INK, 3, True)]),
         node("obj_Select_Icons", rect((0, 0), (330, 60)), None, infos, active=False),
         node("obj_Select_Time", rect((40, 0), (360, 60)), None, [
             bar("slider_Select_Time", (0, -14), (340, 20), "Common_Progress_Fill_Yellow"),
@@ -459,7 +499,7 @@ def spawner_row(at):
         img("IconBG", MRG + "Merge_ItemBG", (-400, 0), (150, 150)),
         img("img_Icon", MRG + "Merge_Item_1", (-400, 0), (130, 130)),
         txt("text_Name", (-140, 52), (340, 50), 34, INK, align=3),
-        btn("btn_Info", "Common_Icon_SNiperInfo01", (-340, 60), (50, 50)),
+        btn("btn_Info", "Common_Icon_Alarm_Notice", (-340, 60), (50, 50)),
         preview(1, -250 + 170),
         preview(2, -250 + 270),
         node("obj_Active", rect((330, 0), (300, 150)), None, [
@@ -493,7 +533,7 @@ def page_trade_row(i, at):
     return node(f"Row_{i}", rect((x, y), (310, 310)), [fields, image("Common_Frame_Panel", sliced=True)], [
         img("img_Icon", DYN + "Dynamic_Icon_Currency_07", (0, 50), (130, 130)),
         txt("text_Value", (0, -36), (280, 50), 36, INK),
-        btn("btn_Info", "Common_Icon_SNiperInfo01", (110, 110), (56, 56), active=False),
+        btn("btn_Info", "Common_Icon_Alarm_Notice", (110, 110), (56, 56), active=False),
         node("obj_Active", rect((0, -100), (260, 90)), None, [
             btn("btn_Purchase", "Common_Btn_Green", (0, 0), (240, 84), [
                 img("img_PriceIcon", "Common_Icon_Goods_Gem", (-60, 0), (50, 50)),
@@ -561,7 +601,7 @@ def page_merge_tap():
             {"type": "Animator", "controller": "UIToggle"}], [
             img("On", "Common_Tab_On", (0, 0), (310, 110), sliced=True),
             img("Icon", icon, (-100, 4), (76, 76)),
-            lab("Label", key, (40, 4), (210, 90), 32, NIGHT_TEXT)])
+            lab("Label", key, (40, 4), (210, 90), 32, INK)])
 
     return {
         "name": "PageMergeTap", "layer": 5, "transform": stretch(),
@@ -635,7 +675,7 @@ def quest_popup():
                     img("img_SpawnerIcon", MRG + "Merge_Item_10", (-280, -20), (104, 104)),
                     lab("Unlock", "str_merge_quest_unlock", (40, 0), (440, 40), 24, INK),
                     txt("text_SpawnerName", (40, -44), (440, 44), 32, INK),
-                    btn("btn_Info", "Common_Icon_SNiperInfo01", (330, -20), (64, 64))]),
+                    btn("btn_Info", "Common_Icon_Alarm_Notice", (330, -20), (64, 64))]),
                 node("obj_Gauges", rect((0, 262), (700, 36)), [
                     {"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": 4, "childControlWidth": False,
                      "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}], [
@@ -672,7 +712,7 @@ def mission_info_popup():
                 lab("Title", "str_merge_mission_info_title", (0, 250), (600, 60), 44),
                 img("IconBG", MRG + "Merge_ItemBG", (0, 110), (180, 180)),
                 img("img_Icon", MRG + "Merge_Item_100", (0, 110), (160, 160)),
-                btn("btn_Info", "Common_Icon_SNiperInfo01", (110, 180), (64, 64)),
+                btn("btn_Info", "Common_Icon_Alarm_Notice", (110, 180), (64, 64)),
                 txt("text_Name", (0, -20), (680, 56), 36, INK),
                 lab("Feed", "str_merge_mission_info_feed", (0, -76), (680, 44), 28, INK),
                 node("slider_Value", rect((0, -136), (520, 44)), [
@@ -719,7 +759,7 @@ def item_shop_popup():
         txt("text_Name", (0, 134), (230, 44), 24, INK),
         img("IconBG", MRG + "Merge_ItemBG", (0, 40), (140, 140)),
         img("img_Icon", MRG + "Merge_Item_10401", (0, 40), (120, 120)),
-        btn("btn_Info", "Common_Icon_SNiperInfo01", (90, 100), (48, 48), active=False),
+        btn("btn_Info", "Common_Icon_Alarm_Notice", (90, 100), (48, 48), active=False),
         txt("text_Value", (60, -20), (100, 36), 26, INK),
         txt("text_RemainCount", (0, -58), (200, 32), 22, INK, active=False),
         btn("btn_Buy", "Common_Btn_Green", (0, -118), (210, 76), [
@@ -736,10 +776,10 @@ def item_shop_popup():
                        {"type": "GraphicRaycaster"}, {"type": "Animator", "controller": "UIPopup"}],
         "children": [
             node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
-            node(p, rect((0, 0), (860, 1000)), [image("Common_Frame_Popup", raycast=True, sliced=True)], [
-                lab("Title", "str_merge_item_shop_title", (0, 440), (700, 60), 44),
-                txt("text_RemainTime", (0, 380), (700, 44), 28, INK),
-                node("Rows", rect((0, -60), (780, 800)), [
+            node(p, rect((0, 0), (860, 760)), [image("Common_Frame_Popup", raycast=True, sliced=True)], [
+                lab("Title", "str_merge_item_shop_title", (0, 320), (700, 60), 44),
+                txt("text_RemainTime", (0, 262), (700, 44), 28, INK),
+                node("Rows", rect((0, -70), (780, 560)), [
                     {"type": "GridLayoutGroup", "cellSize": {"x": 240, "y": 330}, "spacing": {"x": 20, "y": 20},
                      "childAlignment": 1}], [row]),
                 btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))]),
@@ -815,6 +855,7 @@ def tab_controller():
 
 
 def write_texts():
+    TEXTS.update(item_short_texts())
     path = os.path.join(TABLES, 'Localize.csv')
     with open(path, newline='', encoding='utf-8') as f:
         rows = list(csv.reader(f))
