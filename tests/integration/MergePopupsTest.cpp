@@ -8,6 +8,8 @@
 #include "game/merge/screens/PopupMergeItemShop.h"
 #include "game/merge/screens/PopupMergeMissionInfo.h"
 #include "game/merge/screens/PopupMergeQuest.h"
+#include "game/tutorial/TutorialIdent.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/PopupToastmessage.h"
 #include "integration/MergeScreensFixture.h"
 #include "support/game/FakeStore.h"
@@ -155,6 +157,29 @@ TEST_F(MergePopupsTest, TheItemShopSellsWithinTheDailyLimitAndLogsTheLastUnit) {
         EXPECT_EQ(IntParam(events[i], "reward_index"), 10401) << i;
     }
     EXPECT_EQ(bought(), 3);
+}
+
+// ---- tutorial targets ----
+
+TEST_F(MergePopupsTest, TheHudPublishesWhereTheTutorialsPoint) {
+    // The manager-key box publishes itself too once managers open; this save has none yet.
+    PlayAndEnter({.mergeLevel = 3, .missionIdx = 3});
+    HudMerge* hud = Hud();
+    struct Case {
+        TutorialIdent ident;
+        eng::GameObject* target;
+    };
+    const Case cases[] = {{TutorialIdent::MergeReward, hud->btm_Reward->gameObject()},
+                          {TutorialIdent::MergeMission, hud->item_Mission->btn_Mission->gameObject()},
+                          {TutorialIdent::HudMerge_ItemShopBtn, hud->btn_ItemShop->gameObject()}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(game->Root().TutorialSystem().FindTarget(c.ident, 0, 0), c.target) << static_cast<int>(c.ident);
+    }
+    // The item shop's tutorial starts once its button is there to point at.
+    auto* tutorials = dynamic_cast<gametest::RecordingTutorialSystem*>(&game->Root().TutorialSystem());
+    ASSERT_NE(tutorials, nullptr);
+    game->StepSeconds(2);
+    EXPECT_NE(std::find(tutorials->started.begin(), tutorials->started.end(), 7), tutorials->started.end());
 }
 
 // ---- the storage ----

@@ -854,6 +854,27 @@ def tab_controller():
         "defaultState": "Normal"}], "parameters": []}
 
 
+# Where the tutorials point on the merge HUD: the reward box, the mission, the manager key and the item shop.
+HUD_TUTORIAL_TARGETS = [("Body/obj_Reward/btm_Reward", 1), ("Body/item_Mission/btn_Mission", 3),
+                        ("Body/btn_ManagerBox", 15), ("Body/btn_ItemShop", 20)]
+
+
+def tutorial_target(template, path, ident):
+    """Publishes the object at path (from the template's root) as a tutorial step's target."""
+    obj = template
+    for name in path.split("/"):
+        obj = next(c for c in obj.get("children", []) if c["name"] == name)
+    obj.setdefault("components", []).append({"type": "TutorialRegister", "index": ident})
+    return template
+
+
+def hud_with_targets():
+    hud = hud_merge()
+    for path, ident in HUD_TUTORIAL_TARGETS:
+        tutorial_target(hud, path, ident)
+    return hud
+
+
 def write_texts():
     TEXTS.update(item_short_texts())
     path = os.path.join(TABLES, 'Localize.csv')
@@ -879,7 +900,7 @@ def write(path, data):
 
 
 def main():
-    write(os.path.join('UI', 'HUD', 'HudMerge.json'), resolve(hud_merge()))
+    write(os.path.join('UI', 'HUD', 'HudMerge.json'), resolve(hud_with_targets()))
     write(os.path.join('UI', 'Page', 'PageMergeTap.json'), page_merge_tap())
     write(os.path.join('UI', 'Popup', 'PopupMergeQuest.json'), quest_popup())
     write(os.path.join('UI', 'Popup', 'PopupMergeItemShop.json'), item_shop_popup())
