@@ -159,6 +159,42 @@ TEST_F(MergePopupsTest, TheItemShopSellsWithinTheDailyLimitAndLogsTheLastUnit) {
     EXPECT_EQ(bought(), 3);
 }
 
+// ---- bubbles ----
+
+TEST_F(MergePopupsTest, TheGemButtonFreesTheSelectedBubbleOnceAndPaysOnce) {
+    PlayAndEnter({.mergeLevel = 2, .cells = {{1, kCreature}}, .gems = 500, .bubbleTiles = {1}});
+    TapTile(1);
+    HUDMergeBottom& bar = Bar();
+    ASSERT_TRUE(Shown(bar.obj_BubbleInfo.Get()));
+    ASSERT_TRUE(Shown(bar.btn_Bubble_GemBuy));
+    const int64_t price = Rules().GetBubbleUnlockGemPrice(1);
+    ASSERT_GT(price, 0);
+    EXPECT_EQ(TextOf(bar.text_BubbleGem_Price), std::to_string(price));
+    ASSERT_TRUE(game->Tap(bar.btn_Bubble_GemBuy->gameObject()));
+    game->Step(2);
+    EXPECT_EQ(Gems(), 500 - price);
+    const MergeTileData* tile = Merge().Tiledatas.Find(1);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_EQ(tile->Bubbletime.Ticks(), 0) << "the creature is out of its bubble";
+    EXPECT_EQ(tile->Itemidx, kCreature);
+    // A second press finds no bubble any more: nothing is paid.
+    bar.OnClick_BubbleGem();
+    game->Step(2);
+    EXPECT_EQ(Gems(), 500 - price);
+}
+
+TEST_F(MergePopupsTest, TheGemButtonWithoutEnoughGemsLeavesTheBubble) {
+    PlayAndEnter({.mergeLevel = 2, .cells = {{1, kCreature}}, .gems = 0, .bubbleTiles = {1}});
+    TapTile(1);
+    ASSERT_TRUE(Shown(Bar().btn_Bubble_GemBuy));
+    ASSERT_TRUE(game->Tap(Bar().btn_Bubble_GemBuy->gameObject()));
+    game->StepSeconds(1);
+    EXPECT_EQ(Gems(), 0);
+    const MergeTileData* tile = Merge().Tiledatas.Find(1);
+    ASSERT_NE(tile, nullptr);
+    EXPECT_GT(tile->Bubbletime.Ticks(), 0);
+}
+
 // ---- tutorial targets ----
 
 TEST_F(MergePopupsTest, TheHudPublishesWhereTheTutorialsPoint) {

@@ -78,6 +78,7 @@ struct Board {
     int chapter = 1; // the shop opens at chapter 2
     int questStep = 0;
     std::vector<std::pair<ConfigEnums::CurrencyID, int64_t>> purse{};
+    std::vector<int> bubbleTiles{}; // tiles whose item is still in its bubble, a minute from bursting
 };
 
 // A player on the idle world with the Creature Den open who taps the den to reach the board.
@@ -111,6 +112,9 @@ protected:
                 }
                 data.Cash.SetValue(board.gems);
                 stage.CurrencySlot(CID::Meat).SetValue(eng::BigInteger(board.meat));
+                for (int tile : board.bubbleTiles) {
+                    merge.Tiledatas.GetOrAdd(tile).Bubbletime = now.AddSeconds(60);
+                }
                 stage.Missiondata.Chapter.SetValue(board.chapter);
                 merge.Mergequestidx = board.questStep;
                 for (const auto& [currency, amount] : board.purse) {
