@@ -173,6 +173,10 @@ TEST_F(BattleLoopTest, ALostStageIsRetriedFromTheResult) {
         ASSERT_TRUE(game.Tap(cell->gameObject()));
     }
     ASSERT_TRUE(game.Tap(battle->btn_StartBattle->gameObject()));
+    game.Step(2);
+    // While the battle runs the bottom strip is gone: the deck can't change and the screen can't close.
+    EXPECT_FALSE(battle->obj_ManagerListContent->activeInHierarchy());
+    EXPECT_FALSE(battle->btn_Close->gameObject()->activeInHierarchy());
     PopupBattleResult* result = WaitFor<PopupBattleResult>(game, 60 * 300);
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(result->obj_Lose->activeSelf());
@@ -183,6 +187,8 @@ TEST_F(BattleLoopTest, ALostStageIsRetriedFromTheResult) {
     ASSERT_NE(battle, nullptr);
     EXPECT_TRUE(game.Root().BattleSystem().IsBattleScene);
     EXPECT_TRUE(battle->btn_StartBattle->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(battle->btn_Close->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(battle->obj_ManagerListContent->activeInHierarchy());
     EXPECT_FALSE(game.Root().BattleSystem().GetBattleManager()->list_EnemyChar.empty());
     EXPECT_EQ(OpenScreen<PopupBattleResult>(game), nullptr);
 }

@@ -178,6 +178,22 @@ TEST_F(BattlePopupTest, SpeedNeedsTheBattlePassAndAnOfferThatCannotOpenUnfreezes
     EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1.f);
 }
 
+TEST_F(BattlePopupTest, ScreensUnloadedUnderAnOfferLeaveTheGameRunning) {
+    Own({1}, 1);
+    PopupBattle* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    popup->OnClickBattleSkip();
+    ASSERT_TRUE(game.Tap(popup->btn_Tooltip_BattleSkip->gameObject()));
+    ASSERT_TRUE(game.StepUntil([this] { return game.Root().UISystem().isOpenUI<PopupSubscribePackage>(); }));
+    ASSERT_FLOAT_EQ(eng::Time::TimeScale(), 0.f);
+
+    // A mode change unloads every screen: the offer never closes, yet time must run again.
+    game.Root().UISystem().UnLoadUIAll(false);
+    game.Step(3);
+    EXPECT_EQ(game.Root().UISystem().GetUI<PopupBattle>(), nullptr);
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1.f);
+}
+
 TEST_F(BattlePopupTest, TheSignatureBannerPlaysOnceAndItsEndNeverHangs) {
     Own({1}, 1);
     PopupBattle* popup = Open();
@@ -307,13 +323,15 @@ TEST_F(BattlePopupTest, AnOfferThatNeverShowsGivesTheBattleItsSpeedBack) {
     popup->OnClickBattleSpeed();
     popup->OnClickTooltipSpeed();
     EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 0.f);
-    // Every screen goes in the frame the offer was asked for (a scene change): nobody will ever show it.
+    // Every screen goes in the frame the offer was asked for (a scene change): nobody will ever show it,
+    // and the battle screen that held the battle still went with them.
     game.Root().UISystem().UnLoadUIAll(true);
     game.StepSeconds(1.0);
     EXPECT_FALSE(game.Root().UISystem().isOpenUI<PopupSubscribePackage>());
-    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 0.f) << "still waiting for it";
-    game.StepSeconds(1.5);
     EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1.f) << "not frozen for ever";
+    // The wait for the offer running out later changes nothing.
+    game.StepSeconds(1.5);
+    EXPECT_FLOAT_EQ(eng::Time::TimeScale(), 1.f);
 }
 
 } // namespace

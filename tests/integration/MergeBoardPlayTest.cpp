@@ -514,6 +514,23 @@ TEST_F(MergeBoardPlayTest, FeedingPaysTheMissionAndExp) {
     EXPECT_EQ(Rules().GetMissionIdx(0), 3) << "the mission paid and the next one came";
 }
 
+TEST_F(MergeBoardPlayTest, OnlyTheFirstFeedOfANewBoardWakesTheTutorialsFinger) {
+    PlayAndEnter({.cells = {{0, kCreature}, {1, kCreature}}});
+    EXPECT_FALSE(Rules().ShouldShowMergeTutorialMergeUseFinger());
+    DragTo(0, SharkScreen());
+    EXPECT_TRUE(Rules().ShouldShowMergeTutorialMergeUseFinger()) << "the first feed at level 1 and no exp";
+    ClosePopups();
+    // The finger leads to the gauge; opening its reward preview ends that step for the session.
+    HudMerge* hud = OpenScreen<HudMerge>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(game->Tap(hud->MergeReward_Gauge()->btn_Gauge->gameObject()));
+    game->StepSeconds(0.5);
+    EXPECT_FALSE(Rules().ShouldShowMergeTutorialMergeUseFinger());
+    ClosePopups();
+    DragTo(1, SharkScreen());
+    EXPECT_FALSE(Rules().ShouldShowMergeTutorialMergeUseFinger()) << "a later feed does not wake it again";
+}
+
 TEST_F(MergeBoardPlayTest, AFeedThatAddsABoardRowLeavesEveryOtherItemInPlace) {
     // Level 2 at 50 of 55: one more creature finishes it and its last reward adds a row of cells.
     PlayAndEnter({.mergeLevel = 2,

@@ -4,6 +4,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Toggle.h"
+#include "game/data/PopupSaveLoad.h"
 #include "game/framework/UISystem.h"
 #include "game/platform/PageCrossPromotion.h"
 #include "game/platform/PluginSystem.h"
@@ -13,6 +14,7 @@
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/world_ui/HUDTotal.h"
+#include "sdk/LocalSignInDialog.h"
 #include "sdk/PlatformServices.h"
 #include "sdk/StoreReview.h"
 #include "support/game/GameHarness.h"
@@ -79,6 +81,54 @@ TEST(PlatformScreenshots, TheCrossPromotionTabsOptionsReviewAndTheStoresReviewDi
     shot("review_dialog.png");
     game.Engine().Service<eng::RenderService>().SetRenderer(nullptr);
     eng::SetUrlLauncher({});
+}
+
+// The cloud save screen, and the local accounts' sign-in dialog its Google button opens.
+TEST(PlatformScreenshots, TheCloudSaveScreenAndTheSignInDialog) {
+    eng::TempDir scratch;
+    const char* folder = std::getenv("PELLORIN_PLATFORM_SCREENSHOTS");
+    const std::filesystem::path out =
+        folder != nullptr && *folder != '\0' ? std::filesystem::path(folder) : scratch.Path();
+    gametest::GameHarness game;
+    eng::SdlRenderer::Options options;
+    options.mode = eng::SdlRenderer::Mode::Offscreen;
+    auto renderer = std::make_unique<eng::SdlRenderer>(options);
+    game.Engine().Service<eng::RenderService>().SetRenderer(renderer.get());
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.StepUntil([&game] {
+        const ::Loading* loading = game.Root().Loading();
+        return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
+               !loading->gameObject()->activeSelf() && game.Root().HudTotal() != nullptr;
+    }));
+    // The desktop accounts with their real dialog, in place of the harness's scripted provider.
+    auto& platform = game.Engine().Service<sdk::PlatformServices>();
+    platform.SetGoogleSignIn(nullptr);
+    bool asked = false;
+    const sdk::LocalAccounts::Dialog real =
+        sdk::LocalSignInDialog::Make([] { return sdk::LocalSignInDialog::Texts{}; });
+    platform.DesktopAccounts().SetDialog([&asked, real](std::function<void(sdk::LocalAccounts::DialogAnswer)> answer) {
+        asked = true;
+        real(std::move(answer));
+    });
+    UISystem& ui = game.Root().UISystem();
+    ui.ClosePopupAll();
+    game.StepSeconds(1.0);
+    auto shot = [&](const std::string& name) {
+        game.StepSeconds(1.0);
+        const std::filesystem::path file = out / name;
+        EXPECT_TRUE(renderer->SaveScreenshot(file.string())) << name;
+        std::error_code ec;
+        EXPECT_GT(std::filesystem::file_size(file, ec), 0u) << name;
+    };
+    ui.OpenUI<PopupSaveLoad>();
+    ASSERT_TRUE(game.StepUntil([&ui] { return ui.isOpenUI<PopupSaveLoad>(); }));
+    shot("popup_saveload.png");
+    PopupSaveLoad* screen = ui.GetUI<PopupSaveLoad>();
+    ASSERT_NE(screen, nullptr);
+    ASSERT_TRUE(game.Tap(screen->btn_Google->gameObject()));
+    ASSERT_TRUE(game.StepUntil([&asked] { return asked; }));
+    shot("signin_dialog.png");
+    game.Engine().Service<eng::RenderService>().SetRenderer(nullptr);
 }
 
 } // namespace

@@ -1208,11 +1208,11 @@ def scene_props():
         p.part(rr(28, 54, 8, 24, 2), "wood", off=2, ow=3), p.part(rr(124, 54, 8, 24, 2), "wood", off=2, ow=3),
         p.part(rr(6, 6, 148, 54, 8), "night"), p.line("M16 14 H144", color=PAL["gold"][0], w=3)),
         pivot=(0.5, 0.1))
-    out["Merge_Board"] = prop(320, 448, lambda p: (
-        p.part(rr(6, 6, 308, 436, 24), "wood"),
-        p.part(rr(22, 22, 276, 404, 12), "moss", off=3),
-        [p.part(rr(30 + c * 53, 30 + r * 56, 47, 50, 8), "leaf" if (r + c) % 2 == 0 else "moss", off=2, ow=2.5)
-         for r in range(7) for c in range(5)]),
+    # The frame around the board's cells (5 columns, up to 6 rows): the cells draw their own faces, and the
+    # columns shift when the fifth one opens, so the ground stays plain.
+    out["Merge_Board"] = prop(406, 474, lambda p: (
+        p.part(rr(6, 6, 394, 462, 24), "wood"),
+        p.part(rr(22, 22, 362, 430, 12), "moss", off=3)),
         pivot=(0.5, 0.5))
     for i in range(2):
         out[f"Creature_Guide_{i}"] = prop(96, 96, lambda p, i=i: (

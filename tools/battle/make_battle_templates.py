@@ -116,6 +116,12 @@ def animator():
     return {"parameters": [], "layers": [{"name": "Base Layer", "defaultState": "Idle_Front", "states": states}]}
 
 
+def popup_animator():
+    return {"parameters": [], "layers": [{"name": "Base Layer", "defaultState": "Idle",
+                                          "states": [{"name": "Idle", "length": 0.25},
+                                                     {"name": "HideBottom", "length": 0.25}]}]}
+
+
 def enemy_model(idx):
     weapon = (idx - 201) % 3 + 1 if idx > 200 else (idx - 1) % 3 + 1
     look = 'Enemy_Boss' if idx > 200 else WEAPON_LOOK[weapon]
@@ -354,7 +360,11 @@ def popup():
                             "list_PlayerSkills": [f"{top}/obj_PlayerSkills/Icon_Skill_0"],
                             "list_EnemySkills": [f"{top}/obj_EnemySkills/Icon_Skill_0"]},
                            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 900},
-                           {"type": "GraphicRaycaster"}],
+                           {"type": "GraphicRaycaster"},
+                           # A running battle plays "HideBottom": the deck, start and close buttons go.
+                           {"type": "Animator", "controller": "anim/PopupBattle"},
+                           {"type": "AnimatorStateViews", "anim": ".",
+                            "list_Views": [{"states": ["Idle"], "target": "Bottom"}]}],
             "children": [{"name": "Top", "transform": {"type": "RectTransform", "anchorMin": [0, 1],
                                                         "anchorMax": [1, 1], "pivot": [0.5, 1],
                                                         "anchoredPosition": [0, 0], "sizeDelta": [0, 220]},
@@ -776,6 +786,7 @@ def main():
     for idx in ENEMIES:
         write(f'Enemy_{idx}.json', enemy_model(idx))
     write('BattleCharacterUI.json', bars())
+    write(os.path.join('anim', 'PopupBattle.json'), popup_animator())
     write(os.path.join('UI', 'Popup', 'PopupBattle.json'), popup())
     write(os.path.join('Effect', 'TextEffectUI_Battle.json'), damage_text())
     write(os.path.join('Effect', 'TextEffectUI_Battle_Skill.json'), skill_icon_effect())

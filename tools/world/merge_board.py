@@ -109,7 +109,8 @@ def merge_board(at):
     tile0 = f"{board}/Tiles/MergeTile_1"
     shark = f"{board}/Shark"
     children = [
-        _node("Back", _t(0.12, 0.1, 0, (1.2, 0.95, 1)), [_sprite("Atlas_InGame", "Merge_Board", -2)]),
+        # Centred on the cells of both column layouts, all six rows.
+        _node("Back", _t(0.3, -0.5), [_sprite("Atlas_InGame", "Merge_Board", -2)]),
         _node("Airship", _t(0.3, 5.3), [_sprite("Atlas_InGame", "Merge_Airship", 4)]),
         _node("Shark", _t(*SHARK_AT), [
             _sprite("Atlas_InGame", "Prop_Shark_2", 5), {"type": "Animator", "controller": "anim/MergeShark"},

@@ -1,5 +1,6 @@
 #include "game/battle/PopupBattle.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/core/BindToLife.h"
@@ -84,6 +85,11 @@ void PopupBattle::OnShowBefore() {
 }
 
 void PopupBattle::OnDestroy() {
+    // Unloaded with every other screen while its offer held the battle still: the offer's close never comes,
+    // and the game would stay frozen.
+    if (frozenForOffer_) {
+        eng::Time::SetTimeScale(1.f);
+    }
     // The engine outlives the popup: its callbacks must not reach a popup that is gone.
     if (BattleManager* engine = battleManager.Get()) {
         engine->CB_BattleRedrawInfo = {};
@@ -130,6 +136,13 @@ void PopupBattle::InitPopup() {
     }
     if (btn_StartBattle.Get() != nullptr) {
         btn_StartBattle->gameObject()->SetActive(true);
+    }
+    PlayPopupState(kShowBottomState);
+}
+
+void PopupBattle::PlayPopupState(std::string_view state) {
+    if (auto* animator = gameObject()->GetComponent<eng::Animator>()) {
+        animator->Play(state);
     }
 }
 
@@ -199,35 +212,46 @@ void PopupBattle::OnClickTooltipSpeed() {
     if (obj_Tooltip_BattleSpeed.Get() != nullptr) {
         obj_Tooltip_BattleSpeed->SetActive(false);
     }
-    eng::Time::SetTimeScale(0.f);
+    FreezeForOffer();
     // A battle frozen behind an offer that never came up would stay frozen: the scale comes back either way.
-    OpenSubscribeOffer(
-        [](bool opened) {
-            if (!opened) {
-                eng::Time::SetTimeScale(BattleTimeScale());
-            }
-        },
-        eng::BindToLife(*this, [this] {
-            GameRoot* root = GameRoot::Instance();
-            if (IsBattleSubscribeActive() && root != nullptr && root->BattleSystem().GetBattleSpeed() == 1) {
-                OnClickBattleSpeed();
-            }
-            eng::Time::SetTimeScale(BattleTimeScale());
-        }));
+    OpenSubscribeOffer(eng::BindToLife(*this,
+                                       [this](bool opened) {
+                                           if (!opened) {
+                                               Unfreeze();
+                                           }
+                                       }),
+                       eng::BindToLife(*this, [this] {
+                           GameRoot* root = GameRoot::Instance();
+                           if (IsBattleSubscribeActive() && root != nullptr &&
+                               root->BattleSystem().GetBattleSpeed() == 1) {
+                               OnClickBattleSpeed();
+                           }
+                           Unfreeze();
+                       }));
 }
 
 void PopupBattle::OnClickTooltipSkip() {
-    eng::Time::SetTimeScale(0.f);
+    FreezeForOffer();
     if (obj_Tooltip_BattleSkip.Get() != nullptr) {
         obj_Tooltip_BattleSkip->SetActive(false);
     }
-    OpenSubscribeOffer(
-        [](bool opened) {
-            if (!opened) {
-                eng::Time::SetTimeScale(BattleTimeScale());
-            }
-        },
-        [] { eng::Time::SetTimeScale(BattleTimeScale()); });
+    OpenSubscribeOffer(eng::BindToLife(*this,
+                                       [this](bool opened) {
+                                           if (!opened) {
+                                               Unfreeze();
+                                           }
+                                       }),
+                       eng::BindToLife(*this, [this] { Unfreeze(); }));
+}
+
+void PopupBattle::FreezeForOffer() {
+    frozenForOffer_ = true;
+    eng::Time::SetTimeScale(0.f);
+}
+
+void PopupBattle::Unfreeze() {
+    frozenForOffer_ = false;
+    eng::Time::SetTimeScale(BattleTimeScale());
 }
 
 void PopupBattle::RedrawPowerInfo(bool /*isInit*/) {
@@ -360,6 +384,7 @@ void PopupBattle::OnClickStart() {
     if (btn_StartBattle.Get() != nullptr) {
         btn_StartBattle->gameObject()->SetActive(false);
     }
+    PlayPopupState(kHideBottomState);
     engine->StartBattle();
     if (!battles.IsTrialBattle() && !root->TutorialSystem().IsActive(-1) &&
         root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_BATTLE)) {

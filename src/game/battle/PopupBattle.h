@@ -6,6 +6,7 @@
 #include "game/framework/UIBase.h"
 
 #include <functional>
+#include <string_view>
 #include <vector>
 
 class BattleManager;
@@ -101,8 +102,17 @@ protected:
     void OnDestroy() override;
 
 private:
+    // The template's animator hides the bottom strip (deck, start and close) while a battle runs.
+    static constexpr std::string_view kHideBottomState = "HideBottom";
+    static constexpr std::string_view kShowBottomState = "Idle";
+
     void CollectPackageItems();
+    void PlayPopupState(std::string_view state);
+    // A subscription offer over the battle stops its time until the offer answers or closes.
+    void FreezeForOffer();
+    void Unfreeze();
 
     eng::Ref<BattleManager> battleManager;
     std::vector<eng::Ref<Hud_ItemPacakge>> packageItems;
+    bool frozenForOffer_ = false;
 };
