@@ -8,6 +8,7 @@
 #include "game/merge/screens/PopupMergeItemShop.h"
 #include "game/merge/screens/PopupMergeMissionInfo.h"
 #include "game/merge/screens/PopupMergeQuest.h"
+#include "game/merge/screens/PopupMergeSpawnTimeInfo.h"
 #include "game/tutorial/TutorialIdent.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/PopupToastmessage.h"
@@ -193,6 +194,54 @@ TEST_F(MergePopupsTest, TheGemButtonWithoutEnoughGemsLeavesTheBubble) {
     const MergeTileData* tile = Merge().Tiledatas.Find(1);
     ASSERT_NE(tile, nullptr);
     EXPECT_GT(tile->Bubbletime.Ticks(), 0);
+}
+
+// ---- the timer spawner ----
+
+TEST_F(MergePopupsTest, GemsMakeATimerSpawnersCreatureOnlyWhenANeighbourIsFree) {
+    struct Case {
+        const char* what;
+        bool fullBoard;
+    };
+    for (const Case c : {Case{"a free neighbour", false}, Case{"a full board", true}}) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::pair<int, int>> cells{{2, kTimerSpawner}};
+        if (c.fullBoard) {
+            for (int tile = 0; tile < 10; ++tile) {
+                if (tile != 2) {
+                    cells.emplace_back(tile, kTopCreature);
+                }
+            }
+        }
+        PlayAndEnter({.mergeLevel = 2, .cells = cells, .gems = 100});
+        TapTile(2);
+        TapTile(2);
+        game->StepSeconds(1);
+        PopupMergeSpawnTimeInfo* popup = Open<PopupMergeSpawnTimeInfo>();
+        ASSERT_NE(popup, nullptr);
+        const int price = Rules().spawners_to_creature_gem_value;
+        EXPECT_EQ(TextOf(popup->text_PurchasePrice), std::to_string(price));
+        EXPECT_FALSE(TextOf(popup->text_Time).empty());
+        auto creatures = [this] {
+            int n = 0;
+            for (const auto& [tile, record] : Merge().Tiledatas) {
+                n += record.Itemidx > 0 && record.Itemidx != kTimerSpawner ? 1 : 0;
+            }
+            return n;
+        };
+        const int before = creatures();
+        ASSERT_TRUE(game->Tap(popup->btn_Purchase->gameObject()));
+        game->StepSeconds(1);
+        if (c.fullBoard) {
+            EXPECT_EQ(Gems(), 100) << "no room, no gems taken";
+            EXPECT_EQ(creatures(), before);
+            EXPECT_EQ(LastToast(), ProjectUtility::GetLocal("str_toast_no_merge_space"));
+        } else {
+            EXPECT_EQ(Gems(), 100 - price);
+            EXPECT_EQ(creatures(), before + 1);
+            EXPECT_EQ(Open<PopupMergeSpawnTimeInfo>(), nullptr);
+        }
+    }
 }
 
 // ---- tutorial targets ----

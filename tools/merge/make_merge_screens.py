@@ -82,6 +82,10 @@ TEXTS = {
     'str_merge_storage_offer': ('보관함을 보드에 놓아 아이템을 보관하세요', 'Put a storage box on the board to keep items',
                                 '倉庫をボードに置いてアイテムを保管', 'Pon un almacén en el tablero para guardar objetos',
                                 'Поставьте хранилище на поле для предметов', 'Đặt kho lên bàn để cất vật phẩm'),
+    'str_merge_spawn_time_title': ('다음 생물까지', 'Next creature in', '次の生き物まで', 'Próxima criatura en',
+                                   'До следующего существа', 'Sinh vật tiếp theo sau'),
+    'str_merge_spawn_time_now': ('지금 받기', 'Get it now', '今すぐ受け取る', 'Consíguela ya', 'Получить сейчас',
+                                 'Nhận ngay'),
     'str_merge_trade_title': ('교환소', 'Trading Post', '交換所', 'Puesto de cambio', 'Меновая лавка', 'Trạm đổi'),
 }
 LANG_ORDER = ['ko', 'en', 'ja', 'es', 'ru', 'vi']
@@ -848,6 +852,41 @@ def storage_offer_popup():
     }
 
 
+def spawn_time_popup():
+    p = "Panel"
+    buy = f"{p}/btn_Purchase"
+    return {
+        "name": "PopupMergeSpawnTimeInfo", "layer": 5, "transform": stretch(),
+        "components": [{"type": "PopupMergeSpawnTimeInfo", "uiType": 2, "btn_Close": f"{p}/btn_Close",
+                        "img_Icon": f"{p}/img_Icon", "slider_Time": f"{p}/slider_Time",
+                        "text_Time": f"{p}/slider_Time/text_Time", "btn_Purchase": buy,
+                        "text_PurchasePrice": f"{buy}/text_PurchasePrice"},
+                       {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
+                       {"type": "GraphicRaycaster"}, {"type": "Animator", "controller": "UIPopup"}],
+        "children": [
+            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
+            node(p, rect((0, 0), (720, 600)), [image("Common_Frame_Popup", raycast=True, sliced=True)], [
+                lab("Title", "str_merge_spawn_time_title", (0, 230), (600, 60), 40),
+                img("IconBG", MRG + "Merge_ItemBG", (0, 90), (180, 180)),
+                img("img_Icon", MRG + "Merge_Item_20", (0, 90), (160, 160)),
+                node("slider_Time", rect((0, -50), (520, 44)), [
+                    {"type": "Slider", "fillRect": f"{p}/slider_Time/Fill Area/Fill", "interactable": False,
+                     "minValue": 0, "maxValue": 1, "value": 0}], [
+                    node("Background", stretch(), [image("Common_Progress_Bg", sliced=True)]),
+                    node("Fill Area", stretch(), None, [node("Fill", stretch(), [image("Common_Progress_Fill_Yellow",
+                                                                                        sliced=True)])]),
+                    txt("text_Time", (0, 0), (520, 44), 30, NIGHT_TEXT)]),
+                btn("btn_Purchase", "Common_Btn_Green", (0, -180), (320, 110), [
+                    lab("Label", "str_merge_spawn_time_now", (0, 22), (300, 44), 28, NIGHT_TEXT),
+                    img("Gem", "Common_Icon_Goods_Gem", (-40, -22), (44, 44)),
+                    txt("text_PurchasePrice", (30, -22), (120, 44), 32, NIGHT_TEXT, extra=[
+                        {"type": "ButtonTextColor", "btn_Target": buy, "key_ActiveColor": "TextColor_White",
+                         "key_DisableColor": "TextColor_White"}])]),
+                btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))]),
+        ],
+    }
+
+
 def tab_controller():
     return {"name": "MergeTab", "layers": [{"name": "Base", "states": [
         {"name": "Normal", "length": 0.1, "loop": False}, {"name": "Selected", "length": 0.1, "loop": False}],
@@ -903,6 +942,7 @@ def main():
     write(os.path.join('UI', 'HUD', 'HudMerge.json'), resolve(hud_with_targets()))
     write(os.path.join('UI', 'Page', 'PageMergeTap.json'), page_merge_tap())
     write(os.path.join('UI', 'Popup', 'PopupMergeQuest.json'), quest_popup())
+    write(os.path.join('UI', 'Popup', 'PopupMergeSpawnTimeInfo.json'), spawn_time_popup())
     write(os.path.join('UI', 'Popup', 'PopupMergeItemShop.json'), item_shop_popup())
     write(os.path.join('UI', 'Popup', 'PopupAdditionalBox.json'), storage_popup())
     write(os.path.join('UI', 'Popup', 'PopupAdditionalBox_Purchase.json'), storage_offer_popup())
