@@ -1,14 +1,17 @@
-# pellorin_module(<target> DIR <dirs...> [DEPS <targets...>] [PRIVATE_DEPS <targets...>] [PCH <kind>])
+# pellorin_module(<target> DIR <dirs...> [EXCLUDE <dirs...>] [DEPS <targets...>] [PRIVATE_DEPS <targets...>] [PCH <kind>])
 # One library per source folder. Sources are picked up by glob so adding a file needs no CMake edit;
 # a folder without .cpp files yet becomes an interface library. DEPS are the libraries its headers expose
 # (users get their include paths and definitions too); PRIVATE_DEPS only its own files use. PCH names the
-# precompiled headers its files start from (cmake/Pch.cmake).
+# precompiled headers its files start from (cmake/Pch.cmake). EXCLUDE names folders inside DIR left out.
 function(pellorin_module target)
-    cmake_parse_arguments(M "" "PCH" "DIR;DEPS;PRIVATE_DEPS" ${ARGN})
+    cmake_parse_arguments(M "" "PCH" "DIR;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
     set(sources "")
     foreach(dir ${M_DIR})
         file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
         list(APPEND sources ${found})
+    endforeach()
+    foreach(dir ${M_EXCLUDE})
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
     endforeach()
     if(sources)
         add_library(${target} STATIC ${sources})

@@ -47,6 +47,8 @@ STEPS = [
     'sniper/make_sniper_templates.py',
     'tutorial/make_tutorial_templates.py',
     'seasonal/make_seasonal_screens.py',
+    'devtools/make_devtools_templates.py',
+    'seasonal/make_seasonal_panels.py',
 ]
 
 

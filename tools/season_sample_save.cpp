@@ -7,11 +7,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/DataFolder.h"
 #include "game/data/UserDataSystem.h"
-#include "game/devtools/SeasonSampleSave.h"
 #include "game/framework/Tables.h"
 #include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
+#include "game/samples/SeasonSampleSave.h"
 
 #include <cstdio>
 #include <cstdlib>

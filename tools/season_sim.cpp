@@ -10,12 +10,12 @@
 #include "engine/platform/DataFolder.h"
 #include "game/data/SeasonalData.h"
 #include "game/data/UserDataSystem.h"
-#include "game/devtools/SeasonGreedyPlayer.h"
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/Tables.h"
 #include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
+#include "game/samples/SeasonGreedyPlayer.h"
 #include "game/seasonal/rules/SeasonalMissionSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 

@@ -8,10 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/DataFolder.h"
 #include "game/data/UserDataSystem.h"
-#include "game/devtools/WorldSampleSave.h"
 #include "game/framework/Tables.h"
 #include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
+#include "game/samples/WorldSampleSave.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+#include "app/DevScene.h"
 #include "app/HeadlessClock.h"
 #include "app/ProblemLog.h"
 #include "app/StartUpWatch.h"
@@ -12,11 +13,11 @@
 #include "engine/sdl/SdlAudioDevice.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
-#include "game/devtools/ContactSheet.h"
 #include "game/root/GameEngine.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameStart.h"
 #include "game/root/ProjectUtility.h"
+#include "game/samples/ContactSheet.h"
 #include "sdk/LocalSignInDialog.h"
 #include "sdk/LocalStore.h"
 #include "sdk/LocalStoreDialog.h"
@@ -51,6 +52,8 @@ struct Options {
     std::string assets;
     std::string screenshot;
     std::string logFile;
+    // A developer scene to open instead of the game (developer builds only).
+    std::string devScene;
 
     // Told when to stop: such a run can't wait for a player to notice that start-up is stuck.
     bool Limited() const { return headless || frames >= 0 || seconds >= 0; }
@@ -75,6 +78,7 @@ void PrintUsage(std::FILE* out) {
                  "  --screenshot FILE   write the last frame as a PNG\n"
                  "  --contact-sheet [ATLAS]  draw every sprite (of every atlas, or of ATLAS) with its name\n"
                  "  --log FILE          also write the log to FILE\n"
+                 "  --dev-scene NAME    open a developer scene (developer builds only)\n"
                  "  --help              show this\n",
                  kDefaultHeadlessFrames);
 }
@@ -120,7 +124,7 @@ int ParseArgs(int argc, char** argv, Options& o) {
             PrintUsage(stdout);
             return 1;
         } else if (arg == "--frames" || arg == "--seconds" || arg == "--data-dir" || arg == "--assets" ||
-                   arg == "--screenshot" || arg == "--log") {
+                   arg == "--screenshot" || arg == "--log" || arg == "--dev-scene") {
             if (!hasValue) {
                 return bad("missing a value after", argv[i]);
             }
@@ -131,7 +135,8 @@ int ParseArgs(int argc, char** argv, Options& o) {
             if (arg == "--seconds" && !ParseSeconds(value, o.seconds)) {
                 return bad("--seconds needs a number of seconds, not", value);
             }
-            if ((arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--log") &&
+            if ((arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--log" ||
+                 arg == "--dev-scene") &&
                 *value == '\0') {
                 return bad("an empty path after", argv[i - 1]);
             }
@@ -141,6 +146,8 @@ int ParseArgs(int argc, char** argv, Options& o) {
                 o.assets = value;
             } else if (arg == "--screenshot") {
                 o.screenshot = value;
+            } else if (arg == "--dev-scene") {
+                o.devScene = value;
             } else if (arg == "--log") {
                 o.logFile = value;
             }
@@ -158,6 +165,11 @@ int FrameLimit(const Options& o) {
         limit = limit >= 0 ? std::min(limit, fromSeconds) : fromSeconds;
     }
     return limit >= 0 ? limit : kDefaultHeadlessFrames;
+}
+
+// The frames --frames/--seconds ask for; -1 when neither is given.
+int FrameLimitIfGiven(const Options& o) {
+    return o.frames >= 0 || o.seconds >= 0 ? FrameLimit(o) : -1;
 }
 
 bool WriteScreenshot(eng::Renderer* renderer, const std::string& path) {
@@ -392,7 +404,10 @@ int main(int argc, char** argv) {
                 return texts;
             }));
         }
-        if (options.contactSheet) {
+        if (!options.devScene.empty()) {
+            status = RunDevScene(*engine,
+                                 {options.devScene, options.headless, FrameLimitIfGiven(options), options.screenshot});
+        } else if (options.contactSheet) {
             status = RunContactSheet(options);
         } else {
             status = options.headless ? RunHeadless(*engine, options, nullptr, problems)

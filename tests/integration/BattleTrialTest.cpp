@@ -6,8 +6,6 @@
 #include "game/battle/PopupBattle.h"
 #include "game/data/FacilityData.h"
 #include "game/data/UserDataSystem.h"
-#include "game/devtools/SeasonSampleSave.h"
-#include "game/devtools/WorldSampleSave.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/ManagerSystem.h"
 #include "game/managers/PageManager.h"
@@ -17,7 +15,10 @@
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
+#include "game/samples/SeasonSampleSave.h"
+#include "game/samples/WorldSampleSave.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/PopupSeasonalClose.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/world/FacilitySystem.h"
@@ -253,10 +254,20 @@ TEST_F(SeasonalTripTest, ASeasonThatEndedDuringTheTripKeepsThePlayerInTheIdleWor
     engine.StartBattle();
     engine.RequestBattleSkip();
     ASSERT_TRUE(game->StepUntil([this] { return !Battles().IsTrialBattle(); }, 600));
-    game->StepSeconds(3);
+    ASSERT_TRUE(game->StepUntil([this] { return Shows<PopupSeasonalClose>(); }, 300))
+        << "the season's end greets the player back in the idle world";
     EXPECT_NE(ProjectUtility::GetIngameStage(), nullptr) << "the player stays in the idle world to close the season";
     EXPECT_FALSE(InSeason());
     EXPECT_FALSE(seasons.GetCurSeason().Isrewardreceived) << "the season's reward still waits";
+
+    // The player takes the rewards (or confirms there are none): they are paid once and the popup closes.
+    PopupSeasonalClose* close = game->Root().UISystem().GetUI<PopupSeasonalClose>();
+    const std::vector<SeasonalSystem::StepRewardInfo> rewards = close->RewardList();
+    eng::Button* button = rewards.empty() ? close->btn_Confirm.Get() : close->btn_Receive.Get();
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(game->Tap(button->gameObject()));
+    EXPECT_TRUE(seasons.GetCurSeason().Isrewardreceived);
+    EXPECT_TRUE(game->StepUntil([this] { return !Shows<PopupSeasonalClose>(); }, 300));
 }
 
 } // namespace

@@ -3,14 +3,14 @@
 #include "engine/ui/Button.h"
 #include "game/data/SeasonalData.h"
 #include "game/data/UserDataSystem.h"
-#include "game/devtools/SeasonSampleSave.h"
-#include "game/devtools/WorldSampleSave.h"
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/UISystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
+#include "game/samples/SeasonSampleSave.h"
+#include "game/samples/WorldSampleSave.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/HudSeasonalBottom.h"
@@ -27,6 +27,7 @@
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
 #include "game/seasonal/screens/PopupSeasonalManager.h"
 #include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
+#include "game/seasonal/screens/PopupSeasonalModify.h"
 #include "game/seasonal/screens/PopupSeasonalReward.h"
 #include "game/seasonal/screens/SeasonalBoxQueue.h"
 #include "game/seasonal/screens/SeasonalContents_Currency.h"
@@ -393,6 +394,89 @@ TEST_F(SeasonalScreensTest, BoxesGrantedWhileAPageShowsWaitTheirTurnAndALostPage
     EXPECT_FALSE(done);
     ASSERT_TRUE(OpenAndConfirm(*Open<PageGacha_Seasonal>()));
     ASSERT_TRUE(game->StepUntil([&done] { return done; }, 240)) << "what follows the boxes still runs";
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SeasonalScreensTest, ShortOfCardsTheGemPopupUpgradesAndStaysOpenForTheNextLevel) {
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    Seasons().GetManagerData(kManager, false)->Cardcount = 0;
+    PageSeasonalTap* page = OpenTab(*hud, Tap::MANAGER);
+    ASSERT_NE(page, nullptr);
+    Item_SeasonalManager* row = nullptr;
+    for (const auto& item : page->contents_Manager->list_Items) {
+        if (item.Get() != nullptr && item->gameObject()->activeSelf() && item->ManagerIdx() == kManager) {
+            row = item.Get();
+        }
+    }
+    ASSERT_NE(row, nullptr);
+    ASSERT_TRUE(game->Tap(row->gameObject()));
+    PopupSeasonalManager* manager = WaitOpen<PopupSeasonalManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(game->Tap(manager->btn_Upgrade->gameObject()));
+    PopupSeasonalManagerUpgrade* gems = WaitOpen<PopupSeasonalManagerUpgrade>();
+    ASSERT_NE(gems, nullptr) << "no cards: the upgrade is offered for gems";
+
+    for (int level = 2; level <= 3; ++level) {
+        SCOPED_TRACE(level);
+        const int price = Seasons().GetManagerUpgradeGemPrice(kManager);
+        ASSERT_GT(price, 0);
+        const int32_t before = game->Data().Cash.Value();
+        ASSERT_TRUE(game->Tap(gems->btn_Upgrade->gameObject()));
+        EXPECT_EQ(Seasons().GetManagerLevel(kManager), level);
+        EXPECT_EQ(game->Data().Cash.Value(), before - price);
+        ASSERT_TRUE(game->StepUntil([this] { return !Mode()->Stage()->UpgradeDirection()->IsPlaying(); }, 600));
+        EXPECT_NE(Open<PopupSeasonalManagerUpgrade>(), nullptr) << "the gem popup stays for another level";
+        EXPECT_NE(gems->text_LevelNext->text().find(std::to_string(level + 1)), std::string::npos)
+            << gems->text_LevelNext->text();
+    }
+}
+
+TEST_F(SeasonalScreensTest, AClosedStallsRowIsLockedAndAnEnforceWithCardsAndCoinsIsPaidByCost) {
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    // Cards and coins for the first stall's next enforcement.
+    const Seasonal_Facility_EnforceData* cost = Seasons().GetFacilityEnforceCost(1);
+    ASSERT_NE(cost, nullptr);
+    Seasons().AddFacilityCard(1, cost->_need_card);
+    Seasons().AddCurrency(CID::Seasonal_Coin, eng::BigInteger(cost->_need_bribe));
+    ASSERT_TRUE(Seasons().IsFacilityEnforceEnough(1));
+    PageSeasonalTap* page = OpenTab(*hud, Tap::MODIFY);
+    ASSERT_NE(page, nullptr);
+    const auto& rows = page->contents_Modify->list_Items;
+    auto rowOf = [&rows](int station) -> Item_Modify* {
+        for (const auto& row : rows) {
+            if (row.Get() != nullptr && row->gameObject()->activeSelf() && row->StationIdx() == station) {
+                return row.Get();
+            }
+        }
+        return nullptr;
+    };
+    // The sample has three stalls open: the fourth's row is locked, with its name.
+    Item_Modify* closed = rowOf(4);
+    ASSERT_NE(closed, nullptr);
+    EXPECT_FALSE(Seasons().IsOpenFacility(4));
+    EXPECT_TRUE(closed->obj_Lock->activeSelf());
+    EXPECT_EQ(closed->text_LockName->text(), closed->text_Name->text());
+    EXPECT_FALSE(rowOf(1)->obj_Lock->activeSelf());
+
+    const int before = Seasons().GetFacilityEnforceLevel(1);
+    const int cards = Seasons().GetFacilityCardCount(1);
+    const eng::BigInteger coins = Seasons().GetCurrency(CID::Seasonal_Coin);
+    const int32_t gems = game->Data().Cash.Value();
+    ASSERT_TRUE(game->Tap(rowOf(1)->btn_Modify->gameObject()));
+    PopupSeasonalModify* confirm = WaitOpen<PopupSeasonalModify>();
+    ASSERT_NE(confirm, nullptr) << "enough of both: the confirm, not the gem popup";
+    EXPECT_EQ(Open<PopupSeasonalManagerUpgrade>(), nullptr);
+    ASSERT_TRUE(game->Tap(confirm->btn_Modify->gameObject()));
+    EXPECT_EQ(Seasons().GetFacilityEnforceLevel(1), before + 1);
+    EXPECT_EQ(Seasons().GetFacilityCardCount(1), cards - cost->_need_card);
+    EXPECT_EQ(Seasons().GetCurrency(CID::Seasonal_Coin), coins - eng::BigInteger(cost->_need_bribe));
+    EXPECT_EQ(game->Data().Cash.Value(), gems) << "no gems for an enforce paid in full";
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalModify>() == nullptr; }));
 }
 
 } // namespace

@@ -8,15 +8,16 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/data/SeasonalData.h"
 #include "game/data/UserDataSystem.h"
-#include "game/devtools/SeasonSampleSave.h"
-#include "game/devtools/WorldSampleSave.h"
 #include "game/framework/UISystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
+#include "game/samples/SeasonSampleSave.h"
+#include "game/samples/WorldSampleSave.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
+#include "game/seasonal/screens/PopupSeasonalManager.h"
 #include "game/seasonal/screens/PopupSeasonalOffline.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
@@ -280,6 +281,10 @@ TEST_F(SeasonalStageTest, TapsFollowTheirPriorityAndDragsDoNothing) {
     stage->HideTouchUI();
     ASSERT_TRUE(game->TapWorld(manager->transform()->Position() + eng::Vector3{-0.3f, 1.1f, 0.f}));
     EXPECT_EQ(stage->TouchUI(), Touch::NONE) << "the manager, not the facility behind it";
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalManager>() != nullptr; }, 120))
+        << "a manager of a closed stall shows its info";
+    Open<PopupSeasonalManager>()->Hide();
+    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalManager>() == nullptr; }, 120));
 
     // Empty ground closes the panel.
     ASSERT_TRUE(game->TapWorld(onFirst));

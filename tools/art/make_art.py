@@ -1515,6 +1515,16 @@ def manager_atlas():
         p = Pic(128, 56, 4)
         p.part(rr(4, 4, 120, 48, 24), color, off=3)
         out[name] = p.svg(border=(28, 24, 28, 24))
+    # The seasonal helpers: the festival theme in bright suits, the second theme in darker ones.
+    looks = ["cap", "bun", "glasses", "beard", "long", "fedora", "mask"]
+    for theme, suits, hairs in ((1, ["amber", "rose", "leaf", "sky", "gold", "teal", "violet"],
+                                 ["wood", "crimson", "night", "stone", "wood", "gold", "night"]),
+                                (2, ["night", "moss", "crimson", "violet", "stone", "wood", "teal"],
+                                 ["gold", "night", "wood", "crimson", "night", "stone", "wood"])):
+        for i in range(7):
+            p = Pic(192, 192, 5)
+            portrait(p, suits[i], hairs[i], looks[i])
+            out[f"Seasonal_Manager_{theme * 1000 + i + 1}"] = p.svg()
     return out
 
 
@@ -2072,7 +2082,121 @@ def seasonal_ui_atlas():
     out["Seasonal_Tab_Shop"] = icon_svg(shop)
     out["Seasonal_Icon_Reward"] = icon_svg(reward)
     out["Seasonal_Icon_Arrow_Next"] = icon_svg(lambda p: arrow(p, 0))
+
+    def auto(p):
+        # A round arrow: the building collects by itself.
+        d = "M64 26 A38 38 0 1 1 28 54"
+        p.add(f'<path d="{d}" fill="none" stroke="{INK}" stroke-width="24" stroke-linecap="round"/>')
+        p.add(f'<path d="{d}" fill="none" stroke="{PAL["leaf"][0]}" stroke-width="14" stroke-linecap="round"/>')
+        p.part(poly([(56, 6), (86, 26), (56, 46)]), "leaf")
+        p.hl(40, 44, 6, 3)
+
+    out["Seasonal_Icon_Auto"] = icon_svg(auto)
+
+    # The milestone bar's mark of each theme: a fair's flower, a winter lantern.
+    def flower(p):
+        for k in range(5):
+            p.group(f"rotate({72 * k} 64 64)", lambda q: q.part(ell(64, 34, 18, 24), "rose", off=3))
+        p.part(circ(64, 64, 18), "gold", off=3)
+        p.hl(58, 56, 5, 3)
+
+    def lantern(p):
+        p.part(rr(52, 12, 24, 14, 4), "night", off=2)
+        p.part(ell(64, 68, 38, 44), "crimson")
+        p.line("M64 28 V108", color=PAL["crimson"][1], w=5)
+        p.part(rr(50, 106, 28, 12, 4), "night", off=2)
+        p.flat(ell(64, 68, 14, 22), PAL["gold"][0], 0.8)
+        p.hl(46, 50, 8, 5)
+
+    out["Seasonal_Bar_1"] = icon_svg(flower)
+    out["Seasonal_Bar_2"] = icon_svg(lantern)
+    out.update(seasonal_icons())
     return out
+
+
+# The seasonal stalls drawn on the plaque: the idle world's buildings whose silhouettes read as stalls.
+SEASONAL_STALLS = [2, 3, 7, 8, 11, 15, 16, 20]
+
+
+def seasonal_stall(q, i):
+    q.part(circ(64, 64, 58), "cream", off=4)
+    q.group("translate(4 -2) scale(0.66)", lambda r: (setattr(r, "ow", 6), building(r, SEASONAL_STALLS[i - 1])))
+
+
+def up_badge(q, color="leaf"):
+    """A small rising arrow in the lower-right corner: more of what the icon shows."""
+    q.part(circ(96, 96, 24), color, off=3)
+    q.part(poly([(96, 78), (112, 96), (102, 96), (102, 112), (90, 112), (90, 96), (80, 96)]), "cream", off=2, ow=3)
+
+
+def seasonal_icons():
+    """The stall icons, the box faces and one icon per kind of seasonal mission."""
+    out = {}
+    for i in range(1, 9):
+        out[f"Seasonal_Icon_Facility_{i}"] = icon_svg(lambda q, i=i: seasonal_stall(q, i))
+    for kind, color in (("Free", "sky"), ("Nor", "wood"), ("Rare", "violet"), ("Pre", "gold")):
+        def closed_box(q, c=color):
+            box_part(q, c, "Bottom")
+            box_part(q, c, "Top_1")
+        out[f"Box_{kind}"] = icon_svg(closed_box)
+
+    def coin_pile(q, cid, badge=None):
+        q.group("translate(8 4) scale(0.8)", lambda r: draw_currency(r, cid))
+        if badge == "up":
+            up_badge(q)
+        elif badge == "down":
+            q.part(circ(96, 96, 24), "crimson", off=3)
+            q.part(poly([(96, 114), (112, 96), (102, 96), (102, 80), (90, 80), (90, 96), (80, 96)]), "cream", off=2,
+                   ow=3)
+
+    def stall(q, badge):
+        q.group("translate(4 0) scale(0.8)", lambda r: seasonal_stall(r, 1))
+        badge(q)
+
+    def key(q):
+        q.part(circ(96, 96, 22), "gold", off=3)
+        q.part(circ(96, 96, 8), "night", off=1, ow=2)
+
+    def gear(q):
+        q.part(star(96, 96, 26, 18, n=8), "stone", off=3)
+        q.part(circ(96, 96, 8), "night", off=1, ow=2)
+
+    def helper(q, badge=None):
+        q.group("translate(4 -4) scale(0.6)", lambda r: portrait(r, "sky", "wood", "cap"))
+        if badge:
+            badge(q)
+
+    def count(q, color):
+        q.part(rr(70, 74, 48, 44, 10), color, off=3)
+        q.line("M82 96 H106 M94 84 V108", color=CREAM, w=6)
+
+    missions = {
+        1: lambda q: coin_pile(q, 29, "up"),
+        2: lambda q: coin_pile(q, 30, "up"),
+        3: lambda q: coin_pile(q, 30, "down"),
+        4: lambda q: stall(q, up_badge),
+        5: lambda q: stall(q, lambda r: count(r, "leaf")),
+        6: lambda q: stall(q, key),
+        7: lambda q: stall(q, gear),
+        8: lambda q: helper(q, up_badge),
+        9: lambda q: helper(q, lambda r: count(r, "sky")),
+        10: lambda q: (card_icon(q, "sky"), up_badge(q, "sky")),
+        11: lambda q: (card_icon(q, "leaf"), up_badge(q)),
+        12: lambda q: (box_part(q, "wood", "Bottom"), box_part(q, "wood", "Top_2"), q.part(star(64, 30, 14, 6), "gold",
+                                                                                          off=2, ow=3)),
+        13: lambda q: (q.part(star(64, 66, 54, 24), "gold"), q.hl(46, 44, 8, 4)),
+        14: lambda q: (q.part(poly([(64, 12), (76, 44), (110, 46), (84, 68), (94, 102), (64, 82), (34, 102), (44, 68),
+                                    (18, 46), (52, 44)]), "gold"), up_badge(q)),
+    }
+    for i, draw in missions.items():
+        out[f"Dynamic_Icon_Seasonal_Mission_{i}"] = icon_svg(draw)
+    return out
+
+
+def seasonal_shop_boxes():
+    """The seasonal shop's box icons: the boxes of the seasonal screens, closed."""
+    icons = seasonal_icons()
+    return {f"DynamicShop_Icon_Box_{kind}": icons[f"Box_{kind}"] for kind in ("Free", "Nor", "Rare", "Pre")}
 
 
 def main():
@@ -2083,7 +2207,7 @@ def main():
         "Atlas_UI_Dynamic": dynamic_icons(),
         "Atlas_UI_Info": {**info_icons(), **tutorial_art()},
         "Atlas_UI_Manager": manager_atlas(),
-        "Atlas_UI_DynamicShop": shop_atlas(),
+        "Atlas_UI_DynamicShop": {**shop_atlas(), **seasonal_shop_boxes()},
         "Atlas_UI_CrossPromotion": cross_promotion_atlas(),
         "Atlas_Character": character_atlas(),
         "Atlas_InGame": {**world_tiles(), **world_props(), **facility_art(), **scene_props(), **merge_world_art()},

@@ -262,7 +262,7 @@ def box_rows():
     return rows
 
 
-# type: (goal type, texts with {0} for the goal)
+# type: (goal type, texts with {0} for the goal, or for the stall or helper the mission names)
 MISSION_TYPES = {
     1: (1, ('시즌 머니 {0} 획득', 'Earn {0} festival money', 'お祭りマネーを{0}獲得', 'Gana {0} de dinero de feria',
             'Заработайте {0} монет ярмарки', 'Kiếm {0} tiền lễ hội')),
@@ -270,15 +270,16 @@ MISSION_TYPES = {
             'Соберите {0} жетонов ярмарки', 'Thu {0} xu lễ hội')),
     3: (1, ('시즌 코인 {0}개 사용', 'Spend {0} festival coins', 'お祭りコインを{0}枚使う', 'Gasta {0} monedas de feria',
             'Потратьте {0} жетонов ярмарки', 'Tiêu {0} xu lễ hội')),
-    4: (0, ('시설 레벨 {0} 달성', 'Raise a stall to level {0}', '屋台をレベル{0}に', 'Sube un puesto al nivel {0}',
-            'Поднимите лавку до уровня {0}', 'Nâng quầy lên cấp {0}')),
+    # The stall and helper missions name their stall or helper: the row's value already counts the level.
+    4: (0, ('{0} 레벨 올리기', 'Level up the {0}', '{0}のレベルを上げる', 'Sube de nivel: {0}', 'Улучшите: {0}',
+            'Nâng cấp {0}')),
     5: (0, ('시설 레벨 합계 {0}', 'Reach {0} stall levels in all', '屋台レベル合計{0}', 'Suma {0} niveles de puestos',
             'Наберите {0} уровней лавок', 'Tổng cấp quầy {0}')),
-    6: (0, ('시설 열기', 'Open a stall', '屋台を開く', 'Abre un puesto', 'Откройте лавку', 'Mở một quầy')),
-    7: (0, ('시설 자동화', 'Automate a stall', '屋台を自動化', 'Automatiza un puesto', 'Автоматизируйте лавку',
-            'Tự động hóa quầy')),
-    8: (0, ('매니저 레벨 {0} 달성', 'Raise a helper to level {0}', '助っ人をレベル{0}に', 'Sube un ayudante al nivel {0}',
-            'Поднимите помощника до уровня {0}', 'Nâng người giúp lên cấp {0}')),
+    6: (0, ('{0} 열기', 'Open the {0}', '{0}を開く', 'Abre: {0}', 'Откройте: {0}', 'Mở {0}')),
+    7: (0, ('{0} 자동화', 'Automate the {0}', '{0}を自動化', 'Automatiza: {0}', 'Автоматизируйте: {0}',
+            'Tự động hóa {0}')),
+    8: (0, ('{0} 레벨 올리기', 'Level up {0}', '{0}のレベルを上げる', 'Sube de nivel a {0}', 'Улучшите помощника: {0}',
+            'Nâng cấp {0}')),
     9: (1, ('매니저 {0}회 강화', 'Level up helpers {0} times', '助っ人を{0}回強化', 'Mejora ayudantes {0} veces',
             'Улучшите помощников {0} раз', 'Nâng cấp người giúp {0} lần')),
     10: (1, ('매니저 카드 {0}장 획득', 'Get {0} helper cards', '助っ人カードを{0}枚獲得', 'Consigue {0} cartas de ayudante',

@@ -3,7 +3,8 @@
 the manager popup UI/Popup/PopupSeasonalManager, the gem upgrade UI/Popup/PopupSeasonalManagerUpgrade, the enforce
 confirm UI/Popup/PopupSeasonalModify, the level table UI/Popup/PopupSeasonalModifyInfo, the step rewards
 UI/Popup/PopupSeasonalReward and the box opening page UI/Page/PageGacha_Seasonal, with the animator controllers
-of the reward tabs and the box page.
+of the reward tabs and the box page; and, from seasonal_hud.py, the stage's HUD UI/HUD/HudSeasonal with the money
+and coin supply popups.
 
 References inside a template are paths from its root. Run it from the repository root after changing a layout:
 python3 tools/seasonal/make_seasonal_screens.py
@@ -22,6 +23,7 @@ from make_shop_templates import article, currency_cell  # noqa: E402
 
 sys.path.insert(0, HERE)
 from make_seasonal_data import upsert  # noqa: E402
+import seasonal_hud  # noqa: E402
 
 SEASONAL = 'Atlas_UI_Seasonal/'
 COMMON = 'Atlas_UI_Common/'
@@ -834,7 +836,11 @@ def main():
     write(os.path.join('UI', 'Page', 'PageSeasonalPackage.json'), page_seasonal_package())
     write(os.path.join('UI', 'Page', 'PageSeasonalPackageDouble.json'), page_seasonal_package_double())
     write(os.path.join('UI', 'Page', 'PageSeasonalPackageBest.json'), page_seasonal_package_best())
+    write(os.path.join('UI', 'HUD', 'HudSeasonal.json'), seasonal_hud.hud())
+    write(os.path.join('UI', 'Popup', 'PopupSeasonalAdSupply.json'), seasonal_hud.popup_ad_supply())
+    write(os.path.join('UI', 'Popup', 'PopupCharacterAdsSupply.json'), seasonal_hud.popup_character_ads_supply())
     upsert('Localize.csv', [[key, *values] for key, values in TEXTS.items()])
+    upsert('Localize.csv', [[key, *values] for key, values in seasonal_hud.TEXTS.items()])
     for name, data in controllers().items():
         with open(os.path.join(ASSETS, 'anim', name + '.json'), 'w') as f:
             json.dump(data, f, indent=2)

@@ -2,9 +2,9 @@
 """Writes the seasonal stage: assets/Stage_Seasonal_1.json (five facilities stacked up a vertical stage, the end
 points and collector at its foot, a figure for every seasonal manager of both themes, the coin-ads character,
 the package decorations, the delivery cat template and the camera paddings) and the character art templates
-Manager_{idx} and Seasonal_Coin, the plain seasonal HUD UI/HUD/HudSeasonal and the entry and offline
-popups UI/Popup/PopupSeasonalEntry and UI/Popup/PopupSeasonalOffline, and the facility's production panel
-SeasonalFacilityUI. Rerun after changing the seasonal manager table."""
+Manager_{idx} and Seasonal_Coin, the entry and offline popups UI/Popup/PopupSeasonalEntry and
+UI/Popup/PopupSeasonalOffline, and the facility's production panel SeasonalFacilityUI. The stage's HUD comes from
+make_seasonal_screens.py. Rerun after changing the seasonal manager table."""
 
 import csv
 import json
@@ -210,97 +210,6 @@ def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None):
             "anchoredPosition": list(pos), "sizeDelta": list(size)}
 
 
-TABS = [("Tab_Main", "str_seasonal_tab_main", "Seasonal_Tab_Home"),
-        ("Tab_Manager", "str_seasonal_tab_manager", "Seasonal_Tab_Manager"),
-        ("Tab_Modify", "str_seasonal_tab_modify", "Seasonal_Tab_Modify"),
-        ("Tab_Shop", "str_seasonal_tab_shop", "Seasonal_Tab_Shop")]
-
-
-def tab_button(i, name, key, icon):
-    at = f"Bottom/Tabs/{name}"
-    face = ("Atlas_UI_Common/" if icon.startswith("Common_") else "Atlas_UI_Seasonal/") + icon
-    return {"name": name, "transform": rect((-345 + 230 * i, 0), (220, 150)),
-            "components": [{"type": "Image", "sprite": "Atlas_UI_Common/Common_Btn_Blue", "color": "#FFFFFF",
-                            "raycastTarget": True, "fields": {"type": 1}},
-                           {"type": "Toggle", "graphic": at + "/On"},
-                           {"type": "Animator", "controller": "SeasonalRewardTab"},
-                           {"type": "TapButton", "toggle": at, "obj_Reddot": at + "/obj_Reddot",
-                            "obj_Normal": None, "img_NormalIcon": None, "text_Normal": None, "obj_Check": None,
-                            "img_CheckIcon": None, "text_Check": None, "obj_Lock": None, "text_Lock": None}],
-            "children": [
-                {"name": "On", "transform": rect(size=(220, 150)),
-                 "components": [{"type": "Image", "sprite": "Atlas_UI_Common/Common_Btn_Yellow", "color": "#FFFFFF",
-                                 "raycastTarget": False, "fields": {"type": 1}}]},
-                {"name": "Icon", "transform": rect((0, 18), (84, 84)),
-                 "components": [{"type": "Image", "sprite": face, "color": "#FFFFFF", "raycastTarget": False,
-                                 "preserveAspect": True}]},
-                {"name": "Label", "transform": rect((0, -48), (210, 44)),
-                 "components": [{"type": "Text", "text": "", "fontSize": 28, "alignment": 4, "color": "#2A2136",
-                                 "raycastTarget": False, "bold": True},
-                                {"type": "LocalizeString", "keyLocalize": key}]},
-                {"name": "obj_Reddot", "active": False, "transform": rect((90, 55), (40, 40)),
-                 "components": [{"type": "Image", "sprite": "Atlas_UI_Common/Common_Icon_RedDot", "color": "#FFFFFF",
-                                 "raycastTarget": False}]},
-            ]}
-
-
-def hud():
-    """The HUD: the milestone score with the step reward button at the top, the tab bar at the foot."""
-    common = "Atlas_UI_Common/"
-    return {
-        "name": "HudSeasonal", "layer": 5, "transform": rect(anchor=(0, 0), anchor_max=(1, 1)),
-        "components": [{"type": "HudSeasonal", "uiType": 0, "isCache": True, "btn_Close": "Bottom/btn_Close",
-                        "text_Score": "Body/Score/text_Score", "btn_Reward": "Body/Score/btn_Reward",
-                        "obj_RewardReddot": "Body/Score/btn_Reward/obj_RewardReddot"},
-                       # The screen gets a canvas of its own for its sorting; its buttons need their raycaster.
-                       {"type": "GraphicRaycaster"}],
-        "children": [{"name": "Body", "transform": rect(anchor=(0, 0), anchor_max=(1, 1)), "children": [
-            {"name": "Score", "transform": rect((0, -90), (420, 96), anchor=(0.5, 1)),
-             "components": [{"type": "Image", "color": "#2A2136C0", "raycastTarget": False}],
-             "children": [
-                 {"name": "Icon", "transform": rect((-160, 0), (72, 72)),
-                  "components": [{"type": "Image", "sprite": "Atlas_UI_Dynamic/Dynamic_Icon_Spawner",
-                                  "color": "#FFFFFF", "raycastTarget": False}]},
-                 {"name": "text_Score", "transform": rect((20, 0), (260, 80)),
-                  "components": [{"type": "Text", "text": "0", "fontSize": 46, "alignment": 4, "color": "#FFF8E8",
-                                  "raycastTarget": False, "bold": True}]},
-                 {"name": "btn_Reward", "transform": rect((270, 0), (110, 110)),
-                  "components": [{"type": "Image", "sprite": common + "Common_Btn_Yellow", "color": "#FFFFFF",
-                                  "raycastTarget": True, "fields": {"type": 1}},
-                                 {"type": "Button"}, {"type": "Animator", "controller": "UIButton"},
-                                 {"type": "ButtonScale"}],
-                  "children": [
-                      {"name": "Icon", "transform": rect((0, 0), (80, 80)),
-                       "components": [{"type": "Image", "sprite": "Atlas_UI_Seasonal/Seasonal_Icon_Reward",
-                                       "color": "#FFFFFF", "raycastTarget": False, "preserveAspect": True}]},
-                      {"name": "obj_RewardReddot", "active": False, "transform": rect((45, 45), (40, 40)),
-                       "components": [{"type": "Image", "sprite": common + "Common_Icon_RedDot", "color": "#FFFFFF",
-                                       "raycastTarget": False}]}]},
-             ]},
-        ]},
-            # The bar has a canvas of its own: it is raised over the open tab page so tabs stay tappable.
-            {"name": "Bottom", "transform": rect((0, 95), (0, 190), anchor=(0, 0), anchor_max=(1, 0)),
-             "components": [{"type": "Image", "color": "#2A2136E6", "raycastTarget": True},
-                            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 110},
-                            {"type": "GraphicRaycaster"},
-                            {"type": "HudSeasonalBottom", "btn_Close": None,
-                             "list_TapButtons": [f"Bottom/Tabs/{name}" for name, _, _ in TABS]}],
-             "children": [
-                 {"name": "Tabs", "transform": rect((-70, 0), (920, 170)),
-                  "children": [tab_button(i, *tab) for i, tab in enumerate(TABS)]},
-                 {"name": "btn_Close", "transform": rect((-90, 0), (130, 130), anchor=(1, 0.5)),
-                  "components": [{"type": "Image", "sprite": common + "Common_Btn_Red", "color": "#FFFFFF",
-                                  "raycastTarget": True, "fields": {"type": 1}},
-                                 {"type": "Button"}, {"type": "Animator", "controller": "UIButton"},
-                                 {"type": "ButtonScale"}],
-                  "children": [{"name": "Icon", "transform": rect((0, 0), (72, 72)),
-                                "components": [{"type": "Image", "sprite": common + "Common_Icon_Close",
-                                                "color": "#FFFFFF", "raycastTarget": False}]}]},
-             ]},
-        ],
-    }
-
-
 def ui(name, transform, components=None, children=None, active=True):
     n = {"name": name, "transform": transform}
     if not active:
@@ -419,6 +328,7 @@ def facility_panel():
         "name": "SeasonalFacilityUI", "layer": 5, "transform": r((160, 40)),
         "components": [{"type": "SeasonalFacilityUI", "Ani": None, "TrackingPos": False,
                         "obj_Progress": "obj_Progress", "img_Gauge": "obj_Progress/img_Gauge",
+                        "img_FacilityIcon": "obj_Progress/img_FacilityIcon", "img_ClaimIcon": "obj_Claim/Icon",
                         "obj_Reddot": "obj_Reddot", "obj_Claim": "obj_Claim", "btn_Claim": "obj_Claim",
                         "text_Claim": "obj_Claim/text_Claim"}],
         "children": [
@@ -427,7 +337,10 @@ def facility_panel():
              "children": [{"name": "img_Gauge", "transform": r((150, 24), (0, 0)),
                            "components": [{"type": "Image", "sprite": "Atlas_UI_Common/Common_Progress_Fill_Green",
                                            "color": "#FFFFFF", "raycastTarget": False,
-                                           "fields": {"type": 3, "fillMethod": 0, "fillAmount": 0}}]}]},
+                                           "fields": {"type": 3, "fillMethod": 0, "fillAmount": 0}}]},
+                          {"name": "img_FacilityIcon", "transform": r((48, 48), (-100, 0)),
+                           "components": [{"type": "Image", "color": "#FFFFFF", "raycastTarget": False,
+                                           "preserveAspect": True}]}]},
             {"name": "obj_Reddot", "active": False, "transform": r((36, 36), (86, 20)),
              "components": [image("Common_Icon_RedDot")]},
             {"name": "obj_Claim", "active": False, "transform": r((200, 80), (0, 70)),
@@ -456,7 +369,6 @@ def main():
     coin["children"] = [{"name": "Fx_ItemActive", "active": False, "transform": t(0, 1.2),
                          "components": [sprite("Atlas_UI_Common", "Fx_Star", 8)]}]
     write('Seasonal_Coin.json', coin)
-    write(os.path.join('UI', 'HUD', 'HudSeasonal.json'), hud())
     write(os.path.join('UI', 'Popup', 'PopupSeasonalOffline.json'), offline_popup())
     write(os.path.join('UI', 'Popup', 'PopupSeasonalEntry.json'), entry_popup())
     write('SeasonalFacilityUI.json', facility_panel())

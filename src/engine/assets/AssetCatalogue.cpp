@@ -35,6 +35,15 @@ std::string WithoutExtension(const std::string& relative, const std::string& ext
     return relative.substr(0, relative.size() - ext.size());
 }
 
+// The developer assets (the cheat panel, the preview scene): listed under "Dev/..." by developer builds only,
+// so a shipped game can't even name them.
+constexpr const char* kDeveloperFolder = "dev";
+#ifdef PELLORIN_DEV_TOOLS
+constexpr bool kListsDeveloperAssets = true;
+#else
+constexpr bool kListsDeveloperAssets = false;
+#endif
+
 } // namespace
 
 const char* ToString(AssetKind kind) {
@@ -105,6 +114,10 @@ void AssetCatalogue::Scan(const std::string& root) {
             continue;
         }
         const std::string relative = it->path().lexically_relative(root).generic_string();
+        if (!kListsDeveloperAssets && relative == kDeveloperFolder) {
+            it.disable_recursion_pending();
+            continue;
+        }
         const bool link = it->is_symlink(entryError);
         if (!link && it->is_directory(entryError)) {
             continue;
@@ -162,6 +175,10 @@ void AssetCatalogue::Scan(const std::string& root) {
         } else if (top == "tables" && ext == ".csv") {
             e.kind = AssetKind::Table;
             e.key = WithoutExtension(rest, ext);
+        } else if (top == kDeveloperFolder && ext == ".json") {
+            e.kind = AssetKind::Template;
+            e.key = "Dev/" + WithoutExtension(rest, ext);
+            e.address = e.key;
         } else if (top == "sounds") {
             e.kind = AssetKind::Sound;
             e.key = rest;

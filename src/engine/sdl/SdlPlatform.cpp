@@ -263,7 +263,8 @@ int SdlPlatform::TranslateMouseButton(int sdlButton) {
 KeyCode SdlPlatform::TranslateKey(int32_t k) {
     // Printable ASCII keys share their numbers with the engine's.
     if (k == SDLK_BACKSPACE || k == SDLK_TAB || k == SDLK_RETURN || k == SDLK_ESCAPE || k == SDLK_SPACE ||
-        (k >= SDLK_COMMA && k <= SDLK_9) || (k >= SDLK_a && k <= SDLK_z) || k == SDLK_DELETE) {
+        (k >= SDLK_COMMA && k <= SDLK_9) || (k >= SDLK_a && k <= SDLK_z) || k == SDLK_DELETE || k == SDLK_EQUALS ||
+        k == SDLK_LEFTBRACKET || k == SDLK_RIGHTBRACKET) {
         return static_cast<KeyCode>(k);
     }
     if (k >= SDLK_F1 && k <= SDLK_F12) {

@@ -32,6 +32,9 @@
 #include "game/ui_common/UICommonComponents.h"
 #include "game/world/WorldComponents.h"
 #include "game/world_ui/WorldUiComponents.h"
+#ifdef PELLORIN_DEV_TOOLS
+#include "game/devtools/DevtoolsComponents.h"
+#endif
 
 void RegisterGameComponents() {
     auto& registry = eng::ComponentRegistry::Instance();
@@ -68,4 +71,7 @@ void RegisterGameComponents() {
     registry.Register<PopupAdSupply>("PopupAdSupply");
     registry.Register<PopupTimeSkip>("PopupTimeSkip");
     RegisterTutorialComponents();
+#ifdef PELLORIN_DEV_TOOLS
+    RegisterDevtoolsComponents();
+#endif
 }

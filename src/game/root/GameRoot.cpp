@@ -101,7 +101,11 @@ void GameRoot::Serialize(eng::Fields& f) {
     f.Field("BasicDim", BasicDim);
     f.Field("UILock", UILock);
     f.Field("SnapshotCam", SnapshotCam);
+#ifdef PELLORIN_DEV_TOOLS
+    // Only a developer build's own test template may turn the store-review mode on; a shipped build has no
+    // such field, so a template naming it is reported and changes nothing.
     f.Field("IsIOS_IAP_Review", IsIOS_IAP_Review);
+#endif
 }
 
 // ---- the root of the running engine ----

@@ -205,7 +205,8 @@ public:
     eng::Ref<eng::GameObject> UILock;
     // Takes pictures of single objects (the outline effect's grey stand-ins).
     eng::Ref<::SnapshotCamera> SnapshotCam;
-    // Read by other subsystems; the game never sets it.
+    // The store-review mode opens every content, package and shortcut. Read by other subsystems; no code of
+    // the game sets it, and only a developer build reads it from a template, so a shipped build keeps false.
     bool IsIOS_IAP_Review = false;
 
     eng::Canvas* GetMainCanvas() const { return MainCanvas.Get(); }

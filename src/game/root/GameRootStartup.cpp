@@ -1,4 +1,7 @@
 #include "game/root/GameRoot.h"
+#ifdef PELLORIN_DEV_TOOLS
+#include "game/devtools/CheatWindow.h"
+#endif
 
 #include "engine/assets/AssetService.h"
 #include "engine/base/Log.h"
@@ -193,6 +196,10 @@ eng::Routine GameRoot::LoadGameData() {
         CheatWindow = nullptr;
     }
     Trace("CheatWindow removed");
+#ifdef PELLORIN_DEV_TOOLS
+    // A developer build brings its own panel back, hidden, on a canvas above every screen.
+    ::CheatWindow::Install(*this);
+#endif
     InitSystem();
     TimerSystem().CheckFirstDay();
     Trace("TimerSystem.CheckFirstDay");

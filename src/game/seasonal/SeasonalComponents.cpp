@@ -1,6 +1,9 @@
 #include "game/seasonal/SeasonalComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/seasonal/screens/HUD_Btn_SeasonalCoinSupply.h"
+#include "game/seasonal/screens/HUD_Btn_SeasonalSupply.h"
+#include "game/seasonal/screens/HUD_ItemPackage_Seasonal.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/HudSeasonalBottom.h"
 #include "game/seasonal/screens/ItemArticle_SeasonalPackage.h"
@@ -17,7 +20,11 @@
 #include "game/seasonal/screens/PageSeasonalPackageBest.h"
 #include "game/seasonal/screens/PageSeasonalPackageDouble.h"
 #include "game/seasonal/screens/PageSeasonalTap.h"
+#include "game/seasonal/screens/PopupCharacterAdsSupply.h"
+#include "game/seasonal/screens/PopupSeasonalAdSupply.h"
+#include "game/seasonal/screens/PopupSeasonalAuto.h"
 #include "game/seasonal/screens/PopupSeasonalBoxInfo.h"
+#include "game/seasonal/screens/PopupSeasonalClose.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
 #include "game/seasonal/screens/PopupSeasonalManager.h"
 #include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
@@ -29,17 +36,24 @@
 #include "game/seasonal/screens/SeasonalContents_Currency.h"
 #include "game/seasonal/screens/SeasonalContents_Manager.h"
 #include "game/seasonal/screens/SeasonalContents_Modify.h"
+#include "game/seasonal/screens/SeasonalMission.h"
+#include "game/seasonal/screens/SeasonalPackageGuide.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalCameraPadding.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
+#include "game/seasonal/stage/SeasonalCharacterUI.h"
 #include "game/seasonal/stage/SeasonalCoinAds.h"
 #include "game/seasonal/stage/SeasonalDelivery.h"
+#include "game/seasonal/stage/SeasonalDeliveryUI.h"
 #include "game/seasonal/stage/SeasonalFacility.h"
 #include "game/seasonal/stage/SeasonalFacilityUI.h"
 #include "game/seasonal/stage/SeasonalFacility_Base.h"
 #include "game/seasonal/stage/SeasonalManager.h"
 #include "game/seasonal/stage/SeasonalPackageDeco.h"
+#include "game/seasonal/stage/SeasonalStockUI.h"
+#include "game/seasonal/stage/SeasonalUnlockUI.h"
 #include "game/seasonal/stage/SeasonalUpgradeDirection.h"
+#include "game/seasonal/stage/SeasonalUpgradeUI.h"
 
 void RegisterSeasonalComponents() {
     auto& registry = eng::ComponentRegistry::Instance();
@@ -82,4 +96,18 @@ void RegisterSeasonalComponents() {
     registry.Register<PageSeasonalPackageBest>("PageSeasonalPackageBest");
     registry.Register<ItemPackage_SeasonalBest>("ItemPackage_SeasonalBest");
     registry.Register<ItemArticle_SeasonalPackage>("ItemArticle_SeasonalPackage");
+    registry.Register<SeasonalStockUI>("SeasonalStockUI");
+    registry.Register<SeasonalDeliveryUI>("SeasonalDeliveryUI");
+    registry.Register<SeasonalUnlockUI>("SeasonalUnlockUI");
+    registry.Register<SeasonalUpgradeUI>("SeasonalUpgradeUI");
+    registry.Register<SeasonalCharacterUI>("SeasonalCharacterUI");
+    registry.Register<PopupSeasonalClose>("PopupSeasonalClose");
+    registry.Register<PopupSeasonalAuto>("PopupSeasonalAuto");
+    registry.Register<SeasonalMission>("SeasonalMission");
+    registry.Register<HUD_Btn_SeasonalSupply>("HUD_Btn_SeasonalSupply");
+    registry.Register<HUD_Btn_SeasonalCoinSupply>("HUD_Btn_SeasonalCoinSupply");
+    registry.Register<HUD_ItemPackage_Seasonal>("HUD_ItemPackage_Seasonal");
+    registry.Register<SeasonalPackageGuide>("SeasonalPackageGuide");
+    registry.Register<PopupSeasonalAdSupply>("PopupSeasonalAdSupply");
+    registry.Register<PopupCharacterAdsSupply>("PopupCharacterAdsSupply");
 }

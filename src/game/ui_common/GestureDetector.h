@@ -10,7 +10,7 @@ class GestureDetector : public eng::Behaviour {
 public:
     enum class State : int { None = 0, First = 1, Second = 2 };
 
-#ifdef NDEBUG
+#ifndef PELLORIN_DEV_TOOLS
     static constexpr bool kHasPointerFeed = false;
 #else
     static constexpr bool kHasPointerFeed = true;

@@ -15,6 +15,7 @@
 #include "game/root/Loading.h"
 #include "game/root/SceneSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/PopupSeasonalClose.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/shop/ShopPackageSystem.h"
 #include "game/tutorial/TutorialSystem.h"
@@ -196,10 +197,17 @@ void InGameSystem::InitPopups() {
             }
         });
     }
-    // 3: the end of a season whose reward waits, on the way back from it. The season-close popup comes with
-    // the seasonal screens; until then the step goes straight on.
+    // 3: the end of a season whose reward waits, on the way back from it: the close popup pays, then the
+    // queue goes on.
     if (isReturnFromSeasonal_ && root->SeasonalSystem().GetEntryState() == SeasonalSystem::E_ENTRY_STATE::REWARD) {
-        popupQueue_.push_back(next);
+        popupQueue_.push_back([next] {
+            if (GameRoot* r = GameRoot::Instance()) {
+                r->UISystem().OpenUI<PopupSeasonalClose>([next](PopupSeasonalClose* popup) {
+                    popup->OnCloseAction = next;
+                    popup->SetInfo();
+                });
+            }
+        });
     }
     // 4: offline income. When its popup opens, the queue goes on once that popup has closed.
     if (contents.IsContentsOpen(Open::OFFLINE)) {

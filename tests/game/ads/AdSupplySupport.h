@@ -7,7 +7,7 @@
 #include "game/ads/PopupAdSupply.h"
 #include "game/data/FacilityData.h"
 #include "game/data/MissionData.h"
-#include "game/devtools/WorldSampleSave.h"
+#include "game/samples/WorldSampleSave.h"
 #include "game/world/Facility_Base.h"
 #include "game/world/InGameBaseStage.h"
 #include "game/world_ui/HUDTotal.h"

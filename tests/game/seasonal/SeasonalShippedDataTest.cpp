@@ -1,11 +1,11 @@
 // The shipped seasonal data played by the rules: the calendar day by day, and a greedy player through a season.
 #include "engine/base/Random.h"
 #include "game/data/SeasonalData.h"
-#include "game/devtools/SeasonGreedyPlayer.h"
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/Tables.h"
 #include "game/root/TimeSystem.h"
+#include "game/samples/SeasonGreedyPlayer.h"
 #include "game/seasonal/rules/SeasonalMissionSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/world/WorldTestSupport.h"

@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/DataFolder.h"
 #include "game/data/UserDataSystem.h"
-#include "game/devtools/WorldSampleSave.h"
 #include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
+#include "game/samples/WorldSampleSave.h"
 
 namespace gametest {
 

@@ -45,7 +45,7 @@ public:
 
     static constexpr int MissionDeliveryFingerGuideLastMissionIdx = 4;
     // The auto feed/merge spends the player's Meat by itself: only developer builds can switch it on.
-#ifdef NDEBUG
+#ifndef PELLORIN_DEV_TOOLS
     static constexpr bool kHasAutoFeedMergeSwitch = false;
 #else
     static constexpr bool kHasAutoFeedMergeSwitch = true;

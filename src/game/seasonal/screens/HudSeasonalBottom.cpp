@@ -3,6 +3,7 @@
 #include "engine/core/BindToLife.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -10,6 +11,7 @@
 #include "game/root/GameRoot.h"
 #include "game/seasonal/screens/PageSeasonalTap.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
+#include "game/ui_common/GameNotificationSystem.h"
 #include "game/ui_common/TapButton.h"
 #include "game/world/InGameSystem.h"
 
@@ -35,6 +37,54 @@ void HudSeasonalBottom::Awake() {
 
 void HudSeasonalBottom::Start() {
     RedrawToggle();
+    SubscribeReddot();
+}
+
+void HudSeasonalBottom::OnDestroy() {
+    reddotDisposables.Clear();
+    reddotEntries.clear();
+}
+
+void HudSeasonalBottom::SubscribeReddot() {
+    reddotDisposables.Clear();
+    reddotEntries.clear();
+    for (const auto& tab : list_TapButtons) {
+        if (TapButton* button = tab.Get()) {
+            button->SetReddot(false);
+        }
+    }
+    using Category = GameNotificationSystem::NotificationCategory;
+    SubscribeTapReddot(E_SEASONAL_TAP::MANAGER, static_cast<int>(Category::Seasonal_ManagerUpgrade));
+    SubscribeTapReddot(E_SEASONAL_TAP::MODIFY, static_cast<int>(Category::Seasonal_FacilityEnforce));
+}
+
+void HudSeasonalBottom::SubscribeTapReddot(E_SEASONAL_TAP tap, int category) {
+    const auto index = static_cast<std::size_t>(tap);
+    GameNotificationSystem* badges = GameNotificationSystem::Find();
+    if (badges == nullptr || index >= list_TapButtons.size() || list_TapButtons[index].Get() == nullptr) {
+        return;
+    }
+    const GameNotificationSystem::Entry entry =
+        badges->GetData(static_cast<GameNotificationSystem::NotificationCategory>(category), -1, -1);
+    if (entry == nullptr) {
+        return;
+    }
+    eng::Ref<TapButton> button = list_TapButtons[index];
+    // The entry is kept with the subscription, so a rebuilt badge model cannot leave it dangling.
+    reddotEntries.push_back(entry);
+    reddotDisposables.Add(entry->on.Subscribe([button](const bool& on) {
+        if (TapButton* tab = button.Get()) {
+            tab->SetReddot(on);
+        }
+    }));
+}
+
+eng::Vector3 HudSeasonalBottom::GetTapPos(E_SEASONAL_TAP tap) {
+    const auto index = static_cast<std::size_t>(tap);
+    if (tap != E_SEASONAL_TAP::NONE && index < list_TapButtons.size() && list_TapButtons[index].Get() != nullptr) {
+        return list_TapButtons[index]->transform()->Position();
+    }
+    return transform()->Position();
 }
 
 void HudSeasonalBottom::OnDisable() {

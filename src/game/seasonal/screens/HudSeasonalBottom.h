@@ -1,9 +1,13 @@
 #pragma once
 
+#include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/reactive/CompositeDisposable.h"
+#include "game/ui_common/GameNotificationSystem.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class PageSeasonalTap;
@@ -35,6 +39,10 @@ public:
     bool IsOpenPage() const;
     void OnClick_Close();
     void RedrawToggle();
+    // The red dots of the manager and enforcement tabs follow their badges.
+    void SubscribeReddot();
+    // The world position of a tab's button, the bar's own for a tab it lacks: where reward icons fly.
+    eng::Vector3 GetTapPos(E_SEASONAL_TAP tap);
     E_SEASONAL_TAP CurTap() const { return curTap; }
     PageSeasonalTap* Page() const { return ui_Page.Get(); }
 
@@ -44,16 +52,20 @@ protected:
     void Awake() override;
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void OnClosePage();
     void RestoreOrder();
     void RaiseOverTapUI(PageSeasonalTap& page);
     void SetOrder(int order);
+    void SubscribeTapReddot(E_SEASONAL_TAP tap, int category);
 
     E_SEASONAL_TAP curTap = E_SEASONAL_TAP::NONE;
     eng::Ref<eng::Canvas> canvas;
     eng::Ref<PageSeasonalTap> ui_Page;
     // Bumped on every restore so a delayed restore that was overtaken does nothing.
     int restoreGeneration = 0;
+    eng::CompositeDisposable reddotDisposables;
+    std::vector<std::shared_ptr<GameNotificationSystem::NotificationData>> reddotEntries;
 };

@@ -9,6 +9,7 @@
 #include "engine/tween/DOTween.h"
 #include "engine/ui/EventSystem.h"
 #include "game/framework/SoundPlayer.h"
+#include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/stage/InGameSeasonalCameraPadding.h"
@@ -17,16 +18,20 @@
 #include "game/seasonal/stage/SeasonalFacility.h"
 #include "game/seasonal/stage/SeasonalManager.h"
 #include "game/seasonal/stage/SeasonalPackageDeco.h"
+#include "game/seasonal/stage/SeasonalUnlockUI.h"
 #include "game/seasonal/stage/SeasonalUpgradeDirection.h"
+#include "game/seasonal/stage/SeasonalUpgradeUI.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/InGameAstar.h"
 #include "game/world/InGameMode.h"
 #include "game/world/InGameSystem.h"
+#include "game/world_ui/InGameFloatingUI.h"
 
 namespace {
 
 constexpr float kFxLifetime = 3.f;
 constexpr float kPackageFocusTime = 0.7f;
+constexpr float kTouchPanelScale = 0.55f;
 
 InGameMode* RunningMode() {
     GameRoot* root = GameRoot::Instance();
@@ -90,6 +95,45 @@ void InGameSeasonalStage::Set() {
         coin->Set();
     }
     HideTouchUI();
+    LoadTouchUI();
+}
+
+void InGameSeasonalStage::LoadTouchUI() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    eng::Ref<InGameSeasonalStage> self(this);
+    root->UISystem().LoadFloatingUI<SeasonalUnlockUI>(
+        [self](SeasonalUnlockUI* panel) {
+            if (InGameSeasonalStage* stage = self.Get(); stage != nullptr && panel != nullptr) {
+                stage->ui_Unlock = panel;
+                stage->HideTouchUI();
+            } else if (panel != nullptr) {
+                eng::Object::Destroy(panel->gameObject()); // the stage went while it loaded
+            }
+        },
+        false, kTouchPanelScale);
+    root->UISystem().LoadFloatingUI<SeasonalUpgradeUI>(
+        [self](SeasonalUpgradeUI* panel) {
+            if (InGameSeasonalStage* stage = self.Get(); stage != nullptr && panel != nullptr) {
+                stage->ui_Upgrade = panel;
+                stage->HideTouchUI();
+            } else if (panel != nullptr) {
+                eng::Object::Destroy(panel->gameObject());
+            }
+        },
+        false, kTouchPanelScale);
+}
+
+void InGameSeasonalStage::OnDestroy() {
+    // The panels live under the world canvas, not the stage.
+    if (SeasonalUnlockUI* unlock = ui_Unlock.Get()) {
+        eng::Object::Destroy(unlock->gameObject());
+    }
+    if (SeasonalUpgradeUI* upgrade = ui_Upgrade.Get()) {
+        eng::Object::Destroy(upgrade->gameObject());
+    }
 }
 
 void InGameSeasonalStage::SetFacilities() {
@@ -174,6 +218,12 @@ void InGameSeasonalStage::RedrawCoinAds() {
 // ---- touch panels ----
 
 void InGameSeasonalStage::HideTouchUI() {
+    if (SeasonalUnlockUI* unlock = ui_Unlock.Get()) {
+        unlock->gameObject()->SetActive(false);
+    }
+    if (SeasonalUpgradeUI* upgrade = ui_Upgrade.Get()) {
+        upgrade->gameObject()->SetActive(false);
+    }
     touchFacility = nullptr;
     touchUI = E_TOUCH_UI::NONE;
 }
@@ -186,18 +236,64 @@ void InGameSeasonalStage::ShowFacilityTouchUI(SeasonalFacility* facility, bool i
         HideTouchUI();
         return;
     }
-    ShowTouchUI(facility, isToggle, facility->IsOpen() ? E_TOUCH_UI::UPGRADE : E_TOUCH_UI::UNLOCK);
+    if (facility->IsOpen()) {
+        ShowUpgradeUI(facility, isToggle);
+    } else {
+        ShowUnlockUI(facility, isToggle);
+    }
+}
+
+void InGameSeasonalStage::ShowUpgradeUI(SeasonalFacility* facility, bool isToggle) {
+    ShowTouchUI(facility, isToggle, E_TOUCH_UI::UPGRADE);
+}
+
+void InGameSeasonalStage::ShowUnlockUI(SeasonalFacility* facility, bool isToggle) {
+    ShowTouchUI(facility, isToggle, E_TOUCH_UI::UNLOCK);
 }
 
 void InGameSeasonalStage::ShowTouchUI(SeasonalFacility* facility, bool isToggle, E_TOUCH_UI kind) {
-    const bool showing = TouchUI() == kind;
-    const bool sameFacility = showing && touchFacility.Get() == facility;
+    const bool isUnlock = kind == E_TOUCH_UI::UNLOCK;
+    InGameFloatingUI* panel = isUnlock ? static_cast<InGameFloatingUI*>(ui_Unlock.Get()) : ui_Upgrade.Get();
+    if (facility == nullptr || panel == nullptr) {
+        return;
+    }
+    const int shownIdx = isUnlock ? ui_Unlock->FacilityIdx() : ui_Upgrade->FacilityIdx();
+    const bool wasShown = panel->gameObject()->activeSelf();
     HideTouchUI();
-    if (isToggle && sameFacility) {
+    if (isToggle && wasShown && shownIdx == facility->idx) {
         return; // a second tap on the same facility closes its panel
     }
+    panel->Init(isUnlock ? facility->Pos_Lock() : facility->Pos_UI(), true, false);
+    panel->gameObject()->SetActive(true);
     touchFacility = facility;
     touchUI = kind;
+    eng::Ref<SeasonalFacility> target(facility);
+    if (isUnlock) {
+        eng::Ref<InGameSeasonalStage> self(this);
+        ui_Unlock->SetInfo(facility->idx, [self, target] {
+            InGameSeasonalStage* stage = self.Get();
+            if (SeasonalFacility* bought = target.Get()) {
+                bought->ShowBox();
+            }
+            if (stage != nullptr) {
+                stage->RedrawManagers();
+                stage->RedrawDeliveries();
+                stage->HideTouchUI();
+            }
+        });
+        return;
+    }
+    ui_Upgrade->SetInfo(facility->idx, [target] {
+        if (SeasonalFacility* upgraded = target.Get()) {
+            upgraded->Redraw();
+        }
+    });
+}
+
+void InGameSeasonalStage::RedrawUpgradeUI() {
+    if (SeasonalUpgradeUI* upgrade = ui_Upgrade.Get(); upgrade != nullptr && upgrade->gameObject()->activeSelf()) {
+        upgrade->Redraw();
+    }
 }
 
 SeasonalFacility* InGameSeasonalStage::GetFacility(int facilityIdx) const {

@@ -15,6 +15,8 @@ class SeasonalDelivery;
 class SeasonalFacility;
 class SeasonalManager;
 class SeasonalPackageDeco;
+class SeasonalUnlockUI;
+class SeasonalUpgradeUI;
 class SeasonalUpgradeDirection;
 
 namespace eng {
@@ -45,6 +47,8 @@ public:
     void UnLoad() {}
     void HideTouchUI();
     void ShowFacilityTouchUI(SeasonalFacility* facility, bool isToggle);
+    void ShowUpgradeUI(SeasonalFacility* facility, bool isToggle);
+    void ShowUnlockUI(SeasonalFacility* facility, bool isToggle);
     SeasonalFacility* FocusFacility(int facilityIdx);
     SeasonalFacility* GetFacility(int facilityIdx) const;
     void PlayPackageOpen(int shopIdx);
@@ -54,7 +58,7 @@ public:
     void RedrawDeliveries();
     void RedrawPackageDecos();
     void RedrawCoinAds();
-    void RedrawUpgradeUI() {}
+    void RedrawUpgradeUI();
     void PlayManagerJump(int facilityIdx);
     void PlayManagerAutoFx(int facilityIdx);
     void PlayManagerUpgradeFx(SeasonalManager* manager);
@@ -78,6 +82,8 @@ public:
     InGameAstar* IngameAstar() const { return ingameAstar.Get(); }
     InGameSeasonalCameraPadding* CameraPadding() const { return cameraPadding.Get(); }
     SeasonalUpgradeDirection* UpgradeDirection() const { return upgradeDirection.Get(); }
+    SeasonalUnlockUI* UnlockUI() const { return ui_Unlock.Get(); }
+    SeasonalUpgradeUI* UpgradeUI() const { return ui_Upgrade.Get(); }
     // The facility whose touch panel shows, or null.
     SeasonalFacility* TouchFacility() const { return touchFacility.Get(); }
     // Which panel shows: none, the unlock or the upgrade panel.
@@ -88,11 +94,13 @@ public:
 
 protected:
     void Update() override;
+    void OnDestroy() override;
 
 private:
     void SetFacilities();
     void SetManagers();
     void SetDeliveries();
+    void LoadTouchUI();
     void ShowTouchUI(SeasonalFacility* facility, bool isToggle, E_TOUCH_UI kind);
     void OnTap(eng::Vector2 screenPos);
     bool IsPointerOverUI(eng::Vector2 screenPos) const;
@@ -106,8 +114,9 @@ private:
     std::map<int, eng::Ref<SeasonalDelivery>> dict_FacilityReserve;
     std::vector<eng::Ref<SeasonalDelivery>> list_Deliveries;
     std::vector<eng::Ref<SeasonalPackageDeco>> list_PackageDecos;
-    // The touch panels are the next screens' floating widgets; until they come the stage keeps which
-    // facility's panel would show, so the toggling rules hold and can be read.
+    eng::Ref<SeasonalUnlockUI> ui_Unlock;
+    eng::Ref<SeasonalUpgradeUI> ui_Upgrade;
+    // Which facility the shown panel serves.
     eng::Ref<SeasonalFacility> touchFacility;
     E_TOUCH_UI touchUI = E_TOUCH_UI::NONE;
     eng::Vector2 touchStartPos{};

@@ -5,8 +5,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/ads/VsAdxProp.h"
+#include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/HudSeasonal.h"
+#include "game/seasonal/screens/PopupCharacterAdsSupply.h"
+#include "game/seasonal/stage/SeasonalCharacterUI.h"
 
 namespace {
 
@@ -34,7 +39,31 @@ void SeasonalCoinAds::Set() {
             coin->Redraw();
         }
     });
+    if (GameRoot* root = GameRoot::Instance(); root != nullptr && ui_Character.Get() == nullptr) {
+        root->UISystem().LoadFloatingUI<SeasonalCharacterUI>(
+            [self](SeasonalCharacterUI* panel) {
+                SeasonalCoinAds* coin = self.Get();
+                if (panel == nullptr) {
+                    return;
+                }
+                if (coin == nullptr) {
+                    eng::Object::Destroy(panel->gameObject());
+                    return;
+                }
+                coin->ui_Character = panel;
+                panel->Init(coin->Pos_UI(), true, false);
+                coin->Redraw();
+            },
+            false, 1.f);
+    }
     Redraw();
+}
+
+void SeasonalCoinAds::OnDestroy() {
+    if (SeasonalCharacterUI* panel = ui_Character.Get()) {
+        eng::Object::Destroy(panel->gameObject()); // it lives under the world canvas
+    }
+    SeasonalCharacter::OnDestroy();
 }
 
 void SeasonalCoinAds::Redraw() {
@@ -45,6 +74,25 @@ void SeasonalCoinAds::Redraw() {
     }
     isCanTake = open && seasons->IsCoinSupplyTime();
     RedrawGlow(isCanTake);
+    SeasonalCharacterUI* panel = ui_Character.Get();
+    if (panel == nullptr) {
+        return;
+    }
+    panel->gameObject()->SetActive(open);
+    if (!open) {
+        return;
+    }
+    std::function<void()> click;
+    if (isCanTake) {
+        eng::Ref<SeasonalCoinAds> self(this);
+        click = [self] {
+            if (SeasonalCoinAds* coin = self.Get()) {
+                coin->OnClickCharacter();
+            }
+        };
+    }
+    panel->SetCurrencyInfo(isCanTake, eng::BigInteger(seasons->GetCoinSupplyValue()),
+                           seasons->GetCoinSupplyRemainTime(), std::move(click));
 }
 
 void SeasonalCoinAds::RedrawGlow(bool canTake) {
@@ -72,5 +120,33 @@ void SeasonalCoinAds::OnClickCharacter() {
     if (seasons == nullptr || !seasons->IsCoinSupplyTime()) {
         return;
     }
-    eng::Log::Info("[SeasonalCoinAds] the coin supply offer is not in this build");
+    OnClick_Supply();
+}
+
+void SeasonalCoinAds::OnClick_Supply() {
+    SeasonalSystem* seasons = Seasons();
+    GameRoot* root = GameRoot::Instance();
+    if (seasons == nullptr || root == nullptr || !seasons->IsCoinSupplyTime()) {
+        Redraw();
+        return;
+    }
+    eng::Ref<SeasonalCoinAds> self(this);
+    root->UISystem().OpenUI<PopupCharacterAdsSupply>([self](PopupCharacterAdsSupply* popup) {
+        popup->SetInfo(
+            0,
+            [self](bool isReward) {
+                if (!isReward) {
+                    return;
+                }
+                if (SeasonalCoinAds* coin = self.Get()) {
+                    coin->Redraw();
+                }
+                if (GameRoot* r = GameRoot::Instance()) {
+                    if (HudSeasonal* hud = r->UISystem().GetUI<HudSeasonal>()) {
+                        hud->CheckCoinSupply();
+                    }
+                }
+            },
+            static_cast<int>(VsAdxProp::AdRewardType::Seasonal_CoinSupply));
+    });
 }

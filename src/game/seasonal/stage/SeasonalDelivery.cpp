@@ -6,12 +6,15 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "game/framework/AtlasManager.h"
+#include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
+#include "game/seasonal/stage/SeasonalDeliveryUI.h"
 #include "game/seasonal/stage/SeasonalFacility.h"
+#include "game/ui_common/EffectSystem.h"
 
 #include <algorithm>
 
@@ -19,6 +22,8 @@ namespace {
 
 constexpr float kShowMinTime = 0.1f;
 constexpr float kPutTextScale = 0.7f;
+constexpr int kPutStreamCount = 15;
+constexpr float kPutStreamFlight = 0.5f;
 
 SeasonalSystem* Seasons() {
     GameRoot* root = GameRoot::Instance();
@@ -46,10 +51,41 @@ void SeasonalDelivery::Set(InGameSeasonalStage* owner, SeasonalFacility* facilit
     }
     SetCarry(false);
     RedrawBox();
+    LoadUI();
     if (IsFacilityOpen()) {
         SetEndPos(true);
     } else {
         gameObject()->SetActive(false); // shows up as a box once its facility opens
+    }
+}
+
+void SeasonalDelivery::LoadUI() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || ui_Delivery.Get() != nullptr) {
+        return;
+    }
+    eng::Ref<SeasonalDelivery> self(this);
+    root->UISystem().LoadFloatingUI<SeasonalDeliveryUI>(
+        [self](SeasonalDeliveryUI* panel) {
+            SeasonalDelivery* delivery = self.Get();
+            if (panel == nullptr) {
+                return;
+            }
+            if (delivery == nullptr) {
+                eng::Object::Destroy(panel->gameObject()); // the cat went while it loaded
+                return;
+            }
+            delivery->ui_Delivery = panel;
+            panel->Init(delivery->Pos_UI(), true, false);
+            panel->SetTrackingPos(true); // it walks
+            panel->HideAll();
+        },
+        false, 1.f);
+}
+
+void SeasonalDelivery::HideUI() {
+    if (SeasonalDeliveryUI* panel = ui_Delivery.Get()) {
+        panel->HideAll();
     }
 }
 
@@ -99,6 +135,7 @@ void SeasonalDelivery::SetWait() {
     workTimer = 0.f;
     gaugeRatio = 0.f;
     state = E_STATE::WAIT;
+    HideUI();
     SetDir(E_CHARACTER_DIR::Front);
     ChangeState(E_CHARACTER_STATE::Idle, false);
 }
@@ -125,6 +162,25 @@ void SeasonalDelivery::StartPut() {
     workTimer = 0.f;
     gaugeRatio = 0.f;
     ChangeState(E_CHARACTER_STATE::Idle, false);
+    PlayPutStream();
+}
+
+void SeasonalDelivery::PlayPutStream() {
+    // The load streams to the collector over about the drop-off's time, only where the player can see it.
+    InGameSeasonalStage* owner = stage.Get();
+    GameRoot* root = GameRoot::Instance();
+    SeasonalSystem* seasons = Seasons();
+    eng::Transform* collector = owner != nullptr ? owner->Pos_CurrencyEnd() : nullptr;
+    if (collector == nullptr || root == nullptr || seasons == nullptr ||
+        !ProjectUtility::IsInMainCameraScreen(Pos_UI()->Position())) {
+        return;
+    }
+    eng::Sprite* icon = AtlasManager::Instance() != nullptr
+                            ? AtlasManager::Instance()->GetSprite(Atlas::Atlas_UI_Dynamic, "Dynamic_Icon_Spawner")
+                            : nullptr;
+    const float t = seasons->delivery_cat_time;
+    root->EffectSystem().StartMoveCurveIcon(icon, Pos_UI()->Position(), collector->Position(), kPutStreamCount, 1.f,
+                                            kPutStreamFlight, t > 0.f ? t / kPutStreamCount : 0.f);
 }
 
 bool SeasonalDelivery::IsWorkDone() {
@@ -136,6 +192,9 @@ bool SeasonalDelivery::IsWorkDone() {
         return true;
     }
     gaugeRatio = std::clamp(workTimer / t, 0.f, 1.f);
+    if (SeasonalDeliveryUI* panel = ui_Delivery.Get()) {
+        panel->SetProgress(gaugeRatio);
+    }
     return workTimer >= t;
 }
 
@@ -242,6 +301,12 @@ void SeasonalDelivery::UpdatePickUp() {
     ReleaseTargetFacility();
     SetCarry(carryStock > 0);
     gaugeRatio = 0.f;
+    if (SeasonalDeliveryUI* panel = ui_Delivery.Get()) {
+        panel->HideProgress();
+        if (carryStock > 0) {
+            panel->SetCurrency(carryStock);
+        }
+    }
     state = E_STATE::TO_END;
     eng::Transform* end = tr_End.Get();
     if (end == nullptr) {
@@ -275,6 +340,9 @@ void SeasonalDelivery::UpdatePut() {
 
 void SeasonalDelivery::OnDestroy() {
     SeasonalCharacter::OnDestroy();
+    if (SeasonalDeliveryUI* panel = ui_Delivery.Get()) {
+        eng::Object::Destroy(panel->gameObject()); // it lives under the world canvas
+    }
     ReleaseTargetFacility();
     if (endIdx >= 0) {
         if (InGameSeasonalStage* owner = stage.Get()) {

@@ -4,6 +4,7 @@
 #include "game/seasonal/stage/SeasonalCharacter.h"
 
 class InGameSeasonalStage;
+class SeasonalDeliveryUI;
 class SeasonalFacility;
 
 // A delivery cat of the seasonal stage, one per facility. It holds one end point for life and fetches
@@ -32,6 +33,7 @@ public:
     // The share of the current pick-up or drop-off done, 0..1; empty while no gauge shows.
     float GaugeRatio() const { return gaugeRatio; }
     eng::Transform* Pos_UI();
+    SeasonalDeliveryUI* DeliveryUI() const { return ui_Delivery.Get(); }
 
     void Serialize(eng::Fields& f) override;
 
@@ -41,11 +43,14 @@ protected:
 
 private:
     bool IsFacilityOpen() const;
+    void LoadUI();
+    void HideUI();
     void ReserveEndPos();
     void SetWait();
     void SetCarry(bool isCarry);
     void StartPickUp();
     void StartPut();
+    void PlayPutStream();
     bool IsWorkDone();
     void ReleaseTargetFacility();
     void UpdateShow();
@@ -63,4 +68,5 @@ private:
     float workTimer = 0.f;
     float gaugeRatio = 0.f;
     bool isBox = false;
+    eng::Ref<SeasonalDeliveryUI> ui_Delivery;
 };

@@ -11,6 +11,7 @@
 #include "game/root/GameRoot.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/stage/SeasonalFacilityUI.h"
+#include "game/seasonal/stage/SeasonalStockUI.h"
 
 namespace {
 
@@ -47,7 +48,10 @@ void SeasonalFacility::Awake() {
 void SeasonalFacility::OnDestroy() {
     disposable.Clear();
     if (SeasonalFacilityUI* panel = ui_Facility.Get()) {
-        eng::Object::Destroy(panel->gameObject()); // the panel lives under the world canvas, not the stage
+        eng::Object::Destroy(panel->gameObject()); // the panels live under the world canvas, not the stage
+    }
+    if (SeasonalStockUI* stock = ui_Stock.Get()) {
+        eng::Object::Destroy(stock->gameObject());
     }
 }
 
@@ -99,6 +103,14 @@ void SeasonalFacility::Set() {
             }
         },
         disposable, false);
+    seasons->SubscribeFacilityStock(
+        idx,
+        [self](const eng::BigInteger&) {
+            if (SeasonalFacility* facility = self.Get()) {
+                facility->RedrawStock();
+            }
+        },
+        disposable);
     Redraw();
 }
 
@@ -120,6 +132,24 @@ void SeasonalFacility::LoadUI() {
             facility->Redraw();
         },
         false, 1.f);
+    root->UISystem().LoadFloatingUI<SeasonalStockUI>(
+        [self](SeasonalStockUI* panel) {
+            SeasonalFacility* facility = self.Get();
+            if (facility == nullptr || panel == nullptr) {
+                return;
+            }
+            facility->ui_Stock = panel;
+            panel->Init(facility->Pos_Currency(), true, false);
+            facility->RedrawStock();
+        },
+        false, 1.f);
+}
+
+void SeasonalFacility::RedrawStock() {
+    SeasonalSystem* seasons = Seasons();
+    if (SeasonalStockUI* stock = ui_Stock.Get(); stock != nullptr && seasons != nullptr) {
+        stock->SetStock(seasons->GetFacilityStock(idx));
+    }
 }
 
 void SeasonalFacility::Redraw() {

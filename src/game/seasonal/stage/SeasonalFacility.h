@@ -14,6 +14,7 @@ class Transform;
 // A building of the seasonal stage: locked, a box after its purchase (until tapped), then working. Its
 // index is the row of the seasonal facility table; its anchors place the panels and the delivery stops.
 class SeasonalFacilityUI;
+class SeasonalStockUI;
 
 class SeasonalFacility : public eng::Behaviour {
 public:
@@ -34,6 +35,7 @@ public:
     void LoadUI();
     void Redraw();
     void RedrawLockReddot();
+    void RedrawStock();
     void OpenBox();
     void ShowBox();
     void PlayOpen();
@@ -41,6 +43,7 @@ public:
     bool IsOpen() const { return isOpen; }
     bool IsBox() const { return isBox; }
     SeasonalFacilityUI* FacilityUI() const { return ui_Facility.Get(); }
+    SeasonalStockUI* StockUI() const { return ui_Stock.Get(); }
     eng::Transform* Pos_Currency() const;
     eng::Transform* Pos_Start() const;
     eng::Transform* Pos_Box() const;
@@ -61,4 +64,5 @@ private:
     eng::Vector3 activeScale{1.f, 1.f, 1.f};
     eng::CompositeDisposable disposable;
     eng::Ref<SeasonalFacilityUI> ui_Facility;
+    eng::Ref<SeasonalStockUI> ui_Stock;
 };

@@ -10,11 +10,16 @@
 #include "engine/ui/Text.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/SoundPlayer.h"
+#include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/HudSeasonal.h"
+#include "game/seasonal/screens/HudSeasonalBottom.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
+#include "game/ui_common/EffectSystem.h"
+#include "game/ui_common/MoneyDirectionalEffect.h"
 #include "game/world/InGameSystem.h"
 
 #include <algorithm>
@@ -22,6 +27,7 @@
 namespace {
 
 constexpr float kMoneyTextScale = 0.7f;
+constexpr float kMoneyBurstScale = 3.f;
 
 SeasonalSystem* Seasons() {
     GameRoot* root = GameRoot::Instance();
@@ -34,9 +40,11 @@ void SeasonalFacilityUI::Serialize(eng::Fields& f) {
     InGameFloatingUI::Serialize(f);
     f.Field("obj_Progress", obj_Progress);
     f.Field("img_Gauge", img_Gauge);
+    f.Field("img_FacilityIcon", img_FacilityIcon);
     f.Field("obj_Reddot", obj_Reddot);
     f.Field("obj_Claim", obj_Claim);
     f.Field("btn_Claim", btn_Claim);
+    f.Field("img_ClaimIcon", img_ClaimIcon);
     f.Field("text_Claim", text_Claim);
 }
 
@@ -82,9 +90,19 @@ void SeasonalFacilityUI::Redraw() {
         }
         return;
     }
+    if (eng::Image* icon = img_FacilityIcon.Get()) {
+        if (eng::Sprite* sprite = seasons->GetFacilityIcon(facilityIdx)) {
+            icon->SetSprite(sprite);
+        }
+    }
     if (isFull) {
         if (eng::Image* gauge = img_Gauge.Get()) {
             gauge->SetFillAmount(1.f);
+        }
+        if (eng::Image* icon = img_ClaimIcon.Get()) {
+            if (eng::Sprite* sprite = ProjectUtility::GetCurrencyIcon(ConfigEnums::CurrencyID::Seasonal_Money)) {
+                icon->SetSprite(sprite);
+            }
         }
         if (eng::Text* text = text_Claim.Get()) {
             text->SetText(VsUtility::CalculateMoneyToStringKMBT(seasons->GetFacilityIncome(facilityIdx), true));
@@ -157,8 +175,16 @@ void SeasonalFacilityUI::Claim() {
     }
     if (eng::Transform* anchor = FollowTrans.Get();
         anchor != nullptr && ProjectUtility::IsInMainCameraScreen(anchor->Position())) {
+        root->EffectSystem().MultiPlay<MoneyDirectionalEffect>(anchor->Position(), kMoneyBurstScale);
         ProjectUtility::ShowMoneyEffectUI(ConfigEnums::CurrencyID::Seasonal_Money, income, anchor->Position(), nullptr,
                                           false, kMoneyTextScale);
+        // Quiet while a tab page covers the stage.
+        HudSeasonal* hud = root->UISystem().GetUI<HudSeasonal>();
+        HudSeasonalBottom* bottom = hud != nullptr ? hud->GetHudSeasonalBottom() : nullptr;
+        if (SoundPlayer* sound = SoundPlayer::Instance();
+            sound != nullptr && (bottom == nullptr || !bottom->IsOpenPage())) {
+            sound->PlaySound("currency_get");
+        }
     }
     chargeTime = 0.f;
     isFull = false;

@@ -19,9 +19,11 @@ public:
 
     eng::Ref<eng::GameObject> obj_Progress;
     eng::Ref<eng::Image> img_Gauge;
+    eng::Ref<eng::Image> img_FacilityIcon;
     eng::Ref<eng::GameObject> obj_Reddot;
     eng::Ref<eng::GameObject> obj_Claim;
     eng::Ref<eng::Button> btn_Claim;
+    eng::Ref<eng::Image> img_ClaimIcon;
     eng::Ref<eng::Text> text_Claim;
 
     void SetInfo(int facilityIdx);

@@ -1,16 +1,24 @@
 #include "game/seasonal/stage/SeasonalManager.h"
 
 #include "engine/base/Format.h"
-#include "engine/base/Log.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "game/framework/ConfigEnums.h"
 #include "game/framework/TableRowsSeasonal.h"
+#include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/PopupSeasonalAuto.h"
+#include "game/seasonal/screens/PopupSeasonalManager.h"
+#include "game/seasonal/stage/SeasonalCharacterUI.h"
 
 namespace {
 
 constexpr int kCoinStatType = 4;
+constexpr float kCoinRedrawInterval = 1.f;
 
 SeasonalSystem* Seasons() {
     GameRoot* root = GameRoot::Instance();
@@ -27,13 +35,125 @@ void SeasonalManager::Serialize(eng::Fields& f) {
 
 void SeasonalManager::Set() {
     LoadArt(eng::Format("Manager_{0}", idx), {});
+    LoadUI();
+    disposable.Clear();
+    SeasonalSystem* seasons = Seasons();
+    if (seasons != nullptr && GetFacilityIdx() > 0) {
+        eng::Ref<SeasonalManager> self(this);
+        seasons->SubscribeCurrency(
+            ConfigEnums::CurrencyID::Seasonal_Money,
+            [self](const eng::BigInteger&) {
+                if (SeasonalManager* manager = self.Get()) {
+                    manager->RedrawBubble(manager->GetFacilityIdx());
+                }
+            },
+            disposable, true);
+    }
     Redraw();
+}
+
+void SeasonalManager::LoadUI() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || ui_Character.Get() != nullptr || (GetFacilityIdx() <= 0 && !IsCoinManager())) {
+        return;
+    }
+    eng::Ref<SeasonalManager> self(this);
+    root->UISystem().LoadFloatingUI<SeasonalCharacterUI>(
+        [self](SeasonalCharacterUI* panel) {
+            SeasonalManager* manager = self.Get();
+            if (panel == nullptr) {
+                return;
+            }
+            if (manager == nullptr) {
+                eng::Object::Destroy(panel->gameObject());
+                return;
+            }
+            manager->ui_Character = panel;
+            panel->Init(manager->Pos_UI(), true, false);
+            manager->Redraw();
+        },
+        false, 1.f);
+}
+
+void SeasonalManager::OnDestroy() {
+    disposable.Clear();
+    if (SeasonalCharacterUI* panel = ui_Character.Get()) {
+        eng::Object::Destroy(panel->gameObject()); // it lives under the world canvas
+    }
+    SeasonalCharacter::OnDestroy();
 }
 
 void SeasonalManager::Redraw() {
     SeasonalSystem* seasons = Seasons();
     isOpen = seasons != nullptr && seasons->IsOpenManager(idx);
     gameObject()->SetActive(isOpen);
+    RedrawBubble(GetFacilityIdx());
+}
+
+void SeasonalManager::RedrawBubble(int facilityIdx) {
+    SeasonalCharacterUI* panel = ui_Character.Get();
+    SeasonalSystem* seasons = Seasons();
+    if (panel == nullptr || seasons == nullptr) {
+        return;
+    }
+    if (IsCoinManager()) {
+        RedrawCoinBubble();
+        return;
+    }
+    const bool shown = facilityIdx > 0 && isOpen && seasons->IsOpenFacility(facilityIdx);
+    panel->gameObject()->SetActive(shown);
+    if (!shown) {
+        return;
+    }
+    const bool isAuto = seasons->IsAutoFacility(facilityIdx);
+    const bool canAuto =
+        seasons->CanActivateAuto(facilityIdx) &&
+        seasons->GetCurrency(ConfigEnums::CurrencyID::Seasonal_Money) >= seasons->GetAutoActivateGold(facilityIdx);
+    eng::Ref<SeasonalManager> self(this);
+    panel->SetAutoInfo(isAuto, canAuto, [self, isAuto] {
+        if (SeasonalManager* manager = self.Get()) {
+            if (isAuto) {
+                manager->OnClick_ManagerInfo();
+            } else {
+                manager->OnClick_Auto();
+            }
+        }
+    });
+}
+
+void SeasonalManager::RedrawCoinBubble() {
+    SeasonalCharacterUI* panel = ui_Character.Get();
+    SeasonalSystem* seasons = Seasons();
+    if (panel == nullptr || seasons == nullptr) {
+        return;
+    }
+    panel->gameObject()->SetActive(isOpen);
+    if (!isOpen) {
+        return;
+    }
+    const bool canTake = seasons->CanTakeManagerCoin(idx);
+    eng::Ref<SeasonalManager> self(this);
+    panel->SetCurrencyInfo(canTake, seasons->GetManagerCoinValue(idx), seasons->GetManagerCoinRemainTime(idx),
+                           [self, canTake] {
+                               if (SeasonalManager* manager = self.Get()) {
+                                   if (canTake) {
+                                       manager->OnClick_TakeCoin();
+                                   } else {
+                                       manager->OnClick_ManagerInfo();
+                                   }
+                               }
+                           });
+}
+
+void SeasonalManager::Update() {
+    if (ui_Character.Get() == nullptr || !IsCoinManager()) {
+        return;
+    }
+    timer += eng::Time::DeltaTime();
+    if (timer >= kCoinRedrawInterval) {
+        timer = 0.f;
+        RedrawBubble(GetFacilityIdx());
+    }
 }
 
 int SeasonalManager::GetFacilityIdx() const {
@@ -68,22 +188,41 @@ void SeasonalManager::OnClick_TakeCoin() {
     if (seasons == nullptr || !seasons->TakeManagerCoin(idx)) {
         return;
     }
+    MoveCoinToHud();
     PlayJump();
     Redraw();
 }
 
+void SeasonalManager::MoveCoinToHud() {
+    SeasonalSystem* seasons = Seasons();
+    if (seasons == nullptr) {
+        return;
+    }
+    SeasonalCharacterUI* panel = ui_Character.Get();
+    const eng::Vector3 from = panel != nullptr ? panel->transform()->Position() : transform()->Position();
+    seasons->ShowRewardMoveEffect(static_cast<int>(ConfigEnums::RewardType::Currency),
+                                  static_cast<int>(ConfigEnums::CurrencyID::Seasonal_Coin),
+                                  seasons->GetManagerCoinValue(idx), ProjectUtility::worldToUISpace(from));
+}
+
 void SeasonalManager::OnClick_ManagerInfo() {
-    // The manager screen comes with the seasonal screens.
-    eng::Log::Info(eng::Format("[SeasonalManager] the manager screen is not in this build (manager {0})", idx));
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    const int managerIdx = idx;
+    root->UISystem().OpenUI<PopupSeasonalManager>(
+        [managerIdx](PopupSeasonalManager* popup) { popup->SetInfo(managerIdx); });
 }
 
 void SeasonalManager::OnClick_Auto() {
+    GameRoot* root = GameRoot::Instance();
     const int facilityIdx = GetFacilityIdx();
-    if (facilityIdx <= 0) {
+    if (root == nullptr || facilityIdx <= 0) {
         return;
     }
-    eng::Log::Info(
-        eng::Format("[SeasonalManager] the automation offer is not in this build (facility {0})", facilityIdx));
+    root->UISystem().OpenUI<PopupSeasonalAuto>(
+        [facilityIdx](PopupSeasonalAuto* popup) { popup->SetInfo(facilityIdx); });
 }
 
 void SeasonalManager::PlayJump() {

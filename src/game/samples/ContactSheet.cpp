@@ -1,4 +1,4 @@
-#include "game/devtools/ContactSheet.h"
+#include "game/samples/ContactSheet.h"
 
 #include "engine/assets/AssetService.h"
 #include "engine/base/Log.h"

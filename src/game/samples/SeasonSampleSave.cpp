@@ -1,12 +1,12 @@
-#include "game/devtools/SeasonSampleSave.h"
+#include "game/samples/SeasonSampleSave.h"
 
 #include "game/data/SeasonalData.h"
 #include "game/data/UserDataSystem.h"
-#include "game/devtools/WorldSampleSave.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
+#include "game/samples/WorldSampleSave.h"
 #include "game/seasonal/rules/SeasonalMissionSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 

@@ -1,4 +1,4 @@
-#include "game/devtools/SeasonGreedyPlayer.h"
+#include "game/samples/SeasonGreedyPlayer.h"
 
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsSeasonal.h"

@@ -1,4 +1,4 @@
-#include "game/devtools/WorldSampleSave.h"
+#include "game/samples/WorldSampleSave.h"
 
 #include "game/data/FacilityData.h"
 #include "game/data/MissionData.h"
