@@ -6,6 +6,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
+#include "game/merge/screens/PopupAdditionalBox_Purchase.h"
 #include "game/merge/screens/PopupMergeReward.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
@@ -185,6 +186,13 @@ TEST_F(MergeRulesTest, TwoLevelUpsShowTheirPopupsOneAfterTheOther) {
         ASSERT_TRUE(game->StepUntil([&] { return opened() != nullptr; }, 180));
         game->StepSeconds(0.5);
         EXPECT_EQ(opened()->MergeLevel(), level);
+        if (level == 2) {
+            // Reaching level 3 opens the storage, whose offer comes up over the rewards once.
+            auto* offer = game->Root().UISystem().GetUI<PopupAdditionalBox_Purchase>();
+            ASSERT_TRUE(offer != nullptr && offer->IsOpen());
+            ASSERT_TRUE(game->Tap(offer->btn_Close->gameObject()));
+            game->StepSeconds(1);
+        }
         ASSERT_TRUE(game->Tap(opened()->btn_Close->gameObject()));
         game->StepSeconds(1);
     }

@@ -393,7 +393,7 @@ def alert_template(name):
 
 
 # The board's popups whose pages come later keep this plain form.
-BOARD_POPUPS = ['PopupMergeSpawnTimeInfo', 'PopupMergeBubble', 'PopupAdditionalBox']
+BOARD_POPUPS = ['PopupMergeBubble']
 
 
 def write_templates():

@@ -3,16 +3,31 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/merge/board/MergeItem.h"
 #include "game/merge/board/MergeTile.h"
+#include "game/merge/screens/Item_MergeInventory.h"
+#include "game/merge/screens/Item_MergeItemShop.h"
 #include "game/merge/screens/Item_MergeLevelReward.h"
 #include "game/merge/screens/Item_MergeMission.h"
 #include "game/merge/screens/Item_MergeMissionIcon.h"
+#include "game/merge/screens/Item_MergeQuest.h"
 #include "game/merge/screens/Item_MergeReward.h"
+#include "game/merge/screens/Item_SpawnerShop.h"
+#include "game/merge/screens/MergeContents_Package.h"
+#include "game/merge/screens/MergeContents_Quest.h"
+#include "game/merge/screens/MergeContents_Spawner.h"
+#include "game/merge/screens/MergeContents_Trade.h"
 #include "game/merge/screens/MergeReward_Gauge.h"
+#include "game/merge/screens/PageMergeTap.h"
 #include "game/merge/screens/PopupAdditionalBox.h"
+#include "game/merge/screens/PopupAdditionalBox_Purchase.h"
 #include "game/merge/screens/PopupMergeBubble.h"
+#include "game/merge/screens/PopupMergeItemShop.h"
+#include "game/merge/screens/PopupMergeMissionDetail.h"
+#include "game/merge/screens/PopupMergeMissionInfo.h"
+#include "game/merge/screens/PopupMergeQuest.h"
 #include "game/merge/screens/PopupMergeSpawnTimeInfo.h"
 #include "game/merge/screens/PopupMergeSpawnerAlert.h"
 #include "game/merge/screens/PopupMergeSpawnerCharge.h"
+#include "game/merge/screens/TileComponent.h"
 
 void RegisterMergeComponents() {
     auto& registry = eng::ComponentRegistry::Instance();
@@ -28,4 +43,19 @@ void RegisterMergeComponents() {
     registry.Register<Item_MergeLevelReward>("Item_MergeLevelReward");
     registry.Register<Item_MergeMission>("Item_MergeMission");
     registry.Register<Item_MergeMissionIcon>("Item_MergeMissionIcon");
+    registry.Register<PageMergeTap>("PageMergeTap");
+    registry.Register<MergeContents_Package>("MergeContents_Package");
+    registry.Register<MergeContents_Spawner>("MergeContents_Spawner");
+    registry.Register<MergeContents_Trade>("MergeContents_Trade");
+    registry.Register<MergeContents_Quest>("MergeContents_Quest");
+    registry.Register<Item_SpawnerShop>("Item_SpawnerShop");
+    registry.Register<TileComponent>("TileComponent");
+    registry.Register<PopupMergeQuest>("PopupMergeQuest");
+    registry.Register<Item_MergeQuest>("Item_MergeQuest");
+    registry.Register<PopupMergeMissionInfo>("PopupMergeMissionInfo");
+    registry.Register<PopupMergeMissionDetail>("PopupMergeMissionDetail");
+    registry.Register<PopupMergeItemShop>("PopupMergeItemShop");
+    registry.Register<Item_MergeItemShop>("Item_MergeItemShop");
+    registry.Register<Item_MergeInventory>("Item_MergeInventory");
+    registry.Register<PopupAdditionalBox_Purchase>("PopupAdditionalBox_Purchase");
 }

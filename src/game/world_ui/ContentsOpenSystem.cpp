@@ -28,7 +28,7 @@ using Content = ConfigEnums::E_CONTENTS_OPEN;
 
 constexpr int kTutorialManager = 4;
 // The merge missions counted for unlocking are the normal ones.
-constexpr int kMergeMissionNormal = 1;
+constexpr int kMergeMissionNormal = static_cast<int>(ConfigEnums::E_MERGE_MISSION_TYPE::NORMAL);
 
 } // namespace
 

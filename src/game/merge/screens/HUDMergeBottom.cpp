@@ -23,8 +23,10 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/HudMerge.h"
 #include "game/merge/screens/MergeViews.h"
+#include "game/merge/screens/PageMergeTap.h"
 #include "game/merge/screens/PopupAdditionalBox.h"
 #include "game/merge/screens/PopupMergeBubble.h"
+#include "game/merge/screens/PopupMergeQuest.h"
 #include "game/platform/PluginSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
@@ -37,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -436,9 +439,44 @@ void HUDMergeBottom::OnClick_Toggle(int id) {
     if (HudMerge* hud = ui.GetUI<HudMerge>(); hud != nullptr && hud->IsOpen()) {
         hud->ShowManagerKeyGuideEff(false);
     }
-    // The tab's screens come with the quest, bestiary, spawner-shop and trade pages; until one opens the
-    // tab shows as selected and the close button closes it.
+    OpenTapScreen(tap);
     RedrawToggle();
+}
+
+void HUDMergeBottom::OpenTapScreen(E_MERGE_TAP tap) {
+    GameRoot* root = GameRoot::Instance();
+    UISystem& ui = root->UISystem();
+    PageMergeTap::E_MERGE_PAGE page = PageMergeTap::E_MERGE_PAGE::SPAWNER;
+    switch (tap) {
+    case E_MERGE_TAP::SPAWNER_SHOP:
+        break;
+    case E_MERGE_TAP::TRADE:
+        page = PageMergeTap::E_MERGE_PAGE::TRADE;
+        break;
+    case E_MERGE_TAP::SHOP:
+        page = PageMergeTap::E_MERGE_PAGE::PACKAGE;
+        break;
+    case E_MERGE_TAP::QUEST:
+        ui.OpenUI<PopupMergeQuest>(eng::BindToLife(*this, [this](PopupMergeQuest* screen) { RaiseOverTapUI(screen); }),
+                                   eng::BindToLife(*this, [this] { OnClosePopup(); }));
+        return;
+    default:
+        // The bestiary comes with its screens; until then its tab shows as selected and the close button
+        // closes it.
+        return;
+    }
+    auto onLoad = eng::BindToLife(*this, [this, page](PageMergeTap* screen) {
+        RaiseOverTapUI(screen);
+        screen->SetOpenPage(page);
+    });
+    auto onClose = eng::BindToLife(*this, [this] { OnClosePopup(); });
+    HudMerge* hud = ui.GetUI<HudMerge>();
+    if (tap == E_MERGE_TAP::SPAWNER_SHOP && hud != nullptr) {
+        // The same road as the HUD's own spawner-shop button, finger and all.
+        hud->OpenSpawnerShopPage(std::move(onLoad), std::move(onClose));
+        return;
+    }
+    ui.OpenUI<PageMergeTap>(std::move(onLoad), std::move(onClose));
 }
 
 void HUDMergeBottom::OnClick_Close() {

@@ -87,6 +87,7 @@ protected:
     void OnDestroy() override;
 
 private:
+    void OpenTapScreen(E_MERGE_TAP tap);
     void RedrawBubbleInfo(int itemLevel);
     void RedrawSelectSpawnerTimer();
     void RedrawToggle();

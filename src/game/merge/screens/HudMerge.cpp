@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -25,7 +26,10 @@
 #include "game/merge/screens/Item_MergeMission.h"
 #include "game/merge/screens/MergeReward_Gauge.h"
 #include "game/merge/screens/MergeViews.h"
+#include "game/merge/screens/PageMergeTap.h"
 #include "game/merge/screens/PopupAdditionalBox_Purchase.h"
+#include "game/merge/screens/PopupMergeItemShop.h"
+#include "game/merge/screens/PopupMergeMissionInfo.h"
 #include "game/platform/PopupOption.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
@@ -269,14 +273,18 @@ void HudMerge::RedrawMissionInfo() {
         ShopViews::SetActive(item_Mission, false);
         ShopViews::SetActive(item_Mission_Event, false);
     } else {
-        auto click = eng::BindToLife(*this, [this](int missionIdx) { OnClick_MissionInfo(missionIdx); });
+        // Each panel opens the info on its own mission type.
+        auto click = [this](MissionType type) {
+            return eng::BindToLife(
+                *this, [this, type](int missionIdx) { OnClick_MissionInfo(missionIdx, static_cast<int>(type)); });
+        };
         if (Item_MergeMission* mission = item_Mission.Get()) {
             mission->SetMissionInfo(rules.GetMissionIdx(static_cast<int>(MissionType::NORMAL)),
-                                    static_cast<int>(MissionType::NORMAL), click);
+                                    static_cast<int>(MissionType::NORMAL), click(MissionType::NORMAL));
         }
         if (Item_MergeMission* mission = item_Mission_Event.Get()) {
             mission->SetMissionInfo(rules.GetMissionIdx(static_cast<int>(MissionType::EVENT)),
-                                    static_cast<int>(MissionType::EVENT), click);
+                                    static_cast<int>(MissionType::EVENT), click(MissionType::EVENT));
         }
     }
     RefreshAllMergeTutorialGuides();
@@ -551,7 +559,43 @@ void HudMerge::OnClick_SpawnerShop() {
         return;
     }
     ShowManagerKeyGuideEff(false);
-    // The spawner-shop page comes with the spawner screens.
+    OpenSpawnerShopPage();
+}
+
+void HudMerge::OpenSpawnerShopPage(std::function<void(PageMergeTap*)> onLoad, std::function<void()> onClose) {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    int guideRow = 0;
+    const bool guide = root->MergeSystem().TryGetSpawnerShopTutorialFingerTargetIdx(guideRow);
+    _suppressSpawnerShopHudFingerForPopup = true;
+    RefreshAllMergeTutorialGuides();
+    root->UISystem().OpenUI<PageMergeTap>(
+        eng::BindToLife(*this,
+                        [onLoad = std::move(onLoad), guide, guideRow](PageMergeTap* page) {
+                            if (onLoad) {
+                                onLoad(page);
+                            } else {
+                                page->SetOpenPage(PageMergeTap::E_MERGE_PAGE::SPAWNER);
+                            }
+                            if (!guide) {
+                                return;
+                            }
+                            eng::Ref<PageMergeTap> shown(page);
+                            eng::DOTween::DelayedCall(0.5f, [shown, guideRow] {
+                                if (PageMergeTap* p = shown.Get()) {
+                                    p->SetSpawnerShopTutorialGuide(true, guideRow);
+                                }
+                            }).SetLink(page->gameObject());
+                        }),
+        eng::BindToLife(*this, [this, onClose = std::move(onClose)] {
+            _suppressSpawnerShopHudFingerForPopup = false;
+            RefreshAllMergeTutorialGuides();
+            if (onClose) {
+                onClose();
+            }
+        }));
 }
 
 void HudMerge::OnClick_ManagerBox() {
@@ -597,17 +641,22 @@ void HudMerge::OnClick_ItemShop() {
         return;
     }
     ShowManagerKeyGuideEff(false);
-    // The item shop comes with the shop screens.
+    root->UISystem().OpenUI<PopupMergeItemShop>([](PopupMergeItemShop* popup) { popup->SetInfo(); });
 }
 
-void HudMerge::OnClick_MissionInfo(int /*missionIdx*/) {
+void HudMerge::OnClick_MissionInfo(int missionIdx, int missionType) {
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr) {
         return;
     }
     ShowMissionGuideEff(false);
     ShowManagerKeyGuideEff(false);
-    // The mission info popup comes with the mission screens; the guide is marked seen as it opens.
-    root->UserData().SetRecordValue(ConfigEnums::RecordKeys::Tutorial_MergeMission_Guide, 1);
-    RefreshAllMergeTutorialGuides();
+    root->UISystem().OpenUI<PopupMergeMissionInfo>(
+        eng::BindToLife(*this, [this, missionIdx, missionType](PopupMergeMissionInfo* popup) {
+            if (GameRoot* r = GameRoot::Instance()) {
+                r->UserData().SetRecordValue(ConfigEnums::RecordKeys::Tutorial_MergeMission_Guide, 1);
+            }
+            RefreshAllMergeTutorialGuides();
+            popup->SetInfo(missionIdx, missionType);
+        }));
 }

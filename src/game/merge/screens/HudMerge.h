@@ -12,6 +12,7 @@
 #include "game/framework/UIBase.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,6 +21,7 @@ class HudGoods;
 class HudPackageGroup;
 class Item_MergeMission;
 class MergeReward_Gauge;
+class PageMergeTap;
 
 namespace eng {
 class Animator;
@@ -113,6 +115,9 @@ public:
     void CheckStartItemShopTutorial();
     void CheckUnlockContents();
     bool IsSpawnerShopFingerSuppressed() const { return _suppressSpawnerShopHudFingerForPopup; }
+    // Opens the tab page on its spawner shop; the board's finger gives way to the page's own while it shows.
+    // onLoad replaces the plain opening of the spawner page; onClose runs after the guides are back.
+    void OpenSpawnerShopPage(std::function<void(PageMergeTap*)> onLoad = {}, std::function<void()> onClose = {});
 
     void OnClick_ToCamp();
     void OnClick_Reward();
@@ -122,7 +127,7 @@ public:
     void OnClick_ManagerBox();
     void OnClick_Option();
     void OnClick_InventoryPurchase();
-    void OnClick_MissionInfo(int missionIdx);
+    void OnClick_MissionInfo(int missionIdx, int missionType = 0);
 
     void OnCreate() override;
     void OnShowBefore() override;

@@ -1,0 +1,87 @@
+#include "game/merge/screens/MergeContents_Package.h"
+
+#include "engine/core/BindToLife.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/framework/UISystem.h"
+#include "game/root/GameRoot.h"
+#include "game/shop/PageAdsPackage.h"
+#include "game/shop/ShopPackageList.h"
+#include "game/shop/ShopPackageSystem.h"
+#include "game/shop/ShopSystem.h"
+#include "game/shop/ShopViews.h"
+
+MergeContents_Package::MergeContents_Package() = default;
+MergeContents_Package::~MergeContents_Package() = default;
+
+MergeContents_Package::MergeContents_Package(const MergeContents_Package& other)
+    : MergeContents(other), scroll(other.scroll), obj_SoldOut(other.obj_SoldOut),
+      btn_NoAdsPackage(other.btn_NoAdsPackage), obj_NoAds_Before(other.obj_NoAds_Before),
+      obj_NoAds_After(other.obj_NoAds_After) {}
+
+void MergeContents_Package::Serialize(eng::Fields& f) {
+    MergeContents::Serialize(f);
+    f.Field("scroll", scroll);
+    f.Field("obj_SoldOut", obj_SoldOut);
+    f.Field("btn_NoAdsPackage", btn_NoAdsPackage);
+    f.Field("obj_NoAds_Before", obj_NoAds_Before);
+    f.Field("obj_NoAds_After", obj_NoAds_After);
+}
+
+void MergeContents_Package::Awake() {
+    ShopViews::Bind(btn_NoAdsPackage, *this, [this] { OnClick_NoAdsPackage(); });
+}
+
+void MergeContents_Package::OnDestroy() {
+    if (_packageList) {
+        _packageList->Release();
+        _packageList.reset();
+    }
+    MergeContents::OnDestroy();
+}
+
+void MergeContents_Package::InitContents() {
+    if (!_packageList) {
+        eng::ScrollRect* view = scroll.Get();
+        eng::Transform* content = view != nullptr && view->content.Get() != nullptr
+                                      ? static_cast<eng::Transform*>(view->content.Get())
+                                      : transform();
+        eng::Transform* anchor = btn_NoAdsPackage.Get() != nullptr ? btn_NoAdsPackage->transform() : nullptr;
+        _packageList = std::make_unique<ShopPackageList>(content, anchor, kShopPlace, InAppPurchaseLocation::merge,
+                                                         eng::BindToLife(*this, [this] { CheckSoldOut(); }));
+    }
+    _packageList->Redraw();
+    CheckSoldOut();
+}
+
+void MergeContents_Package::CheckSoldOut() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    const ShopSystem& shop = root->ShopSystem();
+    const bool noAds =
+        root->ShopPackageSystem().IsPackageContentsOpen(kAdFreePackage) && shop.IsSubscribePackageShow(kAdFreePackage);
+    ShopViews::SetActive(btn_NoAdsPackage, noAds);
+    ShopViews::SetActive(obj_NoAds_Before.Get(), !shop.IsAdFreeActive());
+    ShopViews::SetActive(obj_NoAds_After.Get(), shop.IsAdFreeActive());
+    ShopViews::SetActive(obj_SoldOut.Get(), (!_packageList || _packageList->IsSoldOut()) && !noAds);
+}
+
+void MergeContents_Package::OnClick_NoAdsPackage() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || root->ShopSystem().IsAdFreePermanent()) {
+        return;
+    }
+    eng::Ref<MergeContents_Package> self(this);
+    root->UISystem().OpenUI<PageAdsPackage>([self](PageAdsPackage* page) {
+        page->SetInfo(InAppPurchaseLocation::merge, [self] {
+            if (MergeContents_Package* panel = self.Get()) {
+                panel->CheckSoldOut();
+            }
+        });
+    });
+}

@@ -1,0 +1,5 @@
+#include "game/merge/screens/MergeContents_Quest.h"
+
+void MergeContents_Quest::InitContents() {
+    RedrawContents();
+}
