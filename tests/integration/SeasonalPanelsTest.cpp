@@ -17,6 +17,7 @@
 #include "game/root/ProjectUtility.h"
 #include "game/samples/WorldSampleSave.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/HUD_Btn_SeasonalSupply.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/PopupSeasonalAuto.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
@@ -190,6 +191,11 @@ TEST_F(SeasonalPanelsTest, APlayerBuysAStallFromItsPanelWatchesItsStockTravelAnd
     EXPECT_EQ(Money(), 0);
     EXPECT_FALSE(hold->Interactable()) << "the first repeat it cannot pay turns the button off";
     EXPECT_EQ(upgrade->text_Level->text(), ProjectUtility::GetLocalFormat("str_seasonal_level", level + 3));
+    // Short of money for the next level, the HUD slides in its money supply.
+    HudSeasonal* hud = game->Root().UISystem().GetUI<HudSeasonal>();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_NE(hud->btn_MoneySupply.Get(), nullptr);
+    EXPECT_TRUE(hud->btn_MoneySupply->IsShow());
 }
 
 // At the top level the panel shows its maximum mark instead of the button and no next income.
