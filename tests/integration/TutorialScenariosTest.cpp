@@ -23,6 +23,7 @@
 #include "game/seasonal/screens/PopupSeasonalReward.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/shop/PopupPackage.h"
+#include "game/sniper/PageSniperMain.h"
 #include "game/tutorial/TutorialConversation.h"
 #include "game/tutorial/TutorialEntityClickWait.h"
 #include "game/tutorial/TutorialEntityFunc.h"
@@ -302,6 +303,17 @@ std::vector<Scenario> Scenarios() {
          [](gametest::GameHarness& game) { EXPECT_NE(OpenScreen<PopupSeasonalEntry>(game), nullptr); },
          {},
          eng::DateTime(2026, 6, 3, 10, 0, 0)},
+        {"the sniper mode: its HUD button and the entry's Enter",
+         TutorialSystem::Tutorial_SniperOpen,
+         {},
+         [](gametest::GameHarness& game) {
+             game.Root().TutorialSystem().StartTutorial(TutorialSystem::Tutorial_SniperOpen);
+         },
+         {},
+         {"tap 23", "tap 24"},
+         [](gametest::GameHarness& game) {
+             EXPECT_TRUE(game.StepUntil([&game] { return OpenScreen<PageSniperMain>(game) != nullptr; }, 600));
+         }},
     };
 }
 
