@@ -58,18 +58,8 @@ void ShopContents_Package::InitContents() {
 }
 
 void ShopContents_Package::CheckSoldOut() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const ShopSystem& shop = root->ShopSystem();
-    const bool noAds =
-        root->ShopPackageSystem().IsPackageContentsOpen(kAdFreePackage) && shop.IsSubscribePackageShow(kAdFreePackage);
-    ShopViews::SetActive(btn_NoAdsPackage, noAds);
-    ShopViews::SetActive(obj_NoAds_Before.Get(), !shop.IsAdFreeActive());
-    ShopViews::SetActive(obj_NoAds_After.Get(), shop.IsAdFreeActive());
-    const bool soldOut = (!_packageList || _packageList->IsSoldOut()) && !noAds;
-    ShopViews::SetActive(obj_SoldOut.Get(), soldOut);
+    ShopPackageList::RedrawAdFreeAndSoldOut(_packageList.get(), btn_NoAdsPackage.Get(), obj_NoAds_Before.Get(),
+                                            obj_NoAds_After.Get(), obj_SoldOut.Get());
 }
 
 bool ShopContents_Package::IsSoldOut() const {

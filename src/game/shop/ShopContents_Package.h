@@ -18,7 +18,6 @@ class ScrollRect;
 class ShopContents_Package : public ShopContents {
 public:
     static constexpr int kShopPlace = 1;
-    static constexpr int kAdFreePackage = 124;
 
     ShopContents_Package();
     ShopContents_Package(const ShopContents_Package& other);

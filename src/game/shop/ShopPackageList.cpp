@@ -10,7 +10,9 @@
 #include "game/framework/TableRowsShop.h"
 #include "game/root/GameRoot.h"
 #include "game/shop/ItemShopPackage.h"
+#include "game/shop/PageAdsPackage.h"
 #include "game/shop/ShopPackageSystem.h"
+#include "game/shop/ShopSystem.h"
 #include "game/shop/ShopViews.h"
 
 #include <algorithm>
@@ -179,4 +181,20 @@ void ShopPackageList::Release() {
         }
     }
     state_->cards.clear();
+}
+
+void ShopPackageList::RedrawAdFreeAndSoldOut(const ShopPackageList* list, eng::Component* noAdsButton,
+                                             eng::GameObject* noAdsBefore, eng::GameObject* noAdsAfter,
+                                             eng::GameObject* soldOut) {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    const ShopSystem& shop = root->ShopSystem();
+    const int adFree = PageAdsPackage::kAdFreePackage;
+    const bool noAds = root->ShopPackageSystem().IsPackageContentsOpen(adFree) && shop.IsSubscribePackageShow(adFree);
+    ShopViews::SetActive(noAdsButton, noAds);
+    ShopViews::SetActive(noAdsBefore, !shop.IsAdFreeActive());
+    ShopViews::SetActive(noAdsAfter, shop.IsAdFreeActive());
+    ShopViews::SetActive(soldOut, (list == nullptr || list->IsSoldOut()) && !noAds);
 }

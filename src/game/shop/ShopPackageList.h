@@ -10,6 +10,7 @@
 class ItemShopPackage;
 
 namespace eng {
+class Component;
 class GameObject;
 class Transform;
 } // namespace eng
@@ -37,6 +38,12 @@ public:
 
     // The place's packages' sort key: the interstitial-free package first, then the legend manager's.
     static int SortKey(int packageIdx);
+
+    // A package page's ad-free offer (shown while it is on sale, before or after it is bought) and its sold-out
+    // sign, shown when neither the cards (none without a list) nor the offer is left.
+    static void RedrawAdFreeAndSoldOut(const ShopPackageList* list, eng::Component* noAdsButton,
+                                       eng::GameObject* noAdsBefore, eng::GameObject* noAdsAfter,
+                                       eng::GameObject* soldOut);
 
 private:
     struct State {

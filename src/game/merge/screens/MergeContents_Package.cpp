@@ -58,17 +58,8 @@ void MergeContents_Package::InitContents() {
 }
 
 void MergeContents_Package::CheckSoldOut() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const ShopSystem& shop = root->ShopSystem();
-    const bool noAds =
-        root->ShopPackageSystem().IsPackageContentsOpen(kAdFreePackage) && shop.IsSubscribePackageShow(kAdFreePackage);
-    ShopViews::SetActive(btn_NoAdsPackage, noAds);
-    ShopViews::SetActive(obj_NoAds_Before.Get(), !shop.IsAdFreeActive());
-    ShopViews::SetActive(obj_NoAds_After.Get(), shop.IsAdFreeActive());
-    ShopViews::SetActive(obj_SoldOut.Get(), (!_packageList || _packageList->IsSoldOut()) && !noAds);
+    ShopPackageList::RedrawAdFreeAndSoldOut(_packageList.get(), btn_NoAdsPackage.Get(), obj_NoAds_Before.Get(),
+                                            obj_NoAds_After.Get(), obj_SoldOut.Get());
 }
 
 void MergeContents_Package::OnClick_NoAdsPackage() {

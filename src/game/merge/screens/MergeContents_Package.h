@@ -19,7 +19,6 @@ class ScrollRect;
 class MergeContents_Package : public MergeContents {
 public:
     static constexpr int kShopPlace = 2;
-    static constexpr int kAdFreePackage = 124;
 
     MergeContents_Package();
     MergeContents_Package(const MergeContents_Package& other);
