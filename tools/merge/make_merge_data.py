@@ -125,7 +125,10 @@ def items_and_texts():
     rows, texts = [], {}
 
     def add(idx, level, kind, nxt, value, name, eyes=0, quest=0, lv=0, gem=0):
-        rows.append([idx, level, kind, nxt, value, gem, eyes, quest, lv, 1 if kind == FEED else 0, name_key(idx), '',
+        # A family's bestiary page opens once its quest step is passed, when its creatures start to
+        # come up in missions (or earlier, with the first one found).
+        unlock = quest if kind == FEED else 0
+        rows.append([idx, level, kind, nxt, value, gem, eyes, quest, lv, unlock, name_key(idx), '',
                      f'Merge_Item_{idx}'])
         texts[name_key(idx)] = name
 

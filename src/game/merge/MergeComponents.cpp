@@ -3,6 +3,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/merge/board/MergeItem.h"
 #include "game/merge/board/MergeTile.h"
+#include "game/merge/screens/Item_Creature.h"
+#include "game/merge/screens/Item_Creature_Group.h"
 #include "game/merge/screens/Item_MergeInventory.h"
 #include "game/merge/screens/Item_MergeItemShop.h"
 #include "game/merge/screens/Item_MergeLevelReward.h"
@@ -11,6 +13,7 @@
 #include "game/merge/screens/Item_MergeQuest.h"
 #include "game/merge/screens/Item_MergeReward.h"
 #include "game/merge/screens/Item_SpawnerShop.h"
+#include "game/merge/screens/MergeContents_Bestiary.h"
 #include "game/merge/screens/MergeContents_Package.h"
 #include "game/merge/screens/MergeContents_Quest.h"
 #include "game/merge/screens/MergeContents_Spawner.h"
@@ -19,6 +22,7 @@
 #include "game/merge/screens/PageMergeTap.h"
 #include "game/merge/screens/PopupAdditionalBox.h"
 #include "game/merge/screens/PopupAdditionalBox_Purchase.h"
+#include "game/merge/screens/PopupMergeBestiary.h"
 #include "game/merge/screens/PopupMergeBubble.h"
 #include "game/merge/screens/PopupMergeItemShop.h"
 #include "game/merge/screens/PopupMergeMissionDetail.h"
@@ -58,4 +62,8 @@ void RegisterMergeComponents() {
     registry.Register<Item_MergeItemShop>("Item_MergeItemShop");
     registry.Register<Item_MergeInventory>("Item_MergeInventory");
     registry.Register<PopupAdditionalBox_Purchase>("PopupAdditionalBox_Purchase");
+    registry.Register<PopupMergeBestiary>("PopupMergeBestiary");
+    registry.Register<Item_Creature_Group>("Item_Creature_Group");
+    registry.Register<Item_Creature>("Item_Creature");
+    registry.Register<MergeContents_Bestiary>("MergeContents_Bestiary");
 }
