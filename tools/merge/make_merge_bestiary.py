@@ -99,7 +99,7 @@ def bestiary_popup():
     p = "Panel"
     at = f"{p}/scroll"
     content = f"{at}/Viewport/Content"
-    scroll = node("scroll", rect((0, -40), (GROUP_WIDTH + 40, 1280)), [
+    scroll = node("scroll", rect((0, -40), (GROUP_WIDTH + 40, 1140)), [
         image(color="#00000000", raycast=True),
         {"type": "ScrollRect", "content": content, "viewport": f"{at}/Viewport", "horizontal": False,
          "vertical": True}], [
@@ -117,10 +117,11 @@ def bestiary_popup():
                        {"type": "GraphicRaycaster"}, {"type": "Animator", "controller": "UIPopup"}],
         "children": [
             node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
-            node(p, rect((0, 160), (GROUP_WIDTH + 100, 1500)), [image("Common_Frame_Popup", raycast=True,
+            # Clear of the bar's close button, which stands above the bestiary when its tab opened it.
+            node(p, rect((0, 230), (GROUP_WIDTH + 100, 1360)), [image("Common_Frame_Popup", raycast=True,
                                                                       sliced=True)], [
-                lab("Head", "str_merge_tab_bestiary", (0, 690), (700, 60), 44),
-                lab("Desc", "str_bestiary_desc", (0, 630), (760, 44), 26, INK, bold=False),
+                lab("Head", "str_merge_tab_bestiary", (0, 620), (700, 60), 44),
+                lab("Desc", "str_bestiary_desc", (0, 562), (760, 44), 26, INK, bold=False),
                 scroll,
                 group_pattern(f"{p}/pfGroup"),
                 btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))]),
