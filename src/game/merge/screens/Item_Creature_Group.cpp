@@ -66,10 +66,7 @@ void Item_Creature_Group::SetInfo(int startIdx) {
     GameRoot* root = GameRoot::Instance();
     const MergeSystem* rules = root != nullptr ? &root->MergeSystem() : nullptr;
     ShopViews::SetText(text_Title, MergeViews::Loc(eng::Format("str_group_title_{0}", startIdx / kGroupSpan)));
-    for (const eng::Ref<Item_Creature>& cell : list_Creatures) {
-        ShopViews::SetActive(cell, false);
-    }
-    _shownCount = 0;
+    std::vector<const Merge_Item_InfoData*> rows;
     _foundCount = 0;
     const int maxIdx = GetMaxIdx(startIdx);
     for (int idx = startIdx; idx <= maxIdx; ++idx) {
@@ -77,16 +74,12 @@ void Item_Creature_Group::SetInfo(int startIdx) {
         if (row == nullptr || row->_level <= 0) {
             continue;
         }
-        Item_Creature* cell = CellAt(static_cast<std::size_t>(_shownCount));
-        if (cell == nullptr) {
-            break;
-        }
-        cell->SetInfo(row);
-        ++_shownCount;
+        rows.push_back(row);
         if (rules != nullptr && rules->IsBestiaryData(idx)) {
             ++_foundCount;
         }
     }
+    _shownCount = static_cast<int>(rows.size());
     const int percent = _shownCount > 0 ? _foundCount * 100 / _shownCount : 0;
     ShopViews::SetText(text_CompletePercent, MergeViews::LocFormat("str_complete_percent", {percent}));
     const Merge_Item_InfoData* start = MergeViews::Row<Merge_Item_InfoData>(startIdx);
@@ -94,10 +87,21 @@ void Item_Creature_Group::SetInfo(int startIdx) {
                 _foundCount == 0;
     ShopViews::SetActive(obj_Lock, _isLocked);
     if (_isLocked) {
-        for (const eng::Ref<Item_Creature>& cell : list_Creatures) {
-            ShopViews::SetActive(cell, false);
-        }
         ShopViews::SetText(text_Lock, MergeViews::LocFormat("str_bestiary_lock", {start->_bestiary_unlock}));
+        rows.clear();
+    }
+    std::size_t drawn = 0;
+    for (; drawn < rows.size(); ++drawn) {
+        Item_Creature* cell = CellAt(drawn);
+        if (cell == nullptr) {
+            break;
+        }
+        cell->SetInfo(rows[drawn]);
+    }
+    // Only the cells past the drawn ones hide: switching every cell off and on again on each opening costs
+    // more than the drawing itself.
+    for (std::size_t i = drawn; i < list_Creatures.size(); ++i) {
+        ShopViews::SetActive(list_Creatures[i], false);
     }
 }
 
