@@ -129,7 +129,7 @@ def mission_guide():
                 txt(level, (0, 0), (120, 40), 26, NIGHT_TEXT)])])
 
     return popup("PopupMergeGuide", fields, (780, 660), [
-        lab("Title", "str_merge_guide_title", (0, 270), (640, 60), 42),
+        lab("Title", "str_merge_guide_title", (0, 262), (580, 60), 38),
         slot("Spawner", "img_Spawner", "text_SpawnerLevel", "Merge_Item_1", -200),
         img("Arrow", "Common_Icon_Arrow_Right", (0, 70), (90, 90)),
         slot("Item", "img_Item", "text_ItemLevel", "Merge_Item_100", 200),
@@ -223,18 +223,21 @@ def item_guide():
               "img_Icon_3": f"{p}/Chain/img_Icon_3", "obj_SelectIcon": f"{p}/Chain/obj_SelectIcon",
               "img_UseItem": f"{board}/img_UseItem", "ani_UseItem_Finger": f"{board}/img_UseItem/Finger",
               "list_ItemSub": [f"{board}/Cell_{i}" for i in range(DEMO_CELLS)]}
-    tiles = [img(f"Tile_{n}", MRG + ("BG_MergeTile_01" if (n + (n - 1) // COLUMNS) % 2 else "BG_MergeTile_02"),
-                 tile_pos(n), (PITCH - 4, PITCH - 4)) for n in range(1, COLUMNS * ROWS + 1)]
+    tiles = [img(f"Tile_{n}", MRG + "BG_MergeTile_02", tile_pos(n), (PITCH - 4, PITCH - 4))
+             for n in range(1, COLUMNS * ROWS + 1)]
+
+    def arrow():
+        # Part of the level it points at, so it hides with a missing level.
+        return [img("Arrow", "Common_Icon_Arrow_Right", (-90, 0), (50, 50))]
+
     chain = node("Chain", rect((0, 330), (600, 170)), None, [
         img("obj_SelectIcon", MRG + "Merge_Select", (-180, 0), (160, 160)),
         img("img_Icon", MRG + "Merge_Item_10101", (-180, 0), (130, 130)),
-        img("Arrow_1", "Common_Icon_Arrow_Right", (-90, 0), (50, 50)),
-        img("img_Icon_2", MRG + "Merge_Item_10102", (0, 0), (130, 130)),
-        img("Arrow_2", "Common_Icon_Arrow_Right", (90, 0), (50, 50)),
-        img("img_Icon_3", MRG + "Merge_Item_10103", (180, 0), (130, 130)),
+        img("img_Icon_2", MRG + "Merge_Item_10102", (0, 0), (130, 130), children=arrow()),
+        img("img_Icon_3", MRG + "Merge_Item_10103", (180, 0), (130, 130), children=arrow()),
     ])
     use = img("img_UseItem", MRG + "Merge_Item_10101", START, (110, 110), children=[
-        node("Finger", rect((40, -50), (90, 90), pivot=(0.3, 0.9)),
+        node("Finger", rect((16, -30), (90, 90), pivot=(0.3, 0.9)),
              [image(INFO + "Tuto_Finger"), {"type": "Animator", "controller": "MergeGuideFinger"}])])
     return popup("PopupMergeItemGuide", fields, (860, 1240), [
         txt("text_Title", (0, 540), (700, 64), 44, INK),
