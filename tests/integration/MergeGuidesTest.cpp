@@ -1,12 +1,20 @@
 #include "engine/sdl/SdlRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/framework/TableRowsMerge.h"
+#include "game/framework/Tables.h"
 #include "game/merge/screens/Item_MergeItemGuide.h"
 #include "game/merge/screens/Item_MergeItemShop.h"
+#include "game/merge/screens/Item_SpawnerShop.h"
+#include "game/merge/screens/MergeContents_Spawner.h"
+#include "game/merge/screens/MergeContents_Trade.h"
+#include "game/merge/screens/PageMergeTap.h"
 #include "game/merge/screens/PopupMergeGuide.h"
 #include "game/merge/screens/PopupMergeGuideInfo.h"
 #include "game/merge/screens/PopupMergeItemGuide.h"
 #include "game/merge/screens/PopupMergeItemShop.h"
+#include "game/merge/screens/PopupMergeMissionInfo.h"
+#include "game/merge/screens/PopupMergeQuest.h"
+#include "game/shop/Item_CurrencyTrade.h"
 #include "integration/MergeScreensFixture.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +79,81 @@ TEST_F(MergeGuidesTest, TheMissionIconAndTheItemShopOfferOpenTheirGuides) {
     ClosePopups();
     EXPECT_EQ(Open<PopupMergeItemShop>(), nullptr);
     EXPECT_NE(Hud(), nullptr);
+}
+
+// The mission info, the quest screen, a spawner-shop row and a trade row that sells a spawner each open the guide
+// of their own item; a trade row selling a creature has no guide.
+TEST_F(MergeGuidesTest, EveryInfoButtonOpensTheGuideOfItsItem) {
+    PlayAndEnter({.mergeLevel = 3, .missionIdx = 3, .chapter = 2, .questStep = 1});
+    ClosePopups();
+    // Trades alternate between nest 1 and a mouse, whatever the stock holds.
+    ASSERT_NE(
+        Tables::Instance()->LoadTableText("Trade_Info",
+                                          "_index,_unlock_merge_level,_reward_type,_reward_index,_reward_value,_gem\n"
+                                          "1,1,2,1,1,10\n2,1,2,100,1,10\n3,1,2,1,1,10\n4,1,2,100,1,10\n"
+                                          "5,1,2,1,1,10\n6,1,2,100,1,10\n7,1,2,1,1,10\n8,1,2,100,1,10\n"
+                                          "9,1,2,1,1,10\n",
+                                          "test"),
+        nullptr);
+    auto guideInfo = [&]() -> int {
+        game->StepSeconds(1);
+        PopupMergeGuideInfo* popup = Open<PopupMergeGuideInfo>();
+        return popup != nullptr ? popup->ItemIdx() : -1;
+    };
+    auto tab = [&](Tap tap) {
+        EXPECT_TRUE(game->Tap(Bar().list_TapButtons[static_cast<int>(tap)]->gameObject()));
+        game->StepSeconds(1);
+    };
+
+    ASSERT_TRUE(game->Tap(Hud()->item_Mission->btn_Mission->gameObject()));
+    game->StepSeconds(1);
+    PopupMergeMissionInfo* info = Open<PopupMergeMissionInfo>();
+    ASSERT_NE(info, nullptr);
+    ASSERT_TRUE(game->Tap(info->btn_Info->gameObject()));
+    game->StepSeconds(1);
+    PopupMergeGuide* guide = Open<PopupMergeGuide>();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_EQ(guide->ItemIdx(), 100) << "the mission's first need";
+    ClosePopups();
+
+    tab(Tap::QUEST);
+    PopupMergeQuest* quests = Open<PopupMergeQuest>();
+    ASSERT_NE(quests, nullptr);
+    ASSERT_GT(quests->FindSpawnerIdx(), 0);
+    ASSERT_TRUE(game->Tap(quests->btn_Info->gameObject()));
+    EXPECT_EQ(guideInfo(), quests->FindSpawnerIdx()) << "the nest the quest step unlocks";
+    ClosePopups();
+
+    tab(Tap::SPAWNER_SHOP);
+    PageMergeTap* page = Open<PageMergeTap>();
+    ASSERT_NE(page, nullptr);
+    auto* spawners = dynamic_cast<MergeContents_Spawner*>(page->Page(PageMergeTap::E_MERGE_PAGE::SPAWNER));
+    ASSERT_NE(spawners, nullptr);
+    Item_SpawnerShop& row = *spawners->list_ItemSpawnerShops[0];
+    ASSERT_TRUE(game->Tap(row.btn_Info->gameObject()));
+    EXPECT_EQ(guideInfo(), row.ShopTableIdx()) << "the nest the row sells";
+    ClosePopups();
+
+    tab(Tap::TRADE);
+    page = Open<PageMergeTap>();
+    ASSERT_NE(page, nullptr);
+    auto* trades = dynamic_cast<MergeContents_Trade*>(page->Page(PageMergeTap::E_MERGE_PAGE::TRADE));
+    ASSERT_NE(trades, nullptr);
+    Item_CurrencyTrade* nest = nullptr;
+    Item_CurrencyTrade* mouse = nullptr;
+    for (const auto& cell : trades->list_Items) {
+        if (!Shown(cell)) {
+            continue;
+        }
+        (Shown(cell->btn_Info) ? nest : mouse) = cell.Get();
+    }
+    ASSERT_NE(nest, nullptr);
+    ASSERT_NE(mouse, nullptr);
+    mouse->OnClick_Info();
+    EXPECT_EQ(guideInfo(), -1) << "a creature has no chain guide from the trade";
+    ASSERT_TRUE(game->Tap(nest->btn_Info->gameObject()));
+    EXPECT_EQ(guideInfo(), 1);
+    ClosePopups();
 }
 
 // The selection strip's info button opens the chain of a spawner and the demo of an action item; every guide is
