@@ -12,7 +12,10 @@
 #include "game/managers/ManagerSystem.h"
 #include "game/managers/PageGachaInfo.h"
 #include "game/managers/PageManager.h"
+#include "game/merge/board/MergeItem.h"
+#include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeSystem.h"
+#include "game/merge/screens/HudMerge.h"
 #include "game/merge/screens/PopupMergeItemShop.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
@@ -39,6 +42,7 @@
 #include "game/world_ui/ContentsOpenSystem.h"
 #include "game/world_ui/UpgradeUI.h"
 #include "support/game/GameHarness.h"
+#include "support/game/MergeBoardReads.h"
 #include "support/game/SniperPlay.h"
 #include "support/game/TutorialReads.h"
 #include "support/game/WorldSample.h"
@@ -222,6 +226,48 @@ void EnterTheBoard(gametest::GameHarness& game) {
     ASSERT_TRUE(game.TapWorld(at));
 }
 
+// The merge board's guides: the player does what the finger shows, through the real input. A tap follows the
+// finger on the reward box or the spawner until the step ends; a drag takes the feed where the finger slides.
+Act FollowTheBoardsFinger() {
+    return [](gametest::GameHarness& game, TutorialEntity& step) {
+        auto* func = dynamic_cast<TutorialEntityFunc*>(&step);
+        MergeManager* board = game.Root().MergeSystem().GetMergeManager();
+        HudMerge* hud = OpenScreen<HudMerge>(game);
+        if (func == nullptr || board == nullptr || hud == nullptr) {
+            return;
+        }
+        using Func = TutorialEntityFunc::FuncType;
+        const eng::Ref<TutorialEntity> ref(&step);
+        game.StepSeconds(0.5);
+        for (int tries = 0; tries < 6 && ref.Get() != nullptr && !ref->Complete(); ++tries) {
+            switch (func->Func) {
+            case Func::MergeRewardClick:
+                EXPECT_TRUE(hud->IsTutorialGuideShown());
+                ASSERT_TRUE(game.Tap(hud->btm_Reward->gameObject()));
+                break;
+            case Func::MergeSpawnerItemCreate:
+                EXPECT_TRUE(hud->IsTutorialGuideShown());
+                gametest::TapAt(game, gametest::ScreenPointOf(game, board->GetSpawnerItemPos()));
+                break;
+            case Func::MergeFeedItemDrag:
+            case Func::MergeFeedMerge: {
+                EXPECT_TRUE(hud->IsTutorialGuideDragShown());
+                MergeItem* feed = board->GetFeedItem(nullptr);
+                ASSERT_NE(feed, nullptr);
+                MergeItem* equal = func->Func == Func::MergeFeedMerge ? board->GetFeedEqualItem(feed) : nullptr;
+                const eng::Vector3 to = equal != nullptr ? equal->transform()->Position()
+                                                         : board->GetFeedTargetPos() + eng::Vector3{0.f, 0.3f, 0.f};
+                gametest::DragWorld(game, feed->transform()->Position(), to);
+                break;
+            }
+            default:
+                return;
+            }
+            game.StepSeconds(0.5);
+        }
+    };
+}
+
 std::vector<Scenario> Scenarios() {
     return {
         {"the Altar: charged, unlocked, built, completed and its first initiation",
@@ -264,6 +310,21 @@ std::vector<Scenario> Scenarios() {
          {},
          {},
          [](gametest::GameHarness& game) { EXPECT_TRUE(game.Root().MergeSystem().IsMergeMode.Value()); }},
+        {"the merge board's first steps: the reward box, the spawner, a feed to the den and a merge",
+         TutorialSystem::Tutorial_Merge,
+         [](UserDataSystem& data, eng::DateTime) {
+             SetChapter(data, 3);
+             Open(data, kCreatures).Buildendtime = eng::DateTime();
+             // The den's completed build leaves the first spawner in the reward box.
+             data.CurMode->StageData.Mergedata.Rewardidxs = {1};
+         },
+         EnterTheBoard,
+         FollowTheBoardsFinger(),
+         {},
+         [](gametest::GameHarness& game) {
+             EXPECT_TRUE(game.Root().MergeSystem().IsMergeMode.Value());
+             EXPECT_GT(game.Data().CurMode->StageData.Mergedata.Exp.Value(), 0) << "the den was fed";
+         }},
         {"the merge item shop: its HUD button once the board's third mission is behind the player",
          TutorialSystem::Tutorial_MergeItemShop,
          [](UserDataSystem& data, eng::DateTime) {
