@@ -242,8 +242,9 @@ TEST_F(MergeGuideScreensTest, TheItemGuideOpensOnlyForActionItems) {
 }
 
 TEST_F(MergeGuideScreensTest, TheChargeAllDemoCountsThreeSpawnersUpToTheSpawnCountAndStartsAgain) {
-    const int spawnCount =
-        MergeViews::Row<Spawner_InfoData>(PopupMergeItemGuide::IDX_DemoSpawner)->_recharge_meat_reward;
+    const Spawner_InfoData* demoSpawner = MergeViews::Row<Spawner_InfoData>(PopupMergeItemGuide::IDX_DemoSpawner);
+    ASSERT_NE(demoSpawner, nullptr);
+    const int spawnCount = demoSpawner->_recharge_meat_reward;
     PopupMergeItemGuide* popup = Open<PopupMergeItemGuide>([](PopupMergeItemGuide* p) { p->SetInfo(10601); });
     ASSERT_NE(popup, nullptr);
     auto counts = [&] {

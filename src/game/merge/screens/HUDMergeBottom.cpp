@@ -409,7 +409,7 @@ void HUDMergeBottom::OnClick_SelectInfo() {
         ui.OpenUI<PopupAdditionalBox>();
     } else if (info != nullptr && static_cast<ItemType>(info->_type) == ItemType::ITEM) {
         ui.OpenUI<PopupMergeItemGuide>([itemIdx](PopupMergeItemGuide* popup) { popup->SetInfo(itemIdx); });
-    } else {
+    } else if (info != nullptr) {
         ui.OpenUI<PopupMergeGuideInfo>([itemIdx](PopupMergeGuideInfo* popup) { popup->SetInfo(itemIdx); });
     }
 }
