@@ -128,7 +128,9 @@ def items_and_texts():
         # A family's bestiary page opens once its quest step is passed, when its creatures start to
         # come up in missions (or earlier, with the first one found).
         unlock = quest if kind == FEED else 0
-        rows.append([idx, level, kind, nxt, value, gem, eyes, quest, lv, unlock, name_key(idx), '',
+        # Action items explain themselves in their guide (texts from tools/merge/make_merge_guides.py).
+        desc = f'str_merge_item_desc_{idx}' if kind == ITEM else ''
+        rows.append([idx, level, kind, nxt, value, gem, eyes, quest, lv, unlock, name_key(idx), desc,
                      f'Merge_Item_{idx}'])
         texts[name_key(idx)] = name
 

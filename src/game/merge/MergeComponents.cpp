@@ -5,7 +5,9 @@
 #include "game/merge/board/MergeTile.h"
 #include "game/merge/screens/Item_Creature.h"
 #include "game/merge/screens/Item_Creature_Group.h"
+#include "game/merge/screens/Item_MergeGuide.h"
 #include "game/merge/screens/Item_MergeInventory.h"
+#include "game/merge/screens/Item_MergeItemGuide.h"
 #include "game/merge/screens/Item_MergeItemShop.h"
 #include "game/merge/screens/Item_MergeLevelReward.h"
 #include "game/merge/screens/Item_MergeMission.h"
@@ -24,6 +26,9 @@
 #include "game/merge/screens/PopupAdditionalBox_Purchase.h"
 #include "game/merge/screens/PopupMergeBestiary.h"
 #include "game/merge/screens/PopupMergeBubble.h"
+#include "game/merge/screens/PopupMergeGuide.h"
+#include "game/merge/screens/PopupMergeGuideInfo.h"
+#include "game/merge/screens/PopupMergeItemGuide.h"
 #include "game/merge/screens/PopupMergeItemShop.h"
 #include "game/merge/screens/PopupMergeMissionDetail.h"
 #include "game/merge/screens/PopupMergeMissionInfo.h"
@@ -66,4 +71,9 @@ void RegisterMergeComponents() {
     registry.Register<Item_Creature_Group>("Item_Creature_Group");
     registry.Register<Item_Creature>("Item_Creature");
     registry.Register<MergeContents_Bestiary>("MergeContents_Bestiary");
+    registry.Register<PopupMergeGuide>("PopupMergeGuide");
+    registry.Register<PopupMergeGuideInfo>("PopupMergeGuideInfo");
+    registry.Register<Item_MergeGuide>("Item_MergeGuide");
+    registry.Register<PopupMergeItemGuide>("PopupMergeItemGuide");
+    registry.Register<Item_MergeItemGuide>("Item_MergeItemGuide");
 }

@@ -117,8 +117,8 @@ Item_Creature* Item_Creature_Group::GetClaimableCreature() const {
 void Item_Creature_Group::DrawGroups(eng::ScrollRect* scroll, Item_Creature_Group* pattern,
                                      std::vector<eng::Ref<Item_Creature_Group>>& groups) {
     eng::RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
-    for (std::size_t k = 0; MergeViews::Row<Merge_Item_InfoData>(kGroupSpan * static_cast<int>(k + 1)) != nullptr;
-         ++k) {
+    std::size_t k = 0;
+    for (; MergeViews::Row<Merge_Item_InfoData>(kGroupSpan * static_cast<int>(k + 1)) != nullptr; ++k) {
         if (groups.size() <= k) {
             if (pattern == nullptr || content == nullptr) {
                 break;
@@ -132,6 +132,10 @@ void Item_Creature_Group::DrawGroups(eng::ScrollRect* scroll, Item_Creature_Grou
         }
         group->gameObject()->SetActive(true);
         group->SetInfo(kGroupSpan * static_cast<int>(k + 1));
+    }
+    // Families a reloaded table no longer has.
+    for (; k < groups.size(); ++k) {
+        ShopViews::SetActive(groups[k], false);
     }
     if (content != nullptr) {
         eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
