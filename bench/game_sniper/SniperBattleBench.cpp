@@ -141,7 +141,8 @@ bool FireLastBullet(SniperRun& run) {
 
 // One battle frame with everything at once. Each frame the six barrels (moved clear of the figures, so
 // nobody dies) are set up again and go off, ten enemy bullets leave and a hit shakes the screen, while the
-// enemies run their machines and the magazine reloads. Budget: game logic under 1 ms a frame.
+// enemies run their machines and the magazine reloads in the recoil of the last shot (the frames between
+// two such recoils are stepped outside the measure). Budget: game logic under 1 ms a frame.
 void BM_SniperBusiestBattleFrame(benchmark::State& state) {
     SniperRun run(kBusyStage);
     InGameSniper* mode = run.Ok() ? run.Mode() : nullptr;
@@ -195,7 +196,10 @@ void BM_SniperBusiestBattleFrame(benchmark::State& state) {
             bomb->isExplode = false;
             bomb->gameObject()->SetActive(true);
         }
-        if (!mode->IsReloading()) {
+        // Enemy shots hurt (and shake the screen) only while the player aims or recoils: every measured frame
+        // falls in the recoil of a shot that emptied the magazine, so the reload runs too.
+        if (!mode->IsRecoiling()) {
+            run.StepUntil([mode] { return !mode->IsReloading(); });
             FireLastBullet(run);
         }
         state.ResumeTiming();
@@ -210,8 +214,8 @@ void BM_SniperBusiestBattleFrame(benchmark::State& state) {
         mode->SetPlayerDamage(1, {0.f, 4.f, 0.f});
         run.Step();
     }
-    if (mode->IsBattleEnd()) {
-        state.SkipWithError("the battle ended under the bench");
+    if (mode->IsBattleEnd() || run.Sniper().PlayerHP >= run.Sniper().GetPlayerMaxHP()) {
+        state.SkipWithError("the battle ended under the bench, or no hit landed");
     }
 }
 BENCHMARK(BM_SniperBusiestBattleFrame)->Unit(benchmark::kMicrosecond);
