@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/RenderService.h"
 #include "engine/ui/Image.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
@@ -36,14 +37,17 @@ T* OpenScreen(GameHarness& game) {
 // shared sniper play steps) and a few reads of the mode.
 class SniperPlayFixture : public ::testing::Test {
 protected:
-    // options.dataFolder is set here; edit runs on the save before the first boot.
-    void Start(HarnessOptions options = {}) {
+    // options.dataFolder is set here. A renderer (which must outlive the game) draws the frames.
+    void Start(HarnessOptions options = {}, eng::Renderer* renderer = nullptr) {
         ASSERT_TRUE(WriteWorldSave(folder.Path(), options.startUtc, [](UserDataSystem& data, eng::DateTime now) {
             WorldSampleSave::Fill(data, now);
             data.CurMode->StageData.Missiondata.Chapter.SetValue(2);
         }));
         options.dataFolder = folder.Path();
         game = std::make_unique<GameHarness>(options);
+        if (renderer != nullptr) {
+            game->Engine().Service<eng::RenderService>().SetRenderer(renderer);
+        }
         ASSERT_TRUE(game->Boot());
         ASSERT_TRUE(game->StepUntil([this] {
             const ::Loading* loading = game->Root().Loading();
