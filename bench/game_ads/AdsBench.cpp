@@ -17,6 +17,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/RootRunState.h"
 #include "game/root/TimeSystem.h"
+#include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,12 +32,7 @@ namespace {
 using Buff = ConfigEnums::E_ADSBUFF_TYPE;
 constexpr double kFrame = 1.0 / 60.0;
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
-}
+using benchsupport::AssetsRoot;
 
 // A fresh game's root, without start-up or drawing.
 class AdsWorld {

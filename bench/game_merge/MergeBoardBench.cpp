@@ -22,6 +22,8 @@
 #include "game/shop/ShopSystem.h"
 #include "game/world/InGameBase.h"
 #include "game/world/InGameBaseStage.h"
+#include "game/world/InGameSystem.h"
+#include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -36,12 +38,7 @@ constexpr double kFrame = 1.0 / 60.0;
 constexpr int kCreatures = 4;
 constexpr int kTiles = 25;
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets").lexically_normal().string();
-}
+using benchsupport::AssetsRoot;
 
 // The shipped stage with the Creature Den open and the board played: 25 cells (the 5x package owned),
 // `occupied` of them holding creatures in pairs so every drag lights partners up.
@@ -75,11 +72,13 @@ public:
             tile.Itemidx = 100 + (t / 2) % 6;
         }
         root_->MergeSystem().Init();
-        world_ = eng::GameObject::Create("InGameBase")->AddComponent<InGameBase>();
-        for (int i = 0; i < 60 && world_->Stage() == nullptr; ++i) {
+        // The world's scene, as the game loads it: the board's camera comes with it.
+        engine_->Service<eng::AssetService>().LoadScene("InGameBase");
+        world_ = root_->InGameSystem().GetInGame<InGameBase>();
+        for (int i = 0; i < 60 && world_ != nullptr && world_->Stage() == nullptr; ++i) {
             Step();
         }
-        if (world_->Stage() == nullptr) {
+        if (world_ == nullptr || world_->Stage() == nullptr) {
             return;
         }
         root_->MergeSystem().SetMergeMode(true, false, false);

@@ -13,6 +13,7 @@
 #include "game/root/TimeSystem.h"
 #include "game/sniper/SniperPassSystem.h"
 #include "game/sniper/SniperSystem.h"
+#include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,12 +28,7 @@ namespace {
 
 using CID = ConfigEnums::CurrencyID;
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
-}
+using benchsupport::AssetsRoot;
 
 // The shipped game on a fresh save in a folder of its own, every system initialised at a fixed date.
 class Game {

@@ -18,6 +18,7 @@
 #include "game/ui_common/IconTextEffect.h"
 #include "game/ui_common/SpriteAnimation.h"
 #include "game/ui_common/SpriteFlipbook.h"
+#include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -31,12 +32,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets").lexically_normal().string();
-}
+using benchsupport::AssetsRoot;
 
 // A root with the UI roots start-up gives it, a world camera, and the shipped effect templates.
 class World {

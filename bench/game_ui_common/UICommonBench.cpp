@@ -17,6 +17,7 @@
 #include "game/ui_common/RecycleScrollRect.h"
 #include "game/ui_common/TestSlot.h"
 #include "game/ui_common/TweenScriptComponent.h"
+#include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -92,12 +93,7 @@ BENCHMARK(BM_RecycleFlingFrame)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchm
 
 // ---- the badge model ----
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::current_path() / "assets").string();
-}
+using benchsupport::AssetsRoot;
 
 // A game root with a loaded fresh game over the shipped tables, in a throwaway data folder.
 class RootRig {

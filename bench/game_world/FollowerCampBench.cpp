@@ -10,6 +10,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
 #include "game/world/FollowerCampSystem.h"
+#include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,12 +21,7 @@
 
 namespace {
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
-}
+using benchsupport::AssetsRoot;
 
 // The camp's per-frame rule when the game comes back after a long closure: the timer was due `days` ago, the
 // camp one short of empty. The arrivals are counted, not looped over, so the time must not grow with the

@@ -20,6 +20,7 @@
 #include "game/world/InGameBaseStage.h"
 #include "game/world/InGameBeliever.h"
 #include "game/world/InGameLord.h"
+#include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -32,12 +33,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
-}
+using benchsupport::AssetsRoot;
 
 // The shipped Stage_01 with every facility open and `believers` believers at work spread over them (the
 // Gate's cap raised to hold them), six followers in the camp (the extra-follower package) and Cohesion for the

@@ -15,6 +15,7 @@
 #include "game/world/InGameBase.h"
 #include "game/world/InGameBaseStage.h"
 #include "game/world/InGameBeliever.h"
+#include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -27,12 +28,7 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets").lexically_normal().string();
-}
+using benchsupport::AssetsRoot;
 
 // The shipped Stage_01 with all 20 facilities open and `believers` believers at work, spread evenly over
 // them (slots past a facility's positions share them); every input stock is full, so nobody waits. The

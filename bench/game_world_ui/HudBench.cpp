@@ -25,6 +25,7 @@
 #include "game/world_ui/HUDTotal.h"
 #include "game/world_ui/Ingame_GuideClick.h"
 #include "game/world_ui/UpgradeUI.h"
+#include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -39,12 +40,7 @@ namespace {
 constexpr double kFrame = 1.0 / 60.0;
 constexpr int kSawmill = 3;
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
-}
+using benchsupport::AssetsRoot;
 
 // Stage_01 late in the game: all 20 facilities open at rank 2 with their panels, believers at work, every
 // stock full, the Sawmill's upgrade panel open, the chapter bubble over a facility, both guide pointers

@@ -18,6 +18,7 @@
 #include "game/world_ui/OfflineSystem.h"
 #include "game/world_ui/PopupOfflineRewards.h"
 #include "game/world_ui/TaskMissionSystem.h"
+#include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,12 +29,7 @@
 
 namespace {
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(PELLORIN_SOURCE_DIR) / "assets").lexically_normal().string();
-}
+using benchsupport::AssetsRoot;
 
 // A game root over the shipped tables with a loaded fresh game and every system initialised, in a throwaway
 // data folder.
