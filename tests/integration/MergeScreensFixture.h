@@ -48,6 +48,7 @@
 #include "support/game/WorldSample.h"
 #include "support/game/WorldUiFakes.h"
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -79,6 +80,8 @@ struct Board {
     int questStep = 0;
     std::vector<std::pair<ConfigEnums::CurrencyID, int64_t>> purse{};
     std::vector<int> bubbleTiles{}; // tiles whose item is still in its bubble, a minute from bursting
+    // Anything else the save should hold, written last.
+    std::function<void(UserDataSystem&, eng::DateTime)> more{};
 };
 
 // A player on the idle world with the Creature Den open who taps the den to reach the board.
@@ -122,6 +125,9 @@ protected:
                 }
                 if (board.charges > 0) {
                     data.AddRecordCount(ConfigEnums::RecordCountKeys::MergeSpawnerChargeCount, board.charges);
+                }
+                if (board.more) {
+                    board.more(data, now);
                 }
             }));
         game = std::make_unique<gametest::GameHarness>(options);

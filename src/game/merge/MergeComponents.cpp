@@ -20,6 +20,7 @@
 #include "game/merge/screens/PopupAdditionalBox.h"
 #include "game/merge/screens/PopupAdditionalBox_Purchase.h"
 #include "game/merge/screens/PopupMergeBubble.h"
+#include "game/merge/screens/PopupMergeCurrencyTrade.h"
 #include "game/merge/screens/PopupMergeItemShop.h"
 #include "game/merge/screens/PopupMergeMissionDetail.h"
 #include "game/merge/screens/PopupMergeMissionInfo.h"
@@ -27,6 +28,7 @@
 #include "game/merge/screens/PopupMergeSpawnTimeInfo.h"
 #include "game/merge/screens/PopupMergeSpawnerAlert.h"
 #include "game/merge/screens/PopupMergeSpawnerCharge.h"
+#include "game/merge/screens/PopupSpawnerShop.h"
 #include "game/merge/screens/TileComponent.h"
 
 void RegisterMergeComponents() {
@@ -58,4 +60,6 @@ void RegisterMergeComponents() {
     registry.Register<Item_MergeItemShop>("Item_MergeItemShop");
     registry.Register<Item_MergeInventory>("Item_MergeInventory");
     registry.Register<PopupAdditionalBox_Purchase>("PopupAdditionalBox_Purchase");
+    registry.Register<PopupMergeCurrencyTrade>("PopupMergeCurrencyTrade");
+    registry.Register<PopupSpawnerShop>("PopupSpawnerShop");
 }
