@@ -31,8 +31,6 @@ TEXTS = {
                               'Пузырь лопнет, если закрыть окно!', 'Bong bóng sẽ vỡ khi bạn đóng cửa sổ!'),
     'str_merge_bubble_free': ('꺼내기', 'Free it', '取り出す', 'Liberar', 'Освободить', 'Giải thoát'),
     'str_merge_bubble_needle': ('바늘 쓰기', 'Use a needle', '針を使う', 'Usar aguja', 'Взять иглу', 'Dùng kim'),
-    'str_merge_trade_refresh': ('새 교환까지', 'New offers in', '次の交換まで', 'Nuevas ofertas en',
-                                'Новые предложения через', 'Ưu đãi mới sau'),
 }
 
 
@@ -58,13 +56,13 @@ def bubble_popup():
               "btn_NeedleItem": f"{p}/Buttons/btn_NeedleItem", "slider_Value": f"{p}/slider_Value"}
     return popup("PopupMergeBubble", fields, (820, 720), [
         lab("Title", "str_merge_bubble_title", (0, 300), (700, 60), 44),
-        node("Item", rect((0, 150), (200, 200)), None, [
+        node("Item", rect((0, 160), (200, 200)), None, [
             img("Bubble", MRG + "Merge_ItemBG", (0, 0), (200, 200)),
             img("img_Icon", MRG + "Merge_Item_100", (0, 0), (160, 160)),
-            txt("text_Level", (0, -88), (160, 40), 28, INK)]),
-        txt("text_Name", (0, 14), (700, 50), 36, INK),
-        bar("slider_Value", (0, -36), (460, 24), "Common_Progress_Fill_Yellow", active=False),
-        lab("text_Desc", "str_merge_bubble_desc", (0, -80), (720, 50), 28, "#C0392B"),
+            txt("text_Level", (0, -126), (200, 40), 30, INK)]),
+        txt("text_Name", (0, -20), (700, 50), 38, INK),
+        bar("slider_Value", (0, -64), (460, 24), "Common_Progress_Fill_Yellow", active=False),
+        lab("text_Desc", "str_merge_bubble_desc", (0, -100), (720, 50), 28, "#C0392B"),
         node("Buttons", rect((0, -210), (760, 150)), [
             {"type": "HorizontalLayoutGroup", "spacing": 24, "childAlignment": 4, "childControlWidth": False,
              "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}], [
@@ -85,11 +83,10 @@ def bubble_popup():
 
 def currency_trade_popup():
     p = "Panel"
-    return popup("PopupMergeCurrencyTrade", {"text_RefreshTime": f"{p}/Refresh/text_RefreshTime"}, (1000, 1200), [
+    return popup("PopupMergeCurrencyTrade", {"text_RefreshTime": f"{p}/text_RefreshTime"}, (1000, 1200), [
         lab("Title", "str_merge_trade_title", (0, 540), (900, 70), 48),
-        node("Refresh", rect((0, 460), (900, 50)), None, [
-            lab("Label", "str_merge_trade_refresh", (-150, 0), (500, 50), 30),
-            txt("text_RefreshTime", (220, 0), (300, 50), 30, INK)]),
+        # Nothing fills the refresh time yet, so it carries no caption that would stand alone.
+        txt("text_RefreshTime", (0, 460), (900, 50), 30, INK),
         node("Body", rect((0, -60), (940, 960)), [image("Common_Frame_Panel", sliced=True)],
              [page_scroll(f"{p}/Body/scroll", [])]),
     ])
