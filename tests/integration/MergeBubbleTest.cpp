@@ -273,4 +273,53 @@ TEST_F(MergeBubbleTest, TheAdButtonCountsTheCoolDownWhileOpen) {
     EXPECT_TRUE(IsBubble(kBubbleTile));
 }
 
+// The bar's buttons for a selected bubble share the popup's roads: one ad per bubble, and an answer frees only
+// a bubble that is still one.
+TEST_F(MergeBubbleTest, TheBarsAdButtonFreesOnceAndOnlyAStillBubble) {
+    enum class Road { Watched, TwiceBeforeTheAnswer, GemsBeforeTheAnswer };
+    struct Case {
+        const char* what;
+        Road road;
+        int64_t gemsSpent;
+        const char* event;
+    };
+    const Case cases[] = {
+        {"a watched ad", Road::Watched, 0, "ads"},
+        {"two presses before the answer", Road::TwiceBeforeTheAnswer, 0, "ads"},
+        {"gems paid while the ad played", Road::GemsBeforeTheAnswer, 10, "gem"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayWithBubble(300);
+        TapTile(kBubbleTile);
+        HUDMergeBottom& bar = Bar();
+        ASSERT_TRUE(Shown(bar.btn_Bubble_Ads));
+        const int64_t gems = game->Data().Cash.Value();
+        const int ads = Merge().Bubbleadscount;
+        game->Ads().show = c.road == Road::Watched ? Show::Watch : Show::Silent;
+        ASSERT_TRUE(game->Tap(bar.btn_Bubble_Ads->gameObject()));
+        game->Step(2);
+        if (c.road == Road::TwiceBeforeTheAnswer) {
+            bar.OnClick_BubbleAds();
+            game->Step(2);
+            EXPECT_EQ(game->Ads().Rewarded().showsAsked, 1);
+        }
+        if (c.road == Road::GemsBeforeTheAnswer) {
+            bar.OnClick_BubbleGem();
+            game->Step(2);
+        }
+        if (c.road != Road::Watched) {
+            AnswerAd();
+        }
+        game->StepSeconds(1);
+        EXPECT_EQ(ItemAt(kBubbleTile), kCreature);
+        EXPECT_FALSE(IsBubble(kBubbleTile));
+        EXPECT_EQ(gems - game->Data().Cash.Value(), c.gemsSpent);
+        EXPECT_EQ(Merge().Bubbleadscount - ads, 1);
+        EXPECT_EQ(AllBubbleEvents(), 1);
+        EXPECT_EQ(BubbleEvents(c.event), 1);
+        game->Ads().show = Show::Watch;
+    }
+}
+
 } // namespace
