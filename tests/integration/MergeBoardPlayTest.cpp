@@ -20,6 +20,7 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/HudMerge.h"
 #include "game/merge/screens/MergeReward_Gauge.h"
+#include "game/merge/screens/PopupMergeItemShop.h"
 #include "game/merge/screens/PopupMergeSpawnerAlert.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
@@ -297,6 +298,26 @@ TEST_F(MergeBoardPlayTest, APressThatBeganOverTheHudDoesNothingUntilReleased) {
     EXPECT_FALSE(Board().isPointerConsumedByUI);
     EXPECT_EQ(ItemAt(0), kCreature);
     EXPECT_EQ(ItemAt(1), kCreature);
+}
+
+// While the board's own tutorial runs, the HUD's way out and its item-shop button do nothing; afterwards one
+// opens the shop and the other leaves the board. (The spawner shop opens from the bar's tab on this HUD.)
+TEST_F(MergeBoardPlayTest, TheFirstTutorialKeepsThePlayerOnTheBoardAndOutOfTheShops) {
+    for (const bool tutorial : {true, false}) {
+        SCOPED_TRACE(tutorial ? "during the tutorial" : "after it");
+        runningTutorial = tutorial ? 2 : -1;
+        // Past the third mission, so the item shop is open.
+        PlayAndEnter({.mergeLevel = 3, .missionIdx = 4, .cells = {{0, kCreature}}});
+        HudMerge* hud = OpenScreen<HudMerge>();
+        ASSERT_NE(hud, nullptr);
+        ASSERT_TRUE(game->Tap(hud->btn_ItemShop->gameObject()));
+        game->StepSeconds(0.5);
+        EXPECT_EQ(OpenScreen<PopupMergeItemShop>() != nullptr, !tutorial);
+        ClosePopups();
+        ASSERT_TRUE(game->Tap(hud->btn_ToCamp->gameObject()));
+        game->StepSeconds(1);
+        EXPECT_EQ(Rules().IsMergeMode.Value(), tutorial);
+    }
 }
 
 TEST_F(MergeBoardPlayTest, ASecondTapUsesTheSelectedItem) {

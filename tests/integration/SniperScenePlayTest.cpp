@@ -31,6 +31,7 @@
 #include "game/world_ui/ContentsOpenSystem.h"
 #include "game/world_ui/HUDTotal.h"
 #include "support/game/GameHarness.h"
+#include "support/game/SniperPlay.h"
 #include "support/game/WorldSample.h"
 
 #include <gtest/gtest.h>
@@ -53,15 +54,6 @@ T* Open(GameHarness& game) {
 
 std::string TextOf(const eng::Ref<eng::Text>& text) {
     return text.Get() != nullptr ? text->text() : std::string();
-}
-
-// The screen point of a UI object's centre.
-eng::Vector2 ScreenOf(const eng::GameObject& object) {
-    const eng::Canvas* canvas = object.GetComponentInParent<eng::Canvas>(true);
-    const eng::Camera* camera = canvas != nullptr && canvas->renderMode != eng::RenderMode::ScreenSpaceOverlay
-                                    ? canvas->worldCamera.Get()
-                                    : nullptr;
-    return eng::RectTransformUtility::WorldToScreenPoint(camera, object.transform()->Position());
 }
 
 // A player at chapter 2 of the idle world, where the sniper mode opens, who has never played it.
@@ -91,64 +83,9 @@ protected:
     InGameSniper* Mode() { return game->Root().InGameSystem().GetInGame<InGameSniper>(); }
     int Tickets() { return game->Data().CurMode->StageData.GetCurrency(CID::Sniper_Enter).ToInt32(); }
 
-    void EnterLobby() {
-        HUDTotal* hud = game->Root().HudTotal();
-        ASSERT_NE(hud, nullptr);
-        ASSERT_TRUE(game->Tap(hud->btn_Sniper->gameObject()));
-        ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperEnter>(*game) != nullptr; }));
-        game->Step(30);
-        ASSERT_TRUE(game->Tap(Open<PopupSniperEnter>(*game)->btn_Enter->gameObject()));
-        ASSERT_TRUE(game->StepUntil([this] {
-            const ::Loading* loading = game->Root().Loading();
-            return Mode() != nullptr && Open<PageSniperMain>(*game) != nullptr && Mode()->Stage() != nullptr &&
-                   loading != nullptr && !loading->gameObject()->activeSelf();
-        }));
-        game->Step(30);
-    }
-
-    // Holds the aim button, drags the head under the crosshair and lets go.
-    void Shoot(InGameSniperEnemy& enemy) {
-        HudSniper* hud = Open<HudSniper>(*game);
-        ASSERT_NE(hud, nullptr);
-        const eng::Vector2 button = ScreenOf(*hud->img_Aim->gameObject());
-        game->PointerDown(button);
-        ASSERT_TRUE(game->StepUntil([this] { return Mode()->IsAimReady(); }, 60));
-        eng::Camera* camera = Mode()->MainCamera();
-        eng::Transform* head = enemy.transform()->Find("Hit_Head");
-        ASSERT_NE(head, nullptr);
-        eng::Vector2 finger = button;
-        for (int pass = 0; pass < 4; ++pass) {
-            const eng::Vector2 scope = hud->GetAimScreenPos();
-            const eng::Vector3 under = camera->ScreenToWorldPoint({scope.x, scope.y, 0.f});
-            const eng::Vector3 target = head->Position();
-            const float perPixel =
-                2.f * camera->orthographicSize / static_cast<float>(camera->pixelHeight()) * Mode()->aimDragSpeed;
-            finger = {finger.x + (target.x - under.x) / perPixel, finger.y + (target.y - under.y) / perPixel};
-            game->PointerMove(finger, 4);
-        }
-        game->PointerUp();
-        game->Step();
-    }
-
-    void ClearStage() {
-        for (int shots = 0; shots < 40; ++shots) {
-            // The end check follows the recoil: wait for it (and for a reload) before the next shot.
-            ASSERT_TRUE(game->StepUntil([this] { return !Mode()->IsReloading() && !Mode()->IsRecoiling(); }, 600));
-            if (Mode()->IsBattleEnd()) {
-                break;
-            }
-            InGameSniperEnemy* target = nullptr;
-            for (const auto& enemy : Mode()->Stage()->GetEnemies()) {
-                if (enemy.Get() != nullptr && enemy->IsAlive()) {
-                    target = enemy.Get();
-                    break;
-                }
-            }
-            ASSERT_NE(target, nullptr) << "enemies " << Mode()->Stage()->GetEnemyCount() << " dead "
-                                       << Mode()->Stage()->GetEnemyDeadCount() << " stage " << Mode()->Stage()->Name();
-            Shoot(*target);
-        }
-    }
+    void EnterLobby() { ASSERT_TRUE(gametest::EnterSniperLobby(*game)); }
+    void Shoot(InGameSniperEnemy& enemy) { ASSERT_TRUE(gametest::ShootAtHead(*game, enemy)); }
+    void ClearStage() { ASSERT_TRUE(gametest::ClearSniperStage(*game)); }
 
     eng::TempDir folder;
     std::unique_ptr<GameHarness> game;
@@ -174,7 +111,7 @@ TEST_F(SniperScenePlayTest, ANewPlayerClearsTheFirstStageWithTheMouseAndGoesBack
 
     // Releasing before the scope is up fires nothing.
     HudSniper* hud = Open<HudSniper>(*game);
-    game->PointerDown(ScreenOf(*hud->img_Aim->gameObject()));
+    game->PointerDown(gametest::UiScreenPoint(*hud->img_Aim->gameObject()));
     game->PointerUp();
     game->Step(30);
     EXPECT_EQ(game->Root().SniperSystem().CurBullet, game->Root().SniperSystem().GetMaxBullet());
@@ -320,7 +257,7 @@ TEST_F(SniperScreenshotTest, TheLobbyTheScopeAndTheResultDraw) {
     HudSniper* hud = Open<HudSniper>(*game);
     EXPECT_FLOAT_EQ(hud->slider_PlayerHP->value(), 1.f) << "a battle starts at full hit points";
     EXPECT_EQ(TextOf(hud->text_EnemyCount), "0/2");
-    game->PointerDown(ScreenOf(*hud->img_Aim->gameObject()));
+    game->PointerDown(gametest::UiScreenPoint(*hud->img_Aim->gameObject()));
     game->StepSeconds(0.5);
     Shot("sniper_scope.png");
     game->PointerUp();

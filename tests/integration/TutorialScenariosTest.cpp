@@ -12,7 +12,11 @@
 #include "game/managers/ManagerSystem.h"
 #include "game/managers/PageGachaInfo.h"
 #include "game/managers/PageManager.h"
+#include "game/merge/board/MergeItem.h"
+#include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeSystem.h"
+#include "game/merge/screens/HudMerge.h"
+#include "game/merge/screens/PopupMergeItemShop.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/samples/SeasonSampleSave.h"
@@ -23,7 +27,10 @@
 #include "game/seasonal/screens/PopupSeasonalReward.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/shop/PopupPackage.h"
+#include "game/sniper/HudSniper.h"
+#include "game/sniper/InGameSniper.h"
 #include "game/sniper/PageSniperMain.h"
+#include "game/sniper/SniperSystem.h"
 #include "game/tutorial/TutorialConversation.h"
 #include "game/tutorial/TutorialEntityClickWait.h"
 #include "game/tutorial/TutorialEntityFunc.h"
@@ -35,6 +42,8 @@
 #include "game/world_ui/ContentsOpenSystem.h"
 #include "game/world_ui/UpgradeUI.h"
 #include "support/game/GameHarness.h"
+#include "support/game/MergeBoardReads.h"
+#include "support/game/SniperPlay.h"
 #include "support/game/TutorialReads.h"
 #include "support/game/WorldSample.h"
 
@@ -207,6 +216,58 @@ Act WaitOutBuilds(double seconds) {
     };
 }
 
+// The player taps the Creature Den's door, the camera brought over it first.
+void EnterTheBoard(gametest::GameHarness& game) {
+    eng::Camera* camera = ProjectUtility::GetIngameBase()->MainCamera();
+    const eng::Vector3 door = ProjectUtility::GetIngameStage()->GetFacility(kCreatures)->transform()->Position();
+    const eng::Vector3 at{door.x, door.y + 1.4f, 0.f};
+    camera->transform()->SetPosition({at.x, at.y, camera->transform()->Position().z});
+    game.Step(2);
+    ASSERT_TRUE(game.TapWorld(at));
+}
+
+// The merge board's guides: the player does what the finger shows, through the real input. A tap follows the
+// finger on the reward box or the spawner until the step ends; a drag takes the feed where the finger slides.
+Act FollowTheBoardsFinger() {
+    return [](gametest::GameHarness& game, TutorialEntity& step) {
+        auto* func = dynamic_cast<TutorialEntityFunc*>(&step);
+        MergeManager* board = game.Root().MergeSystem().GetMergeManager();
+        HudMerge* hud = OpenScreen<HudMerge>(game);
+        if (func == nullptr || board == nullptr || hud == nullptr) {
+            return;
+        }
+        using Func = TutorialEntityFunc::FuncType;
+        const eng::Ref<TutorialEntity> ref(&step);
+        game.StepSeconds(0.5);
+        for (int tries = 0; tries < 6 && ref.Get() != nullptr && !ref->Complete(); ++tries) {
+            switch (func->Func) {
+            case Func::MergeRewardClick:
+                EXPECT_TRUE(hud->IsTutorialGuideShown());
+                ASSERT_TRUE(game.Tap(hud->btm_Reward->gameObject()));
+                break;
+            case Func::MergeSpawnerItemCreate:
+                EXPECT_TRUE(hud->IsTutorialGuideShown());
+                gametest::TapAt(game, gametest::ScreenPointOf(game, board->GetSpawnerItemPos()));
+                break;
+            case Func::MergeFeedItemDrag:
+            case Func::MergeFeedMerge: {
+                EXPECT_TRUE(hud->IsTutorialGuideDragShown());
+                MergeItem* feed = board->GetFeedItem(nullptr);
+                ASSERT_NE(feed, nullptr);
+                MergeItem* equal = func->Func == Func::MergeFeedMerge ? board->GetFeedEqualItem(feed) : nullptr;
+                const eng::Vector3 to = equal != nullptr ? equal->transform()->Position()
+                                                         : board->GetFeedTargetPos() + eng::Vector3{0.f, 0.3f, 0.f};
+                gametest::DragWorld(game, feed->transform()->Position(), to);
+                break;
+            }
+            default:
+                return;
+            }
+            game.StepSeconds(0.5);
+        }
+    };
+}
+
 std::vector<Scenario> Scenarios() {
     return {
         {"the Altar: charged, unlocked, built, completed and its first initiation",
@@ -245,18 +306,38 @@ std::vector<Scenario> Scenarios() {
              Open(data, kCreatures).Buildendtime = eng::DateTime();
          },
          // The player taps the Creature Den: its board's HUD asks for the tutorial.
-         [](gametest::GameHarness& game) {
-             eng::Camera* camera = ProjectUtility::GetIngameBase()->MainCamera();
-             const eng::Vector3 door =
-                 ProjectUtility::GetIngameStage()->GetFacility(kCreatures)->transform()->Position();
-             const eng::Vector3 at{door.x, door.y + 1.4f, 0.f};
-             camera->transform()->SetPosition({at.x, at.y, camera->transform()->Position().z});
-             game.Step(2);
-             ASSERT_TRUE(game.TapWorld(at));
-         },
+         EnterTheBoard,
          {},
          {},
          [](gametest::GameHarness& game) { EXPECT_TRUE(game.Root().MergeSystem().IsMergeMode.Value()); }},
+        {"the merge board's first steps: the reward box, the spawner, a feed to the den and a merge",
+         TutorialSystem::Tutorial_Merge,
+         [](UserDataSystem& data, eng::DateTime) {
+             SetChapter(data, 3);
+             Open(data, kCreatures).Buildendtime = eng::DateTime();
+             // The den's completed build leaves the first spawner in the reward box.
+             data.CurMode->StageData.Mergedata.Rewardidxs = {1};
+         },
+         EnterTheBoard,
+         FollowTheBoardsFinger(),
+         {},
+         [](gametest::GameHarness& game) {
+             EXPECT_TRUE(game.Root().MergeSystem().IsMergeMode.Value());
+             EXPECT_GT(game.Data().CurMode->StageData.Mergedata.Exp.Value(), 0) << "the den was fed";
+         }},
+        {"the merge item shop: its HUD button once the board's third mission is behind the player",
+         TutorialSystem::Tutorial_MergeItemShop,
+         [](UserDataSystem& data, eng::DateTime) {
+             SetChapter(data, 7);
+             Open(data, kCreatures).Buildendtime = eng::DateTime();
+             data.CurMode->StageData.Mergedata.Level.SetValue(3);
+             data.CurMode->StageData.Mergedata.Mergemissiondata.Missionidx.SetValue(4);
+         },
+         // Entering the board by the Creature Den: its HUD finds the item shop open and asks for the tutorial.
+         EnterTheBoard,
+         {},
+         {"tap 20"},
+         [](gametest::GameHarness& game) { EXPECT_NE(OpenScreen<PopupMergeItemShop>(game), nullptr); }},
         {"the first battle: the Dungeon, its entry, a manager and the start",
          TutorialSystem::Tutorial_Battle,
          [](UserDataSystem& data, eng::DateTime) {
@@ -475,6 +556,39 @@ TEST(TutorialScenariosTest, TheSeasonLeadsFromItsHudButtonIntoTheStageAndToItsFi
     seasons.AddMilestoneScore(eng::BigInteger(1000));
     game.StepSeconds(2);
     EXPECT_FALSE(tutorials.IsTuto) << "a finished tutorial never returns";
+}
+
+// The sniper mode's first battle follows its opening: the lobby points at Enter and the scope, and the first
+// win that pays for a rifle level walks the player from the result to the weapon tab's level-up. The player
+// holds 30 upgrade points (the first level costs 40); the first stage pays 13.
+TEST(TutorialScenariosTest, TheSniperModesFirstWinLeadsToItsRifleUpgrade) {
+    eng::TempDir folder;
+    std::unique_ptr<gametest::GameHarness> player =
+        BootPlayer(folder.Path(), gametest::HarnessOptions{}.startUtc,
+                   {TutorialSystem::Tutorial_SniperPlay, TutorialSystem::Tutorial_SniperUpgrade},
+                   [](UserDataSystem& data, eng::DateTime) {
+                       SetChapter(data, 2);
+                       data.CurMode->StageData.CurrencySlot(CID::Sniper_Upgrade).SetValue(eng::BigInteger(30));
+                   });
+    ASSERT_NE(player, nullptr);
+    gametest::GameHarness& game = *player;
+
+    ASSERT_TRUE(gametest::EnterSniperLobby(game));
+    PlayAndCheck(game, TutorialSystem::Tutorial_SniperPlay, {}, {"tap 25"});
+    InGameSniper* mode = gametest::SniperMode(game);
+    ASSERT_NE(mode, nullptr);
+    ASSERT_TRUE(game.StepUntil([mode] { return mode->State() == InGameSniper::E_SNIPER_STATE::BATTLE; }));
+    ASSERT_TRUE(game.StepUntil([&game] { return OpenScreen<HudSniper>(game) != nullptr; }));
+    game.Step(10);
+    ASSERT_TRUE(gametest::ClearSniperStage(game));
+    ASSERT_GT(game.Root().SniperSystem().PlayerHP, 0) << "the gunmen won this time";
+
+    SniperSystem& sniper = game.Root().SniperSystem();
+    const int rifle = sniper.GetEquipWeaponIdx();
+    const int level = sniper.GetWeaponLevel(rifle);
+    PlayAndCheck(game, TutorialSystem::Tutorial_SniperUpgrade, {}, {"tap 26", "tap 27", "tap 28"});
+    EXPECT_EQ(sniper.GetWeaponLevel(rifle), level + 1);
+    EXPECT_NE(OpenScreen<PageSniperMain>(game), nullptr);
 }
 
 } // namespace
