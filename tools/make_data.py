@@ -36,6 +36,7 @@ STEPS = [
     'merge/make_merge_data.py',
     'merge/make_merge_screens.py',
     'merge/make_merge_bubble.py',
+    'merge/make_merge_guides.py',
     'battle/make_battle_data.py',
     'battle/make_battle_templates.py',
     'shop/make_shop_data.py',

@@ -125,7 +125,9 @@ def items_and_texts():
     rows, texts = [], {}
 
     def add(idx, level, kind, nxt, value, name, eyes=0, quest=0, lv=0, gem=0):
-        rows.append([idx, level, kind, nxt, value, gem, eyes, quest, lv, 1 if kind == FEED else 0, name_key(idx), '',
+        # Action items explain themselves in their guide (texts from tools/merge/make_merge_guides.py).
+        desc = f'str_merge_item_desc_{idx}' if kind == ITEM else ''
+        rows.append([idx, level, kind, nxt, value, gem, eyes, quest, lv, 1 if kind == FEED else 0, name_key(idx), desc,
                      f'Merge_Item_{idx}'])
         texts[name_key(idx)] = name
 

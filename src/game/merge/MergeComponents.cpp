@@ -3,7 +3,9 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/merge/board/MergeItem.h"
 #include "game/merge/board/MergeTile.h"
+#include "game/merge/screens/Item_MergeGuide.h"
 #include "game/merge/screens/Item_MergeInventory.h"
+#include "game/merge/screens/Item_MergeItemGuide.h"
 #include "game/merge/screens/Item_MergeItemShop.h"
 #include "game/merge/screens/Item_MergeLevelReward.h"
 #include "game/merge/screens/Item_MergeMission.h"
@@ -21,6 +23,9 @@
 #include "game/merge/screens/PopupAdditionalBox_Purchase.h"
 #include "game/merge/screens/PopupMergeBubble.h"
 #include "game/merge/screens/PopupMergeCurrencyTrade.h"
+#include "game/merge/screens/PopupMergeGuide.h"
+#include "game/merge/screens/PopupMergeGuideInfo.h"
+#include "game/merge/screens/PopupMergeItemGuide.h"
 #include "game/merge/screens/PopupMergeItemShop.h"
 #include "game/merge/screens/PopupMergeMissionDetail.h"
 #include "game/merge/screens/PopupMergeMissionInfo.h"
@@ -62,4 +67,9 @@ void RegisterMergeComponents() {
     registry.Register<PopupAdditionalBox_Purchase>("PopupAdditionalBox_Purchase");
     registry.Register<PopupMergeCurrencyTrade>("PopupMergeCurrencyTrade");
     registry.Register<PopupSpawnerShop>("PopupSpawnerShop");
+    registry.Register<PopupMergeGuide>("PopupMergeGuide");
+    registry.Register<PopupMergeGuideInfo>("PopupMergeGuideInfo");
+    registry.Register<Item_MergeGuide>("Item_MergeGuide");
+    registry.Register<PopupMergeItemGuide>("PopupMergeItemGuide");
+    registry.Register<Item_MergeItemGuide>("Item_MergeItemGuide");
 }

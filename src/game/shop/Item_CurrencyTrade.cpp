@@ -18,6 +18,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/PageMergeTap.h"
+#include "game/merge/screens/PopupMergeGuideInfo.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
@@ -62,6 +63,21 @@ void Item_CurrencyTrade::Serialize(eng::Fields& f) {
 
 void Item_CurrencyTrade::Awake() {
     ShopViews::Bind(btn_Purchase, *this, [this] { OnClick_Purchase(); });
+    ShopViews::Bind(btn_Info, *this, [this] { OnClick_Info(); });
+}
+
+void Item_CurrencyTrade::OnClick_Info() {
+    // Only a spawner reward has a chain worth showing.
+    const Trade_InfoData* info = Info();
+    const Merge_Item_InfoData* item = info != nullptr && info->_reward_type == kMergeItemReward
+                                          ? TableRow<Merge_Item_InfoData>(info->_reward_index)
+                                          : nullptr;
+    GameRoot* root = GameRoot::Instance();
+    if (item == nullptr || item->_type != kSpawnerType || root == nullptr) {
+        return;
+    }
+    const int itemIdx = item->_index;
+    root->UISystem().OpenUI<PopupMergeGuideInfo>([itemIdx](PopupMergeGuideInfo* popup) { popup->SetInfo(itemIdx); });
 }
 
 const Trade_InfoData* Item_CurrencyTrade::Info() const {

@@ -44,6 +44,7 @@ public:
     void SetInfo(const Trade_InfoData* info, int order);
     void RedrawInfo();
     void OnClick_Purchase();
+    void OnClick_Info();
     int TradeIdx() const { return _tradeIdx; }
     int Order() const { return _order; }
 

@@ -27,6 +27,8 @@
 #include "game/merge/screens/PageMergeTap.h"
 #include "game/merge/screens/PopupAdditionalBox.h"
 #include "game/merge/screens/PopupMergeBubble.h"
+#include "game/merge/screens/PopupMergeGuideInfo.h"
+#include "game/merge/screens/PopupMergeItemGuide.h"
 #include "game/merge/screens/PopupMergeQuest.h"
 #include "game/platform/PluginSystem.h"
 #include "game/root/GameRoot.h"
@@ -374,8 +376,11 @@ void HUDMergeBottom::OnClick_SelectInfo() {
         return;
     } else if (itemIdx == root->MergeSystem().IDX_mergeInventoryItem) {
         ui.OpenUI<PopupAdditionalBox>();
+    } else if (info != nullptr && static_cast<ItemType>(info->_type) == ItemType::ITEM) {
+        ui.OpenUI<PopupMergeItemGuide>([itemIdx](PopupMergeItemGuide* popup) { popup->SetInfo(itemIdx); });
+    } else if (info != nullptr) {
+        ui.OpenUI<PopupMergeGuideInfo>([itemIdx](PopupMergeGuideInfo* popup) { popup->SetInfo(itemIdx); });
     }
-    // Items and creatures open their guides, which come with the guide screens.
 }
 
 bool HUDMergeBottom::IsTapLocked(E_MERGE_TAP tap) const {

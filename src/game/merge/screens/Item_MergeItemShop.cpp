@@ -10,8 +10,10 @@
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/TableRowsCore.h"
 #include "game/framework/TableRowsMerge.h"
+#include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/MergeViews.h"
+#include "game/merge/screens/PopupMergeItemGuide.h"
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
@@ -99,7 +101,13 @@ void Item_MergeItemShop::Redraw() {
 }
 
 void Item_MergeItemShop::OnClick_Info() {
-    // The item guide comes with the guide screens.
+    GameRoot* root = GameRoot::Instance();
+    const Merge_Item_ShopData* info = Info();
+    if (root == nullptr || info == nullptr || info->_reward_type != kMergeItemReward) {
+        return;
+    }
+    const int itemIdx = info->_reward_index;
+    root->UISystem().OpenUI<PopupMergeItemGuide>([itemIdx](PopupMergeItemGuide* popup) { popup->SetInfo(itemIdx); });
 }
 
 void Item_MergeItemShop::OnClick_Buy() {

@@ -10,6 +10,7 @@
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/MergeViews.h"
+#include "game/merge/screens/PopupMergeGuide.h"
 #include "game/root/GameRoot.h"
 #include "game/shop/ShopViews.h"
 
@@ -88,8 +89,11 @@ void Item_MergeMissionIcon::RedrawValue(int needValue) {
 }
 
 void Item_MergeMissionIcon::OnClick_Info() {
-    // The item guide comes with the guide screens; a need without a creature has nothing to show.
-    if (_itemIdx <= 0) {
+    // A need without a creature has nothing to show.
+    GameRoot* root = GameRoot::Instance();
+    if (_itemIdx <= 0 || root == nullptr) {
         return;
     }
+    const int itemIdx = _itemIdx;
+    root->UISystem().OpenUI<PopupMergeGuide>([itemIdx](PopupMergeGuide* popup) { popup->SetInfo(itemIdx); });
 }

@@ -18,6 +18,7 @@
 #include "game/merge/screens/HudMerge.h"
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PageMergeTap.h"
+#include "game/merge/screens/PopupMergeGuideInfo.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
@@ -174,7 +175,13 @@ bool Item_SpawnerShop::MatchesShopTableIdx(int tableIdx) const {
 }
 
 void Item_SpawnerShop::OnClick_Info() {
-    // The item guide comes with the guide screens.
+    GameRoot* root = GameRoot::Instance();
+    const Merge_Item_InfoData* item = ItemInfo();
+    if (root == nullptr || item == nullptr) {
+        return;
+    }
+    const int itemIdx = item->_index;
+    root->UISystem().OpenUI<PopupMergeGuideInfo>([itemIdx](PopupMergeGuideInfo* popup) { popup->SetInfo(itemIdx); });
 }
 
 void Item_SpawnerShop::OnClick_QuestMove() {

@@ -6,8 +6,10 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/framework/TableRowsMerge.h"
+#include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/MergeViews.h"
+#include "game/merge/screens/PopupMergeGuide.h"
 #include "game/root/GameRoot.h"
 #include "game/shop/ShopViews.h"
 
@@ -68,5 +70,15 @@ void PopupMergeMissionInfo::SetInfo(int missionIdx, int missionType) {
 }
 
 void PopupMergeMissionInfo::OnClick_Info() {
-    // The creature's guide comes with the guide screens.
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    const MergeSystem& rules = root->MergeSystem();
+    const auto type = static_cast<MergeSystem::MissionType>(_missionType);
+    if (rules.GetMissionTableData(_missionIdx, type) == nullptr) {
+        return;
+    }
+    const int itemIdx = rules.GetMissionNeedItemIdx(_missionIdx, kFirstNeed, type);
+    root->UISystem().OpenUI<PopupMergeGuide>([itemIdx](PopupMergeGuide* popup) { popup->SetInfo(itemIdx); });
 }

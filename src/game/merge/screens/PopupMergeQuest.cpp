@@ -9,9 +9,11 @@
 #include "game/framework/Table.h"
 #include "game/framework/TableRowsMerge.h"
 #include "game/framework/Tables.h"
+#include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/Item_MergeQuest.h"
 #include "game/merge/screens/MergeViews.h"
+#include "game/merge/screens/PopupMergeGuideInfo.h"
 #include "game/root/GameRoot.h"
 #include "game/shop/ShopViews.h"
 
@@ -139,8 +141,10 @@ void PopupMergeQuest::CB_QuestClear() {
 }
 
 void PopupMergeQuest::OnClick_Info() {
-    if (_findSpawnerIdx <= 0) {
+    GameRoot* root = GameRoot::Instance();
+    if (_findSpawnerIdx <= 0 || root == nullptr) {
         return;
     }
-    // The spawner's guide comes with the guide screens.
+    const int itemIdx = _findSpawnerIdx;
+    root->UISystem().OpenUI<PopupMergeGuideInfo>([itemIdx](PopupMergeGuideInfo* popup) { popup->SetInfo(itemIdx); });
 }
