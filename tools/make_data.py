@@ -37,6 +37,7 @@ STEPS = [
     'merge/make_merge_screens.py',
     'merge/make_merge_bubble.py',
     'merge/make_merge_guides.py',
+    'merge/make_merge_bestiary.py',
     'battle/make_battle_data.py',
     'battle/make_battle_templates.py',
     'shop/make_shop_data.py',

@@ -79,7 +79,8 @@ struct Board {
     int chapter = 1; // the shop opens at chapter 2
     int questStep = 0;
     std::vector<std::pair<ConfigEnums::CurrencyID, int64_t>> purse{};
-    std::vector<int> bubbleTiles{}; // tiles whose item is still in its bubble, a minute from bursting
+    std::vector<int> bubbleTiles{};               // tiles whose item is still in its bubble, a minute from bursting
+    std::vector<std::pair<int, bool>> bestiary{}; // items made before, and whether their find reward was taken
     // Anything else the save should hold, written last.
     std::function<void(UserDataSystem&, eng::DateTime)> more{};
 };
@@ -125,6 +126,11 @@ protected:
                 }
                 if (board.charges > 0) {
                     data.AddRecordCount(ConfigEnums::RecordCountKeys::MergeSpawnerChargeCount, board.charges);
+                }
+                for (const auto& [item, taken] : board.bestiary) {
+                    MergeBestiaryData& entry = merge.Bestiarydata.GetOrAdd(item);
+                    entry.Idx = item;
+                    entry.Isreward = taken;
                 }
                 if (board.more) {
                     board.more(data, now);

@@ -1975,6 +1975,13 @@ def merge_atlas():
         p.part(path("M18 50 H110 V108 H18 Z"), "crimson"),
         p.part(circ(64, 40, 22), "gold", off=3),
         p.part(path("M58 58 H70 V96 H58 Z"), "gold", off=2, ow=3)), 100)
+    # A bestiary family not open yet: the book, shut with a padlock.
+    out["Merge_Bestiary_Lock"] = icon_svg(lambda p: (
+        p.part(path("M20 20 H64 V104 H20 Z"), "stone"),
+        p.part(path("M64 20 H108 V104 H64 Z"), "stone", off=3),
+        p.line("M48 66 V50 A16 16 0 0 1 80 50 V66", color=INK, w=10),
+        p.part(path("M40 64 H88 V104 H40 Z"), "gold", off=3),
+        p.part(circ(64, 82, 7), "night", off=0, ow=2)), 100)
     return out
 
 

@@ -125,9 +125,12 @@ def items_and_texts():
     rows, texts = [], {}
 
     def add(idx, level, kind, nxt, value, name, eyes=0, quest=0, lv=0, gem=0):
+        # A family's bestiary page opens once its quest step is passed, when its creatures start to
+        # come up in missions (or earlier, with the first one found).
+        unlock = quest if kind == FEED else 0
         # Action items explain themselves in their guide (texts from tools/merge/make_merge_guides.py).
         desc = f'str_merge_item_desc_{idx}' if kind == ITEM else ''
-        rows.append([idx, level, kind, nxt, value, gem, eyes, quest, lv, 1 if kind == FEED else 0, name_key(idx), desc,
+        rows.append([idx, level, kind, nxt, value, gem, eyes, quest, lv, unlock, name_key(idx), desc,
                      f'Merge_Item_{idx}'])
         texts[name_key(idx)] = name
 

@@ -3,6 +3,8 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "game/merge/board/MergeItem.h"
 #include "game/merge/board/MergeTile.h"
+#include "game/merge/screens/Item_Creature.h"
+#include "game/merge/screens/Item_Creature_Group.h"
 #include "game/merge/screens/Item_MergeGuide.h"
 #include "game/merge/screens/Item_MergeInventory.h"
 #include "game/merge/screens/Item_MergeItemGuide.h"
@@ -13,6 +15,7 @@
 #include "game/merge/screens/Item_MergeQuest.h"
 #include "game/merge/screens/Item_MergeReward.h"
 #include "game/merge/screens/Item_SpawnerShop.h"
+#include "game/merge/screens/MergeContents_Bestiary.h"
 #include "game/merge/screens/MergeContents_Package.h"
 #include "game/merge/screens/MergeContents_Quest.h"
 #include "game/merge/screens/MergeContents_Spawner.h"
@@ -21,6 +24,7 @@
 #include "game/merge/screens/PageMergeTap.h"
 #include "game/merge/screens/PopupAdditionalBox.h"
 #include "game/merge/screens/PopupAdditionalBox_Purchase.h"
+#include "game/merge/screens/PopupMergeBestiary.h"
 #include "game/merge/screens/PopupMergeBubble.h"
 #include "game/merge/screens/PopupMergeCurrencyTrade.h"
 #include "game/merge/screens/PopupMergeGuide.h"
@@ -67,6 +71,10 @@ void RegisterMergeComponents() {
     registry.Register<PopupAdditionalBox_Purchase>("PopupAdditionalBox_Purchase");
     registry.Register<PopupMergeCurrencyTrade>("PopupMergeCurrencyTrade");
     registry.Register<PopupSpawnerShop>("PopupSpawnerShop");
+    registry.Register<PopupMergeBestiary>("PopupMergeBestiary");
+    registry.Register<Item_Creature_Group>("Item_Creature_Group");
+    registry.Register<Item_Creature>("Item_Creature");
+    registry.Register<MergeContents_Bestiary>("MergeContents_Bestiary");
     registry.Register<PopupMergeGuide>("PopupMergeGuide");
     registry.Register<PopupMergeGuideInfo>("PopupMergeGuideInfo");
     registry.Register<Item_MergeGuide>("Item_MergeGuide");

@@ -26,6 +26,7 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PageMergeTap.h"
 #include "game/merge/screens/PopupAdditionalBox.h"
+#include "game/merge/screens/PopupMergeBestiary.h"
 #include "game/merge/screens/PopupMergeBubble.h"
 #include "game/merge/screens/PopupMergeGuideInfo.h"
 #include "game/merge/screens/PopupMergeItemGuide.h"
@@ -434,9 +435,12 @@ void HUDMergeBottom::OpenTapScreen(E_MERGE_TAP tap) {
         ui.OpenUI<PopupMergeQuest>(eng::BindToLife(*this, [this](PopupMergeQuest* screen) { RaiseOverTapUI(screen); }),
                                    eng::BindToLife(*this, [this] { OnClosePopup(); }));
         return;
+    case E_MERGE_TAP::BESTIARY:
+        ui.OpenUI<PopupMergeBestiary>(
+            eng::BindToLife(*this, [this](PopupMergeBestiary* screen) { RaiseOverTapUI(screen); }),
+            eng::BindToLife(*this, [this] { OnClosePopup(); }));
+        return;
     default:
-        // The bestiary comes with its screens; until then its tab shows as selected and the close button
-        // closes it.
         return;
     }
     auto onLoad = eng::BindToLife(*this, [this, page](PageMergeTap* screen) {

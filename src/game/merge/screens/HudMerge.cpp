@@ -28,6 +28,7 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PageMergeTap.h"
 #include "game/merge/screens/PopupAdditionalBox_Purchase.h"
+#include "game/merge/screens/PopupMergeBestiary.h"
 #include "game/merge/screens/PopupMergeItemShop.h"
 #include "game/merge/screens/PopupMergeMissionInfo.h"
 #include "game/platform/PopupOption.h"
@@ -140,7 +141,7 @@ void HudMerge::OnCreate() {
     ShopViews::Bind(btm_Reward, *this, [this] { OnClick_Reward(); });
     ShopViews::Bind(btm_ItemReward, *this, [this] { OnClick_ItemReward(); });
     ShopViews::Bind(btn_ItemShop, *this, [this] { OnClick_ItemShop(); });
-    ShopViews::Bind(btn_Bestiary, *this, [this] { ShowManagerKeyGuideEff(false); });
+    ShopViews::Bind(btn_Bestiary, *this, [this] { OnClick_Bestiary(); });
     ShopViews::Bind(btn_Trade, *this, [this] { ShowManagerKeyGuideEff(false); });
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().AddLocalizeRefresh(this);
@@ -642,6 +643,13 @@ void HudMerge::OnClick_ItemShop() {
     }
     ShowManagerKeyGuideEff(false);
     root->UISystem().OpenUI<PopupMergeItemShop>([](PopupMergeItemShop* popup) { popup->SetInfo(); });
+}
+
+void HudMerge::OnClick_Bestiary() {
+    ShowManagerKeyGuideEff(false);
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->UISystem().OpenUI<PopupMergeBestiary>();
+    }
 }
 
 void HudMerge::OnClick_MissionInfo(int missionIdx, int missionType) {

@@ -123,6 +123,7 @@ public:
     void OnClick_Reward();
     void OnClick_ItemReward();
     void OnClick_ItemShop();
+    void OnClick_Bestiary();
     void OnClick_SpawnerShop();
     void OnClick_ManagerBox();
     void OnClick_Option();
