@@ -16,6 +16,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -216,12 +217,16 @@ void BM_SniperPassRewardableCount(benchmark::State& state) {
     }
     game.UseRows(std::move(steps));
     std::vector<Shop_InfoData> shop = Tables::Instance()->GetTable<Shop_InfoData>()->mDataList;
+    // Both pass products bought: the shipped rows when the table has them, added rows otherwise.
     for (const int idx : {120, 121}) {
-        Shop_InfoData row;
-        row._index = idx;
-        row._product_id = "bench.pass." + std::to_string(idx);
-        game.Root().UserData().AddInappBuy(row._product_id, 1);
-        shop.push_back(row);
+        auto it = std::find_if(shop.begin(), shop.end(), [idx](const Shop_InfoData& r) { return r._index == idx; });
+        if (it == shop.end()) {
+            Shop_InfoData row;
+            row._index = idx;
+            row._product_id = "bench.pass." + std::to_string(idx);
+            it = shop.insert(shop.end(), row);
+        }
+        game.Root().UserData().AddInappBuy(it->_product_id, 1);
     }
     game.UseRows(std::move(shop));
     game.Record().Maxstage = n;

@@ -304,6 +304,29 @@ def btn(name, sprite, pos, size, children, anchor=(0.5, 0.5)):
               children)
 
 
+# The sniper screens' counters: gems, points (nodes) and upgrade chips (rifle levels). Rewards fly to them.
+GOODS = [1, 26, 27]
+SNIPER_SCOPE = 4
+
+
+def goods_row(at, pos, anchor=(0.5, 1), size=(250, 72)):
+    """A row of sniper-scope currency counters; at: the row's path from the template root."""
+    w, h = size
+    cells = []
+    for cid in GOODS:
+        p = f"{at}/Goods_{cid}"
+        cells.append(ui(f"Goods_{cid}", rect((0, 0), size), [
+            {"type": "HudGoods", "currencyID": cid, "hudScope": SNIPER_SCOPE, "img_Icon": p + "/img_Icon",
+             "text_Value": p + "/text_Value"}], [
+            ui("Bg", rect((0, 0), size), [image("Atlas_UI_HUD/HUD_Bar_Currency", sliced=True)]),
+            ui("img_Icon", rect((-w / 2 + h / 2, 0), (h, h)), [image(f"Atlas_UI_Dynamic/Dynamic_Icon_Currency_{cid:02d}")]),
+            ui("text_Value", rect((h / 2 - 14, 0), (w - h - 14, 50)), text(32, CREAM, True)),
+        ]))
+    return ui(at.rsplit("/", 1)[-1], rect(pos, (len(GOODS) * (w + 16), h), anchor),
+              [{"type": "HorizontalLayoutGroup", "spacing": 16, "childAlignment": 4, "childControlWidth": False,
+                "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}], cells)
+
+
 def tutorial_target(node):
     """Marks a node as a tutorial target; the screen gives the register its ident when it shows."""
     node["components"].append({"type": "TutorialRegister"})
@@ -555,6 +578,7 @@ def lobby_page():
                     {"type": "Toggle", "group": "Body/Tabs", "isOn": i == 0}] +
                    ([{"type": "TutorialRegister"}] if i == 1 else []),
                    [label(key, 38, "#FFFFFF", (260, 80))]) for i, (key, x) in enumerate(tabs)]),
+            goods_row("Body/Goods", (0, -285)),
             btn("btn_Back", "Common_Btn_Red", (90, -90), (120, 120), [
                 ui("Icon", rect((0, 0), (64, 64)), [image("Common_Icon_Close")])], anchor=(0, 1)),
             btn("btn_Pass", "Common_Btn_Yellow", (-110, -90), (180, 120), [label("str_sniper_pass", 36, INK, (170, 100))],

@@ -82,6 +82,7 @@ def pass_page():
                          "vertical": True, "DivCnt": 1, "heightSpace": 10, "SlotObjectT": "Body/item_Pass"}],
                        [ui.ui("Content", dict(ui.rect((0, 0), (1000, 0), (0.5, 1)), pivot=[0.5, 1]))])),
             pass_row(ui, "Body/item_Pass/"),
+            ui.goods_row("Body/Goods", (0, 238), (0.5, 0), (240, 64)),
             ui.ui("Buttons", ui.rect((0, 130), (1000, 120), (0.5, 0)), None, [
                 ui.btn("btn_Primium", "Common_Btn_Blue", (-230, 0), (420, 110),
                        [ui.label("str_sniper_pass_premium", 38, "#FFFFFF", (400, 90))]),

@@ -41,7 +41,8 @@ def reward_page():
         "components": [comp, {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1100},
                        {"type": "GraphicRaycaster"}],
         "children": [ui.ui("Body", ui.rect(**ui.FULL), [ui.image(color=NIGHT + "F2", raycast=True)], [
-            ui.ui("Title", ui.rect((0, -110), (900, 100), (0.5, 1)), ui.text(56, "#F2B632", True, "str_sniper_reward_title")),
+            ui.goods_row("Body/Goods", (0, -48), (0.5, 1), (240, 64)),
+            ui.ui("Title", ui.rect((0, -135), (900, 90), (0.5, 1)), ui.text(56, "#F2B632", True, "str_sniper_reward_title")),
             ui.ui("Weapon", ui.rect((0, -400), (900, 420), (0.5, 1)), [ui.image("Common_Frame_Panel", "#9464D4A0", sliced=True)], [
                 ui.ui("text_WeaponName", ui.rect((0, 170), (860, 70)), ui.text(44, ui.CREAM, True)),
                 ui.ui("parent_Weapon", ui.rect((0, -20), (500, 190))),

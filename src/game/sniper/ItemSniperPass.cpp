@@ -7,9 +7,13 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/framework/SoundPlayer.h"
+#include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/shop/ItemArticle.h"
+#include "game/sniper/PageSniperPass.h"
+#include "game/sniper/PageSniperRewardGet.h"
+#include "game/sniper/SniperRewardFx.h"
 #include "game/sniper/SniperSystem.h"
 
 #include <string>
@@ -127,9 +131,38 @@ void ItemSniperPass::OnClick_Reward(Track track, size_t cell) {
         if (rewardCB) {
             rewardCB(idx, track);
         }
+        ShowRewardEffect(track);
         return;
     }
     if (ItemArticle* article = CellOf(track, cell)) {
         article->ToggleTooltip();
+    }
+}
+
+void ItemSniperPass::ShowRewardEffect(Track track) {
+    GameRoot* root = GameRoot::Instance();
+    const Sniper_PassData* row = root != nullptr ? root->SniperPassSystem().GetPassInfo(idx) : nullptr;
+    if (row == nullptr) {
+        return;
+    }
+    const eng::GameObject* screen = nullptr;
+    if (const PageSniperPass* page = GetComponentInParent<PageSniperPass>()) {
+        screen = page->gameObject();
+    }
+    const std::vector<SniperPassSystem::PassRewardInfo> rewards = SniperPassSystem::GetStepRewards(*row, track);
+    // A reward without a cell of its own has nowhere to rise from.
+    for (size_t c = 0; c < rewards.size(); ++c) {
+        const SniperPassSystem::PassRewardInfo& reward = rewards[c];
+        const ItemArticle* cell = CellOf(track, c);
+        if (cell == nullptr || reward.type <= 0) {
+            continue;
+        }
+        if (reward.type == static_cast<int>(ConfigEnums::RewardType::SniperWeapon)) {
+            const int weapon = reward.index;
+            root->UISystem().OpenUI<PageSniperRewardGet>(
+                [weapon](PageSniperRewardGet* page) { page->SetInfo(weapon); });
+            continue;
+        }
+        SniperRewardFx::ShowRewardText(screen, reward.type, reward.index, reward.value, cell->transform()->Position());
     }
 }

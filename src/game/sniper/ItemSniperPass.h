@@ -50,6 +50,8 @@ public:
     void Redraw();
     int Idx() const { return idx; }
     void OnClick_Reward(Track track, size_t cell);
+    // What a claim shows: a rifle's presentation page, the other rewards rising from their cells.
+    void ShowRewardEffect(Track track);
 
     void Awake() override;
     void Serialize(eng::Fields& f) override;

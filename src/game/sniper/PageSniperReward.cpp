@@ -25,6 +25,7 @@
 #include "game/root/ProjectUtility.h"
 #include "game/sniper/Item_SniperRewardBox.h"
 #include "game/sniper/PageSniperRewardGet.h"
+#include "game/sniper/SniperRewardFx.h"
 #include "game/sniper/SniperSystem.h"
 #include "game/sniper/SniperWeaponImage.h"
 
@@ -290,6 +291,7 @@ void PageSniperReward::OnOpenBox(Item_SniperRewardBox& box) {
     const int amount = SniperSystem::GetRewardValue(info, stage);
     const auto currency = static_cast<CID>(info->_currency_id);
     root->UserData().SetReward(currency, eng::BigInteger(amount), true);
+    SniperRewardFx::FlyCurrencyIcons(gameObject(), currency, amount, box.transform()->Position());
     box.OpenCurrency(ProjectUtility::GetSprite(GameIconNames::CurrencyIcon(info->_currency_id)),
                      eng::Format("x{0}", amount), ended);
 }

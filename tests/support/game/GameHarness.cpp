@@ -100,7 +100,8 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     // The engine the app runs in, built by the same function.
     engine_ = MakeGameEngine();
     TimeSystem::OverrideSettings(options_.referenceClock);
-    engine_->Service<eng::AssetService>().SetRoot(eng::test::ShippedAssets());
+    engine_->Service<eng::AssetService>().SetRoot(options_.assetsRoot.empty() ? eng::test::ShippedAssets()
+                                                                              : options_.assetsRoot.string());
     sdk::PlatformServices& platform = engine_->Service<sdk::PlatformServices>();
     platform.SetWallClock(clock_.get());
     platform.SetDeviceLocale(locale_.get());

@@ -71,6 +71,8 @@ struct HarnessOptions {
     // The guided tutorials play as for a real new player. Off (the default), every tutorial counts as seen the
     // moment the game asks for it and nothing dims the screen, so tests of other things tap freely.
     bool playTutorials = false;
+    // The game's assets folder; the shipped one when empty (a test plays a damaged or partial copy).
+    std::filesystem::path assetsRoot;
 };
 
 // The real game root on the shipped assets, in a temporary data folder, with a fake device clock and locale
