@@ -35,6 +35,7 @@ STEPS = [
     'managers/make_manager_templates.py',
     'merge/make_merge_data.py',
     'merge/make_merge_screens.py',
+    'merge/make_merge_bubble.py',
     'merge/make_merge_guides.py',
     'merge/make_merge_bestiary.py',
     'battle/make_battle_data.py',

@@ -48,6 +48,7 @@
 #include "support/game/WorldSample.h"
 #include "support/game/WorldUiFakes.h"
 #include <cmath>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -80,6 +81,8 @@ struct Board {
     std::vector<std::pair<ConfigEnums::CurrencyID, int64_t>> purse{};
     std::vector<int> bubbleTiles{};               // tiles whose item is still in its bubble, a minute from bursting
     std::vector<std::pair<int, bool>> bestiary{}; // items made before, and whether their find reward was taken
+    // Anything else the save should hold, written last.
+    std::function<void(UserDataSystem&, eng::DateTime)> more{};
 };
 
 // A player on the idle world with the Creature Den open who taps the den to reach the board.
@@ -128,6 +131,9 @@ protected:
                     MergeBestiaryData& entry = merge.Bestiarydata.GetOrAdd(item);
                     entry.Idx = item;
                     entry.Isreward = taken;
+                }
+                if (board.more) {
+                    board.more(data, now);
                 }
             }));
         game = std::make_unique<gametest::GameHarness>(options);

@@ -1,9 +1,12 @@
 #include "game/merge/screens/PageMergeTap.h"
 #include "game/merge/screens/PopupAdditionalBox.h"
 #include "game/merge/screens/PopupAdditionalBox_Purchase.h"
+#include "game/merge/screens/PopupMergeBubble.h"
+#include "game/merge/screens/PopupMergeCurrencyTrade.h"
 #include "game/merge/screens/PopupMergeItemShop.h"
 #include "game/merge/screens/PopupMergeMissionInfo.h"
 #include "game/merge/screens/PopupMergeQuest.h"
+#include "game/merge/screens/PopupSpawnerShop.h"
 #include "integration/MergeScreensFixture.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +82,36 @@ TEST_F(MergeScreenshotsTest, TheTabPageQuestsMissionItemShopAndStorageDraw) {
     game->Root().UISystem().OpenUI<PopupAdditionalBox_Purchase>(
         [](PopupAdditionalBox_Purchase* popup) { popup->SetLocation(InAppPurchaseLocation::popup); });
     shot("merge_storage_offer.png", [&] { return Open<PopupAdditionalBox_Purchase>() != nullptr; });
+    ClosePopups();
+}
+
+TEST_F(MergeScreenshotsTest, TheBubbleTradeAndSpawnerShopPopupsDraw) {
+    eng::TempDir scratch;
+    const char* keep = std::getenv("PELLORIN_MERGE_SCREENSHOTS");
+    const std::filesystem::path out = keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : scratch.Path();
+    eng::SdlRenderer::Options options;
+    options.mode = eng::SdlRenderer::Mode::Offscreen;
+    renderer = std::make_unique<eng::SdlRenderer>(options);
+    PlayAndEnter(
+        {.mergeLevel = 3, .cells = {{1, kCreature}, {5, 10101}}, .gems = 500, .questStep = 1, .bubbleTiles = {1}});
+    ClosePopups();
+    auto shot = [&](const std::string& name, const std::function<bool()>& open) {
+        game->StepSeconds(1.0);
+        EXPECT_TRUE(open()) << name;
+        const std::filesystem::path file = out / name;
+        EXPECT_TRUE(renderer->SaveScreenshot(file.string())) << name;
+        std::error_code ec;
+        EXPECT_GT(std::filesystem::file_size(file, ec), 0u) << name;
+    };
+    TapTile(1);
+    TapTile(1);
+    shot("merge_bubble.png", [&] { return Open<PopupMergeBubble>() != nullptr; });
+    ClosePopups();
+    game->Root().UISystem().OpenUI<PopupMergeCurrencyTrade>();
+    shot("merge_currency_trade.png", [&] { return Open<PopupMergeCurrencyTrade>() != nullptr; });
+    ClosePopups();
+    game->Root().UISystem().OpenUI<PopupSpawnerShop>([](PopupSpawnerShop* p) { p->SetInfo(); });
+    shot("merge_spawner_shop_popup.png", [&] { return Open<PopupSpawnerShop>() != nullptr; });
     ClosePopups();
 }
 

@@ -8,6 +8,9 @@
 #include "game/merge/screens/MergeContents_Trade.h"
 #include "game/merge/screens/PageMergeTap.h"
 #include "game/shop/Item_CurrencyTrade.h"
+#include "game/shop/PageShop.h"
+#include "game/shop/ShopContents_Trade.h"
+#include "game/shop/ShopSystem.h"
 #include "game/ui_common/PopupToastmessage.h"
 #include "integration/MergeScreensFixture.h"
 
@@ -224,6 +227,57 @@ TEST_F(MergeTapPageTest, TheTradeShowsTheStockAndABoughtOfferIsNotSoldAgain) {
     first.OnClick_Purchase();
     game->Step(2);
     EXPECT_EQ(game->Data().Cash.Value(), 5000 - offer->_gem) << "a bought offer waits for the restock";
+}
+
+// An offer bought in the merge page is sold out in the shop's trade page too; without gems the offer sends the
+// player to the shop's gems and the merge page gives way.
+TEST_F(MergeTapPageTest, ABoughtOfferIsSoldOutInTheShopAndLackingGemsLeadsToTheShop) {
+    PlayAndEnter({.mergeLevel = 2, .gems = 5000, .chapter = 2});
+    PageMergeTap* page = TapTab(Tap::TRADE);
+    ASSERT_NE(page, nullptr);
+    auto* trade = dynamic_cast<MergeContents_Trade*>(page->Page(Page::TRADE));
+    ASSERT_NE(trade, nullptr);
+    const Trade_InfoData* offer = MergeViews::Row<Trade_InfoData>(game->Data().Shopdata.Tradelist[0]);
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(game->Tap(trade->list_Items[0]->btn_Purchase->gameObject()));
+    game->Step(2);
+    ASSERT_EQ(game->Data().Cash.Value(), 5000 - offer->_gem);
+    ASSERT_TRUE(game->Tap(Bar().btn_Close->gameObject()));
+    game->StepSeconds(1);
+
+    game->Root().UISystem().OpenUI<PageShop>(
+        [](PageShop* shop) { shop->SetOpenPage(PageShop::E_SHOP_PAGE::TRADE, false, false); });
+    game->StepSeconds(1);
+    PageShop* shop = Open<PageShop>();
+    ASSERT_NE(shop, nullptr);
+    auto* shopTrade = dynamic_cast<ShopContents_Trade*>(shop->Page(PageShop::E_SHOP_PAGE::TRADE));
+    ASSERT_NE(shopTrade, nullptr);
+    Item_CurrencyTrade& same = *shopTrade->list_Items[0];
+    EXPECT_EQ(same.TradeIdx(), offer->_index);
+    EXPECT_TRUE(Shown(same.obj_SoldOut.Get()));
+    EXPECT_FALSE(Shown(same.obj_Active.Get()));
+    same.OnClick_Purchase();
+    game->Step(2);
+    EXPECT_EQ(game->Data().Cash.Value(), 5000 - offer->_gem) << "refused in the shop's list as well";
+    ASSERT_NE(shop->btn_Close.Get(), nullptr);
+    ASSERT_TRUE(game->Tap(shop->btn_Close->gameObject()));
+    game->StepSeconds(1);
+    ASSERT_EQ(Open<PageShop>(), nullptr);
+    ASSERT_NE(Hud(), nullptr) << "the board's HUD is back under the closed shop";
+
+    // No gems left for the second offer.
+    game->Data().Cash.SetValue(0);
+    page = TapTab(Tap::TRADE);
+    ASSERT_NE(page, nullptr);
+    trade = dynamic_cast<MergeContents_Trade*>(page->Page(Page::TRADE));
+    ASSERT_TRUE(game->Tap(trade->list_Items[1]->btn_Purchase->gameObject()));
+    game->StepSeconds(1);
+    EXPECT_FALSE(game->Root().ShopSystem().IsTradeBuyItem(1));
+    EXPECT_EQ(LastToast(), ProjectUtility::GetToastCostText(CID::Cash));
+    shop = Open<PageShop>();
+    ASSERT_NE(shop, nullptr) << "the shop opens on its gems";
+    EXPECT_EQ(shop->curPage, PageShop::E_SHOP_PAGE::GEM);
+    EXPECT_EQ(Open<PageMergeTap>(), nullptr) << "the merge page gives way to the shop";
 }
 
 } // namespace

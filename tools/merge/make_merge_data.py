@@ -397,8 +397,9 @@ def alert_template(name):
     return t
 
 
-# The board's popups whose pages come later keep this plain form.
-BOARD_POPUPS = ['PopupMergeBubble']
+# The board's popups whose pages come later keep this plain form (none left: the bubble popup is written by
+# make_merge_bubble.py).
+BOARD_POPUPS = []
 
 
 def write_templates():

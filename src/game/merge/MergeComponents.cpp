@@ -26,6 +26,7 @@
 #include "game/merge/screens/PopupAdditionalBox_Purchase.h"
 #include "game/merge/screens/PopupMergeBestiary.h"
 #include "game/merge/screens/PopupMergeBubble.h"
+#include "game/merge/screens/PopupMergeCurrencyTrade.h"
 #include "game/merge/screens/PopupMergeGuide.h"
 #include "game/merge/screens/PopupMergeGuideInfo.h"
 #include "game/merge/screens/PopupMergeItemGuide.h"
@@ -36,6 +37,7 @@
 #include "game/merge/screens/PopupMergeSpawnTimeInfo.h"
 #include "game/merge/screens/PopupMergeSpawnerAlert.h"
 #include "game/merge/screens/PopupMergeSpawnerCharge.h"
+#include "game/merge/screens/PopupSpawnerShop.h"
 #include "game/merge/screens/TileComponent.h"
 
 void RegisterMergeComponents() {
@@ -67,6 +69,8 @@ void RegisterMergeComponents() {
     registry.Register<Item_MergeItemShop>("Item_MergeItemShop");
     registry.Register<Item_MergeInventory>("Item_MergeInventory");
     registry.Register<PopupAdditionalBox_Purchase>("PopupAdditionalBox_Purchase");
+    registry.Register<PopupMergeCurrencyTrade>("PopupMergeCurrencyTrade");
+    registry.Register<PopupSpawnerShop>("PopupSpawnerShop");
     registry.Register<PopupMergeBestiary>("PopupMergeBestiary");
     registry.Register<Item_Creature_Group>("Item_Creature_Group");
     registry.Register<Item_Creature>("Item_Creature");

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/ShopData.h"
 #include "game/data/StageData.h"
 #include "game/data/UserDataMode.h"
 #include "game/data/UserDataSystem.h"
@@ -16,6 +17,7 @@
 #include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
 #include "game/merge/rules/MergeSystem.h"
+#include "game/merge/screens/PageMergeTap.h"
 #include "game/merge/screens/PopupMergeGuideInfo.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
@@ -119,9 +121,20 @@ void Item_CurrencyTrade::SetInfo(const Trade_InfoData* info, int order) {
     RedrawInfo();
 }
 
+bool Item_CurrencyTrade::IsStillInStock() const {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || _order < 0) {
+        return false;
+    }
+    const std::vector<int>& stock = root->UserData().Shopdata.Tradelist;
+    return static_cast<std::size_t>(_order) < stock.size() && stock[static_cast<std::size_t>(_order)] == _tradeIdx;
+}
+
 void Item_CurrencyTrade::RedrawInfo() {
     GameRoot* root = GameRoot::Instance();
-    const bool sold = root != nullptr && _order >= 0 && root->ShopSystem().IsTradeBuyItem(_order);
+    // A row left from before a restock is no offer any more: it shows sold out until its list is rebuilt.
+    const bool sold =
+        root != nullptr && _order >= 0 && (root->ShopSystem().IsTradeBuyItem(_order) || !IsStillInStock());
     ShopViews::SetActive(obj_SoldOut.Get(), sold);
     ShopViews::SetActive(obj_Active.Get(), !sold);
 }
@@ -133,8 +146,10 @@ void Item_CurrencyTrade::OnClick_Purchase() {
         return;
     }
     ShopSystem& shop = root->ShopSystem();
-    // A bought offer waits for the next restock; a second tap must not pay again.
-    if (shop.IsTradeBuyItem(_order)) {
+    // A bought offer waits for the next restock, and a row drawn before a restock no longer matches its
+    // position: neither pays nor grants. Redrawn, the row shows the player why.
+    if (shop.IsTradeBuyItem(_order) || !IsStillInStock()) {
+        RedrawInfo();
         return;
     }
     UserDataSystem& user = root->UserData();
@@ -146,6 +161,8 @@ void Item_CurrencyTrade::OnClick_Purchase() {
             page->SetOpenPage(PageShop::E_SHOP_PAGE::GEM, false, false);
         } else if (root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SHOP)) {
             ui.OpenUI<PageShop>([](PageShop* p) { p->SetOpenPage(PageShop::E_SHOP_PAGE::GEM, false, false); });
+            // The merge page would stay under the shop with rows of a stock the shop may restock.
+            ui.CloseUI<PageMergeTap>();
         }
         return;
     }

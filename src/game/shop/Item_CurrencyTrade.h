@@ -59,6 +59,8 @@ protected:
 private:
     // The row is looked up by index each time: a reloaded table must not leave the offer a stale row.
     const Trade_InfoData* Info() const;
+    // The player's stock still holds this offer at this row's position.
+    bool IsStillInStock() const;
 
     int _tradeIdx = 0;
     int _order = -1;

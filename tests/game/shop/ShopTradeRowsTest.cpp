@@ -2,6 +2,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/ShopData.h"
+#include "game/framework/Table.h"
+#include "game/framework/TableRowsMerge.h"
+#include "game/framework/Tables.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/Item_CurrencyTrade.h"
 #include "game/shop/PageShop.h"
@@ -136,6 +139,79 @@ TEST_F(ShopTradeRowsTest, OpeningWhenDueRestocks) {
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->ShownCount(), static_cast<int>(std::min(Data().Shopdata.Tradelist.size(), tab->list_Items.size())));
     EXPECT_GT(tab->ShownCount(), 0);
+}
+
+// Each reward draws its own picture and amount on the row: emeralds and rubies by amount, merge items by level.
+TEST_F(ShopTradeRowsTest, RowsDrawTheirRewardPictureAndAmount) {
+    struct Case {
+        int trade;
+        const char* sprite; // empty: the reward's own icon
+        const char* value;
+    };
+    // Rows 1: 20 emeralds, 3: 5 rubies, 8: 15 rubies, 2: two creatures 100 (level 1).
+    const Case cases[] = {
+        {1, "Dynamic_Icon_Emerald02", "20"},
+        {3, "Dynamic_Icon_Currency_08", "5"},
+        {8, "Dynamic_Icon_Ruby01", "15"},
+        {2, "", "Lv.1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trade);
+        ShopContents_Trade* tab = OpenTrade({c.trade});
+        ASSERT_NE(tab, nullptr);
+        Item_CurrencyTrade* row = Row(*tab, 0);
+        ASSERT_NE(row, nullptr);
+        ASSERT_EQ(row->TradeIdx(), c.trade);
+        if (*c.sprite != '\0') {
+            EXPECT_EQ(SpriteName(row->img_Icon), c.sprite);
+        } else {
+            EXPECT_EQ(SpriteName(row->img_Icon).rfind("Dynamic_Icon_", 0), std::string::npos);
+        }
+        EXPECT_EQ(TextOf(row->text_Value), c.value);
+        EXPECT_EQ(TextOf(row->text_Price),
+                  std::to_string(Tables::Instance()->GetTable<Trade_InfoData>()->GetData(c.trade)->_gem));
+        EXPECT_FALSE(Visible(row->btn_Info.Get())) << "only a spawner reward has its info button";
+        UI().CloseUI<PageShop>();
+        game.StepSeconds(1);
+    }
+}
+
+// A bought offer is refused by every row that shows its position until the restock; a row drawn before a
+// restock no longer sells what it shows.
+TEST_F(ShopTradeRowsTest, ABoughtOfferIsRefusedUntilTheRestock) {
+    ShopContents_Trade* tab = OpenTrade({kEmeraldRow, kRubyRow});
+    ASSERT_NE(tab, nullptr);
+    Data().Cash.SetValue(100);
+    Give(CID::Emerald, 0);
+    Give(CID::Ruby, 0);
+    ASSERT_TRUE(Tap(Row(*tab, 0)->btn_Purchase));
+    ASSERT_EQ(Data().Cash.Value(), 90);
+
+    // The list drawn again: the same position is sold out and pays nothing.
+    UI().CloseUI<PageShop>();
+    game.StepSeconds(1);
+    PageShop* shop = Open<PageShop>([](PageShop* s) { s->SetOpenPage(Page::TRADE, false, false); });
+    ASSERT_NE(shop, nullptr);
+    tab = dynamic_cast<ShopContents_Trade*>(shop->Page(Page::TRADE));
+    ASSERT_NE(tab, nullptr);
+    Item_CurrencyTrade* again = Row(*tab, 0);
+    EXPECT_TRUE(ShownObject(again->obj_SoldOut));
+    again->OnClick_Purchase();
+    EXPECT_EQ(Data().Cash.Value(), 90);
+    EXPECT_EQ(Held(CID::Emerald), eng::BigInteger(20));
+
+    // A restock under the open rows: the stale row shows sold out and sells neither its old offer nor the
+    // new one at its position.
+    Data().Shopdata.Tradelist = {kRubyRow, 8};
+    Data().Shopdata.Tradebuylist.clear();
+    Item_CurrencyTrade* stale = Row(*tab, 1); // drew the rubies of row 3 at position 1; now 8 stands there
+    ASSERT_EQ(stale->TradeIdx(), kRubyRow);
+    stale->OnClick_Purchase();
+    EXPECT_EQ(Data().Cash.Value(), 90);
+    EXPECT_EQ(Held(CID::Ruby), eng::BigInteger(0));
+    EXPECT_FALSE(game.Root().ShopSystem().IsTradeBuyItem(1));
+    EXPECT_TRUE(ShownObject(stale->obj_SoldOut));
+    EXPECT_EQ(game.Analytics().EventsNamed("m_merge_trade").size(), 1u);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "game/merge/rules/MergeLookups.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/HudMerge.h"
+#include "game/merge/screens/MergeBubbleRoads.h"
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PageMergeTap.h"
 #include "game/merge/screens/PopupAdditionalBox.h"
@@ -320,26 +321,12 @@ void HUDMergeBottom::OnClick_BubbleNeedle() {
 }
 
 void HUDMergeBottom::OnClick_BubbleGem() {
-    GameRoot* root = GameRoot::Instance();
-    MergeManager* board = root != nullptr ? root->MergeSystem().GetMergeManager() : nullptr;
     MergeItem* item = _selectItem.Get();
     // A second tap after the bubble burst finds an item that is no bubble any more: nothing to pay for.
-    if (board == nullptr || item == nullptr || !IsBubble(item)) {
+    if (item == nullptr || !IsBubble(item)) {
         return;
     }
-    const Merge_Item_InfoData* info = MergeViews::Row<Merge_Item_InfoData>(item->GetItemIdx());
-    const int64_t price = root->MergeSystem().GetBubbleUnlockGemPrice(info != nullptr ? info->_level : 0);
-    if (!ProjectUtility::CheckCost(1, 1, eng::BigInteger(price))) {
-        ProjectUtility::CostGoToShop(ConfigEnums::CurrencyID::Cash, true, false);
-        return;
-    }
-    const int itemIdx = item->GetItemIdx();
-    if (board->ReleaseBubbleItem(item)) {
-        root->UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(ConfigEnums::CurrencyID::Cash),
-                                   eng::BigInteger(-price), true);
-        ProjectUtility::LogCash(LogCashPlaceType::Use_Merge_Bubble_Buy, static_cast<int>(price));
-        ProjectUtility::LogMergeBubble(itemIdx, "gem");
-    }
+    MergeBubbleRoads::FreeForGems(MergeBubbleTarget::Of(item));
 }
 
 void HUDMergeBottom::OnClick_BubbleAds() {
@@ -348,39 +335,21 @@ void HUDMergeBottom::OnClick_BubbleAds() {
     if (root == nullptr || item == nullptr || root->MergeSystem().GetMergeManager() == nullptr || !IsBubble(item)) {
         return;
     }
-    const Merge_Item_InfoData* info = MergeViews::Row<Merge_Item_InfoData>(item->GetItemIdx());
-    MergeSystem& rules = root->MergeSystem();
-    if (info == nullptr || !rules.IsBubbleAdsLevelOk(info->_level) || !rules.IsBubbleAdsAvailable() ||
-        item->IsBubbleTimerPause) {
+    // A paused clock means an ad is already playing for this bubble (or its popup is open).
+    if (!MergeBubbleRoads::CanAskAd(item->GetItemIdx()) || item->IsBubbleTimerPause) {
         return;
     }
     item->IsBubbleTimerPause = true;
-    eng::Ref<MergeItem> asked = item;
-    const int tileIdx = item->GetTileIdx();
-    const int itemIdx = item->GetItemIdx();
-    root->PluginSystem().ADProp.ShowRewardAD(
-        VsAdxProp::AdRewardType::Merge_Bubble, [asked, tileIdx, itemIdx](bool success) {
-            MergeItem* bubble = asked.Get();
-            if (bubble == nullptr) {
-                return;
-            }
+    const MergeBubbleTarget target = MergeBubbleTarget::Of(item);
+    root->PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Merge_Bubble, [target](bool success) {
+        // Only the bubble the ad was for, still on its tile and still a bubble.
+        if (MergeItem* bubble = target.Still()) {
             bubble->IsBubbleTimerPause = false;
-            GameRoot* r = GameRoot::Instance();
-            MergeManager* board = r != nullptr ? r->MergeSystem().GetMergeManager() : nullptr;
-            if (!success || board == nullptr) {
-                return;
-            }
-            r->MergeSystem().AddBubbleAdsCount();
-            // Only the bubble the ad was for, still on its tile and still a bubble.
-            const MergeTileData* tile = bubble->GetTileData();
-            if (bubble->GetTileIdx() != tileIdx || bubble->GetItemIdx() != itemIdx || tile == nullptr ||
-                tile->Bubbletime.Ticks() <= 0) {
-                return;
-            }
-            if (board->ReleaseBubbleItem(bubble)) {
-                ProjectUtility::LogMergeBubble(itemIdx, "ads");
-            }
-        });
+        }
+        if (success) {
+            MergeBubbleRoads::FreeAfterAd(target);
+        }
+    });
 }
 
 void HUDMergeBottom::OnClick_SelectInfo() {

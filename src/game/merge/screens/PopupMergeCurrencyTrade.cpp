@@ -1,0 +1,9 @@
+#include "game/merge/screens/PopupMergeCurrencyTrade.h"
+
+#include "engine/ui/Text.h"
+#include "game/shop/Item_CurrencyTrade.h"
+
+void PopupMergeCurrencyTrade::Serialize(eng::Fields& f) {
+    UIBase::Serialize(f);
+    f.Field("text_RefreshTime", text_RefreshTime);
+}
