@@ -29,6 +29,7 @@
 #include "game/shop/ShopSystem.h"
 #include "game/world/FacilitySystem.h"
 #include "game/world/InGameBase.h"
+#include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>
 
@@ -45,12 +46,7 @@ constexpr int kTiles = 25;
 constexpr int kTimerSpawner = 20;
 const eng::DateTime kNow(2026, 3, 10, 12, 0, 0);
 
-std::string AssetsRoot() {
-    if (const char* env = std::getenv("PELLORIN_ASSETS"); env != nullptr && *env != '\0') {
-        return env;
-    }
-    return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets").lexically_normal().string();
-}
+using benchsupport::AssetsRoot;
 
 // The shipped stage late in the game: chapter 10, merge level 15, a full 25-cell board with a timer spawner,
 // an event mission running, the board entered.
