@@ -2,16 +2,20 @@
 
 #include "engine/base/BigInteger.h"
 #include "engine/base/Format.h"
+#include "engine/base/Quaternion.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigRecordKeys.h"
 #include "game/framework/SoundPlayer.h"
+#include "game/framework/Table.h"
 #include "game/framework/TableRowsMerge.h"
+#include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/HUDMergeBottom.h"
@@ -252,4 +256,66 @@ void Item_SpawnerShop::OnClick_Buy() {
     args.emplace_back("currency_spent", spent);
     args.emplace_back("type", "merge_currency");
     VsAnalyticsProp::AllEvent("m_merge_buy_item", args);
+}
+
+void Item_SpawnerShop::FillList(std::vector<eng::Ref<Item_SpawnerShop>>& cells, eng::Transform* parent,
+                                eng::RectTransform* layout, const std::function<void()>& buyCB) {
+    const Tables* tables = Tables::Instance();
+    const Table<Spawner_ShopData>* shop = tables != nullptr ? tables->GetTable<Spawner_ShopData>() : nullptr;
+    std::size_t shown = 0;
+    if (shop != nullptr) {
+        for (const Spawner_ShopData& row : shop->mDataList) {
+            if (row._idx <= 0) {
+                continue;
+            }
+            while (cells.size() <= shown) {
+                Item_SpawnerShop* model = cells.empty() ? nullptr : cells.front().Get();
+                if (model == nullptr) {
+                    break;
+                }
+                eng::Transform* under = parent != nullptr ? parent : model->transform()->Parent();
+                eng::GameObject* copy = eng::GameObject::Instantiate(model->gameObject(), under);
+                cells.emplace_back(copy->GetComponent<Item_SpawnerShop>());
+            }
+            Item_SpawnerShop* cell = shown < cells.size() ? cells[shown].Get() : nullptr;
+            if (cell == nullptr) {
+                break;
+            }
+            cell->gameObject()->SetActive(true);
+            cell->SetInfo(&row, buyCB);
+            ++shown;
+        }
+    }
+    // Rows the table no longer has stay hidden.
+    for (std::size_t i = shown; i < cells.size(); ++i) {
+        ShopViews::SetActive(cells[i].Get(), false);
+    }
+    if (layout != nullptr) {
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(layout);
+    }
+}
+
+bool Item_SpawnerShop::PlaceGuide(eng::GameObject& guide, const std::vector<eng::Ref<Item_SpawnerShop>>& cells,
+                                  int tableIdx) {
+    for (const eng::Ref<Item_SpawnerShop>& cell : cells) {
+        if (cell.Get() == nullptr || !cell->gameObject()->activeSelf() || !cell->MatchesShopTableIdx(tableIdx)) {
+            continue;
+        }
+        eng::RectTransform* target = cell->BuyButtonRect();
+        if (target == nullptr) {
+            return false;
+        }
+        guide.transform()->SetParent(target, false);
+        if (auto* rect = dynamic_cast<eng::RectTransform*>(guide.transform())) {
+            rect->SetAnchorMin({0.5f, 0.5f});
+            rect->SetAnchorMax({0.5f, 0.5f});
+            rect->SetPivot({0.5f, 0.5f});
+            rect->SetAnchoredPosition({0.f, 0.f});
+        }
+        guide.transform()->SetLocalScale({1.f, 1.f, 1.f});
+        guide.transform()->SetLocalRotation(eng::Quaternion::Identity());
+        guide.SetActive(true);
+        return true;
+    }
+    return false;
 }

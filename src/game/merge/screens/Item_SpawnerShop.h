@@ -16,6 +16,7 @@ class GameObject;
 class Image;
 class RectTransform;
 class Text;
+class Transform;
 } // namespace eng
 
 // One row of the spawner shop: a spawner for merge currency, locked until its quest step, with the quest's
@@ -45,6 +46,15 @@ public:
     bool MatchesShopTableIdx(int tableIdx) const;
     // The shop row's key (its spawner's item index), 0 before SetInfo.
     int ShopTableIdx() const { return _shopIdx; }
+
+    // The shop's list as the merge page's tab and the popup form both show it: one cell per shop row in table
+    // order, copies of the first cell under `parent` (the first cell's own parent when null); cells the table
+    // no longer fills hide, and `layout` is rebuilt at once.
+    static void FillList(std::vector<eng::Ref<Item_SpawnerShop>>& cells, eng::Transform* parent,
+                         eng::RectTransform* layout, const std::function<void()>& buyCB);
+    // Puts the tutorial's guide, centred, on the buy button of the first shown cell selling `tableIdx`; false
+    // when no shown cell sells it or the cell has no button.
+    static bool PlaceGuide(eng::GameObject& guide, const std::vector<eng::Ref<Item_SpawnerShop>>& cells, int tableIdx);
 
     void OnClick_Info();
     void OnClick_QuestMove();

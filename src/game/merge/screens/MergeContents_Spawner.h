@@ -39,5 +39,4 @@ public:
     void Serialize(eng::Fields& f) override;
 
 private:
-    Item_SpawnerShop* CellAt(std::size_t i);
 };

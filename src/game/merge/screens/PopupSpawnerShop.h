@@ -43,5 +43,4 @@ public:
     void Serialize(eng::Fields& f) override;
 
 private:
-    Item_SpawnerShop* RowAt(std::size_t i);
 };
