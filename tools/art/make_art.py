@@ -11,6 +11,9 @@ import math
 import os
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import merge_creatures  # noqa: E402
+
 INK = "#2A2136"
 NIGHT = "#3B3350"
 PARCH = "#F4E6C8"
@@ -1797,26 +1800,6 @@ MERGE_FAMILY = {1: "amber", 2: "sky", 3: "violet", 4: "rose", 5: "leaf", 6: "gol
 SPAWNER_FAMILY = {0: "amber", 1: "sky", 2: "violet", 3: "leaf", 4: "crimson"}
 
 
-def merge_creature(p, color, level):
-    """A round creature; higher levels grow, gain horns, then a crown."""
-    r = 30 + min(level, 9) * 2.4
-    cy = 70
-    p.flat(ell(64, 114, r * 0.8, 6), INK, 0.18)
-    p.part(path(f"M{64 - r * 0.7} {cy - r * 0.55} L{64 - r * 0.85} {cy - r * 1.1} L{64 - r * 0.25} {cy - r * 0.8} Z "
-                f"M{64 + r * 0.7} {cy - r * 0.55} L{64 + r * 0.85} {cy - r * 1.1} L{64 + r * 0.25} {cy - r * 0.8} Z"),
-           color, off=2, ow=3)
-    p.part(ell(64, cy, r, r * 0.88), color)
-    p.part(ell(64, cy + r * 0.3, r * 0.55, r * 0.38), "cream", off=2, ow=3)
-    p.flat(circ(64 - r * 0.35, cy - r * 0.15, 5) + circ(64 + r * 0.35, cy - r * 0.15, 5), INK)
-    p.line(f"M{64 - 8} {cy + r * 0.22} Q64 {cy + r * 0.36} {64 + 8} {cy + r * 0.22}", w=3)
-    p.hl(64 - r * 0.5, cy - r * 0.5, r * 0.22, r * 0.12)
-    if level >= 4:
-        p.part(poly([(52, cy - r * 0.82), (58, cy - r * 1.12), (64, cy - r * 0.86)]), "gold", off=1, ow=2.5)
-    if level >= 6:
-        p.part(path(f"M46 {cy - r - 2} L50 {cy - r - 20} L58 {cy - r - 8} L64 {cy - r - 24} L70 {cy - r - 8} "
-                    f"L78 {cy - r - 20} L82 {cy - r - 2} Z"), "gold", off=2, ow=3)
-
-
 def merge_spawner(p, color, level, once=False):
     """A nest box the creatures hatch from; stripes count its level. A bundle is tied with a ribbon."""
     p.flat(ell(64, 116, 44, 6), INK, 0.18)
@@ -1901,17 +1884,22 @@ def merge_box(p, open_):
 
 def merge_item_icon(idx, level, type_):
     if type_ == 1:
-        return icon_svg(lambda p: merge_creature(p, MERGE_FAMILY.get(idx // 100, "stone"), level), 100)
+        family = idx // 100
+        return icon_svg(lambda p: merge_creatures.draw_creature(p, sys.modules[__name__], family,
+                                                                MERGE_FAMILY.get(family, "stone"), level), 100)
     if type_ == 2:
         return icon_svg(lambda p: merge_spawner(p, SPAWNER_FAMILY.get(idx // 10, "amber"), level), 100)
     if type_ == 3:
-        return icon_svg(lambda p: merge_spawner(p, "gold", 1, once=True), 100)
+        # Bundles: the colour of what they hold, so the three never share a picture.
+        color = ("amber", "sky", "gold")[(idx - 1) % 3]
+        return icon_svg(lambda p: merge_spawner(p, color, 1, once=True), 100)
     if type_ in (100, 200, 300):
         color = {100: "leaf", 200: "crimson", 300: "sky"}[type_]
         return icon_svg(lambda p: merge_currency(p, color, level), 100)
     if idx == 1000001:
         return icon_svg(lambda p: merge_box(p, False), 100)
-    return icon_svg(lambda p: merge_tool(p, (idx // 100) % 10, max(level, 1)), 100)
+    # A tool of level 0 is the plain kind the shops sell: it wears no stars.
+    return icon_svg(lambda p: merge_tool(p, (idx // 100) % 10, level), 100)
 
 
 def merge_tile(color, locked=False, size=112, ppu=None):
