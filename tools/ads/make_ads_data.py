@@ -22,9 +22,12 @@ ASSETS = os.path.join(ROOT, 'assets')
 TABLES = os.path.join(ASSETS, 'tables')
 sys.path.insert(0, os.path.join(HERE, '..', 'world_ui'))
 sys.path.insert(0, os.path.join(HERE, '..', 'world'))
+sys.path.insert(0, os.path.join(HERE, '..', 'art'))
 from make_world_ui_templates import (INK, WHITE, rect, stretch, node, image, text, label, button, close_icon,  # noqa: E402
                                      popup, slider)
 from make_camp_templates import gem_banner  # noqa: E402
+import ad_buff_icons  # noqa: E402
+import make_art  # noqa: E402
 
 DEFINES = [
     # The buffs: 3 minutes, then +2 and +3 minutes; 5 minutes of cool-down after a paid or watched run.
@@ -99,10 +102,8 @@ NETWORK = {
 # name -> (atlas, width, height, colour)
 SPRITES = {
     'Common_Bg_Textx4': ('Atlas_UI_Common', 96, 64, '#E8504A'),
-    'Info_Bg_Ads01': ('Atlas_UI_Info', 128, 128, '#F2B632'),
-    'Info_Bg_Ads02': ('Atlas_UI_Info', 128, 128, '#4AA8E8'),
-    'Info_Bg_Ads03': ('Atlas_UI_Info', 128, 128, '#6BC25A'),
 }
+DRAWN = {**{name: 'Atlas_UI_Info' for name in ad_buff_icons.ICONS}, 'Ads_Placeholder_Art': 'Atlas_UI_Common'}
 
 
 def read_rows(name):
@@ -262,7 +263,8 @@ def ad_placeholder():
         "children": [
             node("Cover", stretch(), [image(color="#141020FF", raycast=True)]),
             node("Frame", rect((0, 80), (820, 820)), [image("Common_Frame_Popup", sliced=True)], [
-                node("text_Ad", rect((0, 60), (760, 300)), [text("AD", 220, INK, 4, True)]),
+                node("img_Art", rect((0, 190), (360, 260)), [image("Atlas_UI_Common/Ads_Placeholder_Art")]),
+                node("text_Ad", rect((0, -40), (760, 160)), [text("AD", 130, INK, 4, True)]),
                 node("text_Count", rect((0, -220), (400, 160)), [text("", 120, "#E8504A", 4, True)]),
             ]),
             button("btn_Close", "Common_Btn_Blue", (0, -620), (420, 130),
@@ -409,9 +411,13 @@ def main():
     for address, path in AD_BUTTONS:
         write_json(address, with_ad_widgets(read_json(address), path))
     write_json('UI/Page/HUDTotal', hud_supply_button(hud_buff_buttons(read_json('UI/Page/HUDTotal'))))
-    for name, (atlas, w, h, colour) in SPRITES.items():
+    drawn = ad_buff_icons.sprites(make_art)
+    drawn['Ads_Placeholder_Art'] = ad_buff_icons.ad_screen_art(make_art)
+    art = [(name, atlas, svg(w, h, colour)) for name, (atlas, w, h, colour) in SPRITES.items()]
+    art += [(name, DRAWN[name], body) for name, body in drawn.items()]
+    for name, atlas, body in art:
         with open(os.path.join(ASSETS, 'art', atlas, name + '.svg'), 'w', encoding='utf-8') as f:
-            f.write(svg(w, h, colour))
+            f.write(body)
         path = os.path.join(ASSETS, 'atlases', atlas + '.json')
         with open(path, encoding='utf-8') as f:
             data = json.load(f)

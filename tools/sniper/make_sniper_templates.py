@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sniper_pass_ui  # noqa: E402
 import sniper_reward_ui  # noqa: E402
 import sniper_tabs  # noqa: E402
+import sniper_stage_art  # noqa: E402
 import sniper_weapon_art  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -49,7 +50,8 @@ BOSS_LAYOUTS = [2, 4, 6]
 PLAIN_LAYOUTS = [1, 3, 5]
 PADDING = dict(cam_NormalZoom=10, cam_AimingZoom=4, cameraMinXPadding=-26, cameraMaxXPadding=26,
                cameraMinYPadding=-12, cameraMaxYPadding=16, PlayerWall_Y=-7.5)
-SORT_ENEMY, SORT_COVER, SORT_BARREL, SORT_WALL = 10, 20, 15, 60
+SORT_LEDGE, SORT_ENEMY, SORT_COVER, SORT_BARREL, SORT_WALL = 5, 10, 20, 15, 60
+LEDGE_FROM_Y = 0.5  # figures standing higher than this are up on a balcony, not on the street
 
 
 def t(x, y, z=0):
@@ -158,6 +160,31 @@ def barrel(i, x, y):
                            sprite("Sniper_Barrel", SORT_BARREL), box(1.0, 1.3, 0.65), hit(1, 2)]}
 
 
+def ledges(plan):
+    """A balcony under every place a figure stands above the street: where a gunman hides and steps out to,
+    a hostage, and each of a boss's firing points. Places on one height that overlap share a ledge."""
+    spans = []
+    for x, y, c in plan["gunmen"]:
+        step = 0 if c in (0, 2) else 1.8 * c
+        spans.append((y, min(x, x + step), max(x, x + step)))
+    spans += [(y, x, x) for x, y in plan["hostages"]]
+    for x, y, points in plan["bosses"]:
+        spans += [(py_, px, px) for px, py_ in [(x, y)] + list(points)]
+    merged = []
+    for y, x0, x1 in sorted(s for s in spans if s[0] > LEDGE_FROM_Y):
+        if merged and merged[-1][0] == y and x0 <= merged[-1][2] + 1.0:
+            merged[-1][2] = max(merged[-1][2], x1)
+        else:
+            merged.append([y, x0, x1])
+    out = []
+    for i, (y, x0, x1) in enumerate(merged, 1):
+        # The ledge sprite is 3.6 units wide; a longer walk gets a wider one.
+        width = max(1.0, (x1 - x0 + 2.0) / 3.6)
+        out.append({"name": f"Ledge_{i}", "transform": dict(t((x0 + x1) / 2, y), scale=[round(width, 3), 1, 1]),
+                    "components": [sprite("Sniper_Ledge", SORT_LEDGE)]})
+    return out
+
+
 def stage(bg, layout):
     plan = LAYOUTS[layout]
     name = f"Stage_{bg:02d}_{layout:02d}"
@@ -181,6 +208,7 @@ def stage(bg, layout):
                                "children": [{"name": "Weapon", "transform": t(0.9, 1.0),
                                              "components": [sprite("Sniper_Rifle", SORT_WALL - 2)]}]}]},
             ]},
+            {"name": "Ledges", "transform": t(0, 0), "children": ledges(plan)},
             {"name": "Covers", "transform": t(0, 0), "children": covers},
             {"name": "Enemies", "transform": t(0, 0),
              "children": [gunman(i, x, y, c) for i, (x, y, c) in enumerate(plan["gunmen"], 1)]},
@@ -540,7 +568,7 @@ def lobby_page():
                   [{"type": "Item_Stage", "obj_Boss": None, "img_BG": p + "img_BG", "img_Inner": p + "img_Inner",
                     "img_Progress": None}],
                   [ui("img_BG", rect((0, 0), (90, 90)), [image("Atlas_UI_Sniper/Sniper_Stage_Marker")]),
-                   ui("img_Inner", rect((0, 0), (56, 56)), [image(color="#F2B632")])])
+                   ui("img_Inner", rect((0, 0), (56, 56)), [image("Atlas_UI_Sniper/Sniper_Stage_Dot")])])
 
     tabs = [("str_sniper_tab_main", -300), ("str_sniper_tab_weapon", 0), ("str_sniper_tab_upgrade", 300)]
     return {
@@ -599,35 +627,6 @@ def shape(path, base, dark):
             f'<g fill="none" stroke="{INK}" stroke-width="4" stroke-linejoin="round"><path d="{path}"/></g>')
 
 
-def person(coat, dark, extra=""):
-    body = shape("M18 120 L18 62 Q18 50 32 50 L64 50 Q78 50 78 62 L78 120 Z", coat, dark)
-    legs = shape("M24 150 L24 118 L72 118 L72 150 Z", "#3B3350", "#26203A")
-    head = shape("M48 8 A20 20 0 1 1 47.9 8 Z", "#F3C49A", "#D49A6C")
-    return (legs + body + head + extra + f'<circle cx="42" cy="26" r="3" fill="{INK}"/><circle cx="56" cy="26" r="3" '
-            f'fill="{INK}"/><ellipse cx="36" cy="62" rx="6" ry="3" fill="{CREAM}" opacity="0.7"/>')
-
-
-ART = {
-    "Sniper_Gunman": lambda: svg(96, 150, person("#737A86", "#4E5460",
-                                                 shape("M70 70 L94 70 L94 80 L70 80 Z", INK, "#1A1422"))),
-    "Sniper_Boss": lambda: svg(96, 150, person("#D2404F", "#9E2B3C",
-                                               shape("M30 6 L66 6 L62 16 L34 16 Z", INK, "#1A1422"))),
-    "Sniper_Hostage": lambda: svg(96, 150, person("#FFF8E8", "#E6D9BD")),
-    "Sniper_Player": lambda: svg(128, 128, shape("M16 128 L16 60 Q16 40 40 40 L88 40 Q112 40 112 60 L112 128 Z",
-                                                 "#3F7A4A", "#2C5A36") +
-                                 shape("M64 4 A26 26 0 1 1 63.9 4 Z", "#3F7A4A", "#2C5A36"), "0.5 0"),
-    "Sniper_Rifle": lambda: svg(160, 40, shape("M4 16 L120 16 L156 12 L156 24 L120 24 L60 30 L20 36 L4 28 Z",
-                                               "#A8693B", "#7A4826"), "0.2 0.5"),
-    "Sniper_Barrel": lambda: svg(64, 84, shape("M8 6 L56 6 L56 80 L8 80 Z", "#D2404F", "#9E2B3C") +
-                                 f'<path d="M8 30 L56 30 M8 56 L56 56" stroke="{INK}" stroke-width="4"/>'),
-    "Sniper_Cover": lambda: svg(104, 96, shape("M4 4 L100 4 L100 92 L4 92 Z", "#A8693B", "#7A4826") +
-                                f'<path d="M4 4 L100 92 M100 4 L4 92" stroke="{INK}" stroke-width="4"/>'),
-    "Sniper_Wall": lambda: svg(1600, 160, shape("M0 20 L1600 20 L1600 160 L0 160 Z", "#A7ADB7", "#737A86"), "0.5 0.5"),
-    "Sniper_TargetArrow": lambda: svg(32, 32, shape("M4 4 L28 4 L16 28 Z", "#F2B632", "#C98A1B")),
-    "Sniper_DeathFx": lambda: svg(64, 64, shape("M32 4 L40 24 L60 32 L40 40 L32 60 L24 40 L4 32 L24 24 Z",
-                                                "#F2B632", "#E07B39"), "0.5 0.5"),
-}
-BG_COLORS = {1: ("#58ADE8", "#6CBF4F"), 2: ("#E07B39", "#A8693B"), 3: ("#3B3350", "#3F7A4A"), 4: ("#A7ADB7", "#F4E6C8")}
 UI_ART = {
     "Sniper_Crosshair": svg(64, 64, f'<circle cx="32" cy="32" r="20" fill="none" stroke="{INK}" stroke-width="4"/>'
                                     f'<path d="M32 2 L32 22 M32 42 L32 62 M2 32 L22 32 M42 32 L62 32" stroke="{INK}" '
@@ -643,36 +642,30 @@ UI_ART = {
     "Sniper_Icon_Bullet": svg(32, 64, shape("M8 60 L8 24 Q16 2 24 24 L24 60 Z", "#F2B632", "#C98A1B"), "0.5 0.5", 100),
     "Sniper_Icon_Enemy": svg(64, 64, shape("M32 6 A20 20 0 1 1 31.9 6 Z", "#737A86", "#4E5460"), "0.5 0.5", 100),
     "Sniper_Icon_Hostage": svg(64, 64, shape("M32 6 A20 20 0 1 1 31.9 6 Z", "#FFF8E8", "#E6D9BD"), "0.5 0.5", 100),
-    "Sniper_Icon_Ticket": svg(64, 48, shape("M4 4 L60 4 L60 44 L4 44 Z", "#F2B632", "#C98A1B"), "0.5 0.5", 100),
+    "Sniper_Icon_Ticket": sniper_stage_art.ticket_icon(),
     "Sniper_Icon_Boss": svg(64, 64, shape("M10 50 L14 20 L26 32 L32 12 L38 32 L50 20 L54 50 Z", "#D2404F", "#9E2B3C"),
                             "0.5 0.5", 100),
     "Sniper_Icon_Mode": svg(128, 96, shape("M8 40 L96 40 L124 34 L124 50 L96 50 L40 58 L8 64 Z", "#A8693B", "#7A4826")
                             + f'<circle cx="60" cy="30" r="12" fill="none" stroke="{INK}" stroke-width="4"/>',
                             "0.5 0.5", 100),
-    "Sniper_Stage_Marker": svg(64, 64, shape("M32 4 A28 28 0 1 1 31.9 4 Z", "#3B3350", "#26203A"), "0.5 0.5", 100),
+    "Sniper_Stage_Marker": sniper_stage_art.stage_marker(),
+    "Sniper_Stage_Dot": sniper_stage_art.stage_dot(),
 }
-
-
-def backdrop(bg):
-    sky, ground = BG_COLORS[bg]
-    return svg(3200, 1600, f'<rect width="3200" height="1600" fill="{sky}"/><rect y="900" width="3200" height="700" '
-                           f'fill="{ground}"/><path d="M0 900 L400 620 L800 900 L1300 560 L1900 900 L2500 640 L3200 900" '
-                           f'fill="none" stroke="{INK}" stroke-width="6"/>', "0.5 0.5", 64)
 
 
 def write_art():
     names = []
     folder = os.path.join(ASSETS, 'art', 'Atlas_Sniper')
     os.makedirs(folder, exist_ok=True)
-    for name, make in ART.items():
+    for name, make in sniper_stage_art.ART.items():
         names.append(name)
         with open(os.path.join(folder, name + '.svg'), 'w') as f:
             f.write(make())
-    for bg in BG_COLORS:
+    for bg in sniper_stage_art.CHAPTERS:
         name = f"Sniper_Bg_Chapter{bg:02d}"
         names.append(name)
         with open(os.path.join(folder, name + '.svg'), 'w') as f:
-            f.write(backdrop(bg))
+            f.write(sniper_stage_art.backdrop(bg))
     write(os.path.join('atlases', 'Atlas_Sniper.json'), {"placeholderSize": [100, 100], "sprites": names}, 2)
     ui_folder = os.path.join(ASSETS, 'art', 'Atlas_UI_Sniper')
     os.makedirs(ui_folder, exist_ok=True)

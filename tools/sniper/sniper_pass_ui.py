@@ -31,7 +31,7 @@ def _track_cell(ui, at, name, button, x, lock, check, cells):
     children = [article(ui, cell, f"{at}{name}/{cell}", (cx, 0)) for cell, cx in cells]
     children += [ui.ui(lock, ui.rect((0, 0), (0, 0), (0, 0), (1, 1)), [ui.image(color="#1A1422A0")],
                        [ui.ui("Icon", ui.rect((0, 0), (48, 48)), [ui.image("Common_Icon_Lock")])]),
-                 ui.ui(check, ui.rect((40, -40), (56, 56)), [ui.image(color="#6CBF4F")], active=False)]
+                 ui.ui(check, ui.rect((40, -40), (56, 56)), [ui.image("Common_Icon_Check")], active=False)]
     return ui.ui(name, ui.rect((x, 0), (150 * len(cells) + 10, 150)),
                  [ui.image(color="#FFFFFF01", raycast=True), {"type": "Button"}], children)
 

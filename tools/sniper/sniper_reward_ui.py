@@ -23,7 +23,7 @@ def _box(ui, at, i):
             ui.ui("img_RewardIcon", ui.rect((0, 10), (120, 120)), [ui.image()]),
             ui.ui("text_Count", ui.rect((0, -70), (220, 56)), ui.text(40, ui.CREAM, True)),
         ], active=False),
-        ui.ui("obj_Check", ui.rect((80, -80), (56, 56)), [ui.image(color="#6CBF4F")], active=False),
+        ui.ui("obj_Check", ui.rect((80, -80), (56, 56)), [ui.image("Common_Icon_Check")], active=False),
     ])
 
 
