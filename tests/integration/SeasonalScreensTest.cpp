@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "game/data/SeasonalData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsSeasonal.h"
@@ -153,10 +155,17 @@ TEST_F(SeasonalScreensTest, AManagerUpgradesFromTheTabWithItsPresentationAndTheL
     }
     ASSERT_NE(row, nullptr);
     EXPECT_TRUE(row->obj_Reddot->activeSelf()) << "cards and coins are there for the next level";
+    // The row and its popup show the manager's own portrait, not the back of a card.
+    const Seasonal_Manager_InfoData* info = Seasons().GetManagerInfo(kManager);
+    ASSERT_NE(info, nullptr);
+    ASSERT_NE(row->img_Icon->sprite(), nullptr);
+    EXPECT_EQ(row->img_Icon->sprite()->Name(), info->_icon);
 
     ASSERT_TRUE(game->Tap(row->gameObject()));
     PopupSeasonalManager* popup = WaitOpen<PopupSeasonalManager>();
     ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup->img_Manager->sprite(), nullptr);
+    EXPECT_EQ(popup->img_Manager->sprite()->Name(), info->_icon);
     const eng::BigInteger coins = Seasons().GetCurrency(CID::Seasonal_Coin);
     ASSERT_TRUE(game->Tap(popup->btn_Upgrade->gameObject()));
     EXPECT_EQ(Seasons().GetManagerLevel(kManager), 2);

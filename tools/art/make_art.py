@@ -7,12 +7,14 @@ drawn by hand are simply left out of this script.
 
     python3 tools/art/make_art.py [assets folder]
 """
+import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import merge_creatures  # noqa: E402
+import seasonal_stalls  # noqa: E402
 
 INK = "#2A2136"
 NIGHT = "#3B3350"
@@ -2114,6 +2116,9 @@ SEASONAL_STALLS = [2, 3, 7, 8, 11, 15, 16, 20]
 
 
 def seasonal_stall(q, i):
+    if i in seasonal_stalls.STALLS:
+        seasonal_stalls.stall_icon(q, sys.modules[__name__], i)
+        return
     q.part(circ(64, 64, 58), "cream", off=4)
     q.group("translate(4 -2) scale(0.66)", lambda r: (setattr(r, "ow", 6), building(r, SEASONAL_STALLS[i - 1])))
 
@@ -2208,6 +2213,7 @@ def main():
         "Atlas_InGame": {**world_tiles(), **world_props(), **facility_art(), **scene_props(), **merge_world_art()},
         "Atlas_UI_Merge": merge_atlas(),
         "Atlas_UI_Seasonal": seasonal_ui_atlas(),
+        "Atlas_Seasonal": seasonal_stalls.sprites(sys.modules[__name__]),
     }
     only = sys.argv[2] if len(sys.argv) > 2 else None
     total = 0
@@ -2221,6 +2227,11 @@ def main():
                 f.write(text)
         total += len(sprites)
         print(f"{atlas}: {len(sprites)} sprites")
+        if atlas == "Atlas_Seasonal":
+            # The festival's world atlas holds only what this script draws.
+            with open(os.path.join(root, "atlases", atlas + ".json"), "w", encoding="utf-8") as f:
+                f.write(json.dumps({"artRequired": True, "placeholderSize": [100, 100], "sprites": sorted(sprites)},
+                                   indent=2) + "\n")
     print(f"{total} SVGs written under {os.path.join(root, 'art')}")
 
 

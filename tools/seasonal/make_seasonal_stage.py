@@ -66,9 +66,9 @@ def facility(idx):
             box(3.6, 3.4, 1.5),
         ],
         "children": [
-            {"name": "Active", "transform": t(0, 0), "components": [sprite("Atlas_InGame", f"Facility_0{idx}", 0)]},
+            {"name": "Active", "transform": t(0, 0), "components": [sprite("Atlas_Seasonal", f"Seasonal_Stall_{idx}", 0)]},
             {"name": "Lock", "transform": t(0, 0),
-             "components": [sprite("Atlas_InGame", f"Facility_0{idx}", 0, material="GrayScaleFacility")],
+             "components": [sprite("Atlas_Seasonal", f"Seasonal_Stall_{idx}", 0, material="GrayScaleFacility")],
              "children": [
                  {"name": "Icon", "transform": t(0, 1.6), "components": [sprite("Atlas_UI_Common", "Common_Icon_Lock", 6)]},
                  {"name": "Reddot", "active": False, "transform": t(0.9, 2.4),
@@ -117,7 +117,7 @@ def delivery_template():
         ],
         "children": [
             {"name": "Char", "transform": t(0, 0),
-             "components": [sprite("Atlas_Character", "ManagerFigure_Idle_Front", 5, color="#F2B35E")]},
+             "components": [sprite("Atlas_Seasonal", "Seasonal_DeliveryCat", 5)]},
             {"name": "Carry", "active": False, "transform": t(0, 1.3),
              "components": [sprite("Atlas_UI_Common", "Common_Icon_Arrow_Down", 6)]},
             {"name": "Box", "active": False, "transform": t(0, 0.4),
@@ -141,9 +141,9 @@ def deco(shop_idx):
         ],
         "children": [
             {"name": "Lock", "active": False, "transform": t(0, 0),
-             "components": [sprite("Atlas_InGame", "Facility_01", 1, color="#9A8CB0")]},
+             "components": [sprite("Atlas_Seasonal", "Seasonal_Booth_Lock", 1)]},
             {"name": "Open", "active": False, "transform": t(0, 0),
-             "components": [sprite("Atlas_InGame", "Facility_01", 1)]},
+             "components": [sprite("Atlas_Seasonal", "Seasonal_Booth", 1)]},
             {"name": "Label", "active": False, "transform": t(0, 1.8),
              "components": [sprite("Atlas_UI_Common", "Common_Icon_Lock", 6)]},
             {"name": "FxOpen", "active": False, "transform": t(0, 1.0),
@@ -189,7 +189,7 @@ def stage(manager_list):
             {"name": "EndPoints", "transform": t(0, 0),
              "children": [{"name": f"End_{k}", "transform": t(x, y)} for k, (x, y) in enumerate(END_POS)]},
             {"name": "Collector", "transform": t(*COLLECTOR),
-             "components": [sprite("Atlas_InGame", "Facility_02", -1, color="#C9B6E4")]},
+             "components": [sprite("Atlas_Seasonal", "Seasonal_Collector", -1)]},
             {"name": "CoinAds", "transform": t(*COIN_ADS),
              "components": [{"type": "SeasonalCoinAds", "charRoot": "CoinAds/Char", "tr_Pos_UI": "CoinAds/Pos_UI"},
                             box(1.2, 1.8, 0.8)],

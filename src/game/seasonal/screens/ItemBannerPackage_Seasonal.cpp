@@ -110,7 +110,8 @@ void ItemBannerPackage_Seasonal::Redraw() {
             break;
         }
     }
-    ShopViews::SetSprite(img_Character, seasons->GetRewardIcon(static_cast<int>(RT::SeasonalManager), managerIdx));
+    ShopViews::SetSprite(img_Character,
+                         ProjectUtility::GetRewardIcon(static_cast<int>(RT::SeasonalManager), managerIdx));
     ShopViews::SetText(text_Count, "x" + std::to_string(ownCards));
     if (obj_Value.Get() != nullptr && text_Value.Get() != nullptr) {
         ShopViews::SetActive(obj_Value, row->_show_efficiency > 0);

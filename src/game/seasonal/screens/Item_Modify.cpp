@@ -100,7 +100,7 @@ void Item_Modify::Redraw() {
     ShopViews::SetActive(img_Manager, manager != nullptr);
     if (manager != nullptr) {
         ShopViews::SetSprite(img_Manager,
-                             seasons->GetRewardIcon(static_cast<int>(RT::SeasonalManager), manager->_index));
+                             ProjectUtility::GetRewardIcon(static_cast<int>(RT::SeasonalManager), manager->_index));
         ShopViews::SetText(text_ManagerLevel, views::LevelText(seasons->GetManagerLevel(manager->_index)));
     }
 

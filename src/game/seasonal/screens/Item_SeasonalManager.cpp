@@ -78,7 +78,7 @@ void Item_SeasonalManager::Redraw() {
     ShopViews::SetSprite(
         img_Bg, ProjectUtility::GetManagerCardGradeBG(info->_grade, !open, ConfigEnums::E_MANAGER_CARD_BGTYPE::NORMAL));
     if (eng::Image* icon = img_Icon.Get()) {
-        icon->SetSprite(seasons->GetRewardIcon(static_cast<int>(RT::SeasonalManager), managerIdx));
+        icon->SetSprite(ProjectUtility::GetRewardIcon(static_cast<int>(RT::SeasonalManager), managerIdx));
         const Config* config = Config::Instance();
         icon->material.asset = !open && config != nullptr ? config->ImgGrayMat : eng::Ref<eng::Material>();
     }

@@ -84,7 +84,8 @@ void PopupSeasonalAuto::RedrawManager(int managerIdx) {
     }
     ShopViews::SetSprite(img_CardBg, ProjectUtility::GetManagerCardGradeBG(info->_grade, false,
                                                                            ConfigEnums::E_MANAGER_CARD_BGTYPE::NORMAL));
-    ShopViews::SetSprite(img_Character, seasons->GetRewardIcon(static_cast<int>(RT::SeasonalManager), managerIdx));
+    ShopViews::SetSprite(img_Character,
+                         ProjectUtility::GetRewardIcon(static_cast<int>(RT::SeasonalManager), managerIdx));
     ShopViews::SetText(text_Name, ProjectUtility::GetLocal(info->_name));
     ShopViews::SetText(text_Level, views::LevelText(seasons->GetManagerLevel(managerIdx)));
     if (seasons->IsManagerMaxLevel(managerIdx)) {

@@ -67,7 +67,7 @@ void PopupSeasonalManager::Redraw() {
         return;
     }
     ShopViews::SetSprite(img_Grade, ProjectUtility::GetManagerGradeTag(info->_grade));
-    ShopViews::SetSprite(img_Manager, seasons->GetRewardIcon(static_cast<int>(RT::SeasonalManager), managerIdx));
+    ShopViews::SetSprite(img_Manager, ProjectUtility::GetRewardIcon(static_cast<int>(RT::SeasonalManager), managerIdx));
     ShopViews::SetText(text_Name, ProjectUtility::GetLocal(info->_name));
     ShopViews::SetText(text_Level, views::LevelText(seasons->GetManagerLevel(managerIdx)));
     RedrawExp();

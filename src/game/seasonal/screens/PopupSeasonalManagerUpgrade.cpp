@@ -87,7 +87,7 @@ void PopupSeasonalManagerUpgrade::RedrawManager() {
     ShopViews::SetText(text_Title, ProjectUtility::GetLocal("str_upgrade_2"));
     ShopViews::SetSprite(img_ManagerBg, ProjectUtility::GetManagerCardGradeBG(
                                             info->_grade, false, ConfigEnums::E_MANAGER_CARD_BGTYPE::BATTLE));
-    ShopViews::SetSprite(img_Manager, seasons->GetRewardIcon(static_cast<int>(RT::SeasonalManager), managerIdx));
+    ShopViews::SetSprite(img_Manager, ProjectUtility::GetRewardIcon(static_cast<int>(RT::SeasonalManager), managerIdx));
     const bool isMax = seasons->GetManagerUpgradeCost(managerIdx) == nullptr;
     const int level = seasons->GetManagerLevel(managerIdx);
     RedrawLevel(level, isMax);
