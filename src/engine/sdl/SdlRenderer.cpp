@@ -10,6 +10,8 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <optional>
+#include <thread>
 
 namespace eng {
 namespace {
@@ -83,6 +85,7 @@ SdlRenderer::SdlRenderer(Options options)
 }
 
 SdlRenderer::~SdlRenderer() {
+    decoder_.reset();
     // Textures belong to the SDL renderer: they go before it.
     textCache_.Clear();
     trialTexts_.Clear();
@@ -253,6 +256,11 @@ void SdlRenderer::BeginFrame(const Color& clear) {
     }
     ++frame_;
     FlushQuads();
+    if (decoder_ != nullptr) {
+        if (const std::optional<std::string> ready = decoder_->AnyReady()) {
+            LoadTexture(*ready);
+        }
+    }
     if (frameTarget_ != nullptr) {
         SDL_SetRenderTarget(renderer_, frameTarget_.get());
     }
@@ -291,7 +299,16 @@ SdlRenderer::TexturePtr SdlRenderer::LoadFile(const std::string& path, bool grey
     if (renderer_ == nullptr) {
         return nullptr;
     }
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* loaded = nullptr;
+    if (decoder_ != nullptr && !grey && decoder_->IsRequested(path)) {
+        std::string error;
+        loaded = decoder_->Take(path, error).release();
+        if (loaded == nullptr) {
+            SDL_SetError("%s", error.c_str());
+        }
+    } else {
+        loaded = IMG_Load(path.c_str());
+    }
     if (loaded == nullptr) {
         return nullptr;
     }
@@ -348,6 +365,18 @@ TextureInfo SdlRenderer::LoadTexture(const std::string& path) {
     const auto id = static_cast<TextureId>(textures_.size());
     texturesByPath_.emplace(path, id);
     return {id, w, h};
+}
+
+void SdlRenderer::PrefetchTexture(const std::string& path) {
+    if (renderer_ == nullptr || path.empty() || texturesByPath_.count(path) != 0) {
+        return;
+    }
+    if (decoder_ == nullptr) {
+        // Leaves a core for the game's own thread.
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        decoder_ = std::make_unique<ImageDecoder>(std::clamp(cores - 1, 1, 4));
+    }
+    decoder_->Request(path);
 }
 
 SDL_Texture* SdlRenderer::TextureFor(TextureId id, bool grey) {

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/ImageDecoder.h"
 #include "engine/sdl/LruCache.h"
 #include "engine/sdl/SdlText.h"
 
@@ -75,6 +76,10 @@ public:
     void BeginFrame(const Color& clear) override;
     void EndFrame() override;
     TextureInfo LoadTexture(const std::string& path) override;
+    // Decodes on worker threads; each frame makes a texture of at most one finished picture.
+    void PrefetchTexture(const std::string& path) override;
+    // Prefetched images not made into textures yet (a loading screen may wait for none).
+    size_t PendingPrefetches() const { return decoder_ != nullptr ? decoder_->Pending() : 0; }
     void Draw(const DrawQuad& quad) override;
     void DrawPlaceholder(const Rect& screenRect, std::string_view label, const Color& tint) override;
     void DrawText(std::string_view utf8, const Rect& screenRect, const TextStyle& style) override;
@@ -172,6 +177,8 @@ private:
     LruCache<TextKey, TextBlock, TextKeyHash> trialTexts_;
     uint64_t frame_ = 0;
     LruCache<TextKey, Vector2, TextKeyHash> measureCache_;
+    // Made on the first prefetch.
+    std::unique_ptr<ImageDecoder> decoder_;
 };
 
 } // namespace eng
