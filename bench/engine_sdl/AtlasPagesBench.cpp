@@ -34,7 +34,8 @@ const Pages& PackedPages() {
             if (it->path().extension() != ".json") {
                 continue;
             }
-            for (const std::string& path : eng::SpriteAtlas::LoadFile(it->path().string())->ImagePaths()) {
+            const auto atlas = eng::SpriteAtlas::LoadFile(it->path().string());
+            for (const std::string& path : atlas->ImagePaths()) {
                 eng::Vector2Int size;
                 if (eng::ReadImageSize(path, size)) {
                     sized.emplace_back(4LL * size.x * size.y, path);

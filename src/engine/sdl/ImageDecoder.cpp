@@ -107,6 +107,13 @@ void ImageDecoder::Work() {
         // SDL keeps its error text per thread: it is read here, where the decode failed.
         SurfacePtr surface(IMG_Load(path.c_str()));
         const std::string error = surface == nullptr ? IMG_GetError() : "";
+        // The texture format every renderer takes as it is, so its upload is a plain copy.
+        if (surface != nullptr && surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            if (SurfacePtr converted(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+                converted != nullptr) {
+                surface = std::move(converted);
+            }
+        }
         {
             std::lock_guard lock(mutex_);
             Job& job = jobs_[path];

@@ -451,6 +451,41 @@ TEST_F(SdlRendererTest, PrefetchedImagesDrawAsTheyWouldHaveAndMissingOnesStayMis
     }
 }
 
+// A prefetched picture larger than one frame's slice goes into its texture over several frames, whole:
+// its top and bottom rows are where they belong.
+TEST_F(SdlRendererTest, APrefetchedPictureLargerThanASliceIsMadeOverFramesWhole) {
+    const std::string tall = (dir_ / "tall.png").string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1024, 2048, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    const SDL_Rect top{0, 0, 1024, 1024};
+    const SDL_Rect bottom{0, 1024, 1024, 1024};
+    SDL_FillRect(s, &top, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    SDL_FillRect(s, &bottom, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(s, tall.c_str()), 0);
+    SDL_FreeSurface(s);
+
+    SdlRenderer renderer(Offscreen(100, 100));
+    renderer.PrefetchTexture(tall);
+    int frames = 0;
+    for (int i = 0; i < 5000 && renderer.PendingPrefetches() > 0; ++i) {
+        renderer.BeginFrame(Color::Black());
+        renderer.EndFrame();
+        ++frames;
+        SDL_Delay(1);
+    }
+    ASSERT_EQ(renderer.PendingPrefetches(), 0u);
+    EXPECT_GE(frames, 2);
+    const TextureInfo tex = renderer.LoadTexture(tall);
+    ASSERT_NE(tex.id, 0u);
+    EXPECT_EQ(tex.width, 1024);
+    EXPECT_EQ(tex.height, 2048);
+    renderer.BeginFrame(Color::Black());
+    renderer.Draw(Quad(Rect(0, 0, 100, 100), tex.id));
+    renderer.EndFrame();
+    ExpectPixel(renderer, 50, 10, kRed);
+    ExpectPixel(renderer, 50, 90, kBlue);
+}
+
 TEST_F(SdlRendererTest, DecoderHandsOverEachRequestedPictureOnce) {
     ImageDecoder decoder(2);
     const std::string missing = (dir_ / "nope.png").string();
