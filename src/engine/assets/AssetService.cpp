@@ -355,7 +355,7 @@ AssetService::CachedAsset* AssetService::Load(LoadType type, const Located& wher
         std::unique_ptr<SpriteAtlas> atlas = SpriteAtlas::LoadFile(AtlasFile(entry));
         atlas->SetName(entry.key);
         // Its pages decode while the game goes on, not in the frame that first shows them.
-        if (RenderService* render = RenderService::Current()) {
+        if (auto* render = Engine::FindCurrentService<RenderService>()) {
             render->PrefetchTextures(atlas->ImagePaths());
         }
         SpriteAtlas* raw = atlas.get();
