@@ -126,4 +126,43 @@ BENCHMARK(BM_WorstFrameWhilePrefetchedPagesDecode)
     ->UseManualTime()
     ->Iterations(3);
 
+// From asking for the pages ahead to every one a texture, with frames running back to back (as start-up
+// runs them): what the atlases add to a start-up that takes no longer than this. Compare the first case
+// of BM_FirstDrawDecodesAtlasPages, which pays the same pages on one thread.
+void BM_EveryPrefetchedPageReady(benchmark::State& state) {
+    const Pages& all = PackedPages();
+    const size_t n = state.range(0) == 0 ? all.paths.size() : std::min<size_t>(state.range(0), all.paths.size());
+    if (n == 0) {
+        state.SkipWithError("no packed atlases: build pellorin_art");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            eng::SdlRenderer renderer(Offscreen());
+            state.ResumeTiming();
+            for (size_t i = 0; i < n; ++i) {
+                renderer.PrefetchTexture(all.paths[i]);
+            }
+            while (renderer.PendingPrefetches() > 0) {
+                renderer.BeginFrame(eng::Color::Black());
+                renderer.EndFrame();
+            }
+            for (size_t i = 0; i < n; ++i) {
+                benchmark::DoNotOptimize(renderer.LoadTexture(all.paths[i]));
+            }
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["pages"] = static_cast<double>(n);
+}
+BENCHMARK(BM_EveryPrefetchedPageReady)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
+
 } // namespace
