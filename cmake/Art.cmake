@@ -1,5 +1,6 @@
 # The art step: every assets/art/<Atlas>/<sprite>.svg is rasterised on its own (so only what changed is
-# drawn again) and each atlas's pictures are packed into one texture plus the atlas file the engine reads,
+# drawn again) and each atlas's pictures are packed into its pages (one texture, or more when it needs more
+# than 4096 a side) plus the atlas file the engine reads,
 # under <build>/packed/atlases/. The asset service reads those in place of assets/atlases/<Atlas>.json
 # while packed/packed.json names the assets folder they were made from.
 find_program(PELLORIN_RSVG_CONVERT rsvg-convert REQUIRED)

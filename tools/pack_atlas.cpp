@@ -33,8 +33,12 @@ int main(int argc, char** argv) {
         if (!result.written) {
             return 1;
         }
-        std::printf("art: %s: %zu sprites in %dx%d, %zu placeholders\n", request.sourceJson.c_str(),
-                    result.sprites.size(), result.width, result.height, result.placeholders.size());
+        std::string pages;
+        for (const art::PackedPage& page : result.pages) {
+            pages += (pages.empty() ? "" : " + ") + std::to_string(page.width) + "x" + std::to_string(page.height);
+        }
+        std::printf("art: %s: %zu sprites in %s, %zu placeholders\n", request.sourceJson.c_str(), result.sprites.size(),
+                    pages.empty() ? "no texture" : pages.c_str(), result.placeholders.size());
         return 0;
     }
     std::fprintf(stderr, "usage: pack_atlas rasterise <rasteriser> <svg> <png>\n"

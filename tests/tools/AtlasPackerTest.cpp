@@ -2,6 +2,7 @@
 #include "art/PngImage.h"
 #include "engine/assets/AssetsTestSupport.h"
 #include "engine/base/Log.h"
+#include "engine/render/ImageFile.h"
 #include "engine/render/SpriteAtlas.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,8 @@ protected:
         out_ = folder_.Root() + "/packed";
     }
     // Rasterises every SVG of the fixture atlas, as the build does, and packs them.
-    art::PackResult RasteriseAndPack(std::vector<std::string>& rasterFailures) {
+    art::PackResult RasteriseAndPack(std::vector<std::string>& rasterFailures, int maxPageSide = 4096,
+                                     int maxSpriteSide = 2400) {
         for (const auto& e : fs::directory_iterator(FixtureArt() / "Atlas_Fixture")) {
             const std::string png = raster_ + "/" + e.path().stem().string() + ".png";
             std::string error;
@@ -38,6 +40,8 @@ protected:
         request.artDir = (FixtureArt() / "Atlas_Fixture").string();
         request.rasterDir = raster_;
         request.outDir = out_;
+        request.maxPageSide = maxPageSide;
+        request.maxSpriteSide = maxSpriteSide;
         return art::AtlasPacker::Pack(request);
     }
 
@@ -145,6 +149,90 @@ TEST_F(AtlasPackerTest, MetadataThatMakesNoSenseKeepsTheDefaults) {
         EXPECT_FLOAT_EQ(meta.border[0], c.borderLeft);
         EXPECT_EQ(error.empty(), c.ok);
     }
+}
+
+// A set larger than a page goes on as many pages as it needs, none larger than the limit; a picture
+// larger than the stored limit is shrunk, and its sprite keeps its size and its colours.
+TEST_F(AtlasPackerTest, LargeSetsSplitIntoPagesAndLargePicturesAreStoredShrunk) {
+    struct Case {
+        int maxPageSide, maxSpriteSide;
+        size_t pages;
+        float panelTexels; // the panel's side in its page
+    };
+    const Case cases[] = {{4096, 2400, 1, 48}, {56, 2400, 3, 48}, {4096, 36, 1, 36}, {56, 36, 3, 36}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.maxPageSide << " " << c.maxSpriteSide);
+        fs::remove_all(out_);
+        std::vector<std::string> failures;
+        const art::PackResult result = RasteriseAndPack(failures, c.maxPageSide, c.maxSpriteSide);
+        ASSERT_TRUE(result.written);
+        ASSERT_EQ(result.pages.size(), c.pages);
+        std::map<std::string, art::PngImage> pages;
+        for (const art::PackedPage& page : result.pages) {
+            art::PngImage& texture = pages[out_ + "/" + page.image];
+            std::string error;
+            ASSERT_TRUE(art::PngImage::ReadFile(out_ + "/" + page.image, texture, error)) << error;
+            EXPECT_LE(texture.width, c.maxPageSide);
+            EXPECT_LE(texture.height, c.maxPageSide);
+        }
+        auto atlas = eng::SpriteAtlas::LoadFile(out_ + "/Atlas_Fixture.json");
+        EXPECT_EQ(atlas->ImagePaths().size(), c.pages);
+        struct Expect {
+            const char* name;
+            eng::Vector2 size;
+            uint32_t centre;
+        };
+        const Expect sprites[] = {{"Fixture_Red", {32, 40}, 0xFF0000FF},
+                                  {"Fixture_Blue", {24, 24}, 0x0000FFFF},
+                                  {"Fixture_Panel", {48, 48}, 0xFFFFFFFF}};
+        for (const Expect& e : sprites) {
+            SCOPED_TRACE(e.name);
+            const eng::Sprite* s = atlas->GetSprite(e.name);
+            ASSERT_NE(s, nullptr);
+            ASSERT_TRUE(pages.count(s->texturePath()));
+            const art::PngImage& texture = pages[s->texturePath()];
+            EXPECT_EQ(s->rect().Size(), e.size);
+            const eng::Rect t = s->textureRect();
+            if (std::string(e.name) == "Fixture_Panel") {
+                EXPECT_EQ(t.width, c.panelTexels);
+                EXPECT_EQ(t.height, c.panelTexels);
+            }
+            EXPECT_GE(t.x, 1.f);
+            EXPECT_GE(t.y, 1.f);
+            EXPECT_LE(t.x + t.width, texture.width - 1.f);
+            EXPECT_LE(t.y + t.height, texture.height - 1.f);
+            const uint8_t* p = texture.Pixel(static_cast<int>(t.x + t.width / 2),
+                                             texture.height - static_cast<int>(t.y + t.height / 2));
+            const uint32_t got = (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
+            EXPECT_EQ(got, e.centre) << std::hex << got;
+        }
+    }
+}
+
+// What the build packed for the game: every page loads on a GPU that caps textures at 4096 a side, and
+// all of them together decode to at most 128 MB.
+TEST(PackedAtlases, EveryPageFitsLowEndGpusAndTheSetFitsItsMemory) {
+    const fs::path dir = fs::path(PELLORIN_PACKED_DIR) / "atlases";
+    size_t atlases = 0;
+    long long bytes = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        if (e.path().extension() != ".json") {
+            continue;
+        }
+        SCOPED_TRACE(e.path().filename().string());
+        ++atlases;
+        auto atlas = eng::SpriteAtlas::LoadFile(e.path().string());
+        EXPECT_FALSE(atlas->ImagePaths().empty());
+        for (const std::string& page : atlas->ImagePaths()) {
+            eng::Vector2Int size;
+            ASSERT_TRUE(eng::ReadImageSize(page, size)) << page;
+            EXPECT_LE(size.x, 4096) << page;
+            EXPECT_LE(size.y, 4096) << page;
+            bytes += 4LL * size.x * size.y;
+        }
+    }
+    EXPECT_GE(atlases, 13u);
+    EXPECT_LE(bytes, 128LL * 1000 * 1000);
 }
 
 TEST(PngImage, RoundTripsAndRefusesDamagedData) {

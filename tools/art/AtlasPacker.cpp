@@ -1,6 +1,7 @@
 #include "art/AtlasPacker.h"
 
 #include "art/PngImage.h"
+#include "art/RectPacker.h"
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -84,29 +86,133 @@ struct Placed {
     std::string name;
     PngImage image;
     SpriteMeta meta;
+    int sourceWidth = 0, sourceHeight = 0;
+    int page = 0;
     int x = 0, y = 0;
 };
 
-// Rows of sprites, tallest first, in a texture of the given width; the height it needs, or -1 when a
-// sprite is wider than the texture.
-int ShelfPack(std::vector<Placed*>& sprites, int width, int padding) {
-    int x = padding, y = padding, shelf = 0;
-    for (Placed* p : sprites) {
-        const int w = p->image.width, h = p->image.height;
-        if (w + 2 * padding > width) {
-            return -1;
-        }
-        if (x + w + padding > width) {
-            x = padding;
-            y += shelf + padding;
-            shelf = 0;
-        }
-        p->x = x;
-        p->y = y;
-        x += w + padding;
-        shelf = std::max(shelf, h);
+// The page sizes tried: the narrowest that holds the widest sprite, the square of the sprites' area, and
+// steps between them and the limit.
+std::vector<int> CandidateWidths(int minWidth, long long area, int maxSide) {
+    std::vector<int> widths;
+    const int square = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(area))));
+    for (int w : {minWidth, square, square + square / 16, square + square / 8}) {
+        widths.push_back(std::clamp(w, minWidth, maxSide));
     }
-    return y + shelf + padding;
+    constexpr int kSteps = 16;
+    for (int i = 0; i <= kSteps; ++i) {
+        widths.push_back(minWidth + static_cast<int>(static_cast<long long>(maxSide - minWidth) * i / kSteps));
+    }
+    std::sort(widths.begin(), widths.end());
+    widths.erase(std::unique(widths.begin(), widths.end()), widths.end());
+    return widths;
+}
+
+struct Layout {
+    int width = 0, height = 0; // the page, cut to what it holds
+    std::vector<RectPacker::Place> places;
+};
+
+// Each sprite takes its size plus the padding after it; the bin starts one padding in from the page's edge.
+std::vector<RectPacker::Size> PaddedSizes(const std::vector<Placed*>& sprites, int padding) {
+    std::vector<RectPacker::Size> sizes;
+    for (const Placed* p : sprites) {
+        sizes.push_back({p->image.width + padding, p->image.height + padding});
+    }
+    return sizes;
+}
+
+Layout Extent(const std::vector<RectPacker::Size>& sizes, std::vector<RectPacker::Place> places, int padding) {
+    Layout l;
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        if (places[i].placed) {
+            l.width = std::max(l.width, places[i].x + sizes[i].width + padding);
+            l.height = std::max(l.height, places[i].y + sizes[i].height + padding);
+        }
+    }
+    l.places = std::move(places);
+    return l;
+}
+
+// The smallest page (by area, then by its longer side) that holds every sprite, or none when no page of
+// maxSide does.
+std::optional<Layout> TightestPage(const std::vector<Placed*>& sprites, int padding, int maxSide) {
+    const std::vector<RectPacker::Size> sizes = PaddedSizes(sprites, padding);
+    int minWidth = 1, minHeight = 1;
+    long long area = 0;
+    for (const RectPacker::Size& s : sizes) {
+        minWidth = std::max(minWidth, s.width + padding);
+        minHeight = std::max(minHeight, s.height + padding);
+        area += static_cast<long long>(s.width) * s.height;
+    }
+    if (minWidth > maxSide || minHeight > maxSide) {
+        return std::nullopt;
+    }
+    std::optional<Layout> best;
+    std::vector<RectPacker::Place> places;
+    for (const int width : CandidateWidths(minWidth, area, maxSide)) {
+        if (!RectPacker::PackAll(sizes, width - padding, maxSide - padding, places)) {
+            continue;
+        }
+        // The least height that still holds them all at this width.
+        int lo = std::max(minHeight, static_cast<int>(area / width)), hi = maxSide;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (RectPacker::PackAll(sizes, width - padding, mid - padding, places)) {
+                hi = mid;
+            } else {
+                lo = mid + 1;
+            }
+        }
+        RectPacker::PackAll(sizes, width - padding, hi - padding, places);
+        Layout l = Extent(sizes, places, padding);
+        const long long a = static_cast<long long>(l.width) * l.height;
+        if (!best || a < static_cast<long long>(best->width) * best->height ||
+            (a == static_cast<long long>(best->width) * best->height &&
+             std::max(l.width, l.height) < std::max(best->width, best->height))) {
+            best = std::move(l);
+        }
+    }
+    return best;
+}
+
+// Pages for sprites in packing order: full pages of maxSide while the rest does not fit one, then the
+// tightest page for what is left. Sets each sprite's page and place; the pages' sizes, or none when a
+// sprite is larger than a page.
+std::optional<std::vector<std::pair<int, int>>> PackPages(std::vector<Placed*> pending, int padding, int maxSide) {
+    std::vector<std::pair<int, int>> pages;
+    while (!pending.empty()) {
+        const int page = static_cast<int>(pages.size());
+        if (std::optional<Layout> tight = TightestPage(pending, padding, maxSide)) {
+            for (size_t i = 0; i < pending.size(); ++i) {
+                pending[i]->page = page;
+                pending[i]->x = tight->places[i].x + padding;
+                pending[i]->y = tight->places[i].y + padding;
+            }
+            pages.emplace_back(tight->width, tight->height);
+            break;
+        }
+        // Which sprites a full page takes, then the tightest page for just those.
+        RectPacker bin(maxSide - padding, maxSide - padding);
+        const std::vector<RectPacker::Size> sizes = PaddedSizes(pending, padding);
+        std::vector<Placed*> taken, rest;
+        for (size_t i = 0; i < pending.size(); ++i) {
+            int x = 0, y = 0;
+            (bin.Insert(sizes[i].width, sizes[i].height, x, y) ? taken : rest).push_back(pending[i]);
+        }
+        std::optional<Layout> layout = taken.empty() ? std::nullopt : TightestPage(taken, padding, maxSide);
+        if (!layout) {
+            return std::nullopt;
+        }
+        for (size_t i = 0; i < taken.size(); ++i) {
+            taken[i]->page = page;
+            taken[i]->x = layout->places[i].x + padding;
+            taken[i]->y = layout->places[i].y + padding;
+        }
+        pages.emplace_back(layout->width, layout->height);
+        pending = std::move(rest);
+    }
+    return pages;
 }
 
 // The picture's outer pixels repeated into the padding, so smooth scaling never blends in a neighbour
@@ -282,55 +388,81 @@ PackResult AtlasPacker::Pack(const PackRequest& request) {
         placed.push_back(std::move(p));
     }
 
-    std::vector<Placed*> byHeight;
+    // Pictures too large for any page we can afford are stored shrunk, keeping their proportions.
+    const int maxSprite = std::max(1, std::min(request.maxSpriteSide, request.maxPageSide - 2 * padding));
     for (Placed& p : placed) {
-        byHeight.push_back(&p);
-    }
-    std::stable_sort(byHeight.begin(), byHeight.end(),
-                     [](const Placed* a, const Placed* b) { return a->image.height > b->image.height; });
-    // The power-of-two width that keeps the texture's longer side shortest (GPUs cap it), the narrower on a tie.
-    int bestWidth = 0, bestHeight = 0;
-    long long bestArea = -1;
-    for (int width = 64; width <= 8192; width *= 2) {
-        const int height = ShelfPack(byHeight, width, padding);
-        if (height < 0 || height > 8192) {
-            continue;
-        }
-        const long long area = static_cast<long long>(std::max(width, height)) * std::max(width, height);
-        if (bestArea < 0 || area < bestArea) {
-            bestArea = area;
-            bestWidth = width;
-            bestHeight = height;
+        p.sourceWidth = p.image.width;
+        p.sourceHeight = p.image.height;
+        const int longer = std::max(p.image.width, p.image.height);
+        if (longer > maxSprite) {
+            const double k = static_cast<double>(maxSprite) / longer;
+            p.image = p.image.Shrunk(std::max(1, static_cast<int>(std::lround(p.image.width * k))),
+                                     std::max(1, static_cast<int>(std::lround(p.image.height * k))));
         }
     }
-    if (!placed.empty() && bestArea < 0) {
-        result.warnings.push_back(atlasName + ": the sprites don't fit in an 8192-pixel texture; nothing packed");
+    // Largest first: the big pictures claim their room, the small ones fill the gaps.
+    std::vector<Placed*> packing;
+    for (Placed& p : placed) {
+        packing.push_back(&p);
+    }
+    std::stable_sort(packing.begin(), packing.end(), [](const Placed* a, const Placed* b) {
+        const int sa = std::max(a->image.width, a->image.height), sb = std::max(b->image.width, b->image.height);
+        if (sa != sb) {
+            return sa > sb;
+        }
+        return a->image.width * a->image.height > b->image.width * b->image.height;
+    });
+    const auto pageSizes = PackPages(packing, padding, std::max(1, request.maxPageSide));
+    if (!pageSizes) {
+        result.warnings.push_back(atlasName + ": a sprite does not fit in a " + std::to_string(request.maxPageSide) +
+                                  "-pixel texture; nothing packed");
         return result;
     }
     fs::create_directories(request.outDir, ec);
-    const std::string imageName = atlasName + ".png";
-    if (!placed.empty()) {
-        ShelfPack(byHeight, bestWidth, padding);
+    const auto pageName = [&](size_t i) {
+        return i == 0 ? atlasName + ".png" : atlasName + ".page" + std::to_string(i + 1) + ".png";
+    };
+    for (size_t i = 0; i < pageSizes->size(); ++i) {
         PngImage texture;
-        texture.width = bestWidth;
-        texture.height = std::max(1, bestHeight);
+        texture.width = std::max(1, (*pageSizes)[i].first);
+        texture.height = std::max(1, (*pageSizes)[i].second);
         texture.rgba.assign(static_cast<size_t>(texture.width) * texture.height * 4, 0);
         for (const Placed& p : placed) {
-            Blit(texture, p, padding);
+            if (p.page == static_cast<int>(i)) {
+                Blit(texture, p, padding);
+            }
         }
         std::string error;
-        if (!texture.WriteFile((fs::path(request.outDir) / imageName).string(), error)) {
+        if (!texture.WriteFile((fs::path(request.outDir) / pageName(i)).string(), error)) {
             result.warnings.push_back(error);
             return result;
         }
-        result.width = texture.width;
-        result.height = texture.height;
+        result.pages.push_back({pageName(i), texture.width, texture.height});
+    }
+    // Pages an earlier, larger pack left behind.
+    for (size_t i = std::max<size_t>(1, pageSizes->size());; ++i) {
+        const fs::path stale = fs::path(request.outDir) / pageName(i);
+        if (!fs::exists(stale, ec)) {
+            break;
+        }
+        fs::remove(stale, ec);
+    }
+    if (!result.pages.empty()) {
+        result.width = result.pages[0].width;
+        result.height = result.pages[0].height;
     }
 
     Json out = Json::object();
     out["pixelsPerUnit"] = source.value("pixelsPerUnit", 100.0);
     if (const auto it = source.find("placeholderSize"); it != source.end()) {
         out["placeholderSize"] = *it;
+    }
+    if (result.pages.size() > 1) {
+        Json pages = Json::array();
+        for (const PackedPage& page : result.pages) {
+            pages.push_back(page.image);
+        }
+        out["pages"] = std::move(pages);
     }
     Json sprites = Json::object();
     std::map<std::string, const Placed*> byName;
@@ -342,8 +474,12 @@ PackResult AtlasPacker::Pack(const PackRequest& request) {
         if (const auto hit = byName.find(name); hit != byName.end()) {
             const Placed& p = *hit->second;
             // The engine's rects start at the texture's bottom-left.
-            e["image"] = imageName;
-            e["rect"] = {p.x, result.height - p.y - p.image.height, p.image.width, p.image.height};
+            const PackedPage& page = result.pages[static_cast<size_t>(p.page)];
+            e["image"] = page.image;
+            e["rect"] = {p.x, page.height - p.y - p.image.height, p.image.width, p.image.height};
+            if (p.image.width != p.sourceWidth || p.image.height != p.sourceHeight) {
+                e["size"] = {p.sourceWidth, p.sourceHeight};
+            }
             e["pivot"] = {p.meta.pivot[0], p.meta.pivot[1]};
             if (std::any_of(p.meta.border, p.meta.border + 4, [](float v) { return v > 0.f; })) {
                 e["border"] = {p.meta.border[0], p.meta.border[1], p.meta.border[2], p.meta.border[3]};
@@ -351,7 +487,8 @@ PackResult AtlasPacker::Pack(const PackRequest& request) {
             if (p.meta.pixelsPerUnit) {
                 e["pixelsPerUnit"] = *p.meta.pixelsPerUnit;
             }
-            result.sprites.push_back({p.name, p.x, p.y, p.image.width, p.image.height, p.meta});
+            result.sprites.push_back(
+                {p.name, p.page, p.x, p.y, p.image.width, p.image.height, p.sourceWidth, p.sourceHeight, p.meta});
         }
         sprites[name] = std::move(e);
     }

@@ -22,26 +22,41 @@ struct PackRequest {
     std::string rasterDir;  // <sprite>.png of each SVG, as the rasteriser wrote them
     std::string outDir;     // gets <Atlas>.png and <Atlas>.json
     int padding = 2;        // transparent pixels between sprites; the edge pixel is repeated into them
+    // What every GPU we ship on can load: a set that needs more goes on further pages.
+    int maxPageSide = 4096;
+    // Larger pictures are stored shrunk to this (their sprites keep their size, drawn from fewer texels).
+    int maxSpriteSide = 2400;
 };
 
 struct PackedSprite {
     std::string name;
-    // In the texture, from its top-left corner.
+    int page = 0;
+    // In its page, from the top-left corner, in the page's texels.
     int x = 0, y = 0, width = 0, height = 0;
+    // The picture's own size; larger than width x height when it was stored shrunk.
+    int sourceWidth = 0, sourceHeight = 0;
     SpriteMeta meta;
+};
+
+struct PackedPage {
+    std::string image; // file name next to the atlas file
+    int width = 0, height = 0;
 };
 
 struct PackResult {
     bool written = false;
+    // The first page's size.
     int width = 0;
     int height = 0;
+    std::vector<PackedPage> pages;
     std::vector<PackedSprite> sprites; // those with art, in atlas order
     std::vector<std::string> placeholders;
     // One line per SVG or picture that could not be used; each such sprite stays a placeholder.
     std::vector<std::string> warnings;
 };
 
-// Turns a folder of rasterised SVGs into one texture per atlas plus the atlas file the engine reads:
+// Turns a folder of rasterised SVGs into the textures of an atlas (one page, or as many as its pictures
+// need at maxPageSide a side, each cut to what it holds) plus the atlas file the engine reads:
 // every name of the source atlas, then every SVG it does not name, each with its rect, pivot and
 // nine-slice border; names without art stay placeholders. Nothing here stops a build: a picture that
 // can't be read is one warning and a placeholder.

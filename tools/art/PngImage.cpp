@@ -2,7 +2,9 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -268,6 +270,81 @@ bool PngImage::WriteFile(const std::string& path, std::string& error) const {
         return false;
     }
     return true;
+}
+
+} // namespace art
+
+namespace art {
+namespace {
+
+// Which source pixels along one axis make each target pixel, and how much of each.
+struct Tap {
+    int index;
+    float weight;
+};
+std::vector<std::vector<Tap>> AreaTaps(int from, int to) {
+    std::vector<std::vector<Tap>> taps(static_cast<size_t>(to));
+    const double step = static_cast<double>(from) / to;
+    for (int t = 0; t < to; ++t) {
+        const double lo = t * step, hi = (t + 1) * step;
+        for (int s = static_cast<int>(lo); s < from && s < hi; ++s) {
+            const double w = std::min<double>(hi, s + 1) - std::max<double>(lo, s);
+            if (w > 0.0) {
+                taps[static_cast<size_t>(t)].push_back({s, static_cast<float>(w / step)});
+            }
+        }
+    }
+    return taps;
+}
+
+} // namespace
+
+PngImage PngImage::Shrunk(int newWidth, int newHeight) const {
+    if (newWidth <= 0 || newHeight <= 0 || (newWidth >= width && newHeight >= height) || width <= 0 || height <= 0) {
+        return *this;
+    }
+    newWidth = std::min(newWidth, width);
+    newHeight = std::min(newHeight, height);
+    const auto xs = AreaTaps(width, newWidth);
+    const auto ys = AreaTaps(height, newHeight);
+    // Rows first, premultiplied, then columns.
+    std::vector<float> rows(static_cast<size_t>(newWidth) * height * 4, 0.f);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            float* o = &rows[(static_cast<size_t>(y) * newWidth + x) * 4];
+            for (const Tap& t : xs[static_cast<size_t>(x)]) {
+                const uint8_t* p = Pixel(t.index, y);
+                const float a = p[3] / 255.f * t.weight;
+                o[0] += p[0] * a;
+                o[1] += p[1] * a;
+                o[2] += p[2] * a;
+                o[3] += a;
+            }
+        }
+    }
+    PngImage out;
+    out.width = newWidth;
+    out.height = newHeight;
+    out.rgba.assign(static_cast<size_t>(newWidth) * newHeight * 4, 0);
+    for (int y = 0; y < newHeight; ++y) {
+        for (int x = 0; x < newWidth; ++x) {
+            float sum[4] = {0.f, 0.f, 0.f, 0.f};
+            for (const Tap& t : ys[static_cast<size_t>(y)]) {
+                const float* r = &rows[(static_cast<size_t>(t.index) * newWidth + x) * 4];
+                for (int c = 0; c < 4; ++c) {
+                    sum[c] += r[c] * t.weight;
+                }
+            }
+            uint8_t* o = out.Pixel(x, y);
+            if (sum[3] > 0.f) {
+                for (int c = 0; c < 3; ++c) {
+                    o[c] = static_cast<uint8_t>(std::clamp(std::lround(sum[c] / sum[3]), 0L, 255L));
+                }
+                o[3] = static_cast<uint8_t>(std::clamp(std::lround(sum[3] * 255.f), 0L, 255L));
+            }
+        }
+    }
+    return out;
 }
 
 } // namespace art

@@ -19,6 +19,9 @@ struct PngImage {
     // writes). False with the reason for anything else or for damaged data.
     static bool Decode(const std::vector<uint8_t>& bytes, PngImage& out, std::string& error);
     static bool ReadFile(const std::string& path, PngImage& out, std::string& error);
+    // The picture shrunk to width x height by averaging the pixels each new one covers (weighted by
+    // alpha, so clear pixels never darken an edge). A size not smaller keeps the picture as it is.
+    PngImage Shrunk(int newWidth, int newHeight) const;
     // RGBA, each row with the filter that packs it best.
     std::vector<uint8_t> Encode() const;
     bool WriteFile(const std::string& path, std::string& error) const;

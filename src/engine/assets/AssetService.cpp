@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 
@@ -353,6 +354,10 @@ AssetService::CachedAsset* AssetService::Load(LoadType type, const Located& wher
         // A broken atlas file still gives an (empty) atlas: its sprites then report themselves missing.
         std::unique_ptr<SpriteAtlas> atlas = SpriteAtlas::LoadFile(AtlasFile(entry));
         atlas->SetName(entry.key);
+        // Its pages decode while the game goes on, not in the frame that first shows them.
+        if (auto* render = Engine::FindCurrentService<RenderService>()) {
+            render->PrefetchTextures(atlas->ImagePaths());
+        }
         SpriteAtlas* raw = atlas.get();
         return Store(key, std::move(atlas), raw, static_cast<Object*>(raw));
     }

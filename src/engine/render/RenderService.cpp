@@ -69,6 +69,23 @@ void RenderService::SetRenderer(Renderer* renderer) {
     if (renderer_ != renderer) {
         renderer_ = renderer;
         ++textureEpoch;
+        if (renderer_ != nullptr) {
+            for (const std::string& path : prefetched_) {
+                renderer_->PrefetchTexture(path);
+            }
+        }
+    }
+}
+
+void RenderService::PrefetchTextures(const std::vector<std::string>& paths) {
+    for (const std::string& path : paths) {
+        if (std::find(prefetched_.begin(), prefetched_.end(), path) != prefetched_.end()) {
+            continue;
+        }
+        prefetched_.push_back(path);
+        if (renderer_ != nullptr) {
+            renderer_->PrefetchTexture(path);
+        }
     }
 }
 

@@ -59,6 +59,9 @@ public:
     // Non-owning; null goes back to the built-in null renderer.
     void SetRenderer(Renderer* renderer);
     Renderer* GetRenderer() const { return renderer_; }
+    // Images about to be drawn (an atlas's pages as it loads): the renderer set now, and any set later,
+    // starts decoding them in the background.
+    void PrefetchTextures(const std::vector<std::string>& paths);
     // The renderer drawing goes to: the one set, else the null renderer.
     Renderer& ActiveRenderer() { return renderer_ != nullptr ? *renderer_ : nullRenderer_; }
     NullRenderer& GetNullRenderer() { return nullRenderer_; }
@@ -160,6 +163,7 @@ private:
     void AddItem(WorldRenderer* r, const CameraView& view);
 
     Renderer* renderer_ = nullptr;
+    std::vector<std::string> prefetched_;
     NullRenderer nullRenderer_;
     bool drawWithNull_ = false;
 

@@ -107,6 +107,9 @@ public:
 
     // Loads (once, cached by path) an image file of the assets; id 0 when it can't be read.
     virtual TextureInfo LoadTexture(const std::string& path) = 0;
+    // Starts reading an image file in the background, so its first LoadTexture need not wait for the
+    // decode. Backends that decode nothing ignore it.
+    virtual void PrefetchTexture(const std::string& /*path*/) {}
 
     virtual void Draw(const DrawQuad& quad) = 0;
     // A stand-in for a sprite whose image is missing: a rounded rectangle in a colour derived from its

@@ -28,6 +28,12 @@ Bounds Sprite::bounds() const {
     return Bounds(Vector3(center, 0.f), Vector3(s, 0.f));
 }
 
+void Sprite::SetTextureRect(Rect texels) {
+    textureRect_ = texels;
+    hasTextureRect_ = true;
+    cachedEpoch_ = 0;
+}
+
 void Sprite::SetTexture(TextureInfo texture) {
     runtimeTexture_ = texture;
     cachedEpoch_ = 0;
@@ -59,7 +65,8 @@ Rect Sprite::UV(const TextureInfo& texture) const {
     }
     const float w = static_cast<float>(texture.width);
     const float h = static_cast<float>(texture.height);
-    return {rect_.x / w, rect_.y / h, rect_.width / w, rect_.height / h};
+    const Rect t = textureRect();
+    return {t.x / w, t.y / h, t.width / w, t.height / h};
 }
 
 } // namespace eng

@@ -22,6 +22,10 @@ public:
     const std::string& texturePath() const { return texturePath_; }
     // The source rectangle in pixels.
     Rect rect() const { return rect_; }
+    // Where the picture lies in its texture, in texels, when it was stored at another size than rect
+    // (a large picture packed shrunk): drawing samples there, everything else still reads rect.
+    void SetTextureRect(Rect texels);
+    Rect textureRect() const { return hasTextureRect_ ? textureRect_ : rect_; }
     Vector2 pivot() const { return pivot_; }
     // The pivot in pixels from the rect's bottom-left corner.
     Vector2 pivotPixels() const { return {pivot_.x * rect_.width, pivot_.y * rect_.height}; }
@@ -47,6 +51,8 @@ public:
 private:
     std::string texturePath_;
     Rect rect_{0.f, 0.f, 100.f, 100.f};
+    Rect textureRect_;
+    bool hasTextureRect_ = false;
     Vector2 pivot_{0.5f, 0.5f};
     float pixelsPerUnit_ = 100.f;
     Vector4 border_;

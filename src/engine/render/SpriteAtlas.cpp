@@ -7,7 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace eng {
 namespace {
@@ -73,6 +75,19 @@ public:
                 Warn("image must be a file name");
             }
         }
+        if (root.contains("pages")) {
+            if (root["pages"].is_array()) {
+                for (const auto& page : root["pages"]) {
+                    if (page.is_string()) {
+                        Use(Resolve(page.get<std::string>()));
+                    } else {
+                        Warn("pages holds image names only");
+                    }
+                }
+            } else {
+                Warn("pages must be a list of image names");
+            }
+        }
         const Json* sprites = root.contains("sprites") ? &root["sprites"] : nullptr;
         if (sprites == nullptr) {
             Warn("no sprites");
@@ -96,6 +111,12 @@ public:
     }
 
 private:
+    void Use(const ImageRef& image) {
+        if (!image.path.empty()) {
+            atlas_.AddImagePath(image.path);
+        }
+    }
+
     void Warn(const std::string& what) { Log::Warning("SpriteAtlas '" + atlas_.Name() + "': " + what); }
 
     ImageRef Resolve(const std::string& name) {
@@ -146,6 +167,19 @@ private:
                  std::to_string(image.size.y) + "); drawn as a placeholder");
             image.path.clear();
         }
+        // A picture stored shrunk: the sprite keeps its own size and samples the smaller rect.
+        std::optional<Rect> texels;
+        if (e.contains("size")) {
+            float size[2];
+            if (ReadNumbers(e["size"], size, 2) && size[0] > 0.f && size[1] > 0.f) {
+                texels = rect;
+                rect.width = size[0];
+                rect.height = size[1];
+            } else {
+                Warn("sprite '" + name + "': size must be [w, h] above 0");
+            }
+        }
+        Use(image);
         float p[2] = {0.5f, 0.5f};
         if (e.contains("pivot") && !ReadNumbers(e["pivot"], p, 2)) {
             Warn("sprite '" + name + "': pivot must be [x, y]");
@@ -160,8 +194,12 @@ private:
         if (e.contains("pixelsPerUnit") && e["pixelsPerUnit"].is_number()) {
             ppu = e["pixelsPerUnit"].get<float>();
         }
-        atlas_.AddSprite(std::make_unique<Sprite>(name, image.path, rect, Vector2{p[0], p[1]}, ppu,
-                                                  Vector4{b[0], b[1], b[2], b[3]}));
+        auto sprite =
+            std::make_unique<Sprite>(name, image.path, rect, Vector2{p[0], p[1]}, ppu, Vector4{b[0], b[1], b[2], b[3]});
+        if (texels) {
+            sprite->SetTextureRect(*texels);
+        }
+        atlas_.AddSprite(std::move(sprite));
     }
 
     SpriteAtlas& atlas_;
@@ -229,6 +267,12 @@ std::vector<Sprite*> SpriteAtlas::GetSprites() const {
         out.push_back(s.get());
     }
     return out;
+}
+
+void SpriteAtlas::AddImagePath(const std::string& path) {
+    if (!path.empty() && std::find(imagePaths_.begin(), imagePaths_.end(), path) == imagePaths_.end()) {
+        imagePaths_.push_back(path);
+    }
 }
 
 Sprite* SpriteAtlas::AddSprite(std::unique_ptr<Sprite> sprite) {

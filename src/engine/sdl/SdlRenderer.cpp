@@ -14,7 +14,6 @@
 namespace eng {
 namespace {
 
-constexpr int kMaxTextureSide = 8192;
 constexpr float kHalfPi = 1.57079632679f;
 
 void EnsureImageLoader() {
@@ -25,21 +24,6 @@ void EnsureImageLoader() {
         return true;
     }();
     (void)started;
-}
-
-// Grey in place, keeping alpha; the surface is ARGB8888.
-void Desaturate(SDL_Surface* s) {
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
-            const auto v = static_cast<Uint8>(std::lround(0.299f * r + 0.587f * g + 0.114f * b));
-            row[x] = SDL_MapRGBA(s->format, v, v, v, a);
-        }
-    }
-    SDL_UnlockSurface(s);
 }
 
 } // namespace
@@ -83,6 +67,8 @@ SdlRenderer::SdlRenderer(Options options)
 }
 
 SdlRenderer::~SdlRenderer() {
+    decoder_.reset();
+    upload_.reset();
     // Textures belong to the SDL renderer: they go before it.
     textCache_.Clear();
     trialTexts_.Clear();
@@ -253,6 +239,7 @@ void SdlRenderer::BeginFrame(const Color& clear) {
     }
     ++frame_;
     FlushQuads();
+    AdvanceUpload();
     if (frameTarget_ != nullptr) {
         SDL_SetRenderTarget(renderer_, frameTarget_.get());
     }
@@ -285,94 +272,6 @@ void SdlRenderer::EndFrame() {
         SDL_RenderCopy(renderer_, frameTarget_.get(), nullptr, nullptr);
     }
     SDL_RenderPresent(renderer_);
-}
-
-SdlRenderer::TexturePtr SdlRenderer::LoadFile(const std::string& path, bool grey, int* width, int* height) {
-    if (renderer_ == nullptr) {
-        return nullptr;
-    }
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded == nullptr) {
-        return nullptr;
-    }
-    if (loaded->w > kMaxTextureSide || loaded->h > kMaxTextureSide) {
-        SDL_SetError("%dx%d is larger than %d pixels a side", loaded->w, loaded->h, kMaxTextureSide);
-        SDL_FreeSurface(loaded);
-        return nullptr;
-    }
-    SDL_Surface* source = loaded;
-    if (grey) {
-        source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
-        if (source == nullptr) {
-            return nullptr;
-        }
-        Desaturate(source);
-    }
-    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, source));
-    if (texture != nullptr) {
-        SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-        // Smooth scaling on the GPU; software targets (tests, screenshots) keep texels sharp and exact.
-        SDL_SetTextureScaleMode(texture.get(), software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-        *width = source->w;
-        *height = source->h;
-    }
-    SDL_FreeSurface(source);
-    return texture;
-}
-
-TextureInfo SdlRenderer::LoadTexture(const std::string& path) {
-    if (path.empty()) {
-        return {};
-    }
-    if (auto it = texturesByPath_.find(path); it != texturesByPath_.end()) {
-        if (it->second == 0) {
-            return {};
-        }
-        const TextureRecord& record = textures_[it->second - 1];
-        return {it->second, record.width, record.height};
-    }
-    int w = 0, h = 0;
-    TexturePtr texture = LoadFile(path, false, &w, &h);
-    if (texture == nullptr) {
-        Log::Warning("Renderer: can't load image '" + path + "' (" + IMG_GetError() + "); drawing a placeholder");
-        texturesByPath_.emplace(path, 0);
-        return {};
-    }
-    TextureRecord record;
-    record.path = path;
-    record.texture = std::move(texture);
-    record.width = w;
-    record.height = h;
-    textures_.push_back(std::move(record));
-    const auto id = static_cast<TextureId>(textures_.size());
-    texturesByPath_.emplace(path, id);
-    return {id, w, h};
-}
-
-SDL_Texture* SdlRenderer::TextureFor(TextureId id, bool grey) {
-    if (id == 0 || id > textures_.size()) {
-        return nullptr;
-    }
-    TextureRecord& record = textures_[id - 1];
-    int w = 0, h = 0;
-    if (record.texture == nullptr && !record.path.empty()) {
-        record.texture = LoadFile(record.path, false, &w, &h);
-        if (record.texture == nullptr) {
-            Log::Warning("Renderer: image '" + record.path + "' could not be loaded again");
-            record.path.clear();
-        }
-    }
-    if (grey && !record.greyTried) {
-        record.greyTried = true;
-        if (!record.path.empty()) {
-            record.grey = LoadFile(record.path, true, &w, &h);
-        }
-    }
-    if (grey && record.grey != nullptr) {
-        return record.grey.get();
-    }
-    return record.texture.get();
 }
 
 SdlRenderer::PixelBox SdlRenderer::ToPixels(const Rect& screen) const {

@@ -2,6 +2,7 @@
 
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
+#include "engine/sdl/ImageDecoder.h"
 #include "engine/sdl/LruCache.h"
 #include "engine/sdl/SdlText.h"
 
@@ -75,6 +76,10 @@ public:
     void BeginFrame(const Color& clear) override;
     void EndFrame() override;
     TextureInfo LoadTexture(const std::string& path) override;
+    // Decodes on worker threads; each frame makes a texture of at most one finished picture.
+    void PrefetchTexture(const std::string& path) override;
+    // Prefetched images not made into textures yet (a loading screen may wait for none).
+    size_t PendingPrefetches() const;
     void Draw(const DrawQuad& quad) override;
     void DrawPlaceholder(const Rect& screenRect, std::string_view label, const Color& tint) override;
     void DrawText(std::string_view utf8, const Rect& screenRect, const TextStyle& style) override;
@@ -87,6 +92,7 @@ public:
     void ReleaseTexture(TextureId id) override;
 
 private:
+    static constexpr int kMaxTextureSide = 8192;
     struct TextureDeleter {
         void operator()(SDL_Texture* texture) const;
     };
@@ -130,6 +136,21 @@ private:
     // Draws a textured quad that is a rectangle as one rotated copy; false when it isn't one.
     bool DrawRectangleCopy(const DrawQuad& quad, SDL_Texture* texture, const SDL_Color& color);
     TexturePtr LoadFile(const std::string& path, bool grey, int* width, int* height);
+    void StyleTexture(SDL_Texture* texture) const;
+    TextureId AddTexture(const std::string& path, TexturePtr texture, int width, int height);
+    // A prefetched picture going into its texture a slice of rows per frame, so no frame pays for all of
+    // a large one.
+    struct Upload {
+        std::string path;
+        ImageDecoder::SurfacePtr surface;
+        TexturePtr texture;
+        int width = 0, height = 0;
+        int row = 0; // rows copied so far
+    };
+    void UploadRows(Upload& upload, int rows);
+    void FinishUpload(Upload& upload);
+    // The frame's slice: of the picture being uploaded, else of the next one decoded.
+    void AdvanceUpload();
     // The SDL rectangle (top-left origin) of a screen rect on the current target.
     struct PixelBox {
         int x, y, w, h;
@@ -172,6 +193,9 @@ private:
     LruCache<TextKey, TextBlock, TextKeyHash> trialTexts_;
     uint64_t frame_ = 0;
     LruCache<TextKey, Vector2, TextKeyHash> measureCache_;
+    // Made on the first prefetch.
+    std::unique_ptr<ImageDecoder> decoder_;
+    std::unique_ptr<Upload> upload_;
 };
 
 } // namespace eng

@@ -2,12 +2,16 @@
 #include "engine/assets/AssetsTestSupport.h"
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/SpriteAtlas.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace eng {
 namespace {
@@ -71,6 +75,33 @@ TEST_F(PackedAtlasTest, UsedOnlyForTheAssetsFolderTheyWerePackedFrom) {
         EXPECT_EQ(one->HasImage(), c.packed);
         EXPECT_EQ(assets.LoadAsset<Sprite>("Atlas_A/two")->HasImage(), false);
         EXPECT_EQ(assets.LoadAsset<SpriteAtlas>("Atlas_Stray"), nullptr);
+    }
+}
+
+// Loading an atlas starts its pages decoding: on the renderer set now, or on one set later.
+TEST_F(PackedAtlasTest, LoadingAnAtlasAsksTheRendererToDecodeItsPagesAhead) {
+    struct Recorder : NullRenderer {
+        std::vector<std::string> asked;
+        void PrefetchTexture(const std::string& path) override { asked.push_back(path); }
+    };
+    const std::string page = packedFolder_.Root() + "/atlases/Atlas_A.png";
+    for (const bool rendererFirst : {true, false}) {
+        SCOPED_TRACE(rendererFirst ? "renderer set first" : "renderer set later");
+        Manifest(assetsFolder_.Root());
+        Engine engine;
+        Recorder recorder;
+        RenderService& render = engine.Service<RenderService>();
+        if (rendererFirst) {
+            render.SetRenderer(&recorder);
+        }
+        AssetService& assets = engine.Service<AssetService>();
+        assets.SetPackedRoot(packedFolder_.Root());
+        assets.SetRoot(assetsFolder_.Root());
+        ASSERT_NE(One(assets), nullptr);
+        ASSERT_NE(assets.LoadAsset<SpriteAtlas>("Atlas_A"), nullptr);
+        render.SetRenderer(&recorder);
+        EXPECT_EQ(recorder.asked, std::vector<std::string>{page});
+        render.SetRenderer(nullptr);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -68,6 +70,36 @@ TEST_F(SpriteAtlasTest, LoadsNamedRectsAndMakesPlaceholdersForMissingArt) {
     EXPECT_EQ(log.Count("btn_cancel"), 1);
     EXPECT_FALSE(atlas->HasSprite("btn_cancel"));
     EXPECT_EQ(log.Entries().size(), 1u);
+}
+
+// A large picture packed shrunk keeps its sprite's size (and so its world size and borders) and samples
+// the smaller rect; the pages list names every image its sprites are drawn from, for decoding ahead.
+TEST_F(SpriteAtlasTest, ShrunkPicturesKeepTheirSizeAndPagesListTheImages) {
+    fs::copy_file(root / "atlases" / "Common.png", root / "atlases" / "Common.page2.png");
+    Write("Paged", R"({
+        "pixelsPerUnit": 64, "pages": ["Common.png", "Common.page2.png", "Gone.png"],
+        "sprites": {
+            "bg":   {"image": "Common.page2.png", "rect": [0, 0, 192, 96], "size": [256, 128], "border": [32, 0, 32, 0]},
+            "icon": {"image": "Common.png", "rect": [128, 0, 32, 32]},
+            "odd":  {"image": "Common.png", "rect": [0, 0, 32, 32], "size": [0, 5]}
+        }
+    })");
+    ScopedLogCapture log;
+    auto atlas = SpriteAtlas::Load("Paged", root.string());
+    const Sprite* bg = atlas->GetSprite("bg");
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->rect().Size(), Vector2(256.f, 128.f));
+    EXPECT_EQ(bg->size(), Vector2(4.f, 2.f));
+    EXPECT_EQ(bg->border(), Vector4(32.f, 0.f, 32.f, 0.f));
+    EXPECT_EQ(bg->textureRect(), Rect(0.f, 0.f, 192.f, 96.f));
+    EXPECT_EQ(bg->UV({1, 256, 128}), Rect(0.f, 0.f, 0.75f, 0.75f));
+    // Unshrunk sprites sample their own rect; a size that makes no sense is said and ignored.
+    EXPECT_EQ(atlas->GetSprite("icon")->UV({1, 256, 128}), Rect(0.5f, 0.f, 0.125f, 0.25f));
+    EXPECT_EQ(atlas->GetSprite("odd")->rect(), Rect(0.f, 0.f, 32.f, 32.f));
+    EXPECT_EQ(log.Count("size must be"), 1);
+    EXPECT_EQ(log.Count("Gone.png"), 1);
+    EXPECT_EQ(atlas->ImagePaths(), (std::vector<std::string>{(root / "atlases" / "Common.png").string(),
+                                                             (root / "atlases" / "Common.page2.png").string()}));
 }
 
 TEST_F(SpriteAtlasTest, NamesOnlyAndBadFilesNeverFail) {

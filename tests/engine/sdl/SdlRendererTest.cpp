@@ -411,6 +411,98 @@ TEST_F(SdlRendererTest, MissingImageGivesNoTextureAndOneLogLine) {
     ExpectPixel(renderer, 50, 50, kGreen);
 }
 
+// Images asked for ahead are decoded off the thread that draws; what is drawn is the same, and a missing
+// one is still one log line and no texture.
+TEST_F(SdlRendererTest, PrefetchedImagesDrawAsTheyWouldHaveAndMissingOnesStayMissing) {
+    struct Case {
+        const char* name;
+        bool prefetch;
+        bool frameBetween; // a frame begins between the prefetch and the first load
+    };
+    const Case cases[] = {
+        {"loaded directly", false, false}, {"prefetched", true, false}, {"prefetched, made in a frame", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SdlRenderer renderer(Offscreen(100, 100));
+        ScopedLogCapture log;
+        const std::string missing = (dir_ / "nope.png").string();
+        if (c.prefetch) {
+            renderer.PrefetchTexture(quadrants_);
+            renderer.PrefetchTexture(missing);
+            renderer.PrefetchTexture(quadrants_);
+        }
+        if (c.frameBetween) {
+            renderer.BeginFrame(Color::Black());
+            renderer.EndFrame();
+        }
+        const TextureInfo tex = renderer.LoadTexture(quadrants_);
+        ASSERT_NE(tex.id, 0u);
+        EXPECT_EQ(tex.width, 4);
+        EXPECT_EQ(tex.height, 4);
+        EXPECT_EQ(renderer.LoadTexture(quadrants_).id, tex.id);
+        EXPECT_EQ(renderer.LoadTexture(missing).id, 0u);
+        EXPECT_EQ(renderer.LoadTexture(missing).id, 0u);
+        renderer.BeginFrame(Color::Black());
+        renderer.Draw(Quad(Rect(0, 0, 100, 100), tex.id));
+        renderer.EndFrame();
+        ExpectPixel(renderer, 25, 25, kRed);
+        ExpectPixel(renderer, 75, 75, kWhite);
+        EXPECT_EQ(log.Count("nope.png"), 1);
+    }
+}
+
+// A prefetched picture larger than one frame's slice goes into its texture over several frames, whole:
+// its top and bottom rows are where they belong.
+TEST_F(SdlRendererTest, APrefetchedPictureLargerThanASliceIsMadeOverFramesWhole) {
+    const std::string tall = (dir_ / "tall.png").string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1024, 2048, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(s, nullptr);
+    const SDL_Rect top{0, 0, 1024, 1024};
+    const SDL_Rect bottom{0, 1024, 1024, 1024};
+    SDL_FillRect(s, &top, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    SDL_FillRect(s, &bottom, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    ASSERT_EQ(IMG_SavePNG(s, tall.c_str()), 0);
+    SDL_FreeSurface(s);
+
+    SdlRenderer renderer(Offscreen(100, 100));
+    renderer.PrefetchTexture(tall);
+    int frames = 0;
+    for (int i = 0; i < 5000 && renderer.PendingPrefetches() > 0; ++i) {
+        renderer.BeginFrame(Color::Black());
+        renderer.EndFrame();
+        ++frames;
+        SDL_Delay(1);
+    }
+    ASSERT_EQ(renderer.PendingPrefetches(), 0u);
+    EXPECT_GE(frames, 2);
+    const TextureInfo tex = renderer.LoadTexture(tall);
+    ASSERT_NE(tex.id, 0u);
+    EXPECT_EQ(tex.width, 1024);
+    EXPECT_EQ(tex.height, 2048);
+    renderer.BeginFrame(Color::Black());
+    renderer.Draw(Quad(Rect(0, 0, 100, 100), tex.id));
+    renderer.EndFrame();
+    ExpectPixel(renderer, 50, 10, kRed);
+    ExpectPixel(renderer, 50, 90, kBlue);
+}
+
+TEST_F(SdlRendererTest, DecoderHandsOverEachRequestedPictureOnce) {
+    ImageDecoder decoder(2);
+    const std::string missing = (dir_ / "nope.png").string();
+    decoder.Request(quadrants_);
+    decoder.Request(missing);
+    EXPECT_TRUE(decoder.IsRequested(quadrants_));
+    std::string error;
+    const ImageDecoder::SurfacePtr picture = decoder.Take(quadrants_, error);
+    ASSERT_NE(picture, nullptr) << error;
+    EXPECT_EQ(picture->w, 4);
+    EXPECT_EQ(picture->h, 4);
+    EXPECT_FALSE(decoder.IsRequested(quadrants_));
+    EXPECT_EQ(decoder.Take(quadrants_, error), nullptr);
+    EXPECT_EQ(decoder.Take(missing, error), nullptr);
+    EXPECT_FALSE(error.empty());
+}
+
 TEST_F(SdlRendererTest, ScreenshotIsAPngOfTheLastFrame) {
     SdlRenderer renderer(Offscreen(64, 32));
     renderer.BeginFrame(Color::Black());

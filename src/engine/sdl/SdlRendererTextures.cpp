@@ -1,0 +1,236 @@
+// The SDL renderer's image files: loading, prefetching off the game's thread, and uploading a slice of a
+// large picture per frame.
+#include "engine/base/Log.h"
+#include "engine/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <thread>
+
+namespace eng {
+namespace {
+
+// What one frame copies into a texture of a prefetched picture: about a millisecond's worth.
+constexpr size_t kUploadBytesPerFrame = 4u << 20;
+
+// Grey in place, keeping alpha; the surface is ARGB8888.
+void Desaturate(SDL_Surface* s) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+            const auto v = static_cast<Uint8>(std::lround(0.299f * r + 0.587f * g + 0.114f * b));
+            row[x] = SDL_MapRGBA(s->format, v, v, v, a);
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
+} // namespace
+
+void SdlRenderer::StyleTexture(SDL_Texture* texture) const {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    // Smooth scaling on the GPU; software targets (tests, screenshots) keep texels sharp and exact.
+    SDL_SetTextureScaleMode(texture, software_ ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+}
+
+SdlRenderer::TexturePtr SdlRenderer::LoadFile(const std::string& path, bool grey, int* width, int* height) {
+    if (renderer_ == nullptr) {
+        return nullptr;
+    }
+    if (!grey && upload_ != nullptr && upload_->path == path) {
+        // Drawn before its slices are all in: the rest goes now.
+        FinishUpload(*upload_);
+        *width = upload_->width;
+        *height = upload_->height;
+        TexturePtr texture = std::move(upload_->texture);
+        upload_.reset();
+        return texture;
+    }
+    SDL_Surface* loaded = nullptr;
+    if (decoder_ != nullptr && !grey && decoder_->IsRequested(path)) {
+        std::string error;
+        loaded = decoder_->Take(path, error).release();
+        if (loaded == nullptr) {
+            SDL_SetError("%s", error.c_str());
+        }
+    } else {
+        loaded = IMG_Load(path.c_str());
+    }
+    if (loaded == nullptr) {
+        return nullptr;
+    }
+    if (loaded->w > kMaxTextureSide || loaded->h > kMaxTextureSide) {
+        SDL_SetError("%dx%d is larger than %d pixels a side", loaded->w, loaded->h, kMaxTextureSide);
+        SDL_FreeSurface(loaded);
+        return nullptr;
+    }
+    SDL_Surface* source = loaded;
+    if (grey) {
+        source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (source == nullptr) {
+            return nullptr;
+        }
+        Desaturate(source);
+    }
+    TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, source));
+    if (texture != nullptr) {
+        StyleTexture(texture.get());
+        *width = source->w;
+        *height = source->h;
+    }
+    SDL_FreeSurface(source);
+    return texture;
+}
+
+TextureId SdlRenderer::AddTexture(const std::string& path, TexturePtr texture, int width, int height) {
+    TextureRecord record;
+    record.path = path;
+    record.texture = std::move(texture);
+    record.width = width;
+    record.height = height;
+    textures_.push_back(std::move(record));
+    const auto id = static_cast<TextureId>(textures_.size());
+    texturesByPath_.emplace(path, id);
+    return id;
+}
+
+TextureInfo SdlRenderer::LoadTexture(const std::string& path) {
+    if (path.empty()) {
+        return {};
+    }
+    if (auto it = texturesByPath_.find(path); it != texturesByPath_.end()) {
+        if (it->second == 0) {
+            return {};
+        }
+        const TextureRecord& record = textures_[it->second - 1];
+        return {it->second, record.width, record.height};
+    }
+    int w = 0, h = 0;
+    TexturePtr texture = LoadFile(path, false, &w, &h);
+    if (texture == nullptr) {
+        Log::Warning("Renderer: can't load image '" + path + "' (" + IMG_GetError() + "); drawing a placeholder");
+        texturesByPath_.emplace(path, 0);
+        return {};
+    }
+    return {AddTexture(path, std::move(texture), w, h), w, h};
+}
+
+void SdlRenderer::PrefetchTexture(const std::string& path) {
+    if (renderer_ == nullptr || path.empty() || texturesByPath_.count(path) != 0 ||
+        (upload_ != nullptr && upload_->path == path)) {
+        return;
+    }
+    if (decoder_ == nullptr) {
+        // Leaves a core for the game's own thread.
+        const int cores = static_cast<int>(std::thread::hardware_concurrency());
+        decoder_ = std::make_unique<ImageDecoder>(std::clamp(cores - 1, 1, 4));
+    }
+    decoder_->Request(path);
+}
+
+size_t SdlRenderer::PendingPrefetches() const {
+    return (decoder_ != nullptr ? decoder_->Pending() : 0) + (upload_ != nullptr ? 1 : 0);
+}
+
+void SdlRenderer::UploadRows(Upload& upload, int rows) {
+    SDL_Surface* s = upload.surface.get();
+    rows = std::min(rows, upload.height - upload.row);
+    if (rows <= 0) {
+        return;
+    }
+    const SDL_Rect slice{0, upload.row, upload.width, rows};
+    SDL_UpdateTexture(upload.texture.get(), &slice,
+                      static_cast<const Uint8*>(s->pixels) + static_cast<ptrdiff_t>(upload.row) * s->pitch, s->pitch);
+    upload.row += rows;
+}
+
+void SdlRenderer::FinishUpload(Upload& upload) {
+    UploadRows(upload, upload.height - upload.row);
+}
+
+void SdlRenderer::AdvanceUpload() {
+    if (renderer_ == nullptr || decoder_ == nullptr) {
+        return;
+    }
+    if (upload_ == nullptr) {
+        const std::optional<std::string> ready = decoder_->AnyReady();
+        if (!ready) {
+            return;
+        }
+        std::string error;
+        ImageDecoder::SurfacePtr surface = decoder_->Take(*ready, error);
+        if (surface == nullptr || surface->w > kMaxTextureSide || surface->h > kMaxTextureSide) {
+            if (surface != nullptr) {
+                error = std::to_string(surface->w) + "x" + std::to_string(surface->h) + " is larger than " +
+                        std::to_string(kMaxTextureSide) + " pixels a side";
+            }
+            Log::Warning("Renderer: can't load image '" + *ready + "' (" + error + "); drawing a placeholder");
+            texturesByPath_.emplace(*ready, 0);
+            return;
+        }
+        TexturePtr texture(
+            SDL_CreateTexture(renderer_, surface->format->format, SDL_TEXTUREACCESS_STATIC, surface->w, surface->h));
+        if (texture == nullptr) {
+            // This renderer can't take the picture's format as it is: made at its first draw instead.
+            texture = TexturePtr(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+            if (texture != nullptr) {
+                StyleTexture(texture.get());
+                AddTexture(*ready, std::move(texture), surface->w, surface->h);
+            } else {
+                Log::Warning("Renderer: can't load image '" + *ready + "' (" + SDL_GetError() +
+                             "); drawing a placeholder");
+                texturesByPath_.emplace(*ready, 0);
+            }
+            return;
+        }
+        StyleTexture(texture.get());
+        upload_ = std::make_unique<Upload>();
+        upload_->path = *ready;
+        upload_->width = surface->w;
+        upload_->height = surface->h;
+        upload_->surface = std::move(surface);
+        upload_->texture = std::move(texture);
+    }
+    const size_t pitch = static_cast<size_t>(std::max(1, upload_->surface->pitch));
+    UploadRows(*upload_, static_cast<int>(std::max<size_t>(1, kUploadBytesPerFrame / pitch)));
+    if (upload_->row >= upload_->height) {
+        AddTexture(upload_->path, std::move(upload_->texture), upload_->width, upload_->height);
+        upload_.reset();
+    }
+}
+
+SDL_Texture* SdlRenderer::TextureFor(TextureId id, bool grey) {
+
+    if (id == 0 || id > textures_.size()) {
+        return nullptr;
+    }
+    TextureRecord& record = textures_[id - 1];
+    int w = 0, h = 0;
+    if (record.texture == nullptr && !record.path.empty()) {
+        record.texture = LoadFile(record.path, false, &w, &h);
+        if (record.texture == nullptr) {
+            Log::Warning("Renderer: image '" + record.path + "' could not be loaded again");
+            record.path.clear();
+        }
+    }
+    if (grey && !record.greyTried) {
+        record.greyTried = true;
+        if (!record.path.empty()) {
+            record.grey = LoadFile(record.path, true, &w, &h);
+        }
+    }
+    if (grey && record.grey != nullptr) {
+        return record.grey.get();
+    }
+    return record.texture.get();
+}
+
+} // namespace eng
