@@ -35,13 +35,14 @@ void BM_CloudUploadDocument(benchmark::State& state) {
 }
 BENCHMARK(BM_CloudUploadDocument)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
-// The download's check of a copy: strict Base64, then the save's checks.
+// The download's check of a copy: its owner, strict Base64, then the save's checks.
 void BM_CloudDownloadVerify(benchmark::State& state) {
     sdk::CloudDocument doc;
+    doc.userid = "Uid";
     doc.binary_str = sdk::crypto::Base64Encode(SaveBytes(static_cast<int>(state.range(0))));
     for (auto _ : state) {
         std::string why;
-        benchmark::DoNotOptimize(VsFirebaseDataProp::SaveBytesOf(doc, why));
+        benchmark::DoNotOptimize(VsFirebaseDataProp::SaveBytesOf(doc, doc.userid, why));
     }
     state.counters["bytes"] = static_cast<double>(doc.binary_str.size());
 }

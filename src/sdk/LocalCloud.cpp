@@ -2,7 +2,9 @@
 
 #include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/platform/DataFolder.h"
+#include "sdk/SharedJsonFile.h"
 #include "sdk/SignInCrypto.h"
 
 #include <nlohmann/json.hpp>
@@ -11,6 +13,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <limits>
 #include <system_error>
 
 namespace sdk {
@@ -100,7 +104,10 @@ std::string LocalDocumentStore::EncodeDocument(const CloudDocument& d) {
 std::optional<CloudDocument> LocalDocumentStore::DecodeDocument(const std::string& text) {
     nlohmann::json json;
     std::string error;
-    if (!eng::JsonReader::Parse(text, "a cloud document", json, error) || !json.is_object()) {
+    eng::JsonReadOptions options;
+    options.maxDepth = 8;
+    options.maxBytes = 4 * kMaxDocumentBytes;
+    if (!eng::JsonReader::Parse(text, "a cloud document", json, error, options) || !json.is_object()) {
         return std::nullopt;
     }
     CloudDocument d;
@@ -118,15 +125,11 @@ std::optional<CloudDocument> LocalDocumentStore::DecodeDocument(const std::strin
     str("userid", d.userid);
     str("binary_str", d.binary_str);
     str("country_code", d.country_code);
-    if (const auto it = json.find("saveDate"); it != json.end() && it->is_number_integer()) {
-        d.saveDate = it->get<std::int64_t>();
-    }
-    if (const auto it = json.find("chapter"); it != json.end() && it->is_number_integer()) {
-        d.chapter = it->get<std::int32_t>();
-    }
-    if (const auto it = json.find("mergelevel"); it != json.end() && it->is_number_integer()) {
-        d.mergelevel = it->get<std::int32_t>();
-    }
+    // Out of range reads as absent, never as a wrapped-around number.
+    constexpr std::int64_t kInt32Max = std::numeric_limits<std::int32_t>::max();
+    d.saveDate = field::Integer(json, "saveDate", 0, std::numeric_limits<std::int64_t>::max()).value_or(0);
+    d.chapter = static_cast<std::int32_t>(field::Integer(json, "chapter", 0, kInt32Max).value_or(0));
+    d.mergelevel = static_cast<std::int32_t>(field::Integer(json, "mergelevel", 0, kInt32Max).value_or(0));
     return d;
 }
 
@@ -143,8 +146,11 @@ void LocalDocumentStore::Set(const std::string& path, const std::string& authTok
             } else {
                 std::error_code ec;
                 std::filesystem::create_directories(file.parent_path(), ec);
-                status = eng::DataFolder::WriteFileAtomic(file, EncodeDocument(document)) ? DocumentStatus::Ok
-                                                                                          : DocumentStatus::Unavailable;
+                // Other data folders write here too: a temporary name of our own, so no upload ever lands half
+                // of someone else's.
+                status = eng::DataFolder::WriteSharedFileAtomic(file, EncodeDocument(document))
+                             ? DocumentStatus::Ok
+                             : DocumentStatus::Unavailable;
             }
         }
         if (done) {
@@ -160,12 +166,15 @@ void LocalDocumentStore::Get(const std::string& path, const std::string& authTok
         DocumentStatus status = Admit(path, authToken, file);
         std::optional<CloudDocument> document;
         if (status == DocumentStatus::Ok) {
-            std::error_code ec;
             std::string text;
-            if (!std::filesystem::exists(file, ec)) {
+            // A link in a document's place (to another account's document, or anywhere) is never followed.
+            const eng::RegularFile::Result read = eng::RegularFile::Read(file, 4 * kMaxDocumentBytes, text, false);
+            if (read.status == eng::RegularFile::Status::Missing) {
                 status = DocumentStatus::NotFound;
-            } else if (!eng::DataFolder::ReadFile(file, 4 * kMaxDocumentBytes, text) ||
-                       !(document = DecodeDocument(text))) {
+            } else if (!read.Ok() || !(document = DecodeDocument(text))) {
+                eng::Log::Warning("[Cloud] a stored document can't be read" +
+                                  (read.Ok() ? std::string(" (damaged)") : " (" + read.error + ")"));
+                document.reset();
                 status = DocumentStatus::Unavailable;
             }
         }
@@ -193,7 +202,17 @@ std::string LocalSecureStore::Key() {
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     // Made with mode 0600 from the start: the key is never readable by others, not even for a moment.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Exclusive: a key made meanwhile by someone else is read, never replaced (that would lose its secrets).
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    if (fd < 0 && errno == EEXIST) {
+        if (eng::DataFolder::ReadFile(path, 64, key) && key.size() == 32) {
+            key_ = key;
+            return key_;
+        }
+        // Not a key (damaged, empty): replaced, as before.
+        key = crypto::RandomBytes(32);
+        fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0600);
+    }
     if (fd < 0 || key.size() != 32 || ::write(fd, key.data(), key.size()) != static_cast<ssize_t>(key.size())) {
         if (fd >= 0) {
             ::close(fd);

@@ -2,60 +2,41 @@
 
 #include "engine/base/JsonReader.h"
 #include "engine/base/Log.h"
-#include "engine/platform/DataFolder.h"
 #include "sdk/PlatformServices.h"
+#include "sdk/SharedJsonFile.h"
 #include "sdk/SignInCrypto.h"
 #include "sdk/WallClock.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <limits>
+#include <optional>
 #include <system_error>
 
 namespace sdk {
 
 namespace {
 
-constexpr std::size_t kMaxFile = 4u * 1024u * 1024u;
-
-nlohmann::json ReadJson(const std::filesystem::path& path) {
-    nlohmann::json out;
-    std::string error;
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        return nlohmann::json::object();
-    }
-    if (!eng::JsonReader::ReadFile(path, path.filename().string(), out, error) || !out.is_object()) {
-        eng::Log::Warning("[SignIn] " + path.filename().string() + " is unreadable (" + error + "); starting empty");
-        return nlohmann::json::object();
-    }
-    return out;
-}
-
-bool WriteJson(const std::filesystem::path& path, const nlohmann::json& json) {
-    std::error_code ec;
-    std::filesystem::create_directories(path.parent_path(), ec);
-    return eng::DataFolder::WriteFileAtomic(path, json.dump());
-}
-
-// A key pair kept in a folder, made on first use.
-void LoadOrMakeKey(const std::filesystem::path& folder, const std::string& name, std::string& privatePem,
-                   std::string& publicPem) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    const auto privatePath = folder / (name + ".pem");
-    const auto publicPath = folder / (name + ".pub.pem");
-    if (eng::DataFolder::ReadFile(privatePath, 64 * 1024, privatePem) &&
-        eng::DataFolder::ReadFile(publicPath, 64 * 1024, publicPem) && !privatePem.empty() && !publicPem.empty()) {
+// An Ed25519 pair made for this process alone: nothing on disk can sign a token.
+void MakeKey(std::string& privatePem, std::string& publicPem) {
+    if (!privatePem.empty()) {
         return;
     }
     const crypto::KeyPair pair = crypto::GenerateKeyPair();
     privatePem = pair.privatePem;
     publicPem = pair.publicPem;
-    eng::DataFolder::WriteFileAtomic(privatePath, privatePem);
-    std::filesystem::permissions(privatePath, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                 ec);
-    eng::DataFolder::WriteFileAtomic(publicPath, publicPem);
+}
+
+// Earlier builds kept signing keys in the shared folder and sessions in plain files anyone could write; those
+// prove nothing now and go.
+void RemoveOld(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (std::filesystem::is_symlink(path, ec) || std::filesystem::exists(path, ec)) {
+        if (std::filesystem::remove(path, ec)) {
+            eng::Log::Info("[SignIn] removed " + path.filename().string() + " of an earlier version");
+        }
+    }
 }
 
 // "body.signature", both Base64; the body is JSON {"sub", "exp"}.
@@ -80,27 +61,83 @@ std::string ReadToken(const std::string& publicPem, const std::string& token) {
     if (!text || !eng::JsonReader::Parse(*text, "a token", json, error) || !json.is_object()) {
         return {};
     }
-    const auto sub = json.find("sub");
-    const auto exp = json.find("exp");
-    if (sub == json.end() || !sub->is_string() || exp == json.end() || !exp->is_number_integer()) {
+    const auto sub = field::String(json, "sub", 256);
+    const auto exp = field::Integer(json, "exp", 0, std::numeric_limits<std::int64_t>::max());
+    if (!sub || !exp || *exp < UnixNow()) {
         return {};
     }
-    if (exp->get<std::int64_t>() < UnixNow()) {
-        return {};
-    }
-    return sub->get<std::string>();
+    return *sub;
 }
 
-bool IsAlnum(const std::string& text) {
-    if (text.empty()) {
-        return false;
+// Session secrets are 32 random bytes as hex.
+std::string NewSecret() {
+    const std::string bytes = crypto::RandomBytes(32);
+    return bytes.size() == 32 ? crypto::ToHex(bytes) : std::string();
+}
+
+bool IsSecret(const std::string& secret) {
+    return secret.size() == 64 && field::IsAlnum(secret, 64);
+}
+
+// The device's secret when it holds a well-formed one.
+std::optional<std::string> SecretIn(SecureStore& secrets, const char* key) {
+    auto secret = secrets.Get(key);
+    if (secret && !IsSecret(*secret)) {
+        secrets.Delete(key);
+        return std::nullopt;
     }
-    for (const char c : text) {
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) {
-            return false;
+    return secret;
+}
+
+// Adds a session entry under its secret's hash, dropping the one it replaces.
+bool AddSession(SharedJsonFile& file, const std::optional<std::string>& previous, const std::string& secret,
+                nlohmann::json entry) {
+    return file.Update([&](nlohmann::json& sessions) {
+        if (previous) {
+            sessions.erase(crypto::Sha256Hex(*previous));
         }
+        sessions[crypto::Sha256Hex(secret)] = std::move(entry);
+        return true;
+    });
+}
+
+void DropSession(SharedJsonFile& file, SecureStore& secrets, const char* key) {
+    if (const auto secret = SecretIn(secrets, key)) {
+        file.Update([&](nlohmann::json& sessions) { return sessions.erase(crypto::Sha256Hex(*secret)) > 0; });
     }
-    return true;
+    secrets.Delete(key);
+}
+
+struct AccountEntry {
+    std::string salt;
+    int iterations = LocalAccounts::kIterations;
+    std::string hash;
+};
+
+// The entry of one account; a damaged one can't sign in and says so once.
+std::optional<AccountEntry> EntryOf(const nlohmann::json& accounts, const std::string& name) {
+    const auto it = accounts.find(name);
+    if (it == accounts.end()) {
+        return std::nullopt;
+    }
+    AccountEntry entry;
+    const auto salt = field::String(*it, "salt", 256);
+    const auto hash = field::String(*it, "hash", 256);
+    bool ok = salt && !salt->empty() && hash && !hash->empty();
+    if (ok && it->contains("iterations")) {
+        const auto iterations =
+            field::Integer(*it, "iterations", LocalAccounts::kMinIterations, LocalAccounts::kMaxIterations);
+        ok = iterations.has_value();
+        entry.iterations = static_cast<int>(iterations.value_or(0));
+    }
+    if (!ok) {
+        eng::Log::Warning("[SignIn] an account entry is damaged (a salt, hash or iteration count of the wrong kind "
+                          "or out of range); that account can't sign in");
+        return std::nullopt;
+    }
+    entry.salt = *salt;
+    entry.hash = *hash;
+    return entry;
 }
 
 } // namespace
@@ -111,8 +148,8 @@ std::int64_t UnixNow() {
 
 // ---- accounts ----
 
-LocalAccounts::LocalAccounts(std::filesystem::path cloudFolder, std::filesystem::path dataFolder)
-    : cloud_(std::move(cloudFolder)), data_(std::move(dataFolder)) {}
+LocalAccounts::LocalAccounts(std::filesystem::path cloudFolder, std::filesystem::path dataFolder, SecureStore& secrets)
+    : cloud_(std::move(cloudFolder)), data_(std::move(dataFolder)), secrets_(secrets) {}
 
 void LocalAccounts::SetCloudFolder(std::filesystem::path folder) {
     std::lock_guard lock(mutex_);
@@ -121,21 +158,23 @@ void LocalAccounts::SetCloudFolder(std::filesystem::path folder) {
     publicPem_.clear();
 }
 
-void LocalAccounts::LoadKey() {
+void LocalAccounts::LoadKey() const {
     if (privatePem_.empty()) {
-        LoadOrMakeKey(cloud_ / "accounts", "signing_key", privatePem_, publicPem_);
+        MakeKey(privatePem_, publicPem_);
+        RemoveOld(cloud_ / "accounts" / "signing_key.pem");
+        RemoveOld(cloud_ / "accounts" / "signing_key.pub.pem");
     }
 }
 
 std::string LocalAccounts::IssueToken(const std::string& account) const {
     std::lock_guard lock(mutex_);
-    const_cast<LocalAccounts*>(this)->LoadKey();
+    LoadKey();
     return MakeToken(privatePem_, account, UnixNow() + kTokenSeconds);
 }
 
 std::string LocalAccounts::VerifyToken(const std::string& token) const {
     std::lock_guard lock(mutex_);
-    const_cast<LocalAccounts*>(this)->LoadKey();
+    LoadKey();
     return ReadToken(publicPem_, token);
 }
 
@@ -144,18 +183,29 @@ bool LocalAccounts::CreateAccount(const std::string& name, const std::string& pa
         why = "a name and a password are needed";
         return false;
     }
+    // The slow part runs before the lock, so other data folders wait only for the write.
+    const std::string salt = crypto::ToHex(crypto::RandomBytes(16));
+    const std::string hash = crypto::ToHex(crypto::Pbkdf2(password, salt, kIterations));
+    if (salt.size() != 32 || hash.size() != 64) {
+        why = "no salt or hash could be made";
+        return false;
+    }
     std::lock_guard lock(mutex_);
-    const auto path = cloud_ / "accounts" / "accounts.json";
-    nlohmann::json accounts = ReadJson(path);
-    if (accounts.contains(name)) {
+    SharedJsonFile file(cloud_ / "accounts" / "accounts.json", "[SignIn] accounts");
+    bool taken = false;
+    const bool written = file.Update([&](nlohmann::json& accounts) {
+        taken = accounts.contains(name);
+        if (taken) {
+            return false;
+        }
+        accounts[name] = {{"salt", salt}, {"iterations", kIterations}, {"hash", hash}};
+        return true;
+    });
+    if (taken) {
         why = "that name is taken";
         return false;
     }
-    const std::string salt = crypto::RandomBytes(16);
-    accounts[name] = {{"salt", crypto::ToHex(salt)},
-                      {"iterations", kIterations},
-                      {"hash", crypto::ToHex(crypto::Pbkdf2(password, crypto::ToHex(salt), kIterations))}};
-    if (!WriteJson(path, accounts)) {
+    if (!written) {
         why = "the accounts can't be written";
         return false;
     }
@@ -163,25 +213,59 @@ bool LocalAccounts::CreateAccount(const std::string& name, const std::string& pa
 }
 
 bool LocalAccounts::CheckPassword(const std::string& name, const std::string& password) const {
-    std::lock_guard lock(mutex_);
-    const nlohmann::json accounts = ReadJson(cloud_ / "accounts" / "accounts.json");
-    const auto it = accounts.find(name);
-    if (it == accounts.end() || !it->is_object()) {
+    std::optional<AccountEntry> entry;
+    {
+        std::lock_guard lock(mutex_);
+        entry = EntryOf(SharedJsonFile(cloud_ / "accounts" / "accounts.json", "[SignIn] accounts").Read(), name);
+    }
+    return entry &&
+           crypto::SameBytes(crypto::ToHex(crypto::Pbkdf2(password, entry->salt, entry->iterations)), entry->hash);
+}
+
+std::string LocalAccounts::SessionAccount() {
+    RemoveOld(data_ / "signin_session.json");
+    const auto secret = SecretIn(secrets_, kSessionKey);
+    if (!secret) {
+        return {};
+    }
+    std::filesystem::path folder;
+    {
+        std::lock_guard lock(mutex_);
+        folder = cloud_ / "accounts";
+    }
+    const nlohmann::json sessions = SharedJsonFile(folder / "sessions.json", "[SignIn] sessions").Read();
+    const auto it = sessions.find(crypto::Sha256Hex(*secret));
+    const auto account = it != sessions.end() ? field::String(*it, "account", 64) : std::nullopt;
+    if (!account || !EntryOf(SharedJsonFile(folder / "accounts.json", "[SignIn] accounts").Read(), *account)) {
+        eng::Log::Info("[SignIn] this device's session is no longer valid; sign in again");
+        secrets_.Delete(kSessionKey);
+        return {};
+    }
+    return *account;
+}
+
+bool LocalAccounts::StartSession(const std::string& account) {
+    const std::string secret = NewSecret();
+    std::filesystem::path file;
+    {
+        std::lock_guard lock(mutex_);
+        file = cloud_ / "accounts" / "sessions.json";
+    }
+    SharedJsonFile sessions(file, "[SignIn] sessions");
+    if (secret.empty() || !AddSession(sessions, SecretIn(secrets_, kSessionKey), secret,
+                                      nlohmann::json{{"account", account}, {"since", UnixNow()}})) {
         return false;
     }
-    const std::string salt = it->value("salt", std::string());
-    const int iterations = it->value("iterations", kIterations);
-    const std::string hash = it->value("hash", std::string());
-    if (salt.empty() || iterations <= 0 || iterations > 10000000) {
+    if (!secrets_.Set(kSessionKey, secret)) {
+        eng::Log::Warning("[SignIn] the session can't be kept on this device; the next run asks again");
         return false;
     }
-    return crypto::SameBytes(crypto::ToHex(crypto::Pbkdf2(password, salt, iterations)), hash);
+    return true;
 }
 
 void LocalAccounts::SignIn(bool silent, std::function<void(ProviderAnswer)> done) {
     if (silent) {
-        const nlohmann::json session = ReadJson(data_ / "signin_session.json");
-        const std::string account = session.value("account", std::string());
+        const std::string account = SessionAccount();
         if (account.empty()) {
             done(ProviderAnswer{AuthOutcome::Cancelled, {}, {}});
             return;
@@ -225,55 +309,85 @@ void LocalAccounts::Answer(const DialogAnswer& answer, const std::function<void(
         done(ProviderAnswer{AuthOutcome::Faulted, {}, {}});
         return;
     }
-    WriteJson(data_ / "signin_session.json", nlohmann::json{{"account", answer.name}});
+    StartSession(answer.name);
     done(ProviderAnswer{AuthOutcome::Ok, IssueToken(answer.name), answer.name});
 }
 
 void LocalAccounts::SignOut() {
-    std::error_code ec;
-    std::filesystem::remove(data_ / "signin_session.json", ec);
+    std::filesystem::path file;
+    {
+        std::lock_guard lock(mutex_);
+        file = cloud_ / "accounts" / "sessions.json";
+    }
+    SharedJsonFile sessions(file, "[SignIn] sessions");
+    DropSession(sessions, secrets_, kSessionKey);
+    RemoveOld(data_ / "signin_session.json");
 }
 
 // ---- auth ----
 
-LocalAuth::LocalAuth(std::filesystem::path cloudFolder, std::filesystem::path dataFolder, const LocalAccounts& accounts)
-    : cloud_(std::move(cloudFolder)), data_(std::move(dataFolder)), accounts_(accounts) {}
+LocalAuth::LocalAuth(std::filesystem::path cloudFolder, std::filesystem::path dataFolder, const LocalAccounts& accounts,
+                     SecureStore& secrets)
+    : cloud_(std::move(cloudFolder)), data_(std::move(dataFolder)), accounts_(accounts), secrets_(secrets) {}
 
 std::string LocalAuth::UidFor(const std::string& account) {
-    const auto path = cloud_ / "auth" / "users.json";
-    nlohmann::json users = ReadJson(path);
-    const auto it = users.find(account);
-    if (it != users.end() && it->is_string() && IsAlnum(it->get<std::string>())) {
-        return it->get<std::string>();
+    SharedJsonFile file(cloud_ / "auth" / "users.json", "[Auth] user ids");
+    const auto known = [&](const nlohmann::json& users) -> std::optional<std::string> {
+        const auto it = users.find(account);
+        if (it != users.end() && it->is_string() && field::IsAlnum(it->get_ref<const std::string&>())) {
+            return it->get<std::string>();
+        }
+        return std::nullopt;
+    };
+    if (auto uid = known(file.Read())) {
+        return *uid;
     }
-    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::string uid;
-    while (uid.size() < 28) {
-        for (const unsigned char c : crypto::RandomBytes(32)) {
-            if (c < 248 && uid.size() < 28) {
-                uid += kAlphabet[c % 62];
+    // Under the lock: two devices signing in at once agree on one id.
+    const bool ok = file.Update([&](nlohmann::json& users) {
+        if (auto existing = known(users)) {
+            uid = *existing;
+            return false;
+        }
+        if (users.contains(account)) {
+            eng::Log::Warning("[Auth] a damaged user id entry is replaced");
+        }
+        static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+        uid.clear();
+        while (uid.size() < 28) {
+            const std::string bytes = crypto::RandomBytes(32);
+            if (bytes.empty()) {
+                return false;
+            }
+            for (const unsigned char c : bytes) {
+                if (c < 248 && uid.size() < 28) {
+                    uid += kAlphabet[c % 62];
+                }
             }
         }
+        users[account] = uid;
+        return true;
+    });
+    return ok ? uid : std::string();
+}
+
+void LocalAuth::LoadKey() const {
+    if (privatePem_.empty()) {
+        MakeKey(privatePem_, publicPem_);
+        RemoveOld(cloud_ / "auth" / "auth_key.pem");
+        RemoveOld(cloud_ / "auth" / "auth_key.pub.pem");
     }
-    users[account] = uid;
-    WriteJson(path, users);
-    return uid;
 }
 
 std::string LocalAuth::IssueAuthToken(const std::string& uid) const {
-    if (privatePem_.empty()) {
-        auto* self = const_cast<LocalAuth*>(this);
-        LoadOrMakeKey(cloud_ / "auth", "auth_key", self->privatePem_, self->publicPem_);
-    }
+    std::lock_guard lock(mutex_);
+    LoadKey();
     return MakeToken(privatePem_, uid, UnixNow() + LocalAccounts::kTokenSeconds);
 }
 
 std::string LocalAuth::VerifyAuthToken(const std::string& token) const {
     std::lock_guard lock(mutex_);
-    if (publicPem_.empty()) {
-        auto* self = const_cast<LocalAuth*>(this);
-        LoadOrMakeKey(cloud_ / "auth", "auth_key", self->privatePem_, self->publicPem_);
-    }
+    LoadKey();
     return ReadToken(publicPem_, token);
 }
 
@@ -285,30 +399,41 @@ void LocalAuth::SignInWithCredential(const std::string& provider, const std::str
         done(AuthOutcome::Faulted, std::nullopt);
         return;
     }
-    std::optional<AuthUser> user;
-    {
-        std::lock_guard lock(mutex_);
-        const std::string uid = UidFor(account);
-        WriteJson(data_ / "auth_user.json", nlohmann::json{{"uid", uid}});
-        user = AuthUser{uid, IssueAuthToken(uid)};
+    const std::string uid = UidFor(account);
+    if (uid.empty()) {
+        done(AuthOutcome::Faulted, std::nullopt);
+        return;
     }
-    done(AuthOutcome::Ok, user);
+    const std::string secret = NewSecret();
+    SharedJsonFile sessions(cloud_ / "auth" / "sessions.json", "[Auth] sessions");
+    if (secret.empty() ||
+        !AddSession(sessions, SecretIn(secrets_, kSessionKey), secret,
+                    nlohmann::json{{"uid", uid}, {"since", UnixNow()}}) ||
+        !secrets_.Set(kSessionKey, secret)) {
+        eng::Log::Warning("[Auth] the session can't be kept; the next run signs in again");
+    }
+    done(AuthOutcome::Ok, AuthUser{uid, IssueAuthToken(uid)});
 }
 
 std::optional<AuthUser> LocalAuth::CurrentUser() {
-    std::lock_guard lock(mutex_);
-    const nlohmann::json kept = ReadJson(data_ / "auth_user.json");
-    const std::string uid = kept.value("uid", std::string());
-    if (!IsAlnum(uid)) {
+    RemoveOld(data_ / "auth_user.json");
+    const auto secret = SecretIn(secrets_, kSessionKey);
+    if (!secret) {
         return std::nullopt;
     }
-    return AuthUser{uid, IssueAuthToken(uid)};
+    const nlohmann::json sessions = SharedJsonFile(cloud_ / "auth" / "sessions.json", "[Auth] sessions").Read();
+    const auto it = sessions.find(crypto::Sha256Hex(*secret));
+    const auto uid = it != sessions.end() ? field::String(*it, "uid", 128) : std::nullopt;
+    if (!uid || !field::IsAlnum(*uid)) {
+        return std::nullopt;
+    }
+    return AuthUser{*uid, IssueAuthToken(*uid)};
 }
 
 void LocalAuth::SignOut() {
-    std::lock_guard lock(mutex_);
-    std::error_code ec;
-    std::filesystem::remove(data_ / "auth_user.json", ec);
+    SharedJsonFile sessions(cloud_ / "auth" / "sessions.json", "[Auth] sessions");
+    DropSession(sessions, secrets_, kSessionKey);
+    RemoveOld(data_ / "auth_user.json");
 }
 
 // ---- social ----

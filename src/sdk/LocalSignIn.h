@@ -13,9 +13,10 @@ namespace sdk {
 std::int64_t UnixNow();
 
 // The desktop's accounts behind the Google and Facebook buttons. Accounts (a name and a salted PBKDF2-SHA256
-// hash of the password) and the signing key live in the machine's cloud folder, shared by every data folder;
-// the remembered session of this device lives in its data folder. Identity tokens are signed with Ed25519 and
-// last an hour.
+// hash of the password) live in the machine's cloud folder, shared by every data folder. A sign-in with the
+// password hands this device a session: a random secret kept in its secure store, of which the cloud folder
+// keeps only the hash; silent sign-in needs that secret, and signing out revokes it. Identity tokens are
+// signed with an Ed25519 key that lives only in this process and last an hour.
 class LocalAccounts final : public SignInProvider {
 public:
     struct DialogAnswer {
@@ -28,9 +29,15 @@ public:
     using Dialog = std::function<void(std::function<void(DialogAnswer)> answer)>;
 
     static constexpr int kIterations = 100000;
+    // What an account entry may ask for: far more would stall every sign-in for seconds.
+    static constexpr int kMinIterations = 10000;
+    static constexpr int kMaxIterations = 500000;
     static constexpr std::int64_t kTokenSeconds = 3600;
+    // The device's session secret in its secure store.
+    static constexpr const char* kSessionKey = "LocalAccounts.session";
 
-    LocalAccounts(std::filesystem::path cloudFolder, std::filesystem::path dataFolder);
+    // secrets: the device's secure store; it outlives the accounts.
+    LocalAccounts(std::filesystem::path cloudFolder, std::filesystem::path dataFolder, SecureStore& secrets);
 
     // Null: the answer of PELLORIN_SIGNIN ("create:name:password", "signin:name:password"), else cancel.
     void SetDialog(Dialog dialog) { dialog_ = std::move(dialog); }
@@ -50,22 +57,30 @@ public:
 
 private:
     void Answer(const DialogAnswer& answer, const std::function<void(ProviderAnswer)>& done);
-    void LoadKey();
+    void LoadKey() const;
+    // The account this device's session names; empty when it has none the accounts still know.
+    std::string SessionAccount();
+    bool StartSession(const std::string& account);
 
     std::filesystem::path cloud_;
     std::filesystem::path data_;
-    std::string privatePem_;
-    std::string publicPem_;
+    SecureStore& secrets_;
+    mutable std::string privatePem_;
+    mutable std::string publicPem_;
     Dialog dialog_;
     mutable std::mutex mutex_;
 };
 
 // The desktop's authentication: checks a provider token, gives each account one stable user id of 28 letters
-// and digits, and keeps the current user across runs (in the data folder). Its own tokens prove the user to
-// the document store for an hour.
+// and digits, and keeps the current user across runs through a session of its own (a secret in the device's
+// secure store, its hash beside the user ids in the cloud folder). Its own tokens prove the user to the
+// document store for an hour; their key lives only in this process.
 class LocalAuth final : public Authentication {
 public:
-    LocalAuth(std::filesystem::path cloudFolder, std::filesystem::path dataFolder, const LocalAccounts& accounts);
+    static constexpr const char* kSessionKey = "LocalAuth.session";
+
+    LocalAuth(std::filesystem::path cloudFolder, std::filesystem::path dataFolder, const LocalAccounts& accounts,
+              SecureStore& secrets);
 
     void SignInWithCredential(const std::string& provider, const std::string& token,
                               std::function<void(AuthOutcome, std::optional<AuthUser>)> done) override;
@@ -78,12 +93,14 @@ public:
 private:
     std::string UidFor(const std::string& account);
     std::string IssueAuthToken(const std::string& uid) const;
+    void LoadKey() const;
 
     std::filesystem::path cloud_;
     std::filesystem::path data_;
     const LocalAccounts& accounts_;
-    std::string privatePem_;
-    std::string publicPem_;
+    SecureStore& secrets_;
+    mutable std::string privatePem_;
+    mutable std::string publicPem_;
     mutable std::mutex mutex_;
 };
 

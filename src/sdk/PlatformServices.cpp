@@ -302,14 +302,15 @@ void PlatformServices::SetCloudFolder(std::filesystem::path folder) {
 
 LocalAccounts& PlatformServices::DesktopAccounts() {
     if (!desktopAccounts_) {
-        desktopAccounts_ = std::make_unique<LocalAccounts>(CloudFolder(), eng::DataFolder::Path());
+        desktopAccounts_ = std::make_unique<LocalAccounts>(CloudFolder(), eng::DataFolder::Path(), DesktopSecure());
     }
     return *desktopAccounts_;
 }
 
 LocalDocumentStore& PlatformServices::DesktopDocuments() {
     if (!desktopAuth_) {
-        desktopAuth_ = std::make_unique<LocalAuth>(CloudFolder(), eng::DataFolder::Path(), DesktopAccounts());
+        desktopAuth_ =
+            std::make_unique<LocalAuth>(CloudFolder(), eng::DataFolder::Path(), DesktopAccounts(), DesktopSecure());
     }
     if (!desktopDocuments_) {
         LocalAuth* auth = desktopAuth_.get();
@@ -369,10 +370,14 @@ SecureStore& PlatformServices::Secure() {
     if (s->secure_ != nullptr) {
         return *s->secure_;
     }
-    if (!s->desktopSecure_) {
-        s->desktopSecure_ = std::make_unique<LocalSecureStore>(eng::DataFolder::Path());
+    return s->DesktopSecure();
+}
+
+LocalSecureStore& PlatformServices::DesktopSecure() {
+    if (!desktopSecure_) {
+        desktopSecure_ = std::make_unique<LocalSecureStore>(eng::DataFolder::Path());
     }
-    return *s->desktopSecure_;
+    return *desktopSecure_;
 }
 
 BackEnd& PlatformServices::BackEnd() {
@@ -386,7 +391,7 @@ BackEnd& PlatformServices::BackEnd() {
     if (!s->desktopBackEnd_) {
         LocalAccounts* accounts = &s->DesktopAccounts();
         s->desktopBackEnd_ = std::make_unique<LocalBackEnd>(
-            CloudFolder(), eng::DataFolder::Path(),
+            CloudFolder(), eng::DataFolder::Path(), s->DesktopSecure(),
             [accounts](const std::string& token) { return accounts->VerifyToken(token); });
     }
     return *s->desktopBackEnd_;

@@ -112,6 +112,8 @@ public:
     // The desktop accounts, made on first use (the app sets their dialog up through them).
     LocalAccounts& DesktopAccounts();
     LocalDocumentStore& DesktopDocuments();
+    // The desktop's sealed secrets in the data folder; the desktop sign-in services keep their sessions there.
+    LocalSecureStore& DesktopSecure();
     // The desktop store, made on first use (the app sets its dialog up through it).
     LocalStore& DesktopStore();
     // Adding one twice is ignored; removing one that was never added does nothing.
@@ -156,11 +158,12 @@ private:
     SecureStore* secure_ = nullptr;
     sdk::BackEnd* backEnd_ = nullptr;
     std::filesystem::path cloudFolder_;
+    // Before the services that keep their secrets in it, so it is gone only after them.
+    std::unique_ptr<LocalSecureStore> desktopSecure_;
     std::unique_ptr<LocalAccounts> desktopAccounts_;
     std::unique_ptr<LocalAuth> desktopAuth_;
     std::unique_ptr<LocalSocial> desktopSocial_;
     std::unique_ptr<LocalDocumentStore> desktopDocuments_;
-    std::unique_ptr<LocalSecureStore> desktopSecure_;
     std::unique_ptr<LocalBackEnd> desktopBackEnd_;
 };
 

@@ -3,11 +3,14 @@
 #include "engine/base/Log.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <mutex>
 #include <pwd.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -152,18 +155,11 @@ std::filesystem::path DataFolder::TempPathFor(const std::filesystem::path& path)
     return temp;
 }
 
-bool DataFolder::WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
-    if (path.empty() || !path.has_filename()) {
-        Log::Error("DataFolder: WriteFileAtomic needs a file path");
-        return false;
-    }
-    const std::filesystem::path temp = TempPathFor(path);
-    std::string openError;
-    const int fd = RegularFile::OpenForWriting(temp, openError);
-    if (fd < 0) {
-        Log::Error("DataFolder: " + openError);
-        return false;
-    }
+namespace {
+
+// Writes bytes to the open temporary file, flushes it and renames it over path.
+bool WriteThrough(const std::filesystem::path& path, const std::filesystem::path& temp, int fd,
+                  std::string_view bytes) {
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     std::string error = ok ? std::string() : ErrnoText();
     if (::close(fd) != 0 && ok) {
@@ -175,7 +171,7 @@ bool DataFolder::WriteFileAtomic(const std::filesystem::path& path, std::string_
         ::unlink(temp.c_str());
         return false;
     }
-    BeforeRenameHook hook;
+    DataFolder::BeforeRenameHook hook;
     {
         auto& state = State();
         std::lock_guard lock(state.mutex);
@@ -190,7 +186,52 @@ bool DataFolder::WriteFileAtomic(const std::filesystem::path& path, std::string_
         return false;
     }
     // The rename itself lives in the folder's entry table; without this it may not survive a power cut.
-    return FsyncDirectory(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+    return DataFolder::FsyncDirectory(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+}
+
+} // namespace
+
+bool DataFolder::WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+    if (path.empty() || !path.has_filename()) {
+        Log::Error("DataFolder: WriteFileAtomic needs a file path");
+        return false;
+    }
+    const std::filesystem::path temp = TempPathFor(path);
+    std::string openError;
+    const int fd = RegularFile::OpenForWriting(temp, openError);
+    if (fd < 0) {
+        Log::Error("DataFolder: " + openError);
+        return false;
+    }
+    return WriteThrough(path, temp, fd, bytes);
+}
+
+bool DataFolder::WriteSharedFileAtomic(const std::filesystem::path& path, std::string_view bytes) {
+    if (path.empty() || !path.has_filename()) {
+        Log::Error("DataFolder: WriteSharedFileAtomic needs a file path");
+        return false;
+    }
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::uint64_t salt = 0;
+        if (::getrandom(&salt, sizeof salt, 0) != static_cast<ssize_t>(sizeof salt)) {
+            salt = (static_cast<std::uint64_t>(::getpid()) << 32) ^ static_cast<std::uint64_t>(attempt);
+        }
+        char suffix[32];
+        std::snprintf(suffix, sizeof suffix, ".%016llx.tmp", static_cast<unsigned long long>(salt));
+        std::filesystem::path temp = path;
+        temp += suffix;
+        // O_EXCL: the name is ours alone, never someone else's file or link.
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd >= 0) {
+            return WriteThrough(path, temp, fd, bytes);
+        }
+        if (errno != EEXIST) {
+            Log::Error("DataFolder: can't write " + temp.string() + ": " + ErrnoText());
+            return false;
+        }
+    }
+    Log::Error("DataFolder: no free temporary name next to " + path.string());
+    return false;
 }
 
 RegularFile::Result DataFolder::ReadPlayerFile(const std::filesystem::path& path, std::size_t maxBytes,

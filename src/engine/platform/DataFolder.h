@@ -29,6 +29,9 @@ public:
     // over path and flushes the folder, so a crash at any point leaves either the old or the new file whole. False (and
     // a log line) on failure.
     static bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+    // The same through a temporary name of its own ("<path>.<random>.tmp", made exclusively), for files that
+    // other processes write too (the machine's cloud folder): two writers never share or swap a half-written file.
+    static bool WriteSharedFileAtomic(const std::filesystem::path& path, std::string_view bytes);
     // Reads a whole file of at most maxBytes. False when it is missing (quietly), unreadable, larger, or not a
     // regular file (a pipe, folder or link in its place is never opened); one log line for all but missing.
     static bool ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);

@@ -102,7 +102,13 @@ FirebaseUserData VsFirebaseDataProp::MakeDocument(std::string bytes, std::int64_
     return d;
 }
 
-std::optional<std::string> VsFirebaseDataProp::SaveBytesOf(const sdk::CloudDocument& document, std::string& why) {
+std::optional<std::string> VsFirebaseDataProp::SaveBytesOf(const sdk::CloudDocument& document, const std::string& uid,
+                                                           std::string& why) {
+    // A copy of another account's document (moved or linked into this one's place) is not this player's save.
+    if (uid.empty() || document.userid != uid) {
+        why = "it was made for another account";
+        return std::nullopt;
+    }
     std::string bytes;
     if (!document.binary_str.empty()) {
         auto decoded = sdk::crypto::Base64Decode(document.binary_str);
@@ -225,8 +231,8 @@ void VsFirebaseDataProp::DownLoadData(std::function<void(bool)> OnEnd) {
     const int id = request.id;
     sdk::PlatformServices::Documents().Get(
         DocumentPath(user->uid), user->token,
-        [shared = std::weak_ptr<Shared>(shared_), id, backup](sdk::DocumentStatus status,
-                                                              std::optional<sdk::CloudDocument> document) {
+        [shared = std::weak_ptr<Shared>(shared_), id, backup,
+         uid = user->uid](sdk::DocumentStatus status, std::optional<sdk::CloudDocument> document) {
             auto s = shared.lock();
             if (!s) {
                 return;
@@ -239,7 +245,7 @@ void VsFirebaseDataProp::DownLoadData(std::function<void(bool)> OnEnd) {
             } else {
                 // Checked and written here, off the frame; the local save stays untouched unless all is well.
                 std::string why;
-                if (auto bytes = SaveBytesOf(*document, why)) {
+                if (auto bytes = SaveBytesOf(*document, uid, why)) {
                     ok = !backup.empty() && eng::DataFolder::WriteFileAtomic(backup, *bytes);
                     if (!ok) {
                         eng::Log::Warning("[Cloud] the downloaded save can't be written");

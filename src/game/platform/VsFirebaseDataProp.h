@@ -49,9 +49,11 @@ public:
     // The document of a save file's bytes.
     static FirebaseUserData MakeDocument(std::string bytes, std::int64_t saveDate, std::string userid,
                                          std::int32_t chapter, std::int32_t mergelevel, std::string countryCode);
-    // The save file a document carries when it is one we could load: binary_str decoded strictly (binary when
-    // binary_str is empty), then the save's own checks. why says what is wrong otherwise.
-    static std::optional<std::string> SaveBytesOf(const sdk::CloudDocument& document, std::string& why);
+    // The save file a document carries when it is one we could load: made for this user (its userid is uid),
+    // binary_str decoded strictly (binary when binary_str is empty), then the save's own checks. why says what
+    // is wrong otherwise.
+    static std::optional<std::string> SaveBytesOf(const sdk::CloudDocument& document, const std::string& uid,
+                                                  std::string& why);
     // "USERDATA/" + uid; empty for an id that is not letters and digits.
     static std::string DocumentPath(const std::string& uid);
 

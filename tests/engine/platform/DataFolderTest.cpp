@@ -85,4 +85,29 @@ TEST(DataFolderTest, AtomicWriteReplacesWholeFileAndReadHonoursCap) {
 }
 
 } // namespace
+TEST(DataFolderTest, SharedWritesEachUseATemporaryFileOfTheirOwn) {
+    ScopedDataFolder folder;
+    const auto file = folder.Path() / "shared.json";
+    // The first writer stops before its rename, as a process killed there would.
+    DataFolder::SetBeforeRenameHook([](const std::filesystem::path&) { return false; });
+    EXPECT_FALSE(DataFolder::WriteSharedFileAtomic(file, "first"));
+    DataFolder::SetBeforeRenameHook(nullptr);
+    ASSERT_TRUE(DataFolder::WriteSharedFileAtomic(file, "second"));
+    std::string read;
+    ASSERT_TRUE(DataFolder::ReadFile(file, 64, read));
+    EXPECT_EQ(read, "second");
+    // The stopped writer's file is its own, untouched by the second one.
+    int temps = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) {
+        if (entry.path() != file) {
+            ++temps;
+            EXPECT_EQ(entry.path().extension(), ".tmp");
+            ASSERT_TRUE(DataFolder::ReadFile(entry.path(), 64, read));
+            EXPECT_EQ(read, "first");
+        }
+    }
+    EXPECT_EQ(temps, 1);
+    EXPECT_FALSE(std::filesystem::exists(DataFolder::TempPathFor(file)));
+}
+
 } // namespace eng

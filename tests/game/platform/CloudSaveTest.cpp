@@ -136,24 +136,30 @@ TEST_F(CloudSaveTest, TruncatedAlteredForeignOrUnreadableCopiesWriteNothing) {
     altered[altered.size() / 2] ^= 1;
     std::string badMagic = good;
     badMagic[0] = 'X';
+    const std::string mine = cloud.UidFor("ann");
     struct Case {
         const char* name;
         std::string binary;
         std::string text;
+        std::string userid;
     };
     const Case cases[] = {
-        {"truncated", {}, sdk::crypto::Base64Encode(good.substr(0, good.size() / 2))},
-        {"altered", {}, sdk::crypto::Base64Encode(altered)},
-        {"foreign", {}, sdk::crypto::Base64Encode(std::string("PK\3\4 not a save at all, a zip perhaps"))},
-        {"another game's magic", {}, sdk::crypto::Base64Encode(badMagic)},
-        {"text that is not Base64", {}, "VkRBVA==!!"},
-        {"a damaged byte field", altered, ""},
+        {"truncated", {}, sdk::crypto::Base64Encode(good.substr(0, good.size() / 2)), mine},
+        {"altered", {}, sdk::crypto::Base64Encode(altered), mine},
+        {"foreign", {}, sdk::crypto::Base64Encode(std::string("PK\3\4 not a save at all, a zip perhaps")), mine},
+        {"another game's magic", {}, sdk::crypto::Base64Encode(badMagic), mine},
+        {"text that is not Base64", {}, "VkRBVA==!!", mine},
+        {"a damaged byte field", altered, "", mine},
+        // A sound save, but copied from another account's document.
+        {"another account's copy", {}, sdk::crypto::Base64Encode(good), "Bob0000000000000000000000000"},
+        {"a copy naming no account", good, "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         sdk::CloudDocument doc;
         doc.binary = c.binary;
         doc.binary_str = c.text;
+        doc.userid = c.userid;
         doc.saveDate = 5;
         cloud.documents[Path()] = doc;
         bools.clear();

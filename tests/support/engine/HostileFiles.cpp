@@ -19,6 +19,8 @@ const char* ToString(Hostile kind) {
         return "a link out of the folder";
     case Hostile::NoPermission:
         return "no permission";
+    case Hostile::SymlinkToNeighbour:
+        return "a link to a neighbour's file";
     }
     return "?";
 }
@@ -73,7 +75,36 @@ void PlaceHostile(Hostile kind, const std::filesystem::path& path, const std::st
         Write(path, sound);
         std::filesystem::permissions(path, std::filesystem::perms::none);
         break;
+    case Hostile::SymlinkToNeighbour:
+        Write(NeighbourOf(path), sound);
+        std::filesystem::create_symlink(NeighbourOf(path).filename(), path);
+        break;
     }
+}
+
+std::filesystem::path NeighbourOf(const std::filesystem::path& path) {
+    return path.parent_path() / ("neighbour" + path.filename().string());
+}
+
+const std::vector<std::string>& EveryJsonKind() {
+    static const std::vector<std::string> kinds = {"\"text\"",
+                                                   "0",
+                                                   "-1",
+                                                   "2147483648",
+                                                   "9223372036854775807",
+                                                   "18446744073709551615",
+                                                   "-9223372036854775808",
+                                                   "1e300",
+                                                   "0.5",
+                                                   "null",
+                                                   "true",
+                                                   "false",
+                                                   "[]",
+                                                   "[1, \"a\"]",
+                                                   "{}",
+                                                   "{\"a\": 1}",
+                                                   "\"" + std::string(100000, 'x') + "\""};
+    return kinds;
 }
 
 std::string TypeAt(const std::filesystem::path& path) {
