@@ -1,7 +1,5 @@
 #include "sdk/PlatformServices.h"
 
-#include "engine/assets/AssetService.h"
-#include "engine/base/Log.h"
 #include "engine/platform/DataFolder.h"
 #include "sdk/AdNetwork.h"
 #include "sdk/AppServices.h"
@@ -185,28 +183,6 @@ sdk::Store& PlatformServices::Store() {
         return none;
     }
     return services->store_ != nullptr ? *services->store_ : services->DesktopStore();
-}
-
-std::string PlatformServices::ReceiptKey() {
-    PlatformServices* services = Current();
-    eng::Engine* engine = eng::Engine::Current();
-    if (services == nullptr || engine == nullptr) {
-        return {};
-    }
-    if (!services->receiptKey_.empty()) {
-        return services->receiptKey_;
-    }
-    if (services->shippedReceiptKey_.empty()) {
-        nlohmann::json doc;
-        std::string error;
-        if (!engine->Service<eng::AssetService>().TryLoadSettings("StoreKey", doc, error) || !doc.is_object() ||
-            !doc.contains("receiptPublicKey") || !doc["receiptPublicKey"].is_string()) {
-            eng::Log::Error("[PlatformServices] no store key shipped (" + error + "); no receipt will check");
-            return {};
-        }
-        services->shippedReceiptKey_ = doc["receiptPublicKey"].get<std::string>();
-    }
-    return services->shippedReceiptKey_;
 }
 
 StoreReview& PlatformServices::Review() {

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace sdk {
@@ -70,9 +69,6 @@ public:
     static InstalledApps& Apps();
     // The store: the installed one, else the desktop's local store in the data folder (made on first use).
     static sdk::Store& Store();
-    // The key the game checks store receipts with (PEM): the installed one, else the one the game ships
-    // ("settings/StoreKey"). Never what a store says of itself, nor a file of the data folder.
-    static std::string ReceiptKey();
     // The store's review flow: the installed one, else the desktop's dialog (no flow until the app gives it
     // its texts).
     static StoreReview& Review();
@@ -101,8 +97,6 @@ public:
     void SetRemoteConfig(RemoteConfig* remote) { remote_ = remote; }
     void SetInstalledApps(InstalledApps* apps) { apps_ = apps; }
     void SetStore(sdk::Store* store) { store_ = store; }
-    // A store with a key of its own (another build's store, a scripted one); empty puts the shipped key back.
-    void SetReceiptKey(std::string publicPem) { receiptKey_ = std::move(publicPem); }
     void SetStoreReview(StoreReview* review) { review_ = review; }
     void SetDeviceSensors(DeviceSensors* sensors) { sensors_ = sensors; }
     // The desktop review dialog, made on first use (the app gives it its texts).
@@ -148,8 +142,6 @@ private:
     std::unique_ptr<DesktopNotifier> desktopNotifier_;
     std::unique_ptr<LocalAdNetwork> desktopAds_;
     sdk::Store* store_ = nullptr;
-    std::string receiptKey_;
-    std::string shippedReceiptKey_;
     StoreReview* review_ = nullptr;
     DeviceSensors* sensors_ = nullptr;
     std::unique_ptr<DesktopStoreReview> desktopReview_;
