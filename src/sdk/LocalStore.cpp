@@ -1,23 +1,33 @@
 #include "sdk/LocalStore.h"
 
 #include "engine/base/Log.h"
+#include "engine/base/RegularFile.h"
 #include "engine/platform/DataFolder.h"
+#include "sdk/ReceiptVerifier.h"
 
 #include <nlohmann/json.hpp>
 #include <openssl/rand.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <system_error>
 
 namespace sdk {
 
 namespace {
 
-constexpr std::size_t kMaxOrdersFile = 4 * 1024 * 1024;
-constexpr std::size_t kMaxKeyFile = 16 * 1024;
+constexpr int kMaxOrdersDepth = 8;
+constexpr std::size_t kMaxIdLength = 256;
+
+// The desktop store's signing key: its side of the stand-in, as a real store's lives on its servers. The game
+// ships the public half (settings/StoreKey) and checks receipts with that alone.
+constexpr const char* kDesktopStoreKey = "-----BEGIN PRIVATE KEY-----\n"
+                                         "MC4CAQAwBQYDK2VwBCIEINwAw7Zd9d1SgqyUa1owEUaqX5bfUuFz7GmyOQcyMIoe\n"
+                                         "-----END PRIVATE KEY-----\n";
 
 std::string PriceText(double price, const std::string& currency) {
     char text[64];
@@ -61,56 +71,130 @@ LocalStore::Answer LocalStore::ParseAnswer(std::string_view text) {
 }
 
 void LocalStore::LoadKeys() {
-    const auto privatePath = options_.folder / kPrivateKeyFile;
-    std::string pem;
-    if (eng::DataFolder::ReadFile(privatePath, kMaxKeyFile, pem)) {
-        signer_ = ReceiptSigner::FromPrivatePem(pem);
-        if (!signer_.IsValid()) {
-            eng::Log::Error("[LocalStore] the receipt key is unreadable; a new one is made (earlier receipts no "
-                            "longer check)");
-        }
-    }
+    signer_ = ReceiptSigner::FromPrivatePem(options_.signingKey.empty() ? std::string_view(kDesktopStoreKey)
+                                                                        : std::string_view(options_.signingKey));
     if (!signer_.IsValid()) {
-        signer_ = ReceiptSigner::Generate();
-        if (!eng::DataFolder::WriteFileAtomic(privatePath, signer_.PrivatePem())) {
-            eng::Log::Error("[LocalStore] can't keep the receipt key");
-        }
-        std::error_code ec;
-        std::filesystem::permissions(privatePath,
-                                     std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::replace, ec);
+        eng::Log::Error("[LocalStore] the store's signing key is unreadable; no receipt will check");
     }
-    eng::DataFolder::WriteFileAtomic(options_.folder / kPublicKeyFile, signer_.PublicPem());
+    // A key pair an earlier version left in the folder: nothing trusts it, and a private key has no place there.
+    for (const char* name : {kPrivateKeyFile, kPublicKeyFile}) {
+        std::error_code ec;
+        if (std::filesystem::remove(options_.folder / name, ec)) {
+            eng::Log::Info(std::string("[LocalStore] removed the old ") + name + " from the store folder");
+        }
+    }
+}
+
+void LocalStore::SetAside(const std::string& why) {
+    const auto path = options_.folder / kOrdersFile;
+    const long long now =
+        std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    std::filesystem::path aside =
+        options_.folder / (std::string(kOrdersFile) + ".unreadable-" + std::to_string(now) + "-" + NewTransactionId());
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        // Not even movable: the store keeps nothing this run rather than write over orders it could not read.
+        aside.clear();
+        keepNothing_ = true;
+        eng::Log::Error("[LocalStore] the orders file can't be read (" + why + ") nor moved aside (" + ec.message() +
+                        "); orders are not kept this run");
+        return;
+    }
+    setAside_ = aside;
+    eng::Log::Error("[LocalStore] the orders file can't be read (" + why + "); kept as " + aside.filename().string() +
+                    ", the store starts a new one");
 }
 
 void LocalStore::LoadOrders() {
+    const auto path = options_.folder / kOrdersFile;
     std::string text;
-    if (!eng::DataFolder::ReadFile(options_.folder / kOrdersFile, kMaxOrdersFile, text)) {
+    // A link is refused like a pipe: the store's file is its own, never one somewhere else.
+    const eng::RegularFile::Result read = eng::RegularFile::Read(path, kMaxOrdersFile, text, false);
+    if (read.status == eng::RegularFile::Status::Missing) {
         return;
     }
-    const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-    if (!doc.is_object() || !doc.contains("orders") || !doc["orders"].is_array()) {
-        eng::Log::Error("[LocalStore] the orders file is damaged; it is read as empty");
+    if (!read.Ok()) {
+        SetAside(read.error);
         return;
     }
-    for (const nlohmann::json& o : doc["orders"]) {
-        if (!o.is_object() || !o.value("transaction_id", nlohmann::json()).is_string() ||
-            !o.value("product_id", nlohmann::json()).is_string()) {
+    // Deeper than an orders file ever is: refused by the parser before it builds anything.
+    const auto depthLimit = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        return depth <= kMaxOrdersDepth;
+    };
+    const nlohmann::json doc = nlohmann::json::parse(text, depthLimit, false);
+    const auto orders = doc.is_object() ? doc.find("orders") : doc.end();
+    if (!doc.is_object() || orders == doc.end() || !orders->is_array()) {
+        SetAside("not an orders document");
+        return;
+    }
+    if (const auto kept = doc.find("refused"); kept != doc.end() && kept->is_array()) {
+        for (const nlohmann::json& entry : *kept) {
+            if (refused_.size() < kMaxOrders) {
+                refused_.push_back(entry.dump());
+            }
+        }
+    }
+    std::size_t index = 0;
+    for (const nlohmann::json& o : *orders) {
+        const std::string why = [&]() -> std::string {
+            if (!o.is_object()) {
+                return "not an object";
+            }
+            for (const char* field : {"transaction_id", "product_id"}) {
+                const auto it = o.find(field);
+                if (it == o.end() || !it->is_string() || it->get_ref<const std::string&>().empty() ||
+                    it->get_ref<const std::string&>().size() > kMaxIdLength) {
+                    return std::string(field) + " is not a name";
+                }
+            }
+            for (const char* field : {"receipt", "signature"}) {
+                const auto it = o.find(field);
+                if (it == o.end() || !it->is_string()) {
+                    return std::string(field) + " is not a text";
+                }
+            }
+            if (const auto it = o.find("pending"); it != o.end() && !it->is_boolean()) {
+                return "pending is not true or false";
+            }
+            if (const auto it = o.find("kind");
+                it != o.end() && (!it->is_number_integer() || it->get<long long>() < 0 || it->get<long long>() > 2)) {
+                return "kind is not a product kind";
+            }
+            return {};
+        }();
+        ++index;
+        KeptOrder kept;
+        if (why.empty()) {
+            kept.order.transactionId = o["transaction_id"].get<std::string>();
+            kept.order.cart = {o["product_id"].get<std::string>()};
+            kept.order.pending = o.value("pending", true);
+            kept.order.receipt = o["receipt"].get<std::string>();
+            kept.order.signature = o["signature"].get<std::string>();
+            kept.kind = static_cast<ProductKind>(o.value("kind", 0));
+        }
+        const auto same = [&kept](const KeptOrder& k) { return k.order.transactionId == kept.order.transactionId; };
+        std::string refusal = why;
+        if (refusal.empty() && !ReceiptVerifier(signer_.PublicPem()).Verify(kept.order, {}).ok) {
+            refusal = "its receipt is not the store's";
+        } else if (refusal.empty() && std::any_of(orders_.begin(), orders_.end(), same)) {
+            refusal = "its transaction is listed twice";
+        } else if (refusal.empty() && orders_.size() >= kMaxOrders) {
+            refusal = "the store keeps no more orders";
+        }
+        if (!refusal.empty()) {
+            eng::Log::Error("[LocalStore] order " + std::to_string(index) +
+                            " of the orders file is set aside: " + refusal);
+            if (refused_.size() < kMaxOrders) {
+                refused_.push_back(o.dump());
+            }
             continue;
         }
-        KeptOrder kept;
-        kept.order.transactionId = o["transaction_id"].get<std::string>();
-        kept.order.cart = {o["product_id"].get<std::string>()};
-        kept.order.pending = o.value("pending", true);
-        kept.order.receipt = o.value("receipt", std::string());
-        kept.order.signature = o.value("signature", std::string());
-        const int kind = o.value("kind", 0);
-        kept.kind = kind >= 0 && kind <= 2 ? static_cast<ProductKind>(kind) : ProductKind::Consumable;
         orders_.push_back(std::move(kept));
     }
 }
 
-bool LocalStore::SaveOrders() const {
+bool LocalStore::SaveOrders() {
     nlohmann::json orders = nlohmann::json::array();
     for (const KeptOrder& kept : orders_) {
         orders.push_back({{"transaction_id", kept.order.transactionId},
@@ -120,12 +204,26 @@ bool LocalStore::SaveOrders() const {
                           {"receipt", kept.order.receipt},
                           {"signature", kept.order.signature}});
     }
-    const nlohmann::json doc = {{"orders", orders}};
-    if (!eng::DataFolder::WriteFileAtomic(options_.folder / kOrdersFile, doc.dump(1))) {
-        eng::Log::Error("[LocalStore] can't keep the orders");
+    nlohmann::json doc = {{"orders", orders}};
+    if (!refused_.empty()) {
+        nlohmann::json refused = nlohmann::json::array();
+        for (const std::string& entry : refused_) {
+            refused.push_back(nlohmann::json::parse(entry, nullptr, false));
+        }
+        doc["refused"] = std::move(refused);
+    }
+    if (keepNothing_) {
+        eng::Log::Error("[LocalStore] the orders are not kept: an unreadable orders file holds their place");
         return false;
     }
-    return true;
+    const std::string bytes = doc.dump(1);
+    for (int attempt = 1; attempt <= kSaveAttempts; ++attempt) {
+        if (eng::DataFolder::WriteFileAtomic(options_.folder / kOrdersFile, bytes)) {
+            return true;
+        }
+    }
+    eng::Log::Error("[LocalStore] can't keep the orders after " + std::to_string(kSaveAttempts) + " attempts");
+    return false;
 }
 
 void LocalStore::Connect(std::function<void(bool, const std::string&)> done) {
@@ -262,8 +360,17 @@ void LocalStore::Answered(const StoreProduct& product, Answer answer) {
     kept.order.receipt = ReceiptSigner::MakeReceipt(kept.order.transactionId, product.id, now);
     kept.order.signature = signer_.Sign(kept.order.receipt);
     orders_.push_back(kept);
-    // Paid is paid: the order is on disk before the game hears of it.
-    SaveOrders();
+    // Paid is paid: the order is on disk before the game hears of it. One that can't be kept is not taken.
+    if (!SaveOrders()) {
+        orders_.pop_back();
+        eng::Log::Error("[LocalStore] the purchase of " + product.id + " is refused: its order can't be kept");
+        if (events_.onPurchaseFailed) {
+            StoreOrder refused;
+            refused.cart = {product.id};
+            events_.onPurchaseFailed(refused, PurchaseFailureReason::Unknown);
+        }
+        return;
+    }
     if (events_.onPurchasePending) {
         events_.onPurchasePending(kept.order);
     }
@@ -274,12 +381,22 @@ void LocalStore::ConfirmPurchase(const std::string& transactionId) {
         if (it->order.transactionId != transactionId) {
             continue;
         }
+        const KeptOrder before = *it;
         if (it->kind == ProductKind::Consumable) {
-            orders_.erase(it);
+            it = orders_.erase(it);
         } else {
             it->order.pending = false;
         }
-        SaveOrders();
+        if (!SaveOrders()) {
+            // Unconfirmed on disk, so unconfirmed here too: it is delivered again, and the game's own record of
+            // what it granted answers it.
+            if (before.kind == ProductKind::Consumable) {
+                orders_.insert(it, before);
+            } else {
+                it->order.pending = before.order.pending;
+            }
+            eng::Log::Error("[LocalStore] order " + transactionId + " stays pending: its confirmation can't be kept");
+        }
         return;
     }
 }

@@ -72,7 +72,9 @@ void DesktopNotifier::Show(const Item& item) {
     std::string text = item.text;
     std::string program = "notify-send";
     std::string appName = "--app-name=Pellorin";
-    char* argv[] = {program.data(), appName.data(), title.data(), text.data(), nullptr};
+    // The texts come from tables and player names: after "--" a leading dash is text, never an option.
+    std::string endOfOptions = "--";
+    char* argv[] = {program.data(), appName.data(), endOfOptions.data(), title.data(), text.data(), nullptr};
     pid_t pid = 0;
     if (posix_spawnp(&pid, "notify-send", nullptr, nullptr, argv, environ) == 0) {
         int status = 0;
@@ -81,7 +83,7 @@ void DesktopNotifier::Show(const Item& item) {
             return;
         }
     }
-    eng::Log::Info("[Notification] " + item.title + ": " + item.text);
+    eng::Log::Info("[Notification] " + eng::Log::Quote(item.title) + ": " + eng::Log::Quote(item.text));
 }
 
 } // namespace sdk

@@ -9,7 +9,7 @@ namespace sdk {
 
 // Checks a store order before anything is granted for it: the store's signature of the receipt, and that
 // the receipt names the order's own transaction and the product that was asked for.
-//   sdk::ReceiptVerifier verifier(store.ReceiptPublicKey());
+//   sdk::ReceiptVerifier verifier(sdk::ReceiptKey::Current());
 //   if (verifier.Verify(order, "pellorin_gem_1").ok) { ... }
 class ReceiptVerifier {
 public:

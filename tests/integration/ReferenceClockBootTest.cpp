@@ -31,9 +31,16 @@ TEST(ReferenceClockBootTest, StartUpTakesTheServersDateOrTheDevicesTimeWithinThe
     dated.headers.Add("Date", "Sat, 26 Dec 2026 10:42:38 GMT");
     eng::LoopbackHttpServer::Reply stalled;
     stalled.stall = true;
+    // Well-formed dates no clock can show: the device is believed instead.
+    eng::LoopbackHttpServer::Reply farFuture;
+    farFuture.headers.Add("Date", "Fri, 31 Dec 9999 23:59:59 GMT");
+    eng::LoopbackHttpServer::Reply farPast;
+    farPast.headers.Add("Date", "Mon, 01 Jan 0001 00:00:00 GMT");
     const Row rows[] = {
         {"a good date header", dated, TimeSystem::ReferenceSource::Server, eng::DateTime(2026, 12, 26, 10, 42, 38)},
         {"a stalling server", stalled, TimeSystem::ReferenceSource::Device, device},
+        {"the year 9999", farFuture, TimeSystem::ReferenceSource::Device, device},
+        {"the year 0001", farPast, TimeSystem::ReferenceSource::Device, device},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.label);

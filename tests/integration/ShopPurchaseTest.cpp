@@ -9,11 +9,15 @@
 #include "game/root/Loading.h"
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/shop/ShopSystem.h"
+#include "sdk/LocalStore.h"
+#include "sdk/ReceiptKey.h"
+#include "sdk/ReceiptSigner.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -231,6 +235,42 @@ TEST_F(ShopRoadTest, APackageBoughtOnAnotherDeviceIsGrantedAtStartOnce) {
     auto game = BootGame();
     EXPECT_EQ(game->Data().GetInappBuy(kOfflinePack), 1);
     EXPECT_EQ(game->Data().Cash.Value(), gems);
+}
+
+// A one-time order the store lists as owned but whose receipt it never signed (an edited store file) is no
+// purchase: buying its product meets the store's duplicate refusal, and nothing is restored for it.
+TEST_F(ShopRoadTest, AForgedOwnedOrderIsNotGrantedByBuyingItsProduct) {
+    store.receipt = FakeStore::Receipt::ForgedKey;
+    store.AddOwnedOrder(kOfflinePack);
+    store.receipt = FakeStore::Receipt::Sound;
+    auto game = BootGame();
+    // Refused at start-up already.
+    EXPECT_FALSE(game->Data().IsInappBuy(kOfflinePack));
+    const int gems = game->Data().Cash.Value();
+    store.answer = FakeStore::Answer::Duplicate;
+    EXPECT_EQ(Buy(*game, kOfflinePack, kOfflineRow), "failed");
+    game->StepSeconds(2);
+    EXPECT_FALSE(game->Data().IsInappBuy(kOfflinePack));
+    EXPECT_EQ(game->Data().Cash.Value(), gems);
+}
+
+// Receipts are checked with the key the game holds, never one a store offers of itself: a store whose key is
+// not the one the game was given sells nothing. The key the game ships is the desktop store's.
+TEST_F(ShopRoadTest, AReceiptIsCheckedWithTheGamesKeyNotTheStoresWord) {
+    auto game = BootGame();
+    const int gems = game->Data().Cash.Value();
+    sdk::ReceiptKey& key = game->Engine().Service<sdk::ReceiptKey>();
+    key.Set(sdk::ReceiptSigner::Generate().PublicPem());
+    EXPECT_EQ(Buy(*game, kGemPack, kGemRow), "failed");
+    EXPECT_EQ(game->Data().Cash.Value(), gems);
+    EXPECT_TRUE(store.confirmed.empty());
+
+    key.Set({});
+    eng::TempDir storeFolder;
+    sdk::LocalStore::Options options;
+    options.folder = storeFolder.Path();
+    EXPECT_EQ(sdk::ReceiptKey::Current(), sdk::LocalStore(options).ReceiptPublicKey());
+    key.Set(store.ReceiptPublicKey());
 }
 
 TEST_F(ShopRoadTest, RestoringWithNothingToRestoreAnswersFailed) {

@@ -119,11 +119,9 @@ TEST_F(LocalStoreTest, SellsWithSignedReceiptsAndKeepsUnconfirmedOrdersForTheNex
     EXPECT_EQ(pending[0].transactionId, order.transactionId);
     store->ConfirmPurchase(order.transactionId);
     EXPECT_TRUE(store->OwnedPurchases().empty());
-    // Only the public half is kept beside the private key, which only its owner may read.
-    const auto perms =
-        std::filesystem::status(folder.Path() / "LocalStore" / LocalStore::kPrivateKeyFile).permissions();
-    EXPECT_EQ(perms & (std::filesystem::perms::group_all | std::filesystem::perms::others_all),
-              std::filesystem::perms::none);
+    // The signing key is the store's own: no key of it is left in the folder the game reads.
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "LocalStore" / LocalStore::kPrivateKeyFile));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / "LocalStore" / LocalStore::kPublicKeyFile));
 }
 
 TEST_F(LocalStoreTest, RefusesAnOwnedOneTimeProductAsADuplicate) {

@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Time.h"
+#include "game/data/SaveBounds.h"
+#include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/ManagerSystem.h"
 #include "game/merge/rules/MergeSystem.h"
@@ -85,6 +87,7 @@ bool UserDataSystem::Load(bool allowFresh) {
         return false;
     }
     static_cast<UserDataState&>(*this) = std::move(*result.state);
+    SaveBounds::Apply(*this, Tables::Instance());
     lastLoadSource_ = result.source;
     CurMode = &mainData;
     dataState_ = DataState::Loaded;

@@ -91,6 +91,11 @@ bool ReadTimeout(const nlohmann::json& document, const char* key, double fallbac
     return true;
 }
 
+// The years before the game existed and the far future are a broken or hostile server, not the time.
+bool IsPlausibleServerTime(const eng::DateTime& utc) {
+    return utc >= eng::DateTime(2024, 1, 1, 0, 0, 0) && utc < eng::DateTime(2100, 1, 1, 0, 0, 0);
+}
+
 // Answers the server's time in UTC, or false when the reply can't be trusted.
 bool ReadServerTime(const eng::WebResponse& reply, const std::string& url, eng::DateTime& out) {
     // A body cut off at the size cap still came with a whole set of headers.
@@ -105,6 +110,11 @@ bool ReadServerTime(const eng::WebResponse& reply, const std::string& url, eng::
     if (!eng::DateTime::TryParseRfc1123(date, out)) {
         eng::Log::Warning("TimeSystem: the reference server's date header " + eng::Log::Quote(date) +
                           " is not a date; using the device's time");
+        return false;
+    }
+    if (!IsPlausibleServerTime(out)) {
+        eng::Log::Warning("TimeSystem: the reference server's date " + eng::Log::Quote(date) +
+                          " is out of any plausible range; using the device's time");
         return false;
     }
     return true;

@@ -126,6 +126,14 @@ void TimerSystem::SetNextDay() {
 
 void TimerSystem::Check_NextDay() {
     const eng::DateTime now = TimeSystem::GetCurTime();
+    // The next reset more than a day ahead: the last one was taken under a clock far ahead of this one. The day
+    // boundary is found again from now (no reset is given for it).
+    if (nextTime_ - now > eng::TimeSpan::FromDays(1)) {
+        eng::Log::Warning("TimerSystem: the next day was due " + nextTime_.ToString("yyyy-MM-dd HH:mm:ss") +
+                          ", more than a day ahead of the clock; it is taken from now");
+        dateTime_ = now;
+        SetNextDay();
+    }
     // Strictly later: a tick exactly at the boundary belongs to the old day.
     if (now > nextTime_) {
         dateTime_ = now;

@@ -18,6 +18,7 @@
 #include "game/shop/ShopSystem.h"
 #include "game/ui_common/PopupToastmessage.h"
 #include "sdk/PlatformServices.h"
+#include "sdk/ReceiptKey.h"
 #include "sdk/ReceiptVerifier.h"
 
 #include <algorithm>
@@ -141,8 +142,9 @@ bool InAppPurchaseManager::IsNonConsumableProduct(const std::string& productId) 
 }
 
 bool InAppPurchaseManager::checkItemBought(const std::string& productId) const {
+    // Only an order whose receipt is the store's shows the product is owned: the store's list is its word.
     for (const sdk::StoreOrder& order : Store().OwnedPurchases()) {
-        if (std::find(order.cart.begin(), order.cart.end(), productId) != order.cart.end()) {
+        if (FirstProduct(order) == productId && Verify(order, productId)) {
             return true;
         }
     }
@@ -166,7 +168,8 @@ bool InAppPurchaseManager::TryRestoreNonConsumableItem(const std::string& produc
 }
 
 bool InAppPurchaseManager::Verify(const sdk::StoreOrder& order, const std::string& expectedProduct) const {
-    const sdk::ReceiptVerifier verifier(Store().ReceiptPublicKey());
+    // The key the game ships, never the one a store (or a file beside it) offers.
+    const sdk::ReceiptVerifier verifier(sdk::ReceiptKey::Current());
     const sdk::ReceiptVerifier::Verdict verdict = verifier.Verify(order, expectedProduct);
     if (!verdict.ok) {
         eng::Log::Error("[InAppPurchaseManager] order " + order.transactionId + " refused: " + verdict.reason);

@@ -2,6 +2,7 @@
 #include "engine/base/TimeSpan.h"
 #include "game/data/SniperData.h"
 #include "game/data/UserDataSystem.h"
+#include "game/root/DueTime.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
 #include "game/sniper/SniperSystem.h"
@@ -128,6 +129,8 @@ void SniperSystem::CheckTicketCharge() {
         TicketChargeRemainTime.SetValue(0);
         return;
     }
+    // A clock moved back can't make the next ticket wait longer than its interval.
+    DueTime::Bound(r->Ticketchargetime, GetTicketChargeInterval());
     const int64_t until = TicksUntil(r->Ticketchargetime);
     if (until > 0) {
         TicketChargeRemainTime.SetValue(SaturateInt(until / kTicksPerSecond));
@@ -277,6 +280,7 @@ void SniperSystem::CheckTicketAdsCharge() {
         return;
     }
     SniperData& r = data->Sniperdata;
+    DueTime::Bound(r.Ticketadschargetime, GetTicketAdsChargeInterval());
     const int64_t until = TicksUntil(r.Ticketadschargetime);
     if (until > 0) {
         TicketAdsChargeRemainTime.SetValue(SaturateInt(until / kTicksPerSecond));
@@ -346,6 +350,7 @@ void SniperSystem::CheckRewardAdsCharge() {
         return;
     }
     SniperData& r = data->Sniperdata;
+    DueTime::Bound(r.Rewardadschargetime, GetRewardAdsChargeInterval());
     const int64_t until = TicksUntil(r.Rewardadschargetime);
     if (until > 0) {
         RewardAdsChargeRemainTime.SetValue(SaturateInt(until / kTicksPerSecond));

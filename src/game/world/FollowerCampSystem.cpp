@@ -8,6 +8,7 @@
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
+#include "game/root/DueTime.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
@@ -93,6 +94,8 @@ void FollowerCampSystem::Update() {
         RefreshTime.SetValue(0.f);
         return;
     }
+    // A clock moved back: the next arrival is never more than one interval away.
+    DueTime::Bound(camp->Refreshtime, GetRechargeInterval());
     const int64_t remainingTicks = (camp->Refreshtime - TimeSystem::GetCurTime()).Ticks();
     if (remainingTicks > 0) {
         RefreshTime.SetValue(static_cast<float>(remainingTicks) / static_cast<float>(kTicksPerSecond));

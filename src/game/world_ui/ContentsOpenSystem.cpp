@@ -19,6 +19,7 @@
 #include "game/world_ui/MissionSystem.h"
 #include "game/world_ui/PopupContentsUnlock.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -73,7 +74,11 @@ int ContentsOpenSystem::GetFacilityCumulativeLevel(int facilityIdx) {
     const Tables* tables = Tables::Instance();
     const Table<Facility_UpgradeData>* upgrades =
         tables != nullptr ? tables->GetTable<Facility_UpgradeData>() : nullptr;
-    for (int rank = 1; rank < data->Rank && upgrades != nullptr; ++rank) {
+    // The ranks the table has, whatever the record says.
+    const Table<Facility_InfoData>* infos = tables != nullptr ? tables->GetTable<Facility_InfoData>() : nullptr;
+    const Facility_InfoData* info = infos != nullptr ? infos->GetData(facilityIdx) : nullptr;
+    const int rankEnd = info != nullptr ? std::min(data->Rank, info->_rank_max + 1) : 0;
+    for (int rank = 1; rank < rankEnd && upgrades != nullptr; ++rank) {
         if (const Facility_UpgradeData* row = upgrades->GetData(facilityIdx, rank)) {
             level += row->_level_count - 1;
         }

@@ -113,6 +113,31 @@ TEST_F(TimerSystemTest, TheDayTurnsAtNineLocalAcrossTheEdges) {
     }
 }
 
+// A last login taken under a clock far ahead (a bad reference date, a device moved forward and back) would
+// put the next reset years away: the day boundary is found again from the clock, and the days turn as before.
+TEST_F(TimerSystemTest, ALastLoginFarAheadOfTheClockStillTurnsTheNextDay) {
+    ScopedTimeZone zone("UTC0");
+    const DateTime start(2026, 6, 10, 12, 0, 0);
+    for (const DateTime lastLogin : {start.AddDays(400), DateTime(9999, 12, 30, 12, 0, 0)}) {
+        SCOPED_TRACE(lastLogin.ToString("yyyy-MM-dd HH:mm:ss"));
+        TimeSystem::ResetClock();
+        root->TimerSystem() = TimerSystem();
+        StartClockAt(start);
+        Data().mainData.LastLoginTime = lastLogin;
+        Timer().InitLastGameTime();
+        ArmDailyRecords();
+        eng::ScopedLogCapture log;
+        Timer().StartNextDay();
+        EXPECT_FALSE(TakeReset());
+        EXPECT_EQ(Timer().NextTime(), DateTime(2026, 6, 11, 9, 0, 0));
+        EXPECT_LE(Timer().RemainTime.Value(), 86400);
+        EXPECT_EQ(log.Count("more than a day ahead of the clock"), 1);
+        clock.Advance((Timer().NextTime() - TimeSystem::GetCurTime()).TotalSeconds());
+        Tick();
+        EXPECT_TRUE(TakeReset());
+    }
+}
+
 // Within 24 hours of the first login, and until the first-day allowance is played.
 TEST_F(TimerSystemTest, TheFirstDayIsTheFirstTwentyFourHours) {
     ScopedTimeZone zone("KST-9");

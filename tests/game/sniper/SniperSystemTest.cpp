@@ -75,6 +75,7 @@ TEST_F(SniperSystemTest, TheChargeCatchesUpEveryIntervalPassedAndKeepsItsPhase) 
         {"not due yet: the whole seconds left", 2, 42.5, 2, true, 42.5},
         {"two centuries old: fills without overflow", 0, -kTwoCenturies, 5, false, 0},
         {"held above the cap: kept, the timer stops", 7, -5, 7, false, 0},
+        {"the clock moved back an hour: one interval at most", 2, 3600, 2, true, 600},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);

@@ -60,6 +60,11 @@ TEST_F(FollowerCampSystemTest, TheTimerAddsEveryArrivalDueAtOnceAndKeepsItsPhase
         {"due 700 s ago at 0 of 5: three more", -700, 0, 3, true, 200},
         {"not due yet", 50, 2, 2, true, 50},
         {"closed for 30 days: capped to the room left", -30.0 * 86400, 1, 5, false, 0},
+        // A minute left when the clock moved back 22 minutes: the wait is one interval, never 23 minutes.
+        {"the clock moved back 22 minutes", 60 + 22 * 60, 2, 2, true, 300},
+        {"a save from a clock a year ahead", 365.0 * 86400, 2, 2, true, 300},
+        // An arrival never takes away followers the camp already holds above its maximum.
+        {"held above the maximum", -10, 7, 7, false, 0},
     };
     Design(300, 5);
     for (const Case& c : cases) {

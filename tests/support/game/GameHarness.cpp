@@ -26,6 +26,7 @@
 #include "game/world/InGameMode.h"
 #include "game/world/InGameSystem.h"
 #include "sdk/PlatformServices.h"
+#include "sdk/ReceiptKey.h"
 
 #include <gtest/gtest.h>
 
@@ -114,6 +115,8 @@ GameHarness::GameHarness(HarnessOptions options) : options_(std::move(options)) 
     CountryCodeLookup::OverrideSettings(CountryCodeLookup::Settings{});
     platform.SetAdNetwork(options_.adNetwork != nullptr ? options_.adNetwork : ads_.get());
     platform.SetStore(&Store());
+    // The scripted store signs with a key of its own, which the game is told to trust as it trusts the shipped one.
+    engine_->Service<sdk::ReceiptKey>().Set(Store().ReceiptPublicKey());
     platform.SetGoogleSignIn(google_.get());
     platform.SetSocial(social_.get());
     platform.SetAuth(auth_.get());
