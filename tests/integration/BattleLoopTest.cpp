@@ -161,12 +161,9 @@ TEST_F(BattleLoopTest, ALostStageIsRetriedFromTheResult) {
     ASSERT_TRUE(game.Tap(entry->btn_Battle->gameObject()));
     PopupBattle* battle = WaitFor<PopupBattle>(game);
     ASSERT_NE(battle, nullptr);
-    // Past stage 5 the battle pass is offered once, over the battle screen; the player closes it.
-    PopupSubscribePackage* offer = WaitFor<PopupSubscribePackage>(game);
-    ASSERT_NE(offer, nullptr);
-    ASSERT_TRUE(game.Tap(offer->btn_Close->gameObject()));
-    game.StepSeconds(1);
-    EXPECT_EQ(OpenScreen<PopupSubscribePackage>(game), nullptr);
+    // Past stage 5 the battle pass is offered once, but never over the deck while the player chooses.
+    game.StepSeconds(2);
+    EXPECT_EQ(OpenScreen<PopupSubscribePackage>(game), nullptr) << "no offer over the deck";
     Item_Manager_Battle* cell = battle->list_ManagerList.front().Get();
     ASSERT_NE(cell, nullptr);
     if (!cell->IsSelected()) {
@@ -191,6 +188,22 @@ TEST_F(BattleLoopTest, ALostStageIsRetriedFromTheResult) {
     EXPECT_TRUE(battle->obj_ManagerListContent->activeInHierarchy());
     EXPECT_FALSE(game.Root().BattleSystem().GetBattleManager()->list_EnemyChar.empty());
     EXPECT_EQ(OpenScreen<PopupBattleResult>(game), nullptr);
+    EXPECT_EQ(OpenScreen<PopupSubscribePackage>(game), nullptr) << "still none while the deck is chosen again";
+
+    // Leaving the battle screens, the player meets the offer once.
+    ASSERT_TRUE(game.Tap(battle->btn_Close->gameObject()));
+    ASSERT_TRUE(game.StepUntil(
+        [this] {
+            return OpenScreen<PopupSubscribePackage>(game) != nullptr || OpenScreen<PopupBattleEntry>(game) != nullptr;
+        },
+        900));
+    if (PopupBattleEntry* again = OpenScreen<PopupBattleEntry>(game)) {
+        game.StepSeconds(1);
+        ASSERT_TRUE(game.Tap(again->btn_Close->gameObject()));
+    }
+    PopupSubscribePackage* offer = WaitFor<PopupSubscribePackage>(game, 900);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(OpenScreen<PopupBattle>(game), nullptr);
 }
 
 TEST_F(BattleLoopTest, TheEntryZoomLandsOnTheDungeonDoor) {
