@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/base/RandomSource.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSystem.h"
+#include "game/battle/InGameBattleChar.h"
 #include "game/battle/Item_Manager_Battle.h"
 #include "game/battle/Item_SignatureCutIn.h"
 #include "game/battle/PopupBattle.h"
@@ -31,6 +33,11 @@
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
 
 #include <vector>
 
@@ -174,9 +181,44 @@ TEST_F(BattleLoopTest, ALostStageIsRetriedFromTheResult) {
     // While the battle runs the bottom strip is gone: the deck can't change and the screen can't close.
     EXPECT_FALSE(battle->obj_ManagerListContent->activeInHierarchy());
     EXPECT_FALSE(battle->btn_Close->gameObject()->activeInHierarchy());
+    // Each attack leans its fighter toward the target and back: the models move during the battle.
+    std::map<const InGameBattleChar*, std::pair<float, float>> reach;
+    BattleManager* engine = game.Root().BattleSystem().GetBattleManager();
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            for (const auto* side : {&engine->list_ManagerChar, &engine->list_EnemyChar}) {
+                for (const eng::Ref<InGameBattleChar>& fighter : *side) {
+                    if (fighter.Get() != nullptr && fighter->charAnim.Get() != nullptr) {
+                        const float x =
+                            fighter->charAnim->transform()->Position().x - fighter->transform()->Position().x;
+                        auto [at, fresh] = reach.try_emplace(fighter.Get(), x, x);
+                        at->second.first = std::min(at->second.first, x);
+                        at->second.second = std::max(at->second.second, x);
+                    }
+                }
+            }
+            return OpenScreen<PopupBattleResult>(game) != nullptr;
+        },
+        60 * 300));
+    float lunge = 0.f;
+    for (const auto& [fighter, range] : reach) {
+        lunge = std::max(lunge, range.second - range.first);
+    }
+    EXPECT_GT(lunge, InGameBattleChar::kLungeDistance * 0.5f);
     PopupBattleResult* result = WaitFor<PopupBattleResult>(game, 60 * 300);
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(result->obj_Lose->activeSelf());
+    // The beaten managers lie fallen, backwards from their side; the standing enemies stay upright.
+    int fallen = 0;
+    for (const eng::Ref<InGameBattleChar>& fighter : game.Root().BattleSystem().GetBattleManager()->list_ManagerChar) {
+        if (fighter.Get() == nullptr || fighter->IsAlive() || fighter->charAnim.Get() == nullptr) {
+            continue;
+        }
+        const float z = fighter->charAnim->transform()->EulerAngles().z;
+        EXPECT_NEAR(z > 180.f ? z - 360.f : z, InGameBattleChar::kFallDegrees, 1.f);
+        ++fallen;
+    }
+    EXPECT_GT(fallen, 0);
     EXPECT_EQ(game.Root().BattleSystem().GetStage(), 40);
     ASSERT_TRUE(game.Tap(result->btn_Lose_BattleEntry->gameObject()));
     game.StepSeconds(1);
