@@ -1,8 +1,10 @@
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsWorld.h"
 #include "game/framework/Tables.h"
+#include "game/framework/UIBase.h"
 #include "game/framework/UISystem.h"
 #include "game/platform/PopupReview.h"
 #include "game/root/Loading.h"
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,21 @@ bool ClearChapter(GameHarness& game) {
     return missions.GetChapter() == chapter + 1;
 }
 
+// Steps until done holds, closing with its close button any other popup that shows on top meanwhile.
+bool CloseOffersUntil(GameHarness& game, const std::function<bool()>& done) {
+    for (int round = 0; round < 8; ++round) {
+        if (game.StepUntil(done, 120)) {
+            return true;
+        }
+        UIBase* top = game.Root().UISystem().GetOpenPopupLastUI();
+        if (top != nullptr && dynamic_cast<PopupReview*>(top) == nullptr && top->btn_Close.Get() != nullptr &&
+            top->btn_Close->gameObject()->activeInHierarchy()) {
+            game.Tap(top->btn_Close->gameObject());
+        }
+    }
+    return done();
+}
+
 // Chapter 3 asks for a review, but only once its own announcement was read and closed.
 TEST(ChapterProgressTest, TheReviewRequestOfChapterThreeWaitsForTheChaptersAnnouncement) {
     GameHarness game;
@@ -124,7 +142,7 @@ TEST(ChapterProgressTest, TheReviewRequestOfChapterThreeWaitsForTheChaptersAnnou
     ASSERT_TRUE(game.StepUntil([&] { return Shown<PopupContentsUnlock>(game) != nullptr; }));
     game.StepSeconds(0.6);
     ASSERT_TRUE(game.Tap(kMainUI + "PopupContentsUnlock/Panel/btn_OK"));
-    ASSERT_TRUE(game.StepUntil([&] { return game.Root().UISystem().GetOpenPopupCount() == 0; }, 240));
+    ASSERT_TRUE(CloseOffersUntil(game, [&] { return game.Root().UISystem().GetOpenPopupCount() == 0; }));
 
     ASSERT_TRUE(ClearChapter(game));
     ASSERT_TRUE(game.StepUntil([&] { return Shown<PopupNewChapter>(game) != nullptr; }));
@@ -132,7 +150,8 @@ TEST(ChapterProgressTest, TheReviewRequestOfChapterThreeWaitsForTheChaptersAnnou
     EXPECT_EQ(Shown<PopupNewChapter>(game)->text_ChapterTitle->text(), "Chapter 3 begins!");
     EXPECT_EQ(Shown<PopupReview>(game), nullptr) << "the review waits for the chapter's popup";
     ASSERT_TRUE(game.Tap(kMainUI + "PopupNewChapter/Panel/btn_OK"));
-    ASSERT_TRUE(game.StepUntil([&] { return Shown<PopupReview>(game) != nullptr; }, 240));
+    // Whatever else the new chapter offers (its package) the player closes; the review comes after.
+    ASSERT_TRUE(CloseOffersUntil(game, [&] { return Shown<PopupReview>(game) != nullptr; }));
     EXPECT_EQ(Shown<PopupNewChapter>(game), nullptr);
 }
 
