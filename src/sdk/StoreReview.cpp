@@ -62,9 +62,9 @@ void DesktopStoreReview::LaunchReviewFlow(std::function<void(bool ok)> done) {
         }
     };
     for (int star = 1; star <= kStars; ++star) {
-        eng::Button* button = MakeButton(
-            panel, "btn_Star" + std::to_string(star), {0.14f + 0.18f * static_cast<float>(star - 1), 0.42f}, {130, 130},
-            eng::Color(0.95f, 0.71f, 0.20f, 1), "\u2605", 84, eng::Color(0.16f, 0.13f, 0.21f, 1));
+        eng::Button* button =
+            MakeButton(panel, "btn_Star" + std::to_string(star), {0.14f + 0.18f * static_cast<float>(star - 1), 0.42f},
+                       {130, 130}, StarFaceColour(), "\u2605", 84, EmptyStarColour());
         button->onClick.AddListener([answer, star] { answer(star); });
     }
     MakeButton(panel, "btn_Later", {0.5f, 0.14f}, {320, 100}, eng::Color(0.36f, 0.38f, 0.44f, 1), t.later, 40)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/base/Color.h"
+
 #include <functional>
 #include <string>
 
@@ -32,6 +34,9 @@ public:
     static constexpr const char* kFileName = "review.jsonl";
     static constexpr int kSortingOrder = 32000;
     static constexpr int kStars = 5;
+    // The stars start empty: the player gives the rating, the dialog suggests none.
+    static eng::Color EmptyStarColour() { return eng::Color(0.62f, 0.63f, 0.68f, 1); }
+    static eng::Color StarFaceColour() { return eng::Color(0.90f, 0.90f, 0.93f, 1); }
 
     void SetDialog(TextSource texts) {
         texts_ = std::move(texts);

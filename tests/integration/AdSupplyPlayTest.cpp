@@ -142,9 +142,7 @@ TEST_F(AdSupplyPlayTest, TheTimeSkipTakesThreeAdsThenOnlyGems) {
     BuildUI* build = Stage().GetFacility(kCreatures)->BuildUI();
     ASSERT_NE(build, nullptr);
     ASSERT_TRUE(build->btn_BuildSkip->gameObject()->activeInHierarchy());
-    // The skip bar opens the time-skip popup; its face is only a thin strip round its gem and ad buttons, which
-    // a tap in the gap between them does not reach, so its click is sent straight.
-    build->btn_BuildSkip->onClick.Invoke();
+    ASSERT_TRUE(game->Tap(build->btn_BuildSkip->gameObject()));
     ASSERT_TRUE(game->StepUntil([this] { return Open<PopupTimeSkip>() != nullptr; }));
     PopupTimeSkip* popup = Open<PopupTimeSkip>();
     ButtonAdsTicket* face = popup->btn_AdsSkip->GetComponent<ButtonAdsTicket>();

@@ -25,6 +25,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,7 @@ TEST_F(BattleEntryTest, TheTrackTitleAndSweepFollowTheStage) {
         {10, "Stage 1-10", false, false, true, 1.f, 10, true, true},
         {11, "Stage 2-1", true, false, false, 0.f, 1, true, false},
         {15, "Stage 2-5", false, true, false, 4.f / 9.f, 5, true, false},
+        {18, "Stage 2-8", false, true, false, 7.f / 9.f, 8, true, false},
     };
     for (const TrackCase& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage));
@@ -102,6 +104,14 @@ TEST_F(BattleEntryTest, TheTrackTitleAndSweepFollowTheStage) {
         EXPECT_EQ(Shown(entry->btn_Sweep), c.sweep);
         EXPECT_TRUE(Shown(entry->btn_Battle));
         ASSERT_EQ(entry->list_Stages.size(), 10u);
+        if (c.progress) {
+            // The flag stands over the current stage's marker.
+            const float spacing =
+                entry->list_Stages[1]->transform()->Position().x - entry->list_Stages[0]->transform()->Position().x;
+            const float flag = entry->obj_Progress->transform()->Position().x;
+            const float marker = entry->list_Stages[static_cast<size_t>(c.current) - 1]->transform()->Position().x;
+            EXPECT_NEAR(flag, marker, std::abs(spacing) * 0.25f);
+        }
         for (size_t i = 0; i < entry->list_Stages.size(); ++i) {
             const Item_Stage& marker = *entry->list_Stages[i];
             const int id = static_cast<int>(i) + 1;

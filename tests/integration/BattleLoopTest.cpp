@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/base/RandomSource.h"
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSystem.h"
+#include "game/battle/InGameBattleChar.h"
 #include "game/battle/Item_Manager_Battle.h"
 #include "game/battle/Item_SignatureCutIn.h"
 #include "game/battle/PopupBattle.h"
@@ -31,6 +33,11 @@
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <utility>
 
 #include <vector>
 
@@ -161,12 +168,9 @@ TEST_F(BattleLoopTest, ALostStageIsRetriedFromTheResult) {
     ASSERT_TRUE(game.Tap(entry->btn_Battle->gameObject()));
     PopupBattle* battle = WaitFor<PopupBattle>(game);
     ASSERT_NE(battle, nullptr);
-    // Past stage 5 the battle pass is offered once, over the battle screen; the player closes it.
-    PopupSubscribePackage* offer = WaitFor<PopupSubscribePackage>(game);
-    ASSERT_NE(offer, nullptr);
-    ASSERT_TRUE(game.Tap(offer->btn_Close->gameObject()));
-    game.StepSeconds(1);
-    EXPECT_EQ(OpenScreen<PopupSubscribePackage>(game), nullptr);
+    // Past stage 5 the battle pass is offered once, but never over the deck while the player chooses.
+    game.StepSeconds(2);
+    EXPECT_EQ(OpenScreen<PopupSubscribePackage>(game), nullptr) << "no offer over the deck";
     Item_Manager_Battle* cell = battle->list_ManagerList.front().Get();
     ASSERT_NE(cell, nullptr);
     if (!cell->IsSelected()) {
@@ -177,9 +181,44 @@ TEST_F(BattleLoopTest, ALostStageIsRetriedFromTheResult) {
     // While the battle runs the bottom strip is gone: the deck can't change and the screen can't close.
     EXPECT_FALSE(battle->obj_ManagerListContent->activeInHierarchy());
     EXPECT_FALSE(battle->btn_Close->gameObject()->activeInHierarchy());
+    // Each attack leans its fighter toward the target and back: the models move during the battle.
+    std::map<const InGameBattleChar*, std::pair<float, float>> reach;
+    BattleManager* engine = game.Root().BattleSystem().GetBattleManager();
+    ASSERT_TRUE(game.StepUntil(
+        [&] {
+            for (const auto* side : {&engine->list_ManagerChar, &engine->list_EnemyChar}) {
+                for (const eng::Ref<InGameBattleChar>& fighter : *side) {
+                    if (fighter.Get() != nullptr && fighter->charAnim.Get() != nullptr) {
+                        const float x =
+                            fighter->charAnim->transform()->Position().x - fighter->transform()->Position().x;
+                        auto [at, fresh] = reach.try_emplace(fighter.Get(), x, x);
+                        at->second.first = std::min(at->second.first, x);
+                        at->second.second = std::max(at->second.second, x);
+                    }
+                }
+            }
+            return OpenScreen<PopupBattleResult>(game) != nullptr;
+        },
+        60 * 300));
+    float lunge = 0.f;
+    for (const auto& [fighter, range] : reach) {
+        lunge = std::max(lunge, range.second - range.first);
+    }
+    EXPECT_GT(lunge, InGameBattleChar::kLungeDistance * 0.5f);
     PopupBattleResult* result = WaitFor<PopupBattleResult>(game, 60 * 300);
     ASSERT_NE(result, nullptr);
     ASSERT_TRUE(result->obj_Lose->activeSelf());
+    // The beaten managers lie fallen, backwards from their side; the standing enemies stay upright.
+    int fallen = 0;
+    for (const eng::Ref<InGameBattleChar>& fighter : game.Root().BattleSystem().GetBattleManager()->list_ManagerChar) {
+        if (fighter.Get() == nullptr || fighter->IsAlive() || fighter->charAnim.Get() == nullptr) {
+            continue;
+        }
+        const float z = fighter->charAnim->transform()->EulerAngles().z;
+        EXPECT_NEAR(z > 180.f ? z - 360.f : z, InGameBattleChar::kFallDegrees, 1.f);
+        ++fallen;
+    }
+    EXPECT_GT(fallen, 0);
     EXPECT_EQ(game.Root().BattleSystem().GetStage(), 40);
     ASSERT_TRUE(game.Tap(result->btn_Lose_BattleEntry->gameObject()));
     game.StepSeconds(1);
@@ -191,6 +230,22 @@ TEST_F(BattleLoopTest, ALostStageIsRetriedFromTheResult) {
     EXPECT_TRUE(battle->obj_ManagerListContent->activeInHierarchy());
     EXPECT_FALSE(game.Root().BattleSystem().GetBattleManager()->list_EnemyChar.empty());
     EXPECT_EQ(OpenScreen<PopupBattleResult>(game), nullptr);
+    EXPECT_EQ(OpenScreen<PopupSubscribePackage>(game), nullptr) << "still none while the deck is chosen again";
+
+    // Leaving the battle screens, the player meets the offer once.
+    ASSERT_TRUE(game.Tap(battle->btn_Close->gameObject()));
+    ASSERT_TRUE(game.StepUntil(
+        [this] {
+            return OpenScreen<PopupSubscribePackage>(game) != nullptr || OpenScreen<PopupBattleEntry>(game) != nullptr;
+        },
+        900));
+    if (PopupBattleEntry* again = OpenScreen<PopupBattleEntry>(game)) {
+        game.StepSeconds(1);
+        ASSERT_TRUE(game.Tap(again->btn_Close->gameObject()));
+    }
+    PopupSubscribePackage* offer = WaitFor<PopupSubscribePackage>(game, 900);
+    ASSERT_NE(offer, nullptr);
+    EXPECT_EQ(OpenScreen<PopupBattle>(game), nullptr);
 }
 
 TEST_F(BattleLoopTest, TheEntryZoomLandsOnTheDungeonDoor) {

@@ -1,9 +1,12 @@
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsWorld.h"
 #include "game/framework/Tables.h"
+#include "game/framework/UIBase.h"
 #include "game/framework/UISystem.h"
+#include "game/platform/PopupReview.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/world_ui/ContentsOpenSystem.h"
@@ -15,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -85,6 +89,70 @@ TEST(ChapterProgressTest, ClearingChapterOneOpensChapterTwoAndItsAnnouncement) {
     EXPECT_FALSE(game.Root().UISystem().LockScreen->activeSelf());
     EXPECT_EQ(Shown<PopupContentsUnlock>(game), nullptr);
     EXPECT_EQ(game.Analytics().EventsNamed("m_chapter_clear").size(), 1u) << "the new-chapter popup's own";
+}
+
+// Grants what the current chapter's missions cost and clears them as offered, then completes the chapter.
+bool ClearChapter(GameHarness& game) {
+    MissionSystem& missions = game.Root().MissionSystem();
+    const int chapter = missions.GetChapter();
+    const Table<Chapter_MissionData>& rows = *Tables::Instance()->GetTable<Chapter_MissionData>();
+    for (int idx = 1; rows.GetData(chapter, idx) != nullptr; ++idx) {
+        const Chapter_MissionData* row = rows.GetData(chapter, idx);
+        game.Data().SetReward(ConfigEnums::RewardType::Currency, row->_clear_need_currency_idx,
+                              row->_clear_need_currency_value, true);
+    }
+    while (!missions.list_PlayMissionIdxs.empty()) {
+        if (!missions.MissionClear(missions.list_PlayMissionIdxs.front())) {
+            return false;
+        }
+        game.Step(1);
+    }
+    missions.ChapterComplete();
+    return missions.GetChapter() == chapter + 1;
+}
+
+// Steps until done holds, closing with its close button any other popup that shows on top meanwhile.
+bool CloseOffersUntil(GameHarness& game, const std::function<bool()>& done) {
+    for (int round = 0; round < 8; ++round) {
+        if (game.StepUntil(done, 120)) {
+            return true;
+        }
+        UIBase* top = game.Root().UISystem().GetOpenPopupLastUI();
+        if (top != nullptr && dynamic_cast<PopupReview*>(top) == nullptr && top->btn_Close.Get() != nullptr &&
+            top->btn_Close->gameObject()->activeInHierarchy()) {
+            game.Tap(top->btn_Close->gameObject());
+        }
+    }
+    return done();
+}
+
+// Chapter 3 asks for a review, but only once its own announcement was read and closed.
+TEST(ChapterProgressTest, TheReviewRequestOfChapterThreeWaitsForTheChaptersAnnouncement) {
+    GameHarness game;
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.StepUntil([&] {
+        const ::Loading* loading = game.Root().Loading();
+        return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
+               !loading->gameObject()->activeSelf();
+    }));
+    ASSERT_TRUE(ClearChapter(game));
+    ASSERT_TRUE(game.StepUntil([&] { return Shown<PopupNewChapter>(game) != nullptr; }));
+    game.StepSeconds(0.6);
+    ASSERT_TRUE(game.Tap(kMainUI + "PopupNewChapter/Panel/btn_OK"));
+    ASSERT_TRUE(game.StepUntil([&] { return Shown<PopupContentsUnlock>(game) != nullptr; }));
+    game.StepSeconds(0.6);
+    ASSERT_TRUE(game.Tap(kMainUI + "PopupContentsUnlock/Panel/btn_OK"));
+    ASSERT_TRUE(CloseOffersUntil(game, [&] { return game.Root().UISystem().GetOpenPopupCount() == 0; }));
+
+    ASSERT_TRUE(ClearChapter(game));
+    ASSERT_TRUE(game.StepUntil([&] { return Shown<PopupNewChapter>(game) != nullptr; }));
+    game.StepSeconds(1);
+    EXPECT_EQ(Shown<PopupNewChapter>(game)->text_ChapterTitle->text(), "Chapter 3 begins!");
+    EXPECT_EQ(Shown<PopupReview>(game), nullptr) << "the review waits for the chapter's popup";
+    ASSERT_TRUE(game.Tap(kMainUI + "PopupNewChapter/Panel/btn_OK"));
+    // Whatever else the new chapter offers (its package) the player closes; the review comes after.
+    ASSERT_TRUE(CloseOffersUntil(game, [&] { return Shown<PopupReview>(game) != nullptr; }));
+    EXPECT_EQ(Shown<PopupNewChapter>(game), nullptr);
 }
 
 } // namespace

@@ -8,10 +8,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
+#include "game/ads/PopupTimeSkip.h"
 #include "game/data/FacilityData.h"
 #include "game/data/MissionData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
+#include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/HudSystem.h"
 #include "game/root/Loading.h"
@@ -192,12 +194,24 @@ TEST_F(HudPlayTest, TheCreaturesBuildIsSkippedWithGemsAndCompleted) {
     BuildUI* build = creatures.BuildUI();
     ASSERT_TRUE(build->gameObject()->activeInHierarchy());
     game->Step(2);
-    // An hour left: the skip shows; the gem skip costs a gem per started minute.
+    // An hour left: the skip shows. Tapping it spends nothing yet: the time-skip popup shows the gem price (a gem
+    // per started minute) beside the ad skip, and only its gem button pays.
     ASSERT_TRUE(build->btn_BuildSkip->gameObject()->activeInHierarchy());
-    ASSERT_TRUE(game->Tap(build->btn_BuildFast->gameObject()));
+    ASSERT_TRUE(game->Tap(build->btn_BuildSkip->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] {
+        PopupTimeSkip* p = game->Root().UISystem().GetUI<PopupTimeSkip>();
+        return p != nullptr && p->IsOpen() && !p->IsHiding();
+    }));
+    EXPECT_EQ(game->Data().Cash.Value(), 100);
+    EXPECT_FALSE(game->Root().FacilitySystem().IsBuildComplete(kCreatures));
+    PopupTimeSkip* popup = game->Root().UISystem().GetUI<PopupTimeSkip>();
+    EXPECT_EQ(popup->text_GemPrice->text(), "60");
+    EXPECT_TRUE(popup->btn_AdsSkip->gameObject()->activeInHierarchy());
+    game->StepSeconds(1);
+    ASSERT_TRUE(game->Tap(popup->btn_GemSkip->gameObject()));
     EXPECT_EQ(game->Data().Cash.Value(), 40);
     EXPECT_TRUE(game->Root().FacilitySystem().IsBuildComplete(kCreatures));
-    game->Step(2);
+    game->StepSeconds(1);
     ASSERT_TRUE(build->btn_BuildComplete->gameObject()->activeInHierarchy());
     EXPECT_FALSE(build->btn_BuildSkip->gameObject()->activeSelf());
     ASSERT_TRUE(game->Tap(build->btn_BuildComplete->gameObject()));

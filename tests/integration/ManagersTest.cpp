@@ -15,6 +15,7 @@
 #include "game/managers/Item_Manager.h"
 #include "game/managers/Item_ManagerList.h"
 #include "game/managers/ManagerSystem.h"
+#include "game/managers/ManagerViews.h"
 #include "game/managers/PageGachaInfo.h"
 #include "game/managers/PageManager.h"
 #include "game/managers/PopupManagerInfo.h"
@@ -158,11 +159,21 @@ TEST(ManagersTest, RecruitLevelAndAssignAManagerThenFindItAfterARestart) {
         EXPECT_TRUE(card->obj_New->activeSelf());
         ASSERT_TRUE(Tap(game, card->btn_Info));
         ASSERT_TRUE(WaitOpen<PopupManagerInfo>(game));
+        // Viewed: the card's new mark goes at once.
+        EXPECT_FALSE(card->obj_New->activeSelf());
+        EXPECT_FALSE(managers.IsNewManager(kept.idx));
         PopupManagerInfo* info = Opened<PopupManagerInfo>(game);
         EXPECT_EQ(info->CurrentIdx(), kept.idx);
+        const Manager_InfoData* row = Tables::Instance()->GetTable<Manager_InfoData>()->GetData(kept.idx);
+        ASSERT_NE(row, nullptr);
+        // The grade's tag beside the name says the grade.
+        EXPECT_FALSE(info->text_Grade->text().empty());
+        EXPECT_EQ(info->text_Grade->text(), ManagerViews::GradeName(row->_grade));
         const int before = managers.GetLevel(kept.idx);
         ASSERT_TRUE(Tap(game, info->btn_LevelUp));
         EXPECT_EQ(managers.GetLevel(kept.idx), before + 1);
+        // The level-up's ring flashes, then leaves the portrait clear.
+        EXPECT_TRUE(info->obj_FxLv->activeSelf());
         EXPECT_EQ(info->text_Level->text(), "Lv." + std::to_string(before + 1));
         // Level 2 brings a skill's first level: its notice is read and closed.
         int notices = 0;
@@ -172,6 +183,8 @@ TEST(ManagersTest, RecruitLevelAndAssignAManagerThenFindItAfterARestart) {
             ++notices;
         }
         EXPECT_GE(notices, 1);
+        game.StepSeconds(PopupManagerInfo::kLevelUpFxSeconds);
+        EXPECT_FALSE(info->obj_FxLv->activeSelf());
 
         // Hire: the matching popup of its facility lists it; assigning raises the facility's income.
         kept.facility = Tables::Instance()->GetTable<Manager_InfoData>()->GetData(kept.idx)->_facility_matching;
@@ -188,6 +201,14 @@ TEST(ManagersTest, RecruitLevelAndAssignAManagerThenFindItAfterARestart) {
             }
         }
         ASSERT_NE(cell, nullptr);
+        // Each candidate is named.
+        for (Item_ManagerList* c : matching->ShownItems()) {
+            const Manager_InfoData* candidate =
+                Tables::Instance()->GetTable<Manager_InfoData>()->GetData(c->ManagerIdx());
+            ASSERT_NE(candidate, nullptr);
+            EXPECT_EQ(c->text_Name->text(), ProjectUtility::GetLocal(candidate->_name));
+            EXPECT_FALSE(c->text_Name->text().empty());
+        }
         ASSERT_TRUE(Tap(game, cell->btn_Equip));
         EXPECT_EQ(facilities.GetFacilityData(kept.facility)->Manageridx.Value(), kept.idx);
         const int bonus = managers.GetCurrencyMultipleValue(kept.idx, -1, -1);
@@ -237,8 +258,8 @@ TEST(ManagersTest, RecruitLevelAndAssignAManagerThenFindItAfterARestart) {
         ManagerSystem& managers = game.Root().ManagerSystem();
         EXPECT_EQ(managers.GetLevel(kept.idx), kept.level);
         EXPECT_EQ(managers.GetExp(kept.idx), kept.exp);
-        // Still new: the flags clear when the page is next shown.
-        EXPECT_TRUE(managers.IsNewManager(kept.idx));
+        // Its card was viewed: no longer new.
+        EXPECT_FALSE(managers.IsNewManager(kept.idx));
         EXPECT_EQ(managers.GetManagerBoxLevel(), boxLevel);
         EXPECT_EQ(managers.GetManagerBoxExp(), boxExp);
         EXPECT_EQ(game.Data().Managerboxdata.Totalopencount, 1);

@@ -2,6 +2,7 @@
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/OpenUrl.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/ui/Text.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
@@ -142,6 +143,15 @@ TEST(PlatformDesktopTest, TheReviewShowsTheDesktopDialogOnceElseTheStorePage) {
         eng::GameObject* dialog = GameHarness::FindObject("StoreReviewDialog");
         EXPECT_EQ(dialog != nullptr, c.withDialog);
         if (dialog != nullptr) {
+            // No rating is suggested: every star starts empty.
+            for (int star = 1; star <= sdk::DesktopStoreReview::kStars; ++star) {
+                eng::GameObject* button =
+                    GameHarness::FindObject("StoreReviewDialog/Panel/btn_Star" + std::to_string(star));
+                ASSERT_NE(button, nullptr) << star;
+                eng::Text* glyph = button->GetComponentInChildren<eng::Text>(true);
+                ASSERT_NE(glyph, nullptr) << star;
+                EXPECT_TRUE(glyph->color == sdk::DesktopStoreReview::EmptyStarColour()) << star;
+            }
             ASSERT_TRUE(game.Tap("StoreReviewDialog/Panel/btn_Star4"));
             game.Step();
             EXPECT_EQ(GameHarness::FindObject("StoreReviewDialog"), nullptr);

@@ -99,6 +99,41 @@ TEST(PlatformOptionsTest, KoreanChosenInTheOptionsRedrawsTheOpenHudAndStaysAfter
     EXPECT_EQ(LocalizeExtention::CurrentLanguage(), kKorean);
 }
 
+TEST(PlatformOptionsTest, TheLanguageListNamesEveryLanguageInTheLanguageJustChosen) {
+    gametest::GameHarness game;
+    ASSERT_TRUE(PlayWorld(game));
+    ASSERT_TRUE(game.Tap(game.Root().HudTotal()->btn_Option->gameObject()));
+    ASSERT_TRUE(game.StepUntil([&game] { return game.Root().UISystem().isOpenUI<PopupOption>(); }));
+    game.StepSeconds(1);
+    PopupOption* popup = game.Root().UISystem().GetUI<PopupOption>();
+    ASSERT_NE(popup, nullptr);
+    eng::Dropdown& list = *popup->langDropdown;
+    struct Pick {
+        const char* item;
+        std::string caption;
+        std::string korean;
+        std::string japanese;
+    };
+    // Korean first, then Japanese from the Korean screen: each list reads in its own language.
+    const Pick picks[] = {
+        {"Item 1:", "한국어", "한국어", "일본어"},
+        {"Item 3:", "日本語", "韓国語", "日本語"},
+    };
+    for (const Pick& pick : picks) {
+        ASSERT_TRUE(game.Tap(list.gameObject())) << pick.item;
+        game.Step(2);
+        ASSERT_TRUE(list.IsExpanded()) << pick.item;
+        eng::GameObject* item = ChildNamedFrom(list.listObject()->transform(), pick.item);
+        ASSERT_NE(item, nullptr) << pick.item;
+        ASSERT_TRUE(game.Tap(item)) << pick.item;
+        game.Step(2);
+        EXPECT_EQ(list.captionText->text(), pick.caption);
+        ASSERT_EQ(list.options.size(), 6u);
+        EXPECT_EQ(list.options[1].text, pick.korean);
+        EXPECT_EQ(list.options[3].text, pick.japanese);
+    }
+}
+
 TEST(PopupOptionTest, TheSupportMailWritesSpacesAsPercentTwenty) {
     EXPECT_EQ(PopupOption::EscapeURL("a b+c&d\n"), "a%20b%2Bc%26d%0A");
     const std::string link = PopupOption::MailLink("support@vostrand.games", "u 1");

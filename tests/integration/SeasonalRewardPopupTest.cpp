@@ -2,11 +2,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "game/data/SeasonalData.h"
 #include "game/data/UserDataSystem.h"
+#include "game/framework/ConfigEnums.h"
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/UISystem.h"
 #include "game/root/Loading.h"
@@ -20,6 +23,7 @@
 #include "game/seasonal/screens/PopupSeasonalReward.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
+#include "game/shop/ItemArticle.h"
 #include "game/ui_common/TextEffectUI_Currency.h"
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/HUDTotal.h"
@@ -136,6 +140,32 @@ TEST_F(SeasonalRewardPopupTest, ATabShowsForEachCategoryAndTheFinalBubbleSwitche
     const std::vector<Item_SeasonalReward*> rows = ShownRows(*popup);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back()->StageIdx(), last->_step) << "the tier ends on the season's last step";
+}
+
+// Every reward of the first tier has its picture: the time reward of step 10 shows a clock, not an empty frame.
+TEST_F(SeasonalRewardPopupTest, TheTimeRewardOfTheFirstTierShowsItsPicture) {
+    PopupSeasonalReward* popup = OpenPopup();
+    ASSERT_NE(popup, nullptr);
+    const Seasonal_StepData* tenth = Seasons().GetStepInfo(Seasons().GetCurBalanceGroup(), 10);
+    ASSERT_NE(tenth, nullptr);
+    ASSERT_EQ(tenth->_step_reward_type, static_cast<int>(ConfigEnums::RewardType::SeasonalSkipTime));
+    if (popup->CurTier() != tenth->_category - 1) {
+        ASSERT_TRUE(game->Tap(popup->list_Tabs[static_cast<std::size_t>(tenth->_category - 1)]->gameObject()));
+        game->StepSeconds(0.5);
+    }
+    bool seen = false;
+    for (Item_SeasonalReward* row : ShownRows(*popup)) {
+        if (row->StageIdx() != tenth->_step) {
+            continue;
+        }
+        seen = true;
+        ASSERT_NE(row->item_Reward.Get(), nullptr);
+        ASSERT_NE(row->item_Reward->img_Icon.Get(), nullptr);
+        const eng::Sprite* icon = row->item_Reward->img_Icon->sprite();
+        ASSERT_NE(icon, nullptr);
+        EXPECT_EQ(icon->Name(), "Dynamic_Icon_Time");
+    }
+    EXPECT_TRUE(seen) << "step 10 is on the first tier";
 }
 
 TEST_F(SeasonalRewardPopupTest, OneClaimTakesEveryReachedStepAndTheRowsShowWhatIsClaimedLockedAndNext) {

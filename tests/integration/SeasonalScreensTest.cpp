@@ -3,11 +3,13 @@
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "game/ads/VsAdxProp.h"
 #include "game/data/SeasonalData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/UISystem.h"
+#include "game/platform/PluginSystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
@@ -253,6 +255,27 @@ TEST_F(SeasonalScreensTest, TheShopTabSellsABoxForGemsFromItsInfoAndItsPageShows
     ASSERT_NE(gacha, nullptr);
     EXPECT_FALSE(gacha->Rewards().empty());
     ASSERT_TRUE(OpenAndConfirm(*gacha));
+}
+
+// The shop's free box is paid with an ad: its cell offers the ad, and a tap on it plays one and counts the box.
+TEST_F(SeasonalScreensTest, TheFreeBoxAnswersATapWithItsAd) {
+    HudSeasonal* hud = Enter();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(Seasons().IsAutoFacility(1));
+    PageSeasonalTap* page = OpenTab(*hud, Tap::SHOP);
+    ASSERT_NE(page, nullptr);
+    SeasonalContents_Currency* shop = page->contents_Currency.Get();
+    ASSERT_NE(shop, nullptr);
+    ItemShopCurrency* free = shop->item_FreeBox.Get();
+    ASSERT_TRUE(free != nullptr && free->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(Seasons().IsBoxAdsTime());
+    EXPECT_FALSE(free->btn_Free->gameObject()->activeInHierarchy()) << "no button that does nothing";
+    ASSERT_TRUE(free->btn_Ads->gameObject()->activeInHierarchy());
+    VsAdxProp& ads = game->Root().PluginSystem().ADProp;
+    ASSERT_TRUE(game->StepUntil([&ads] { return ads.IsRewardedAd(); }, 900));
+    const int before = Seasons().GetBoxAdsCount();
+    ASSERT_TRUE(game->Tap(free->btn_Ads->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this, before] { return Seasons().GetBoxAdsCount() > before; }, 900));
 }
 
 TEST_F(SeasonalScreensTest, AnEnforceWithoutCardsIsPaidInGemsAndItsPopupCloses) {

@@ -2,10 +2,12 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/Slider.h"
 #include "game/data/SeasonalData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
@@ -20,6 +22,7 @@
 #include "game/seasonal/screens/PopupSeasonalManager.h"
 #include "game/seasonal/screens/PopupSeasonalOffline.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
+#include "game/seasonal/stage/InGameSeasonalCameraPadding.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
 #include "game/seasonal/stage/SeasonalDelivery.h"
 #include "game/seasonal/stage/SeasonalFacility.h"
@@ -197,6 +200,9 @@ TEST(SeasonalOfflineStageTest, AKillWithTheOfflinePopupOpenKeepsTheIncome) {
         ASSERT_NE(popup, nullptr);
         EXPECT_EQ(popup->DiffTime(), 7200);
         EXPECT_EQ(game.Root().UserData().Seasonaldata.Curseason.Offlinependingtime, 7200);
+        // The bar shows the span: two hours of two fill it.
+        ASSERT_NE(popup->slider_Time->fillRect(), nullptr) << "a bar without a fill shows nothing";
+        EXPECT_NEAR(popup->slider_Time->fillRect()->anchorMax().x, 1.f, 1e-3f);
         game.Root().UserData().WaitForSave();
     } // killed with the popup open: no pause, no quit
     options.startUtc = start.AddHours(2).AddMinutes(1);
@@ -219,6 +225,32 @@ TEST(SeasonalOfflineStageTest, AKillWithTheOfflinePopupOpenKeepsTheIncome) {
         ASSERT_TRUE(game.Tap(popup->btn_Gem->gameObject()));
         EXPECT_EQ(seasons.GetCurrency(CID::Seasonal_Money) - money, expected);
         EXPECT_EQ(game.Root().UserData().Seasonaldata.Curseason.Offlinependingtime, 0);
+    }
+}
+
+// However far the player drags, the camera stays on the stage: its centre keeps to the stage's middle and to the
+// stage's own range of heights, so no empty colour shows beyond the art.
+TEST_F(SeasonalStageTest, DragsKeepTheCameraOnTheStage) {
+    InGameSeasonalStage* stage = Enter();
+    ASSERT_NE(stage, nullptr);
+    const InGameSeasonalCameraPadding* padding = stage->GetComponent<InGameSeasonalCameraPadding>();
+    ASSERT_NE(padding, nullptr);
+    eng::Camera* camera = Mode()->MainCamera();
+    const eng::Vector2Int size = game->Engine().Service<eng::RenderService>().ScreenSize();
+    const eng::Vector2 centre{static_cast<float>(size.x) * 0.5f, static_cast<float>(size.y) * 0.5f};
+    const float far = static_cast<float>(size.y) * 3.f;
+    const struct {
+        const char* name;
+        eng::Vector2 by;
+    } drags[] = {{"down", {0.f, -far}}, {"up", {0.f, far}}, {"up again", {0.f, far}}, {"sideways", {far, 0.f}}};
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.name);
+        game->Drag(centre, {centre.x + d.by.x * 0.2f, centre.y + d.by.y * 0.2f}, 6);
+        game->StepSeconds(1.5);
+        const eng::Vector3 at = camera->transform()->Position();
+        EXPECT_NEAR(at.x, 0.f, 1e-3f);
+        EXPECT_GE(at.y, padding->cameraMinYPadding - 1e-3f);
+        EXPECT_LE(at.y, padding->cameraMaxYPadding + 1e-3f);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/PlatformTestSupport.h"
@@ -36,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -169,6 +171,12 @@ TEST_F(SniperScenePlayTest, ABarrelKillingTheLastEnemyAfterTheRecoilWinsTheBattl
     ASSERT_TRUE(game->StepUntil([this] { return !Mode()->IsRecoiling(); }, 120));
     ASSERT_FALSE(first->IsAlive());
     ASSERT_FALSE(Mode()->IsBattleEnd());
+    // The killed gunman falls to one side instead of standing on.
+    game->StepSeconds(InGameSniperEnemy::kDeathFallSeconds + 0.1);
+    const float lean = first->charAnim->transform()->LocalEulerAngles().z;
+    EXPECT_NEAR(std::abs(lean > 180.f ? lean - 360.f : lean), InGameSniperEnemy::kDeathFallDegrees, 1.f) << lean;
+    const float standing = last->charAnim->transform()->LocalEulerAngles().z;
+    EXPECT_NEAR(standing > 180.f ? standing - 360.f : standing, 0.f, 1e-3f);
 
     // The last gunman walks up to a barrel, and the barrel goes off by itself, outside any shot.
     SniperBomb* barrel = stage->GetBombs()[0].Get();

@@ -32,6 +32,7 @@
 #include "game/sniper/PageSniperMain.h"
 #include "game/sniper/SniperSystem.h"
 #include "game/tutorial/TutorialConversation.h"
+#include "game/tutorial/TutorialEntity.h"
 #include "game/tutorial/TutorialEntityClickWait.h"
 #include "game/tutorial/TutorialEntityFunc.h"
 #include "game/world/FacilitySystem.h"
@@ -205,6 +206,31 @@ T* OpenScreen(gametest::GameHarness& game) {
     return screen != nullptr && screen->IsOpen() ? screen : nullptr;
 }
 
+// The scenario waits while the player meets the recruit: each manager's intro tapped, its card continued, and the
+// summary closed.
+void WatchTheRecruit(gametest::GameHarness& game, TutorialEntity& step) {
+    // Only a step that waits for the page to go: the player does not hurry past words said meanwhile.
+    const auto* wait = dynamic_cast<TutorialEntityWaitUIBase*>(&step);
+    if (wait == nullptr || wait->showWait || wait->uiBaseType != TutorialEntityWaitUIBase::UIBaseType::PageGachaInfo) {
+        return;
+    }
+    game.StepSeconds(0.6);
+    PageGachaInfo* page = OpenScreen<PageGachaInfo>(game);
+    if (page == nullptr) {
+        return;
+    }
+    using View = PageGachaInfo::E_VIEW_STATE;
+    for (int guard = 0; guard < 40 && page->ViewState() != View::SUMMARY; ++guard) {
+        if (page->ViewState() == View::INTRO) {
+            game.Tap(page->btn_Intro_Tap->gameObject());
+        } else if (page->ViewState() == View::DETAIL) {
+            game.Tap(page->btn_Continue->gameObject());
+        }
+        game.StepSeconds(0.5);
+    }
+    game.Tap(page->btn_Complete->gameObject());
+}
+
 // A build step waits for the building's timer: the player comes back when it has run out.
 Act WaitOutBuilds(double seconds) {
     return [seconds](gametest::GameHarness& game, TutorialEntity& step) {
@@ -291,11 +317,12 @@ std::vector<Scenario> Scenarios() {
          [](gametest::GameHarness& game) {
              game.Root().ContentsOpenSystem().SetContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MANAGER);
          },
-         {},
+         WatchTheRecruit,
          {"tap 9", "tap 10"},
          [](gametest::GameHarness& game) {
+             // The closing words came once the player had met the recruit and closed its page.
+             EXPECT_EQ(OpenScreen<PageGachaInfo>(game), nullptr);
              // The tutorial's key went on the first recruit.
-             EXPECT_NE(OpenScreen<PageGachaInfo>(game), nullptr);
              EXPECT_EQ(game.Data().CurMode->StageData.GetCurrency(CID::Key), eng::BigInteger(0));
              EXPECT_FALSE(game.Root().ManagerSystem().IsEmptyManager());
          }},

@@ -278,7 +278,6 @@ AD_BUTTONS = [
     ('UI/Popup/PopupOfflineNotice', 'Panel/btn_Ads'),
     ('UI/Popup/PopupOfflineRewards', 'Panel/btn_Ads'),
     ('UI/Popup/PopupFollowerRecharge', 'Panel/btn_Ads'),
-    ('BuildUI', 'btn_BuildSkip/btn_AdsSkip'),
 ]
 
 

@@ -381,6 +381,8 @@ TEXTS = {
     'str_manager_sale': ('할인', 'Sale', 'セール', 'Oferta', 'Скидка', 'Giảm giá'),
     'str_manager_grade_rare': ('레어', 'Rare', 'レア', 'Raro', 'Редкий', 'Hiếm'),
     'str_manager_grade_epic': ('에픽', 'Epic', 'エピック', 'Épico', 'Эпический', 'Sử thi'),
+    'str_manager_grade_legend': ('레전드', 'Legend', 'レジェンド', 'Leyenda', 'Легенда', 'Huyền thoại'),
+    'str_manager_grade_mystic': ('미스틱', 'Mystic', 'ミスティック', 'Místico', 'Мистический', 'Thần bí'),
     'str_manager_box_progress': ('상자 레벨', 'Box level', 'ボックスレベル', 'Nivel de la caja', 'Уровень ящика', 'Cấp hộp'),
     'str_shop_package_name_151': ('전설 매니저 패키지', 'Legend manager pack', 'レジェンドマネージャーパック',
                                   'Lote de encargado legendario', 'Набор легендарного управляющего', 'Gói quản lý huyền thoại'),

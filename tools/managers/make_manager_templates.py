@@ -392,6 +392,7 @@ def popup_manager_info():
     fields = {
         "img_FacilityIcon": f"{p}/Facility/img_FacilityIcon", "img_CharacterIcon": f"{p}/Portrait/img_CharacterIcon",
         "img_CharacterGradeBG": f"{p}/Portrait", "img_GradeTag": f"{p}/img_GradeTag",
+        "text_Grade": f"{p}/img_GradeTag/text_Grade",
         "img_CharacterLevelUpArrow": f"{p}/Portrait/img_CharacterLevelUpArrow", "text_Name": f"{p}/text_Name",
         "text_FacilityDesc": f"{p}/Facility/text_FacilityDesc", "text_Level": f"{p}/Portrait/text_Level",
         "text_Exp": f"{p}/Portrait/Cards/text_Exp", "text_CardCount": f"{p}/CardRow/text_CardCount",
@@ -429,7 +430,8 @@ def popup_manager_info():
     pr_btn = f"{p}/Buttons/btn_Promote"
     panel = [
         node("text_Name", rect((60, 640), (620, 90)), [text("", 58, INK, LEFT, True)]),
-        node("img_GradeTag", rect((-350, 640), (140, 52)), [image(MANAGER + "Manager_GradeTag02_Rare", sliced=True)]),
+        node("img_GradeTag", rect((-350, 640), (140, 52)), [image(MANAGER + "Manager_GradeTag02_Rare", sliced=True)],
+             [node("text_Grade", stretch(), [text("", 30, WHITE, CENTER, True)])]),
         close_icon(),
         node("Portrait", rect((-250, 330), (340, 450)), [image(MANAGER + "Manager_CardPopup_Rare", sliced=True)], [
             node("obj_FxLv", rect((0, 30), (420, 420)), [image("Fx_Ring", "#F2B632CC", aspect=True), pop_in(0.4)],
@@ -896,7 +898,7 @@ def popup_upgrade():
 
 def manager_list_cell(at):
     refs = {"img_GradeBG": f"{at}/img_GradeBG", "img_Icon": f"{at}/img_GradeBG/img_Icon",
-            "img_CurrencyIcon": f"{at}/img_CurrencyIcon", "text_Level": f"{at}/text_Level",
+            "img_CurrencyIcon": f"{at}/img_CurrencyIcon", "text_Level": f"{at}/text_Level", "text_Name": f"{at}/text_Name",
             "text_Value": f"{at}/text_Value", "text_NextValue": f"{at}/text_NextValue", "btn_Equip": f"{at}/btn_Equip"}
     return node("Item_ManagerList", rect((0, 0), (820, 170)), [
         dict({"type": "Item_ManagerList"}, **refs),
@@ -906,6 +908,7 @@ def manager_list_cell(at):
         node("img_GradeBG", rect((-320, 0), (130, 150)), [image(MANAGER + "Manager_CardList_Rare", sliced=True)],
              [node("img_Icon", rect((0, 4), (116, 116)), [image(MANAGER + "Manager_Character_1", aspect=True)])]),
         node("text_Level", rect((-150, 34), (180, 56)), [text("", 38, INK, LEFT, True)]),
+        node("text_Name", rect((60, 34), (240, 56)), [text("", 36, INK, LEFT, True)]),
         node("text_Value", rect((-150, -30), (180, 50)),
              [text("", 30, INK, LEFT), {"type": "LocalizeString", "keyLocalize": "str_manager_income"}]),
         pic("img_CurrencyIcon", None, (0, -30), (56, 56)),

@@ -267,8 +267,15 @@ def offline_popup():
                     ui("Icon", rect((-160, 0), (96, 96)), [image("Atlas_UI_Dynamic/Dynamic_Icon_Spawner")]),
                     ui("text_Income", rect((50, 0), (320, 100)), text(60, bold=True)),
                 ]),
-                ui("slider_Time", rect((0, -40), (620, 36)), [image("Common_Frame_Panel", sliced=True),
-                                                              {"type": "Slider", "interactable": False}]),
+                # The bar needs a fill for its value to show: the time away against the most that pays.
+                ui("slider_Time", rect((0, -40), (620, 36)), [
+                    {"type": "Slider", "fillRect": at + "slider_Time/Fill Area/Fill", "interactable": False,
+                     "minValue": 0, "maxValue": 1, "value": 0}], [
+                    ui("Background", rect(anchor=(0, 0), anchor_max=(1, 1)), [image("Common_Progress_Bg", sliced=True)]),
+                    ui("Fill Area", rect(anchor=(0, 0), anchor_max=(1, 1)), None, [
+                        ui("Fill", rect(anchor=(0, 0), anchor_max=(1, 1)),
+                           [image("Common_Progress_Fill_Green", sliced=True)])]),
+                ]),
                 ui("text_Time", rect((0, -95), (620, 56)), text(34)),
                 btn("btn_Reward", "Common_Btn_Green", (-200, -250), (340, 130), [
                     ui("Label", rect((0, 0), (300, 110)), text(46, "#FFFFFF", True, "str_offline_claim"))]),

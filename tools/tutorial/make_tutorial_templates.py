@@ -317,6 +317,8 @@ def scenarios():
     s.wait_ui("PageManager", openskip=True)
     s.tap("PageManager_GachaBtn", "str_tuto_4_5")
     s.wait_ui("PageGachaInfo", openskip=True)
+    # The praise waits for the player to have met the manager: the recruit's page closes first.
+    s.wait_ui("PageGachaInfo", show=False)
     s.talk("str_tuto_4_6", lock=False)
     out.append(s)
 

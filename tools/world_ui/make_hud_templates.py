@@ -497,13 +497,10 @@ def build_ui():
     ], active=False)
     complete = btn("btn_BuildComplete", "Common_Btn_Yellow", (0, -70), (300, 90), [
         txt("text_Complete", (0, 0), (280, 80), 34, INK)], active=False)
-    skip = btn("btn_BuildSkip", "Common_Frame_Panel", (0, -70), (320, 90), [
-        btn("btn_BuildFast", "Common_Btn_Blue", (-70, 0), (160, 76), [
-            img("Icon", "Common_Icon_Goods_Gem", (-40, 0), (50, 50)),
-            lab("Label", "str_skip", (24, 0), (90, 60), 28, WHITE)]),
-        btn("btn_AdsSkip", "Common_Btn_Yellow", (90, 0), (120, 76), [
-            img("Icon", "Common_Icon_Goods_Ads", (0, 0), (56, 56))]),
-    ], active=False)
+    # One button: the time-skip popup it opens shows the gem price and the ad skip, so nothing is paid unseen.
+    skip = btn("btn_BuildSkip", "Common_Btn_Blue", (0, -70), (280, 90), [
+        img("Icon", "Atlas_UI_Dynamic/Dynamic_Icon_Time", (-80, 0), (56, 56)),
+        lab("Label", "str_skip", (30, 0), (170, 70), 34, WHITE)], active=False)
     cheat = btn("btn_BuildCheat", "Common_Btn_Gray", (200, 120), (60, 60), active=False)
     fields = floating_fields(
         "BuildUI", obj_Unlock="obj_Unlock", text_Name="obj_Unlock/text_Name", text_Desc="obj_Unlock/text_Desc",
@@ -514,8 +511,7 @@ def build_ui():
         img_BuildInfo_Icon_2="obj_Unlock/obj_BuildInfos/img_BuildInfo_Icon_2", obj_Timer="obj_Timer",
         slider_Timer="obj_Timer/slider_Timer", text_Timer="obj_Timer/text_Timer",
         text_Complete="btn_BuildComplete/text_Complete", text_SkipPrice="obj_Timer/text_SkipPrice",
-        btn_BuildComplete="btn_BuildComplete", btn_BuildSkip="btn_BuildSkip", btn_BuildCheat="btn_BuildCheat",
-        btn_BuildFast="btn_BuildSkip/btn_BuildFast", btn_AdsSkip="btn_BuildSkip/btn_AdsSkip")
+        btn_BuildComplete="btn_BuildComplete", btn_BuildSkip="btn_BuildSkip", btn_BuildCheat="btn_BuildCheat")
     # Low enough over its anchor to cover the facility panel's own build button beneath it.
     return resolve(panel_root("BuildUI", (480, 300), [fields], [offer, timer, complete, skip, cheat],
                               pivot=(0.5, 0.2)))

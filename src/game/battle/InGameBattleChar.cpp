@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/DOTween.h"
+#include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "game/battle/BattleCharacterUI.h"
 #include "game/battle/BattleManager.h"
@@ -257,6 +258,8 @@ void InGameBattleChar::ReadyBattleCharacter() {
 
 void InGameBattleChar::Destroy() {
     battleNudgeTween.Kill();
+    poseTween.Kill();
+    lungeTween.Kill();
     if (eng::GameObject* model = obj_Character.Get()) {
         Release(model);
     }
@@ -273,6 +276,7 @@ void InGameBattleChar::PlayPose(E_CHARACTER_STATE state) {
         return;
     }
     SetAni(state, IsEnemy ? E_CHARACTER_DIR::Left : E_CHARACTER_DIR::Right);
+    PoseModel(state == E_CHARACTER_STATE::Death);
 }
 
 // ---- buffs
@@ -559,6 +563,7 @@ void InGameBattleChar::StartAttackAni(const DamageHitResult& result) {
     list_DamageResults = {result};
     curAttackAniName = AttackAniName(weaponType, IsEnemy);
     SetTargetAttackRot(result.Target.Get());
+    LungeToward(result.Target.Get());
     IsAttackAnimPlaying = true;
     attackAnimElapsed = 0.f;
     if (!PlayAttackState()) {
@@ -578,6 +583,7 @@ void InGameBattleChar::StartSkillAttackAni(const std::vector<DamageHitResult>& r
     curAttackAniName = AttackAniName(weaponType, IsEnemy);
     if (!results.empty()) {
         SetTargetAttackRot(results.front().Target.Get());
+        LungeToward(results.front().Target.Get());
     }
     if (skillIdx == 5) {
         curAttackAniName.clear();

@@ -141,6 +141,12 @@ public:
 
     void Serialize(eng::Fields& f) override;
 
+    // A fallen fighter lies this far over, backwards from its side; an attack leans this far toward the target.
+    static constexpr float kFallDegrees = 90.f;
+    static constexpr float kFallSeconds = 0.35f;
+    static constexpr float kLungeDistance = 0.35f;
+    static constexpr float kLungeSeconds = 0.3f;
+
 protected:
     void Update() override;
 
@@ -174,6 +180,11 @@ private:
     eng::Vector3 battleNudgeBaseLocal{};
     int battleNudgeStep = 0;
     eng::TweenHandle battleNudgeTween;
+    // Our animators pose nothing: the fall at death and the lunge of an attack are tweens of the model.
+    eng::TweenHandle poseTween;
+    eng::TweenHandle lungeTween;
+    void PoseModel(bool fallen);
+    void LungeToward(const InGameBattleChar* target);
     int _skillIdx = -1;
     eng::Ref<eng::GameObject> obj_SignatureAura;
     eng::Ref<eng::GameObject> pf_SignatureAuraSrc;

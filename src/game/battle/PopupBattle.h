@@ -91,10 +91,12 @@ public:
     // Redraws every package button of the holder (after a purchase).
     void RefreshPackages();
     // The two offers, each shown once per save; true when it opened a popup.
-    bool CheckOpenPackage_Battle();
-    bool CheckOpenPackage_EpicManager();
-    // The battle subscription's offer, and the epic manager's only when the first opened nothing.
+    static bool CheckOpenPackage_Battle();
+    static bool CheckOpenPackage_EpicManager();
+    // The battle subscription's offer, and the epic manager's only when the first opened nothing; queued until
+    // no popup is open, so it never covers the deck while the player chooses.
     void CheckOpenPackage();
+    static constexpr const char* kPackageOfferAction = "PopupBattle_PackageOffer";
 
     void Serialize(eng::Fields& f) override;
 

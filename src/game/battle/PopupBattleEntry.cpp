@@ -134,6 +134,15 @@ void PopupBattleEntry::RedrawInfo() {
             marker->SetId(static_cast<int>(i) + 1, pos);
         }
     }
+    // The flag stands over the stage being played, not where the template left it.
+    eng::GameObject* flag = obj_Progress.Get();
+    if (flag != nullptr && pos >= 1 && static_cast<size_t>(pos) <= list_Stages.size()) {
+        if (const Item_Stage* current = list_Stages[static_cast<size_t>(pos) - 1].Get()) {
+            eng::Vector3 at = flag->transform()->Position();
+            at.x = current->transform()->Position().x;
+            flag->transform()->SetPosition(at);
+        }
+    }
 
     if (eng::Image* boss = img_BossIcon.Get()) {
         eng::DOKill(boss);

@@ -90,9 +90,17 @@ bool PopupBattle::CheckOpenPackage_EpicManager() {
 }
 
 void PopupBattle::CheckOpenPackage() {
-    if (!CheckOpenPackage_Battle()) {
-        CheckOpenPackage_EpicManager();
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
     }
+    // The offers wait until the player has left the battle's screens: never over the deck being chosen. The
+    // battle popup may be gone by then: the checks need nothing of it.
+    root->UISystem().OpenUIReady(kPackageOfferAction, [] {
+        if (!CheckOpenPackage_Battle()) {
+            CheckOpenPackage_EpicManager();
+        }
+    });
 }
 
 void PopupBattle::OpenSubscribeOffer(std::function<void(bool)> onOpened, std::function<void()> onClose) {

@@ -141,4 +141,11 @@ void Item_Manager::OnClick_Info() {
     const int idx = _idx;
     const bool fromPage = _place == E_PLACE::MANAGER;
     ui->OpenUI<PopupManagerInfo>([idx, fromPage](PopupManagerInfo* popup) { popup->SetInfo(idx, fromPage); });
+    if (fromPage) {
+        // The card was viewed: its new mark goes now, not at the page's next showing.
+        if (ManagerSystem* managers = ManagerViews::Managers()) {
+            managers->SetManagerNewHide(idx);
+        }
+        RedrawInfo();
+    }
 }

@@ -19,8 +19,8 @@
 
 Item_ManagerList::Item_ManagerList(const Item_ManagerList& other)
     : eng::Behaviour(other), img_GradeBG(other.img_GradeBG), img_Icon(other.img_Icon),
-      img_CurrencyIcon(other.img_CurrencyIcon), text_Level(other.text_Level), text_Value(other.text_Value),
-      text_NextValue(other.text_NextValue), btn_Equip(other.btn_Equip) {}
+      img_CurrencyIcon(other.img_CurrencyIcon), text_Level(other.text_Level), text_Name(other.text_Name),
+      text_Value(other.text_Value), text_NextValue(other.text_NextValue), btn_Equip(other.btn_Equip) {}
 
 void Item_ManagerList::Serialize(eng::Fields& f) {
     eng::Behaviour::Serialize(f);
@@ -28,6 +28,7 @@ void Item_ManagerList::Serialize(eng::Fields& f) {
     f.Field("img_Icon", img_Icon);
     f.Field("img_CurrencyIcon", img_CurrencyIcon);
     f.Field("text_Level", text_Level);
+    f.Field("text_Name", text_Name);
     f.Field("text_Value", text_Value);
     f.Field("text_NextValue", text_NextValue);
     f.Field("btn_Equip", btn_Equip);
@@ -56,6 +57,7 @@ void Item_ManagerList::SetInfo(int managerIdx, std::function<void()> cbEquip) {
     ManagerViews::SetSprite(img_CurrencyIcon, ProjectUtility::GetCurrencyIcon(static_cast<int>(
                                                   ProjectUtility::GetFacilityCurrencyID(info->_facility_matching))));
     ManagerViews::SetText(text_Level, ManagerViews::LevelText(level));
+    ManagerViews::SetText(text_Name, ProjectUtility::GetLocal(info->_name));
     ManagerViews::SetText(text_NextValue, ManagerViews::PercentText(managers->GetCurrencyMultipleValue(managerIdx)));
     gameObject()->SetActive(true);
 }

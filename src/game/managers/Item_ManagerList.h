@@ -26,6 +26,8 @@ public:
     eng::Ref<eng::Image> img_Icon;
     eng::Ref<eng::Image> img_CurrencyIcon;
     eng::Ref<eng::Text> text_Level;
+    // Who the cell offers: faces alone don't tell managers apart in a long list.
+    eng::Ref<eng::Text> text_Name;
     eng::Ref<eng::Text> text_Value;
     eng::Ref<eng::Text> text_NextValue;
     eng::Ref<eng::Button> btn_Equip;

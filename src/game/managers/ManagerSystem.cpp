@@ -549,6 +549,15 @@ void ManagerSystem::Send(std::string_view eventName,
     VsAnalyticsProp::AllEvent(IngameEventType::None, eventName, args);
 }
 
+void ManagerSystem::SetManagerNewHide(int idx) {
+    ManagerData* record = GetManagerData(idx);
+    if (record == nullptr || !record->Isnew) {
+        return;
+    }
+    record->Isnew = false;
+    UpdateBadge(static_cast<int>(Category::ManagerNew));
+}
+
 void ManagerSystem::SetAllManagerNewHide() {
     if (GameRoot* root = GameRoot::Instance()) {
         for (auto& [idx, record] : root->UserData().Managerdata) {

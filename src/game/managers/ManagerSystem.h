@@ -139,6 +139,8 @@ public:
     void LogPromote(int idx, int type);
     // Clears every new mark (the manager page was shown).
     void SetAllManagerNewHide();
+    // One manager was looked at: its new mark goes.
+    void SetManagerNewHide(int idx);
     // Redraws the manager display of the facility the manager serves, when the world has it.
     void RedrawMatchingFacilityManagerInfo(int managerIdx);
     // What the last gem charge of a manager paid for (1 cards, 2 LuckyCoin, 3 both), until its next

@@ -20,6 +20,7 @@
 #include "game/ui_common/PopupToastmessage.h"
 
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -110,6 +111,15 @@ void ManagerViews::Bind(const eng::Ref<eng::Button>& button, eng::Component& own
 
 std::string ManagerViews::LevelText(int level) {
     return eng::Format("Lv.{0}", level);
+}
+
+std::string ManagerViews::GradeName(int grade) {
+    static constexpr const char* kKeys[] = {"str_manager_grade_rare", "str_manager_grade_epic",
+                                            "str_manager_grade_legend", "str_manager_grade_mystic"};
+    if (grade < 1 || grade > static_cast<int>(std::size(kKeys))) {
+        return {};
+    }
+    return ProjectUtility::GetLocal(kKeys[grade - 1]);
 }
 
 std::string ManagerViews::PercentText(int percent) {

@@ -54,6 +54,8 @@ public:
 
     // "Lv.{0}".
     static std::string LevelText(int level);
+    // The grade's localised name ("Rare", "Epic", ...); empty for a grade without one.
+    static std::string GradeName(int grade);
     // "+{0}%".
     static std::string PercentText(int percent);
     // A held amount in plain digits, coloured with "TextColor_Btn_Lack" when short.

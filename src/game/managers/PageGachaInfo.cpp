@@ -114,8 +114,10 @@ void PageGachaInfo::ActiveSkipBtn(bool isActive) {
 
 void PageGachaInfo::RedrawSkipButtons() {
     const bool shown = _isSkipAble && _viewState != E_VIEW_STATE::LEGEND_FIRST;
-    ManagerViews::SetActive(btn_Skip, shown);
-    ManagerViews::SetActive(btn_Intro_Skip, shown);
+    // One skip on screen at a time: the intro carries its own, the page's serves the other views.
+    const bool intro = _viewState == E_VIEW_STATE::INTRO;
+    ManagerViews::SetActive(btn_Skip, shown && !intro);
+    ManagerViews::SetActive(btn_Intro_Skip, shown && intro);
 }
 
 void PageGachaInfo::ShowNextManagerIntro() {
@@ -141,6 +143,7 @@ void PageGachaInfo::ShowNextManagerIntro() {
 
 void PageGachaInfo::ShowIntro() {
     _viewState = E_VIEW_STATE::INTRO;
+    RedrawSkipButtons();
     ManagerViews::SetSprite(img_Intro_Character, ProjectUtility::GetManagerIcon(_currentManagerIdx));
     PlayState("IntroShow");
 }
@@ -262,6 +265,7 @@ void PageGachaInfo::OnClick_Skip() {
 
 void PageGachaInfo::ShowGachaSummary() {
     _viewState = E_VIEW_STATE::SUMMARY;
+    RedrawSkipButtons();
     PlayState("Result");
     if (list_ResultItems.empty() || list_ResultItems.front().Get() == nullptr) {
         return;

@@ -77,6 +77,7 @@ void PopupManagerInfo::Serialize(eng::Fields& f) {
     f.Field("img_CharacterIcon", img_CharacterIcon);
     f.Field("img_CharacterGradeBG", img_CharacterGradeBG);
     f.Field("img_GradeTag", img_GradeTag);
+    f.Field("text_Grade", text_Grade);
     f.Field("img_CharacterLevelUpArrow", img_CharacterLevelUpArrow);
     f.Field("text_Name", text_Name);
     f.Field("text_FacilityDesc", text_FacilityDesc);
@@ -142,6 +143,9 @@ void PopupManagerInfo::SetInfo(int managerIdx) {
         return;
     }
     _currentGrade = info->_grade;
+    // A ring left from an earlier level-up (the popup closed before it went) never shows on a redraw.
+    StopCoroutine(levelUpFx_);
+    ManagerViews::SetActive(obj_FxLv, false);
     const int level = managers->GetLevel(managerIdx);
     const bool locked = level < 1;
 
@@ -159,6 +163,7 @@ void PopupManagerInfo::SetInfo(int managerIdx) {
     ManagerViews::SetSprite(img_CharacterGradeBG, ProjectUtility::GetManagerCardGradeBG(
                                                       info->_grade, locked, ConfigEnums::E_MANAGER_CARD_BGTYPE::POPUP));
     ManagerViews::SetSprite(img_GradeTag, ProjectUtility::GetManagerInfoGradeTag(info->_grade));
+    ManagerViews::SetText(text_Grade, ManagerViews::GradeName(info->_grade));
     ManagerViews::SetSprite(img_CharacterIcon, ProjectUtility::GetManagerIcon(managerIdx));
     ManagerViews::SetGray(img_CharacterIcon, locked);
 
@@ -483,6 +488,8 @@ void PopupManagerInfo::PlayLevelUpFx() {
     if (eng::GameObject* fx = obj_FxLv.Get()) {
         fx->SetActive(false);
         fx->SetActive(true);
+        StopCoroutine(levelUpFx_);
+        levelUpFx_ = StartCoroutine(HideLevelUpFxLater());
     }
     for (const ManagerInfoStatRow& row : list_StatRows) {
         PlayTweens(row.text_NextValue.Get());
@@ -491,6 +498,11 @@ void PopupManagerInfo::PlayLevelUpFx() {
     if (SoundPlayer* sound = SoundPlayer::Instance()) {
         sound->PlaySound("manager_upgrade");
     }
+}
+
+eng::Routine PopupManagerInfo::HideLevelUpFxLater() {
+    co_await eng::WaitForSeconds(kLevelUpFxSeconds);
+    ManagerViews::SetActive(obj_FxLv, false);
 }
 
 void PopupManagerInfo::ShowSkillLevelUpPopups(std::vector<std::pair<int, int>> skillLevelUps, int index) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "engine/routine/Routine.h"
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
 
@@ -55,6 +56,8 @@ public:
     eng::Ref<eng::Image> img_CharacterIcon;
     eng::Ref<eng::Image> img_CharacterGradeBG;
     eng::Ref<eng::Image> img_GradeTag;
+    // The grade's name on its tag.
+    eng::Ref<eng::Text> text_Grade;
     eng::Ref<eng::Image> img_CharacterLevelUpArrow;
     eng::Ref<eng::Text> text_Name;
     eng::Ref<eng::Text> text_FacilityDesc;
@@ -98,7 +101,9 @@ public:
     void OnClick_Hire();
     void OnClick_SkillTry();
     void OnClick_ChangeInfo(const std::string& key);
+    // The ring flashes over the portrait, then goes: it marks the moment, not the manager.
     void PlayLevelUpFx();
+    static constexpr double kLevelUpFxSeconds = 0.8;
     // Opens the notice of entry index; each notice opens the next when it closes.
     void ShowSkillLevelUpPopups(std::vector<std::pair<int, int>> skillLevelUps, int index);
 
@@ -115,6 +120,9 @@ public:
 
 private:
     void RedrawStats(int level, int promote, bool showNext, int nextLevel, int nextPromote);
+    eng::Routine HideLevelUpFxLater();
+
+    eng::RoutineHandle levelUpFx_;
 
     int _currentIdx = -1;
     int _currentGrade = -1;

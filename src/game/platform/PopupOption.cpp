@@ -83,13 +83,8 @@ void PopupOption::OnCreate() {
     if (eng::Button* b = faqBtn.Get()) {
         b->onClick.AddListener(eng::BindToLife(*this, [this] { OnClickFAQ(); }));
     }
+    FillLanguageList();
     if (eng::Dropdown* list = langDropdown.Get()) {
-        std::vector<std::string> options;
-        for (const char* name : kLanguageNames) {
-            options.push_back(LocalizeExtention::GetString(Texts(), std::string("str_popup_option_language_") + name));
-        }
-        list->ClearOptions();
-        list->AddOptions(options);
         list->onValueChanged.AddListener(eng::BindToLife(*this, [this](int index) { OnClickSelectLang(index); }));
     }
     if (eng::Text* version = text_Version.Get()) {
@@ -97,10 +92,25 @@ void PopupOption::OnCreate() {
     }
 }
 
+void PopupOption::FillLanguageList() {
+    eng::Dropdown* list = langDropdown.Get();
+    if (list == nullptr) {
+        return;
+    }
+    std::vector<std::string> options;
+    for (const char* name : kLanguageNames) {
+        options.push_back(LocalizeExtention::GetString(Texts(), std::string("str_popup_option_language_") + name));
+    }
+    list->ClearOptions();
+    list->AddOptions(options);
+}
+
 void PopupOption::OnShowBefore() {
     UIBase::OnShowBefore();
     GameRoot* root = GameRoot::Instance();
     if (eng::Dropdown* list = langDropdown.Get(); list != nullptr && root != nullptr) {
+        // The cached popup may come back after the language changed elsewhere.
+        FillLanguageList();
         list->SetValueWithoutNotify(root->UserData().Language);
     }
 }
@@ -142,6 +152,7 @@ void PopupOption::OnClickSelectLang(int index) {
     if (Config* config = Config::Instance()) {
         config->UpdateFallbackOrder(static_cast<Config::Language>(index));
     }
+    FillLanguageList();
     if (eng::Dropdown* list = langDropdown.Get()) {
         list->SetValueWithoutNotify(index);
     }

@@ -51,4 +51,8 @@ public:
     static std::string EscapeURL(std::string_view text);
     // The support mail's link for a signed-in user.
     static std::string MailLink(const std::string& address, const std::string& userId);
+
+private:
+    // Names every language in the current one, so the list's caption reads in the language it shows.
+    void FillLanguageList();
 };

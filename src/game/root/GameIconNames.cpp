@@ -95,9 +95,13 @@ std::optional<SpriteName> GameIconNames::RewardIcon(int rewardType, int rewardId
             }
         }
         return std::nullopt;
+    case RewardType::SkipTime:
+    case RewardType::SeasonalSkipTime:
+        // Time given is drawn as a clock: a reward cell must never show an empty frame.
+        return SpriteName{Atlas::Atlas_UI_Dynamic, "Dynamic_Icon_Time"};
     default:
-        // Sniper weapons come as sprites from the sniper system; skip times, trades and the random
-        // seasonal rewards have no picture of their own.
+        // Sniper weapons come as sprites from the sniper system; trades and the random seasonal rewards have
+        // no picture of their own.
         return std::nullopt;
     }
 }

@@ -10,6 +10,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/tween/Ease.h"
+#include "engine/tween/TransformTweens.h"
 #include "game/battle/BattleCharacterUI.h"
 #include "game/battle/CharacterParts.h"
 #include "game/framework/SoundPlayer.h"
@@ -124,6 +126,10 @@ void InGameSniperEnemy::InitSniperEnemy(int hp) {
     enemyHP = enemyMaxHP = std::max(hp, 0);
     battleState = E_BATTLE_STATE::ALIVE;
     IsInit = true;
+    // Standing again after an earlier fall.
+    if (eng::Transform* body = Body()) {
+        body->SetLocalEulerAngles({0.f, 0.f, 0.f});
+    }
     SetUpType();
     burstLeft = 0;
     bossPosIdx = 0;
@@ -613,6 +619,14 @@ void InGameSniperEnemy::RedrawHP() {
     }
 }
 
+eng::Transform* InGameSniperEnemy::Body() const {
+    if (eng::Transform* root = charRoot.Get()) {
+        return root;
+    }
+    eng::Animator* model = charAnim.Get();
+    return model != nullptr ? model->transform() : nullptr;
+}
+
 void InGameSniperEnemy::SetDie() {
     battleState = E_BATTLE_STATE::DIE;
     if (BattleCharacterUI* ui = ui_HP.Get()) {
@@ -624,6 +638,10 @@ void InGameSniperEnemy::SetDie() {
     const E_CHARACTER_DIR side = eng::Random::Value() < 0.5f ? E_CHARACTER_DIR::Right : E_CHARACTER_DIR::Left;
     SetAnimatorSpeed(1.f);
     InGameCharacter::SetAni(E_CHARACTER_STATE::Death, side);
+    if (eng::Transform* body = Body()) {
+        const float lean = side == E_CHARACTER_DIR::Right ? -kDeathFallDegrees : kDeathFallDegrees;
+        eng::DOLocalRotate(body, {0.f, 0.f, lean}, kDeathFallSeconds).SetEase(eng::Ease::InQuad).SetLink(gameObject());
+    }
 }
 
 void InGameSniperEnemy::OnDestroy() {

@@ -99,7 +99,10 @@ public:
     // A blast's share of the maximum hit points; a boss takes at most 0.6 of them per chain. The damage dealt.
     int SetBombDamage(float damageRate, int chainId);
     float GetBodyDistance(eng::Vector3 point) const;
+    // Dies: the body falls to the side of the death motion (our animators pose nothing, so the fall is a tween).
     void SetDie();
+    static constexpr float kDeathFallSeconds = 0.35f;
+    static constexpr float kDeathFallDegrees = 90.f;
     void OnAnimatorEvent(const std::string& key);
 
     // The plane distance from point to the closest point of body (to self without a body).
@@ -138,4 +141,6 @@ private:
     void RedrawHP();
     void LoadHPBar();
     eng::Vector3 UIPos() const;
+    // What falls at death: the character's root, else its animated model.
+    eng::Transform* Body() const;
 };

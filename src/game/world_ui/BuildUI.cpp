@@ -95,8 +95,6 @@ void BuildUI::Serialize(eng::Fields& f) {
     f.Field("btn_BuildComplete", btn_BuildComplete);
     f.Field("btn_BuildSkip", btn_BuildSkip);
     f.Field("btn_BuildCheat", btn_BuildCheat);
-    f.Field("btn_BuildFast", btn_BuildFast);
-    f.Field("btn_AdsSkip", btn_AdsSkip);
 }
 
 void BuildUI::Awake() {
@@ -105,8 +103,6 @@ void BuildUI::Awake() {
     panel::Listen(btn_BuildPrice, this, &BuildUI::OnClick_Build);
     panel::Listen(btn_BuildComplete, this, &BuildUI::OnClick_BuildComplete);
     panel::Listen(btn_BuildSkip, this, &BuildUI::OnClick_BuildSkip);
-    panel::Listen(btn_BuildFast, this, &BuildUI::OnClick_BuildFast);
-    panel::Listen(btn_AdsSkip, this, &BuildUI::OnClick_AdsSkip);
     GameRoot* root = Root();
     if (root == nullptr) {
         return;

@@ -53,9 +53,6 @@ public:
     eng::Ref<eng::Button> btn_BuildComplete;
     eng::Ref<eng::Button> btn_BuildSkip;
     eng::Ref<eng::Button> btn_BuildCheat;
-    // The template's buttons for the gem skip and the ad skip.
-    eng::Ref<eng::Button> btn_BuildFast;
-    eng::Ref<eng::Button> btn_AdsSkip;
 
     // ---- state
     bool IsBuildTimer = false;

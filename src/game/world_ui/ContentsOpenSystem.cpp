@@ -174,7 +174,11 @@ void ContentsOpenSystem::SetContentsOpen(Content content) {
     }
     switch (content) {
     case Content::REVIEW:
-        root->UISystem().OpenUI<PopupReview>();
+        root->UISystem().OpenUIReady(kReviewAction, [] {
+            if (GameRoot* r = GameRoot::Instance()) {
+                r->UISystem().OpenUI<PopupReview>();
+            }
+        });
         break;
     case Content::MANAGER:
         root->TutorialSystem().StartTutorial(kTutorialManager, {}, false);

@@ -28,6 +28,8 @@ public:
     // The pending screen actions of the two announcements.
     static constexpr const char* kSniperUnlockAction = "ContentsUnlock_Sniper";
     static constexpr const char* kSeasonalUnlockAction = "ContentsUnlock_Seasonal";
+    // The review request waits its turn too: it comes with a chapter, whose own announcement goes first.
+    static constexpr const char* kReviewAction = "ContentsOpen_Review";
     // The seasonal announcement asks the popup queue this often while it waits.
     static constexpr double kSeasonalPollSeconds = 0.5;
     // The icon flight takes 0.75 s; the screen is never held locked longer than this (unscaled).

@@ -72,7 +72,9 @@ TEST_F(ManagerRecruitScreensTest, TheResultFlowWithANewLegendSecondOfThree) {
     EXPECT_NEAR(MusicVolume(), PageGachaInfo::kMusicVolume, 1e-3);
     EXPECT_EQ(page->ViewState(), View::INTRO);
     EXPECT_EQ(page->CurrentManagerIdx(), 1);
-    EXPECT_TRUE(Shown(page->btn_Skip));
+    // One skip on screen: the intro's own.
+    EXPECT_TRUE(Shown(page->btn_Intro_Skip));
+    EXPECT_FALSE(Shown(page->btn_Skip));
     Next(*page);
     EXPECT_EQ(page->ViewState(), View::DETAIL);
     EXPECT_TRUE(ShownObject(page->obj_NewTag));
@@ -209,6 +211,7 @@ TEST_F(ManagerRecruitScreensTest, RecruitingFromThePage) {
     ASSERT_TRUE(Tap(page->btn_ManagerGacha));
     ASSERT_TRUE(game.StepUntil([this] { return Opened<PageGachaInfo>() != nullptr; }, 120));
     EXPECT_TRUE(Shown(Opened<PageGachaInfo>()->btn_Intro_Skip));
+    EXPECT_FALSE(Shown(Opened<PageGachaInfo>()->btn_Skip)) << "one skip at a time";
     ASSERT_TRUE(Tap(Opened<PageGachaInfo>()->btn_Intro_Skip));
     ASSERT_TRUE(Tap(Opened<PageGachaInfo>()->btn_Skip));
     ASSERT_TRUE(Closed<PageGachaInfo>());

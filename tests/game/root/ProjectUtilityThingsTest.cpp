@@ -64,9 +64,10 @@ TEST_F(ProjectUtilityThingsTest, RewardIconsOfEveryKindAndMissingRows) {
         {RT::SeasonalBox, 1, std::nullopt},
         // Kinds without a picture of their own; sniper weapons come from the sniper system.
         {RT::None, 1, std::nullopt},
-        {RT::SkipTime, 1, std::nullopt},
         {RT::MergeTrade, 1, std::nullopt},
-        {RT::SeasonalSkipTime, 1, std::nullopt},
+        // Time rewards show a clock.
+        {RT::SkipTime, 1, Sprite(Atlas::Atlas_UI_Dynamic, "Dynamic_Icon_Time")},
+        {RT::SeasonalSkipTime, 0, Sprite(Atlas::Atlas_UI_Dynamic, "Dynamic_Icon_Time")},
         {RT::SeasonalManagerGrade, 1, std::nullopt},
         {RT::SeasonalManagerRandom, 1, std::nullopt},
         {RT::SeasonalFacilityRandom, 1, std::nullopt},

@@ -23,7 +23,9 @@ void InGameSeasonalCameraPadding::SetCamera() {
         return;
     }
     mode->SetCameraZoom(camZoom, camZoom, camZoom, true);
-    mode->SetCameraBound(0.f, cameraMinYPadding, 0.f, cameraMaxYPadding);
+    // The paddings are where the camera's centre may go; the controller's bounds are the edges of what may
+    // show, so they reach one half-height (the fixed zoom) further. x stays on the stage's middle.
+    mode->SetCameraBound(0.f, cameraMinYPadding - camZoom, 0.f, cameraMaxYPadding + camZoom);
     if (eng::Camera* camera = mode->MainCamera()) {
         eng::Transform* t = camera->transform();
         t->SetPosition({0.f, camStartY, t->Position().z});
