@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
             root->InitGameSystem();
             SeasonalSystem& seasons = root->SeasonalSystem();
             const eng::DateTime start = seasons.GetStartDate(seasonIdx);
-            TimeSystem::SetCheatTime(start);
+            TimeSystem::SetClock(start);
             seasons.StartNewSeason();
             if (!seasons.IsCurSeasonActive()) {
                 std::fprintf(stderr, "season_sim: season %d does not start at its start date\n", seasonIdx);

@@ -49,7 +49,7 @@ public:
         Tables::CreateNow();
         root_ = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
         root_->UserData().Load();
-        TimeSystem::SetCheatTime(eng::DateTime(2026, 3, 10, 12, 0, 0));
+        TimeSystem::SetClock(eng::DateTime(2026, 3, 10, 12, 0, 0));
         root_->InitGameSystem();
         engine_->Service<RootRunState>().loadComplete = true;
     }

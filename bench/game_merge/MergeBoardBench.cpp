@@ -56,7 +56,7 @@ public:
         Tables::CreateNow();
         root_ = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
         root_->UserData().Load();
-        TimeSystem::SetCheatTime(eng::DateTime(2026, 3, 10, 12, 0, 0));
+        TimeSystem::SetClock(eng::DateTime(2026, 3, 10, 12, 0, 0));
         root_->InitGameSystem();
         FacilityData& den = *root_->FacilitySystem().GetFacilityData(kCreatures);
         den.Isopen.SetValue(true);

@@ -64,7 +64,7 @@ public:
         Tables::CreateNow();
         root_ = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
         root_->UserData().Load();
-        TimeSystem::SetCheatTime(kNow);
+        TimeSystem::SetClock(kNow);
         root_->InitGameSystem();
         FacilityData& den = *root_->FacilitySystem().GetFacilityData(kCreatures);
         den.Isopen.SetValue(true);

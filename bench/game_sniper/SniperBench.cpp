@@ -44,7 +44,7 @@ public:
         Tables::CreateNow();
         root_ = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
         ok_ = Tables::Instance() != nullptr && root_->UserData().Load();
-        TimeSystem::SetCheatTime(kNow);
+        TimeSystem::SetClock(kNow);
         if (ok_) {
             root_->InitGameSystem();
         }

@@ -41,7 +41,7 @@ void BM_FollowerCampUpdateAfterClosure(benchmark::State& state) {
             state.SkipWithError("no tables or no save");
         } else {
             const eng::DateTime now(2026, 3, 10, 12, 0, 0);
-            TimeSystem::SetCheatTime(now);
+            TimeSystem::SetClock(now);
             root->InitGameSystem();
             FollowerCampSystem& camp = root->FollowerCampSystem();
             FollowerCampData& record = root->UserData().CurMode->StageData.Followercampdata;

@@ -52,7 +52,7 @@ public:
         Tables::CreateNow();
         root_ = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
         root_->UserData().Load();
-        TimeSystem::SetCheatTime(eng::DateTime(2026, 3, 10, 12, 0, 0));
+        TimeSystem::SetClock(eng::DateTime(2026, 3, 10, 12, 0, 0));
         root_->InitGameSystem();
         for (int idx = 1; idx <= 20; ++idx) {
             FacilityData& data = *root_->FacilitySystem().GetFacilityData(idx);

@@ -59,7 +59,7 @@ public:
         Tables::CreateNow();
         root_ = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
         root_->UserData().Load();
-        TimeSystem::SetCheatTime(eng::DateTime(2026, 3, 10, 12, 0, 0));
+        TimeSystem::SetClock(eng::DateTime(2026, 3, 10, 12, 0, 0));
         root_->InitGameSystem();
         StageData& stage = root_->UserData().CurMode->StageData;
         stage.Missiondata.Chapter.SetValue(7);

@@ -46,7 +46,7 @@ public:
         Tables::CreateNow();
         root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
         ok = Tables::Instance() != nullptr && root->UserData().Load();
-        TimeSystem::SetCheatTime(eng::DateTime(2026, 3, 10, 12, 0, 0));
+        TimeSystem::SetClock(eng::DateTime(2026, 3, 10, 12, 0, 0));
         if (ok) {
             root->InitGameSystem();
         }

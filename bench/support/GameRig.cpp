@@ -35,7 +35,7 @@ GameRig::GameRig(GameRigOptions options) {
     Tables::CreateNow();
     root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
     ok = Tables::Instance() != nullptr && root->UserData().Load();
-    TimeSystem::SetCheatTime(options.now);
+    TimeSystem::SetClock(options.now);
 }
 
 GameRig::~GameRig() {

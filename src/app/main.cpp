@@ -9,8 +9,10 @@
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/AudioService.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/HapticsService.h"
 #include "engine/render/RenderService.h"
 #include "engine/sdl/SdlAudioDevice.h"
+#include "engine/sdl/SdlHapticDevice.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlRenderer.h"
 #include "game/root/GameEngine.h"
@@ -18,6 +20,7 @@
 #include "game/root/GameStart.h"
 #include "game/root/ProjectUtility.h"
 #include "game/samples/ContactSheet.h"
+#include "game/shop/ShopSystem.h"
 #include "sdk/LocalSignInDialog.h"
 #include "sdk/LocalStore.h"
 #include "sdk/LocalStoreDialog.h"
@@ -275,6 +278,8 @@ int RunWindow(eng::Engine& engine, const Options& o, const ProblemLog& problems)
     auto audio = std::make_unique<eng::SdlAudioDevice>();
     platform.SetAudioDevice(audio.get());
     engine.Service<eng::AudioService>().SetDevice(std::move(audio));
+    // The phone's vibration is a game controller's rumble here.
+    engine.Service<eng::HapticsService>().SetDevice(std::make_unique<eng::SdlHapticDevice>());
     // Minimising pauses (the game saves), restoring resumes; closing pauses first, then quits.
     platform.SetPauseCallback([] { GameRoot::ApplicationPause(true); });
     platform.SetResumeCallback([] { GameRoot::ApplicationPause(false); });
@@ -284,6 +289,7 @@ int RunWindow(eng::Engine& engine, const Options& o, const ProblemLog& problems)
     auto leave = [&engine](int status) {
         engine.Service<eng::RenderService>().SetRenderer(nullptr);
         engine.Service<eng::AudioService>().SetDevice(nullptr);
+        engine.Service<eng::HapticsService>().SetDevice(nullptr);
         engine.SetRealtimeClock(nullptr);
         return status;
     };
@@ -381,6 +387,10 @@ int main(int argc, char** argv) {
                 texts.pay = ProjectUtility::GetLocal("str_store_pay");
                 texts.decline = ProjectUtility::GetLocal("str_store_decline");
                 texts.cancel = ProjectUtility::GetLocal("str_store_cancel");
+                texts.productTitle = [](const std::string& productId) {
+                    GameRoot* root = GameRoot::Instance();
+                    return root != nullptr ? root->ShopSystem().GetProductTitle(productId) : std::string();
+                };
                 return texts;
             }));
             // The same for the review the game asks for: a dialog of stars above the game.

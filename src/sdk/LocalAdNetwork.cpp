@@ -187,7 +187,7 @@ private:
             return;
         }
         const int left = static_cast<int>(std::ceil(std::max(0.0, showLength_ - showElapsed_)));
-        if (eng::Transform* count = view->transform()->Find("text_Count")) {
+        if (eng::Transform* count = view->transform()->Find("Frame/text_Count")) {
             if (auto* text = count->gameObject()->GetComponent<eng::Text>()) {
                 text->SetText(left > 0 ? std::to_string(left) : std::string());
             }

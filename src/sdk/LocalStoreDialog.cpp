@@ -34,7 +34,11 @@ LocalStore::Dialog LocalStoreDialog::Make(TextSource texts) {
         eng::GameObject* root = frame.root;
         eng::GameObject* panel = frame.panel;
         Label(panel, t.title, 52, {0.5f, 0.82f}, {800, 90});
-        Label(panel, Fill(t.desc, product.id, product.localizedPriceString), 40, {0.5f, 0.55f}, {800, 160});
+        std::string title = t.productTitle ? t.productTitle(product.id) : std::string();
+        if (title.empty()) {
+            title = product.id;
+        }
+        Label(panel, Fill(t.desc, title, product.localizedPriceString), 40, {0.5f, 0.55f}, {800, 160});
 
         auto shared = std::make_shared<std::function<void(LocalStore::Answer)>>(std::move(answer));
         const eng::Ref<eng::GameObject> life(root);

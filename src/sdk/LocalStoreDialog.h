@@ -18,6 +18,8 @@ public:
         std::string pay = "Pay";
         std::string decline = "Decline";
         std::string cancel = "Cancel";
+        // The product's name as the game shows it; the store's id when it answers nothing.
+        std::function<std::string(const std::string& productId)> productTitle;
     };
     // The texts at the time of asking (the player may change the language).
     using TextSource = std::function<Texts()>;

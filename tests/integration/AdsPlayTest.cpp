@@ -98,7 +98,16 @@ TEST_F(AdsPlayTest, AFreeRunThenAWatchedAdRunTheGoodsBuff) {
     ASSERT_TRUE(game->StepUntil([this] { return Placeholder() != nullptr; }, 10));
     eng::GameObject* close = gametest::GameHarness::FindObject("AdPlaceholder/btn_Close");
     ASSERT_NE(close, nullptr);
-    game->StepSeconds(network->GetSettings().rewardedSeconds + 0.2);
+    // The seconds left until it pays count down under "AD", then give way to the close.
+    eng::GameObject* count = gametest::GameHarness::FindObject("AdPlaceholder/Frame/text_Count");
+    ASSERT_NE(count, nullptr);
+    const auto seconds = [count] { return count->GetComponent<eng::Text>()->text(); };
+    const int length = static_cast<int>(network->GetSettings().rewardedSeconds);
+    EXPECT_EQ(seconds(), std::to_string(length));
+    game->StepSeconds(1.2);
+    EXPECT_EQ(seconds(), std::to_string(length - 1));
+    game->StepSeconds(network->GetSettings().rewardedSeconds - 1.0);
+    EXPECT_EQ(seconds(), "");
     EXPECT_FALSE(Ads().IsBuffGoods.Value()) << "nothing before the ad is closed";
     ASSERT_TRUE(game->Tap(close));
     ASSERT_TRUE(game->StepUntil([this] { return Ads().IsBuffGoods.Value(); }, 30));

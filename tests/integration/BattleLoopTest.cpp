@@ -6,6 +6,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSystem.h"
@@ -246,6 +248,51 @@ TEST_F(BattleLoopTest, ALostStageIsRetriedFromTheResult) {
     PopupSubscribePackage* offer = WaitFor<PopupSubscribePackage>(game, 900);
     ASSERT_NE(offer, nullptr);
     EXPECT_EQ(OpenScreen<PopupBattle>(game), nullptr);
+}
+
+// The hit-point bars slide to a blow at half a bar a second, and a pale trail behind each follows slower still.
+TEST_F(BattleLoopTest, TheHitPointBarsSlideAndTheirTrailsLagBehind) {
+    PopupBattleEntry* entry = TapDungeon();
+    ASSERT_NE(entry, nullptr);
+    ASSERT_TRUE(game.Tap(entry->btn_Battle->gameObject()));
+    PopupBattle* battle = WaitFor<PopupBattle>(game);
+    ASSERT_NE(battle, nullptr);
+    const eng::Ref<PopupBattle> held(battle);
+    ASSERT_NE(battle->img_EnemyHP_Hit.Get(), nullptr);
+    ASSERT_NE(battle->img_PlayerHP_Hit.Get(), nullptr);
+    EXPECT_FLOAT_EQ(battle->slider_EnemyHP->value(), 1.f);
+    EXPECT_FLOAT_EQ(battle->img_EnemyHP_Hit->fillAmount(), 1.f);
+    for (const auto& cell : battle->list_ManagerList) {
+        if (cell.Get() != nullptr && cell->gameObject()->activeSelf() && !cell->IsSelected()) {
+            ASSERT_TRUE(game.Tap(cell->gameObject()));
+        }
+    }
+    BattleManager& engine = *game.Root().BattleSystem().GetBattleManager();
+    const auto enemyRatio = [&engine] {
+        const eng::BigInteger max = engine.GetEnemyTotalHP(true);
+        return max <= 0 ? 1.f : static_cast<float>((engine.GetEnemyTotalHP(false) * 100 / max).ToDouble() / 100.0);
+    };
+    ASSERT_TRUE(game.Tap(battle->btn_StartBattle->gameObject()));
+    ASSERT_TRUE(game.StepUntil([&] { return enemyRatio() < 1.f; }, 60 * 60)) << "a first blow lands";
+    const float hitAt = enemyRatio();
+    EXPECT_GT(battle->slider_EnemyHP->value(), hitAt) << "the bar does not jump";
+    bool trailSeenBehind = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        const float bar = battle->slider_EnemyHP->value();
+        const float trail = battle->img_EnemyHP_Hit->fillAmount();
+        EXPECT_GE(trail + 1e-4f, bar) << "the trail never runs ahead of the bar";
+        trailSeenBehind = trailSeenBehind || trail > bar + 1e-3f;
+        game.Step();
+    }
+    EXPECT_TRUE(trailSeenBehind);
+    // Once the battle is over, both come to rest on the last ratio.
+    PopupBattleResult* result = WaitFor<PopupBattleResult>(game, 60 * 180);
+    ASSERT_NE(result, nullptr);
+    game.StepSeconds(1.f / PopupBattle::kHpHitSpeed + 0.5f);
+    if (PopupBattle* still = held.Get(); still != nullptr && still->gameObject()->activeInHierarchy()) {
+        EXPECT_NEAR(still->slider_EnemyHP->value(), enemyRatio(), 1e-3f);
+        EXPECT_NEAR(still->img_EnemyHP_Hit->fillAmount(), enemyRatio(), 1e-3f);
+    }
 }
 
 TEST_F(BattleLoopTest, TheEntryZoomLandsOnTheDungeonDoor) {

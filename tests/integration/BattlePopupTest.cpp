@@ -19,10 +19,12 @@
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
+#include "game/shop/InAppPurchaseLocation.h"
 #include "game/shop/PopupSubscribePackage.h"
 #include "game/shop/ShopSystem.h"
 #include "game/world/InGameBaseStage.h"
 #include "support/game/BattleSetup.h"
+#include "support/game/FakeStore.h"
 #include "support/game/GameHarness.h"
 
 #include "engine/base/Random.h"
@@ -30,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -85,6 +88,23 @@ TEST_F(BattlePopupTest, TwelveOwnedThenThree) {
     popup->RedrawManagerList();
     EXPECT_EQ(Shown(*popup), (std::vector<int>{3, 1, 2}));
     EXPECT_EQ(popup->list_ManagerList.size(), 12u);
+}
+
+// A package bought while the battle screen is open puts its manager in the screen's list at once.
+TEST_F(BattlePopupTest, APackagesManagerJoinsTheOpenList) {
+    Own({1}, 1);
+    PopupBattle* popup = Open();
+    ASSERT_NE(popup, nullptr);
+    const std::vector<int> before = Shown(*popup);
+    ASSERT_EQ(std::count(before.begin(), before.end(), 14), 0);
+    game.Store().answer = gametest::FakeStore::Answer::Pay;
+    game.Root().ShopSystem().InappPurchase(
+        "pellorin_117_battle_manager", 117, InAppPurchaseLocation::battle, [] {}, [] {});
+    ASSERT_TRUE(game.StepUntil([this] { return game.Data().IsInappBuy("pellorin_117_battle_manager"); }, 300));
+    game.Step(2);
+    ASSERT_EQ(game.Root().UISystem().GetUI<PopupBattle>(), popup);
+    const std::vector<int> after = Shown(*popup);
+    EXPECT_EQ(std::count(after.begin(), after.end(), 14), 1) << "without reopening the screen";
 }
 
 TEST_F(BattlePopupTest, TapsPutManagersInTheDeckAndTakeThemOut) {

@@ -233,7 +233,7 @@ public:
 TEST_F(SeasonalTripTest, ARunningSeasonTakesThePlayerBackWithTheIdleWorldsStampKept) {
     ASSERT_EQ(game->Root().SeasonalSystem().GetEntryState(), SeasonalSystem::E_ENTRY_STATE::CONTINUE);
     const eng::DateTime stamp = game->Root().UserData().mainData.LastLoginTime;
-    TimeSystem::SetCheatTime(TimeSystem::GetCurTime() + eng::TimeSpan::FromMinutes(10));
+    TimeSystem::SetClock(TimeSystem::GetCurTime() + eng::TimeSpan::FromMinutes(10));
     ASSERT_TRUE(Trip());
     ASSERT_TRUE(game->StepUntil([this] { return InSeason(); }, 900));
     EXPECT_EQ(game->Root().UserData().mainData.LastLoginTime, stamp)
@@ -247,7 +247,7 @@ TEST_F(SeasonalTripTest, ASeasonThatEndedDuringTheTripKeepsThePlayerInTheIdleWor
     const eng::DateTime end = seasons.GetEndDate(seasons.GetCurSeason().Seasonidx);
     Battles().StartSeasonalTrialBattle(kTried);
     ASSERT_TRUE(game->StepUntil([this] { return Battles().IsTrialBattle() && CoverDown(); }, 900));
-    TimeSystem::SetCheatTime(end + eng::TimeSpan::FromMinutes(1));
+    TimeSystem::SetClock(end + eng::TimeSpan::FromMinutes(1));
     game->StepSeconds(1.5);
     ASSERT_EQ(seasons.GetEntryState(), SeasonalSystem::E_ENTRY_STATE::REWARD);
     BattleManager& engine = *Battles().GetBattleManager();

@@ -6,12 +6,14 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
+#include "game/platform/PopupOption.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
 #include "game/ui_common/PopupSimple.h"
 #include "game/ui_common/PopupUpdateReward.h"
 #include "game/ui_common/RecycleScrollRect.h"
 #include "game/ui_common/TestSlot.h"
+#include "game/world_ui/HUDTotal.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +171,24 @@ TEST_F(CommonUIPlayTest, TheTestListScrollsUnderAFingerAndATapNamesTheRow) {
     ASSERT_TRUE(game.StepUntil([&] { return input.IsScriptIdle(); }));
     game.Step(2);
     EXPECT_EQ(log.Count("clicked index:" + std::to_string(item)), 1);
+}
+
+// A popup opened and closed by taps plays its whole hide; nothing in the session is left unanswered.
+TEST(CommonUITest, APopupOpenedAndClosedLeavesNoUnhandledAnimationEvent) {
+    eng::ScopedLogCapture log;
+    GameHarness game;
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.StepUntil([&] { return !LoadingShown(game); }));
+    ASSERT_TRUE(game.Tap(game.Root().HudTotal()->btn_Option->gameObject()));
+    ASSERT_TRUE(game.StepUntil([&] { return game.Root().UISystem().isOpenUI<PopupOption>(); }));
+    game.StepSeconds(1);
+    PopupOption* popup = game.Root().UISystem().GetUI<PopupOption>();
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(game.Tap(popup->btn_Close->gameObject()));
+    game.StepSeconds(1);
+    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_EQ(log.Count("has no handler"), 0);
+    EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0) << "a clean session warns about nothing";
 }
 
 } // namespace

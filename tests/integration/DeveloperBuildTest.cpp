@@ -111,6 +111,16 @@ TEST(DeveloperBuildTest, OnlyADeveloperBuildsBinaryHoldsThePanelsTexts) {
     }
 }
 
+// The camp's refill button and the clock cheat are a developer's: a shipped binary holds neither (their names
+// stay in the symbols of a build that has them).
+TEST(DeveloperBuildTest, OnlyADeveloperBuildsBinaryHoldsTheCampRefillAndTheClockCheat) {
+    const std::string binary = ReadWhole(PELLORIN_APP);
+    ASSERT_FALSE(binary.empty());
+    for (const char* name : {"OnClick_Cheat", "SetCheatTime", "ResetCheatTime"}) {
+        EXPECT_EQ(binary.find(name) != std::string::npos, kDeveloperBuild) << name;
+    }
+}
+
 TEST(DeveloperBuildTest, OnlyADeveloperBuildInstallsTheDeveloperAssets) {
     namespace fs = std::filesystem;
     eng::TempDir prefix;

@@ -1,8 +1,12 @@
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/framework/ScrollViewFocusFunctions.h"
 #include "game/merge/screens/Item_Creature.h"
 #include "game/merge/screens/Item_Creature_Group.h"
 #include "game/merge/screens/PopupMergeBestiary.h"
+#include "game/merge/screens/TileComponent.h"
 #include "integration/MergeScreensFixture.h"
 
 #include <gtest/gtest.h>
@@ -79,6 +83,29 @@ TEST_F(MergeBestiaryTest, TheBarsTabOpensOnTheFirstRewardWaitingAndATapTakesIt) 
     Item_Creature* next = popup->list_CreatureGroups[3]->GetClaimableCreature();
     ASSERT_NE(next, nullptr);
     EXPECT_EQ(next->ItemIdx(), 403);
+}
+
+// Behind the families the board's tile pattern drifts: its drawn texture moves from frame to frame.
+TEST_F(MergeBestiaryTest, TheBackgroundPatternDrifts) {
+    PlayAndEnter({.mergeLevel = 4, .questStep = 1, .bestiary = {{100, true}}});
+    ClosePopups();
+    PopupMergeBestiary* popup = OpenBestiary();
+    ASSERT_NE(popup, nullptr);
+    eng::Transform* tile = popup->transform()->Find("Panel/BG_Tile");
+    ASSERT_NE(tile, nullptr);
+    ASSERT_NE(tile->gameObject()->GetComponent<TileComponent>(), nullptr);
+    eng::Image* image = tile->gameObject()->GetComponent<eng::Image>();
+    ASSERT_NE(image, nullptr);
+    ASSERT_NE(image->material.Get(), nullptr) << "the pattern draws with a material that carries its offset";
+    const auto offset = [image] {
+        return eng::Vector2{image->material.Get()->GetFloat("_MainTex_OffsetX"),
+                            image->material.Get()->GetFloat("_MainTex_OffsetY")};
+    };
+    const eng::Vector2 before = offset();
+    game->StepSeconds(1);
+    const eng::Vector2 after = offset();
+    EXPECT_NEAR(std::abs(after.x - before.x), 0.1f, 0.02f) << "a tenth of a tile a second";
+    EXPECT_NEAR(std::abs(after.y - before.y), 0.1f, 0.02f);
 }
 
 TEST_F(MergeBestiaryTest, NothingWaitingLeavesTheListAtTheTop) {

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/platform/HapticsService.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
@@ -377,6 +378,36 @@ TEST_F(MergeBoardPlayTest, DropsFollowTheirRulesInOrder) {
             }
         }
         EXPECT_EQ(Board().clickMergeItem.Get() == nullptr || !Board().isDrag, true);
+    }
+}
+
+// What the desktop's vibration would shake: every rumble asked for.
+struct RecordingHaptics final : eng::HapticDevice {
+    std::vector<std::pair<float, int>>* rumbles;
+    explicit RecordingHaptics(std::vector<std::pair<float, int>>* into) : rumbles(into) {}
+    bool Rumble(float strength, int milliseconds) override {
+        rumbles->emplace_back(strength, milliseconds);
+        return true;
+    }
+};
+
+// A merge gives a light buzz (amplitude 50 of 255, at least 50 ms) while the vibration option is on.
+TEST_F(MergeBoardPlayTest, AMergeVibratesLightlyOnlyWithTheOptionOn) {
+    for (const bool on : {true, false}) {
+        SCOPED_TRACE(on ? "vibration on" : "vibration off");
+        PlayAndEnter({.missionIdx = 4, .cells = {{0, kCreature}, {1, kCreature}}});
+        std::vector<std::pair<float, int>> rumbles;
+        game->Engine().Service<eng::HapticsService>().SetDevice(std::make_unique<RecordingHaptics>(&rumbles));
+        game->Data().Vib = on;
+        DragTiles(0, 1);
+        ASSERT_EQ(ItemAt(1), kCreature2);
+        if (on) {
+            ASSERT_EQ(rumbles.size(), 1u);
+            EXPECT_NEAR(rumbles[0].first, 50.f / 255.f, 1e-4f);
+            EXPECT_EQ(rumbles[0].second, 50);
+        } else {
+            EXPECT_TRUE(rumbles.empty());
+        }
     }
 }
 

@@ -9,6 +9,8 @@
 #include "game/merge/screens/PopupMergeMissionInfo.h"
 #include "game/merge/screens/PopupMergeQuest.h"
 #include "game/merge/screens/PopupMergeSpawnTimeInfo.h"
+#include "game/shop/InAppPurchaseLocation.h"
+#include "game/shop/ShopSystem.h"
 #include "game/tutorial/TutorialIdent.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/PopupToastmessage.h"
@@ -35,6 +37,16 @@ int64_t IntParam(const gametest::SentEvent& event, std::string_view key) {
         }
     }
     return -1;
+}
+
+std::string TextParam(const gametest::SentEvent& event, std::string_view key) {
+    for (const VsParameter& p : event.parameters) {
+        if (p.key == key) {
+            const auto* value = std::get_if<std::string>(&p.value);
+            return value != nullptr ? *value : "?";
+        }
+    }
+    return "absent";
 }
 
 class MergePopupsTest : public MergeScreensTest {
@@ -373,15 +385,45 @@ TEST_F(MergePopupsTest, TheStorageOfferIsBoughtThroughTheStoreAndPutsTheBoxOnThe
     ASSERT_NE(Open<PopupAdditionalBox_Purchase>(), nullptr);
 
     game->Store().answer = gametest::FakeStore::Answer::Pay;
+    const auto emeralds = [this] {
+        return game->Data().CurMode->StageData.GetCurrency(ConfigEnums::CurrencyID::Emerald);
+    };
+    const eng::BigInteger emeraldsBefore = emeralds();
     ASSERT_TRUE(game->Tap(offer->btn_Purchase->gameObject()));
     ASSERT_TRUE(game->StepUntil([this] { return Open<PopupAdditionalBox_Purchase>() == nullptr; }, 300));
     EXPECT_TRUE(Rules().IsMergeInventoryBuy());
+    game->StepSeconds(2);
+    EXPECT_EQ(emeralds(), emeraldsBefore) << "the offer pays the box and nothing else";
     int boxes = static_cast<int>(std::count(Merge().Rewardidxs.begin(), Merge().Rewardidxs.end(), kStorageBox) +
                                  std::count(Merge().Rewarditemidxs.begin(), Merge().Rewarditemidxs.end(), kStorageBox));
     for (const auto& [tile, record] : Merge().Tiledatas) {
         boxes += record.Itemidx == kStorageBox ? 1 : 0;
     }
     EXPECT_EQ(boxes, 1) << "one storage box, from the offer alone";
+}
+
+// ---- a package bought in the merge mode ----
+
+// The spawner package grants its nest and says so as a merge purchase paid in the store.
+TEST_F(MergePopupsTest, TheSpawnerPackageReportsItsNestAsAnInappMergeBuy) {
+    PlayAndEnter({.mergeLevel = 3});
+    game->Store().answer = gametest::FakeStore::Answer::Pay;
+    game->Root().ShopSystem().InappPurchase(
+        "pellorin_118_spawner", 118, InAppPurchaseLocation::merge, [] {}, [] {});
+    ASSERT_TRUE(game->StepUntil([this] { return game->Data().IsInappBuy("pellorin_118_spawner"); }, 300));
+    game->StepSeconds(1);
+    std::vector<gametest::SentEvent> bought;
+    for (const gametest::SentEvent& e : game->Analytics().EventsNamed("m_merge_buy_item")) {
+        if (TextParam(e, "type") == "inapp") {
+            bought.push_back(e);
+        }
+    }
+    ASSERT_EQ(bought.size(), 1u);
+    EXPECT_EQ(IntParam(bought[0], "idx"), 200);
+    EXPECT_EQ(TextParam(bought[0], "type"), "inapp");
+    EXPECT_EQ(TextParam(bought[0], "currency_type"), "");
+    EXPECT_EQ(TextParam(bought[0], "currency_spent"), "");
+    EXPECT_EQ(IntParam(bought[0], "lv"), Rules().GetMergeLevel());
 }
 
 } // namespace

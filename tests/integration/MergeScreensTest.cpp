@@ -1,6 +1,13 @@
+#include "engine/ui/Button.h"
+#include "game/merge/screens/HudMerge.h"
+#include "game/merge/screens/PageMergeTap.h"
+#include "game/merge/screens/PopupMergeBestiary.h"
+#include "game/merge/screens/PopupMergeQuest.h"
 #include "integration/MergeScreensFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -110,6 +117,40 @@ TEST_F(MergeScreensTest, TheBarLabelsLockedTabsAndTheCloseButtonKnowsAboutTabs) 
     ASSERT_TRUE(game->Tap(bar.btn_Close->gameObject()));
     game->StepSeconds(1);
     EXPECT_FALSE(Rules().IsMergeMode.Value());
+}
+
+// The HUD's own shortcuts open the screens the bar's tabs open: each tapped as a player would.
+TEST_F(MergeScreensTest, TheHudShortcutsOpenTheirScreens) {
+    PlayAndEnter({.mergeLevel = 4, .questStep = 1});
+    ClosePopups();
+    using Page = PageMergeTap::E_MERGE_PAGE;
+    struct Case {
+        const char* name;
+        eng::Ref<eng::Button> HudMerge::*button;
+        std::function<bool()> opened;
+    };
+    const auto tapPage = [this](Page page) {
+        PageMergeTap* tap = Open<PageMergeTap>();
+        return tap != nullptr && tap->CurPage() == page;
+    };
+    const Case cases[] = {
+        {"bestiary", &HudMerge::btn_Bestiary, [this] { return Open<PopupMergeBestiary>() != nullptr; }},
+        {"quests", &HudMerge::btn_Quest, [this] { return Open<PopupMergeQuest>() != nullptr; }},
+        {"trade", &HudMerge::btn_Trade, [tapPage] { return tapPage(Page::TRADE); }},
+        {"spawner shop", &HudMerge::btn_SpawnerShop, [tapPage] { return tapPage(Page::SPAWNER); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::Button* button = (Hud()->*c.button).Get();
+        ASSERT_NE(button, nullptr) << "bound in the template";
+        ASSERT_TRUE(game->Tap(button->gameObject()));
+        EXPECT_TRUE(game->StepUntil(c.opened, 120));
+        ClosePopups();
+        if (PageMergeTap* tap = Open<PageMergeTap>()) {
+            tap->Hide();
+        }
+        game->StepSeconds(0.5);
+    }
 }
 
 TEST_F(MergeScreensTest, TheSelectionStripNamesTheItem) {

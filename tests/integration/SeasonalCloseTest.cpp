@@ -39,7 +39,7 @@ protected:
         game->Root().UISystem().ClosePopupAll();
         Seasons().PutStockToCollector(eng::BigInteger(200'000'000));
         const eng::DateTime end = Seasons().GetEndDate(Seasons().GetCurSeason().Seasonidx);
-        TimeSystem::SetCheatTime(end + eng::TimeSpan::FromMinutes(1));
+        TimeSystem::SetClock(end + eng::TimeSpan::FromMinutes(1));
         game->StepSeconds(1.5);
         ASSERT_EQ(Seasons().GetEntryState(), State::REWARD);
     }

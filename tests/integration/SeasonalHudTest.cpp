@@ -428,7 +428,7 @@ TEST_F(SeasonalHudTest, TheSeasonEndNoticeWaitsForEachBlockerAndShowsWithinASeco
     };
     // Hold the first blocker before the season ends, so the notice never had its chance.
     struct CheatClockBack {
-        ~CheatClockBack() { TimeSystem::ResetCheatTime(); }
+        ~CheatClockBack() { TimeSystem::SetClock(TimeSystem::GetRealTime()); }
     } clockBack;
     bool first = true;
     for (const Blocker& blocker : blockers) {
@@ -438,7 +438,7 @@ TEST_F(SeasonalHudTest, TheSeasonEndNoticeWaitsForEachBlockerAndShowsWithinASeco
         if (first) {
             // The developer panel's clock: the season's last minute has passed.
             const eng::DateTime end = Seasons().GetEndDate(Seasons().GetCurSeason().Seasonidx);
-            TimeSystem::SetCheatTime(end.AddMinutes(1));
+            TimeSystem::SetClock(end.AddMinutes(1));
             first = false;
         }
         game->StepSeconds(2.2);

@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "game/ads/VsAdxProp.h"
@@ -39,6 +41,7 @@
 #include "game/seasonal/screens/SeasonalContents_Modify.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
+#include "game/seasonal/stage/SeasonalManager.h"
 #include "game/seasonal/stage/SeasonalUpgradeDirection.h"
 #include "game/shop/ItemShopCurrency.h"
 #include "game/ui_common/TapButton.h"
@@ -175,7 +178,31 @@ TEST_F(SeasonalScreensTest, AManagerUpgradesFromTheTabWithItsPresentationAndTheL
     SeasonalUpgradeDirection* direction = Mode()->Stage()->UpgradeDirection();
     ASSERT_NE(direction, nullptr);
     EXPECT_TRUE(direction->IsPlaying()) << "the stage's spotlight follows the upgrade";
+    eng::GameObject* target = nullptr;
+    for (const auto& manager : Mode()->Stage()->List_Managers()) {
+        if (manager.Get() != nullptr && manager->idx == kManager) {
+            target = manager->gameObject();
+        }
+    }
+    ASSERT_NE(target, nullptr);
+    // Half a second for the screen that asked to settle; nothing of the presentation shows yet.
+    game->StepSeconds(0.3);
+    EXPECT_TRUE(direction->Dim() == nullptr || !direction->Dim()->gameObject()->activeSelf());
+    EXPECT_EQ(target->GetComponent<eng::SortingGroup>(), nullptr);
+    // Then the stage dims under the manager, which is lifted above the dim.
+    ASSERT_TRUE(game->StepUntil(
+        [direction] { return direction->Dim() != nullptr && direction->Dim()->gameObject()->activeInHierarchy(); },
+        60));
+    EXPECT_EQ(direction->Dim()->gameObject()->Name(), "Dim_UpgradeDirection");
+    EXPECT_EQ(direction->Dim()->sortingOrder, SeasonalUpgradeDirection::kDimSortingOrder);
+    const eng::SortingGroup* lifted = target->GetComponent<eng::SortingGroup>();
+    ASSERT_NE(lifted, nullptr);
+    EXPECT_EQ(lifted->sortingOrder, SeasonalUpgradeDirection::kTargetSortingOrder);
+    game->StepSeconds(0.3);
+    EXPECT_NEAR(direction->Dim()->color.a, direction->dimAlpha, 0.01f);
     ASSERT_TRUE(game->StepUntil([direction] { return !direction->IsPlaying(); }, 60 * 10));
+    EXPECT_EQ(target->GetComponent<eng::SortingGroup>(), nullptr) << "back among the others";
+    EXPECT_FALSE(direction->Dim()->gameObject()->activeInHierarchy());
 
     // Input is back: the popup closes and the row shows the new level.
     ASSERT_TRUE(game->Tap(popup->btn_Close->gameObject()));

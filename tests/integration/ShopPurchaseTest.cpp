@@ -7,6 +7,7 @@
 #include "game/platform/VsParameter.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
+#include "game/root/ProjectUtility.h"
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/shop/ShopSystem.h"
 #include "sdk/LocalStore.h"
@@ -72,6 +73,15 @@ protected:
     eng::TempDir folder;
     FakeStore store;
 };
+
+// The store's question names what the shop sells under the product, in the player's language.
+TEST_F(ShopRoadTest, AProductIsNamedAsItsShopRowNamesIt) {
+    auto game = BootGame();
+    const ShopSystem& shop = game->Root().ShopSystem();
+    EXPECT_EQ(shop.GetProductTitle("pellorin_gem_1"), "80 Gems");
+    EXPECT_EQ(shop.GetProductTitle("pellorin_125_ad_free"), ProjectUtility::GetLocal("str_shop_package_name_125"));
+    EXPECT_EQ(shop.GetProductTitle("no_such_product"), "");
+}
 
 TEST_F(ShopRoadTest, APaidGemPackIsGrantedOnceAndSavedBeforeTheStoreHearsOfIt) {
     auto game = BootGame();

@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "sdk/LocalStore.h"
 #include "sdk/LocalStoreDialog.h"
 #include "sdk/ReceiptSigner.h"
@@ -189,6 +190,36 @@ TEST(LocalStoreDialogTest, EachButtonAnswersOnceAndClosesTheDialog) {
         engine.Step(1.0 / 60);
         EXPECT_EQ(answers, std::vector<LocalStore::Answer>{expected});
         EXPECT_EQ(eng::GameObject::Find("LocalStoreDialog"), nullptr);
+    }
+}
+
+// The dialog names the product as the game does and gives its price; the store's id only when the game has no
+// name for it.
+TEST(LocalStoreDialogTest, TheQuestionNamesTheProductAndItsPrice) {
+    struct Case {
+        const char* id;
+        const char* expected;
+    };
+    for (const Case& c :
+         {Case{"pellorin_gem_1", "Buy 80 Gems for $0.99?"}, Case{"mystery", "Buy mystery for $0.99?"}}) {
+        eng::Engine engine;
+        sdk::StoreProduct product;
+        product.id = c.id;
+        product.localizedPriceString = "$0.99";
+        sdk::LocalStoreDialog::Make([] {
+            sdk::LocalStoreDialog::Texts texts;
+            texts.productTitle = [](const std::string& id) { return id == "pellorin_gem_1" ? "80 Gems" : ""; };
+            return texts;
+        })(product, [](LocalStore::Answer) {});
+        engine.Step(1.0 / 60);
+        eng::GameObject* panel = eng::GameObject::Find("LocalStoreDialog/Panel");
+        ASSERT_NE(panel, nullptr);
+        bool found = false;
+        for (eng::Text* text : panel->GetComponentsInChildren<eng::Text>(true)) {
+            found = found || text->text() == c.expected;
+            EXPECT_EQ(text->text().find("pellorin_"), std::string::npos) << text->text();
+        }
+        EXPECT_TRUE(found) << c.expected;
     }
 }
 

@@ -284,6 +284,13 @@ def popup():
     children[6]["name"] = "text_EnemyHP"
     children[2]["components"][0]["fillRect"] = f"{top}/slider_PlayerHP/Fill Area/Fill"
     children[5]["components"][0]["fillRect"] = f"{top}/slider_EnemyHP/Fill Area/Fill"
+    # Behind each bar's fill, a pale image that follows it slowly: the part just lost stays visible a moment.
+    for bar, who in ((children[2], "Player"), (children[5], "Enemy")):
+        trail = {"name": f"img_{who}HP_Hit", "transform": {"type": "RectTransform", "anchorMin": [0, 0],
+                                                            "anchorMax": [1, 1], "sizeDelta": [0, 0]},
+                 "components": [dict(image("Atlas_UI_Common/Common_Progress_Fill_Green", "#FFF1C8"),
+                                     fields={"type": 3, "fillMethod": 0, "fillAmount": 1})]}
+        bar["children"][1]["children"].insert(0, trail)
     children += [skill_strip(top, "obj_PlayerSkills", -250), skill_strip(top, "obj_EnemySkills", 250)]
 
     def button(name, sprite, x, label):
@@ -349,7 +356,9 @@ def popup():
                             "text_Round": f"{top}/text_Round", "text_TotalPower": f"{top}/text_TotalPower",
                             "text_PlayerHP": f"{top}/text_PlayerHP", "text_EnemyPower": f"{top}/text_EnemyPower",
                             "text_EnemyHP": f"{top}/text_EnemyHP", "slider_PlayerHP": f"{top}/slider_PlayerHP",
-                            "slider_EnemyHP": f"{top}/slider_EnemyHP", "img_PopupBg": "Top",
+                            "slider_EnemyHP": f"{top}/slider_EnemyHP",
+                            "img_PlayerHP_Hit": f"{top}/slider_PlayerHP/Fill Area/img_PlayerHP_Hit",
+                            "img_EnemyHP_Hit": f"{top}/slider_EnemyHP/Fill Area/img_EnemyHP_Hit", "img_PopupBg": "Top",
                             "obj_ManagerListContent": "Bottom/obj_ManagerListContent", "obj_Packages": "Side/obj_Packages",
                             "item_SignatureCutIn": cut, "btn_Manager": "Bottom/btn_Manager", "btn_BattleSpeed": "Side/btn_BattleSpeed",
                             "btn_BattleSkip": "Side/btn_BattleSkip", "text_BattleSpeed": "Side/btn_BattleSpeed/text_BattleSpeed",

@@ -775,11 +775,19 @@ def popup_legend_package():
     fields = {"text_Name": f"{p}/text_Name", "btn_Try": f"{p}/btn_Try", "btn_Purchase": f"{p}/btn_Purchase",
               "text_Price": f"{p}/btn_Purchase/text_Price", "text_Price_Before": f"{p}/text_Price_Before",
               "obj_SaleTag": f"{p}/obj_SaleTag", "text_SaleValue": f"{p}/obj_SaleTag/text_SaleValue",
-              "list_Rewards": [{"obj_Cell": c, "img_Icon": f"{c}/img_Icon", "text_Value": f"{c}/text_Value"}
-                               for c in cells]}
+              "list_Rewards": cells}
 
+    # The shop's reward cell; this offer shows only its icon and amount.
     def reward(i, x):
-        return node(f"Reward_{i}", rect((x, 0), (220, 200)), [image("Common_Frame_UpgradeBox01", sliced=True)], [
+        c = cells[i]
+        article = {"type": "ItemArticle", "img_BG": c, "img_Icon": f"{c}/img_Icon", "text_Value": f"{c}/text_Value"}
+        for unused in ("img_BG_Weapon", "img_BG_MergeItem", "img_BG_LegendManager", "text_Name", "btn_Tooltip",
+                       "obj_TooltipIcon", "btn_Info_Legend", "obj_Tooltip", "text_Tooltip", "obj_BonusReward",
+                       "text_BonusRewardValue", "obj_Reddot", "obj_Frame_Weapon", "obj_Frame_MergeItem",
+                       "obj_Frame_Legend"):
+            article[unused] = None
+        return node(f"Reward_{i}", rect((x, 0), (220, 200)),
+                    [image("Common_Frame_UpgradeBox01", sliced=True), article], [
             pic("img_Icon", None, (0, 30), (110, 110)),
             node("text_Value", rect((0, -60), (200, 56)), [text("", 40, INK, CENTER, True)]),
         ])

@@ -120,6 +120,11 @@ def bestiary_popup():
             # Clear of the bar's close button, which stands above the bestiary when its tab opened it.
             node(p, rect((0, 230), (GROUP_WIDTH + 100, 1360)), [image("Common_Frame_Popup", raycast=True,
                                                                       sliced=True)], [
+                # The board's tile pattern drifting slowly behind the families.
+                node("BG_Tile", rect((0, -20), (GROUP_WIDTH + 40, 1240)), [
+                    dict(image("Atlas_UI_Merge/BG_MergeTile_01", "#FFFFFF40"), material="TileDrift",
+                         fields={"type": 2}),
+                    {"type": "TileComponent", "moveSpeed": 0.1, "direction": 0}]),
                 lab("Head", "str_merge_tab_bestiary", (0, 620), (700, 60), 44),
                 lab("Desc", "str_bestiary_desc", (0, 562), (760, 44), 26, INK, bold=False),
                 scroll,

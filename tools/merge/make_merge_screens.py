@@ -309,8 +309,9 @@ def hud_merge():
               "obj_TutorialGuide": "Body/obj_TutorialGuide",
               "obj_TutorialGuide_Circle": "Body/obj_TutorialGuide/obj_TutorialGuide_Circle",
               "img_TutorialGuide_DragItem": "Body/obj_TutorialGuide/img_TutorialGuide_DragItem",
-              # The bar's tabs open these screens; the package buttons stay on the idle HUD.
-              "btn_SpawnerShop": None, "btn_Bestiary": None, "btn_Trade": None, "btn_Quest": None,
+              # Shortcuts to the screens the bar's tabs open too; the package buttons stay on the idle HUD.
+              "btn_SpawnerShop": "Body/btn_SpawnerShop", "btn_Bestiary": "Body/btn_Bestiary",
+              "btn_Trade": "Body/btn_Trade", "btn_Quest": "Body/btn_Quest",
               "obj_BestiaryReddot": None, "anim_TutorialGuide": None, "hudPackageGroup": None}
     return {
         "name": "HudMerge", "layer": 5, "transform": rect(anchor=(0, 0), anchor_max=(1, 1)),
@@ -339,6 +340,14 @@ def hud_merge():
                 img("Icon", HUD + "Hud_Inventory_Purchase", (0, 0), (90, 90))], active=False, anchor=(1, 1)),
             btn("btn_ItemShop", HUD + "HUD_Btn_Round", (-90, -600), (130, 130), [
                 img("Icon", HUD + "Hud_Shop", (0, 0), (90, 90))], active=False, anchor=(1, 1)),
+            btn("btn_Bestiary", HUD + "HUD_Btn_Round", (90, -600), (130, 130), [
+                img("Icon", MRG + "Merge_Unlock_2", (0, 0), (90, 90))], anchor=(0, 1)),
+            btn("btn_Quest", HUD + "HUD_Btn_Round", (90, -750), (130, 130), [
+                img("Icon", HUD + "HUD_Icon_Task", (0, 0), (90, 90))], anchor=(0, 1)),
+            btn("btn_SpawnerShop", HUD + "HUD_Btn_Round", (-90, -750), (130, 130), [
+                img("Icon", MRG + "Merge_Item_1", (0, 0), (90, 90))], anchor=(1, 1)),
+            btn("btn_Trade", HUD + "HUD_Btn_Round", (-90, -900), (130, 130), [
+                img("Icon", DYN + "Dynamic_Icon_Currency_07", (0, 0), (90, 90))], anchor=(1, 1)),
             btn("btn_Option", HUD + "HUD_Btn_Round", (90, -150), (110, 110), [
                 img("Icon", HUD + "HUD_Icon_Settings", (0, 0), (70, 70))], anchor=(0, 1)),
             # Back to the camp, at the top right under the counters.

@@ -367,7 +367,24 @@ def write(path, data):
         f.write('\n')
 
 
+def dim_art():
+    """The upgrade presentation's dim: a plain white square, one world unit, tinted black at run time."""
+    folder = os.path.join(ASSETS, 'art', 'Atlas_InGame')
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, 'Seasonal_Dim.svg'), 'w', encoding='utf-8') as f:
+        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16" '
+                'data-pivot="0.5 0.5" data-ppu="16">\n<rect width="16" height="16" fill="#FFFFFF"/>\n</svg>\n')
+    path = os.path.join(ASSETS, 'atlases', 'Atlas_InGame.json')
+    with open(path, encoding='utf-8') as f:
+        atlas = json.load(f)
+    atlas['sprites'] = sorted(set(atlas.get('sprites', [])) | {'Seasonal_Dim'})
+    with open(path, 'w', encoding='utf-8') as f:
+        json.dump(atlas, f, indent=1, ensure_ascii=False)
+        f.write('\n')
+
+
 def main():
+    dim_art()
     manager_list = managers()
     write('Stage_Seasonal_1.json', stage(manager_list))
     for theme, idx, _ in manager_list:

@@ -69,7 +69,7 @@ PACKAGES = [
     (109, 'pellorin_109_ruby_emerald', 2.99, NC, (2,), [(CURRENCY, EMERALD, 200), (CURRENCY, RUBY, 50)], [], 0, 60, CARD),
     (110, 'pellorin_110_ad_vip', 4.99, SUB, (1,), [(CURRENCY, TICKET, 10)], [(CURRENCY, TICKET, 3)], 30 * DAY, 0, CARD),
     (111, 'pellorin_111_combat_vip', 4.99, SUB, (1,), [(CURRENCY, CASH, 300)], [(CURRENCY, CASH, 50)], 30 * DAY, 0, CARD),
-    (116, 'pellorin_116_merge_inventory', 2.99, NC, (2,), [(CURRENCY, EMERALD, 50)], [], 0, 50, CARD),
+    (116, 'pellorin_116_merge_inventory', 2.99, NC, (2,), [], [], 0, 50, CARD),
     (117, 'pellorin_117_battle_manager', 9.99, NC, (1,), [(MANAGER, 14, 1), (CURRENCY, CASH, 300)], [], 0, 70, CARD),
     (118, 'pellorin_118_spawner', 4.99, NC, (2,), [(MERGE_ITEM, 200, 1), (CURRENCY, EMERALD, 100)], [], 0, 60, CARD),
     (119, 'pellorin_119_epic_manager', 14.99, NC, (1,), [(MANAGER, 16, 1), (CURRENCY, CASH, 500)], [], 0, 70, CARD),
@@ -144,6 +144,8 @@ T = {  # key -> ko, en, ja, es, ru, vi
     'str_need_common_shortcut': ['{0}에서 {1} 얻기', 'Get {1} at the {0}', '{0}で{1}を入手', 'Consigue {1} en {0}',
                                  '{1}: в «{0}»', 'Nhận {1} tại {0}'],
     'str_need_common_go': ['이동', 'Go', '移動', 'Ir', 'Перейти', 'Đi'],
+    # The goods tab's section of rows 20 and 21, which sell the recruit Key.
+    'str_shop_section_fedora': ['열쇠', 'Keys', '鍵', 'Llaves', 'Ключи', 'Chìa khóa'],
 }
 
 NAMES = {  # row -> ko, en, ja, es, ru, vi of its name

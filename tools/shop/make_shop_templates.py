@@ -171,8 +171,10 @@ def package_panel(at):
         node("btn_NoAdsPackage", rect((0, 0), (1000, 220)), [
             image("Common_Frame_Panel", raycast=True, sliced=True), {"type": "Button"},
             {"type": "LayoutElement", "fields": {"preferredWidth": 1000, "preferredHeight": 220}}], [
-            label("obj_NoAds_Before", "str_shop_no_ads", (0, 0), (900, 80), 44, INK, True),
-            label("obj_NoAds_After", "str_shop_no_ads_active", (0, 0), (900, 80), 44, INK, True),
+            pic("Icon", "Atlas_UI_Common/Common_Icon_Goods_NoAds", (-380, 0), (160, 160)),
+            label("obj_NoAds_Before", "str_shop_no_ads", (90, 30), (760, 80), 44, INK, True),
+            label("obj_NoAds_After", "str_shop_no_ads_active", (90, 30), (760, 80), 44, INK, True),
+            label("Desc", "str_shop_package_desc_125", (90, -40), (760, 60), 30, INK),
         ], active=False),
     ]
     fields = {
@@ -410,7 +412,7 @@ def item_shop_package():
     fields = {"btn_Purchase": "btn_Purchase", "text_Name": "Header/text_Name", "img_RewardIcon_Ani": "img_RewardIcon_Ani",
               "text_Price": "btn_Purchase/text_Price", "text_BeforePrice": "text_BeforePrice",
               "obj_SaleTag": "obj_SaleTag", "text_SaleValue": "obj_SaleTag/text_SaleValue",
-              "list_Rewards": [f"Rewards/Reward_{i}" for i in range(4)]}
+              "list_Rewards": [f"Rewards/Reward_{i}" for i in range(4)], "text_Desc": "text_Desc"}
     return {
         "name": "ItemShopPackage",
         "layer": 5,
@@ -425,6 +427,10 @@ def item_shop_package():
                 plain("text_Name", (0, 0), (900, 90), 44, CREAM, True)]),
             pic("img_RewardIcon_Ani", None, (-400, 200), (80, 80), active=False),
             node("Rewards", rect((0, 20), (960, 200)), None, cells),
+            # A package without goods says what it does instead (no ads, say).
+            node("text_Desc", rect((90, 20), (760, 180)), [text("", 40, INK, CENTER, True)], [
+                pic("img_DescIcon", "Atlas_UI_Common/Common_Icon_Goods_NoAds", (-480, 0), (150, 150))],
+                 active=False),
             node("obj_SaleTag", rect((400, 120), (140, 60)), [image("Common_Btn_Red", sliced=True)], [
                 plain("text_SaleValue", (0, 2), (130, 54), 30, WHITE, True)], active=False),
             plain("text_BeforePrice", (-220, -180), (300, 60), 32, "#737A86", True, active=False),

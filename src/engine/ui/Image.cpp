@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/Fields.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderContext.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -14,6 +15,16 @@ namespace eng {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr int kMaxTiles = 4096;
+
+// The material's main texture offset ("_MainTex" in the material's properties), each part taken to its
+// fraction of a tile: a tiled image slides its pattern by it. Zero without a material.
+Vector2 TextureOffset(const Material* m) {
+    if (m == nullptr) {
+        return {};
+    }
+    const auto wrap = [](float v) { return std::isfinite(v) ? v - std::floor(v) : 0.f; };
+    return {wrap(m->GetFloat("_MainTex_OffsetX")), wrap(m->GetFloat("_MainTex_OffsetY"))};
+}
 
 // Maps a rect in normalised space onto outer.
 Rect Sub(const Rect& outer, const Rect& n) {
@@ -303,14 +314,33 @@ void Image::Draw(UIDrawContext& context) const {
         const float ppu = pixelsPerUnit() * multiplier;
         const float tw = px.width / ppu;
         const float th = px.height / ppu;
-        const double count = std::ceil(rect.width / tw) * std::ceil(rect.height / th);
+        // The material's main texture offset slides the pattern (a drifting background): the grid of tiles
+        // starts that fraction of a tile early, and the tiles at the edges are cut to the rect.
+        const Vector2 offset = TextureOffset(material.Get());
+        const float x0 = rect.XMin() - offset.x * tw;
+        const float y0 = rect.YMin() - offset.y * th;
+        const double count = std::ceil((rect.XMax() - x0) / tw) * std::ceil((rect.YMax() - y0) / th);
         if (count <= kMaxTiles) {
-            for (float y = rect.YMin(); y < rect.YMax() - 1e-4f; y += th) {
-                const float h = std::min(th, rect.YMax() - y);
-                for (float x = rect.XMin(); x < rect.XMax() - 1e-4f; x += tw) {
-                    const float w = std::min(tw, rect.XMax() - x);
-                    context.DrawLocalQuad(frame, Rect(x, y, w, h), tex.id,
-                                          Rect(uv.x, uv.y, uv.width * (w / tw), uv.height * (h / th)), c, gray);
+            for (float y = y0; y < rect.YMax() - 1e-4f; y += th) {
+                const float ya = std::max(y, rect.YMin());
+                const float yb = std::min(y + th, rect.YMax());
+                if (yb - ya <= 1e-4f) {
+                    continue;
+                }
+                const float v0 = (ya - y) / th;
+                const float v1 = (yb - y) / th;
+                for (float x = x0; x < rect.XMax() - 1e-4f; x += tw) {
+                    const float xa = std::max(x, rect.XMin());
+                    const float xb = std::min(x + tw, rect.XMax());
+                    if (xb - xa <= 1e-4f) {
+                        continue;
+                    }
+                    const float u0 = (xa - x) / tw;
+                    const float u1 = (xb - x) / tw;
+                    context.DrawLocalQuad(
+                        frame, Rect::MinMaxRect(xa, ya, xb, yb), tex.id,
+                        Rect(uv.x + uv.width * u0, uv.y + uv.height * v0, uv.width * (u1 - u0), uv.height * (v1 - v0)),
+                        c, gray);
                 }
             }
             return;

@@ -61,6 +61,7 @@ AdLoadScheduler::AdLoadScheduler(AdSource rewarded, AdSource interstitial)
 
 AdLoadScheduler::~AdLoadScheduler() {
     alive_.reset();
+    pendingLoad_.Dispose();
     subscriptions_.Dispose();
 }
 
@@ -166,7 +167,23 @@ void AdLoadScheduler::LoadNextAd() {
     }
     loading_ = true;
     loadStartedAt_ = eng::Time::RealtimeSinceStartup();
-    Load(kind);
+    // The network is asked on the next frame, never inside the caller's own call: a caller that schedules and
+    // then subscribes hears the answer, and a frame's worth of requests settle first.
+    const int askedOnFrame = eng::Time::FrameCount();
+    std::weak_ptr<bool> alive = alive_;
+    pendingLoad_.Dispose();
+    pendingLoad_ = eng::Observable<>::EveryUpdate().Subscribe([this, alive, kind, askedOnFrame](const int64_t&) {
+        if (alive.expired() || eng::Time::FrameCount() <= askedOnFrame) {
+            return;
+        }
+        // Copies first: disposing ends this very subscription.
+        AdLoadScheduler* self = this;
+        const ::AdType ask = kind;
+        self->pendingLoad_.Dispose();
+        if (self->loading_ && self->currentRequest.AdType == ask) {
+            self->Load(ask);
+        }
+    });
 }
 
 void AdLoadScheduler::Complete(const AdLoadSchedulerResult& result) {
@@ -177,6 +194,7 @@ void AdLoadScheduler::Complete(const AdLoadSchedulerResult& result) {
     AdLoadRequest done = std::move(currentRequest);
     currentRequest = {};
     loading_ = false;
+    pendingLoad_.Dispose();
     *done.Result = result;
     done.Subject->OnNext(result);
     done.Subject->OnCompleted();

@@ -72,6 +72,8 @@ private:
     // A load of the current request is in flight (an ad loaded already completes without one).
     bool loading_ = false;
     eng::CompositeDisposable subscriptions_;
+    // The network's load of the current request, waiting for the next frame.
+    eng::Disposable pendingLoad_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     double loadStartedAt_ = 0.0;
 };

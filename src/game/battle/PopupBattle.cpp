@@ -8,9 +8,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/tween/DOTween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UITweens.h"
+#include "engine/ui/WidgetTweens.h"
 #include "game/battle/BattleCharacterUI.h"
 #include "game/battle/BattleManager.h"
 #include "game/battle/BattleSystem.h"
@@ -33,6 +36,8 @@
 #include "game/world_ui/ContentsOpenSystem.h"
 
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -256,7 +261,7 @@ void PopupBattle::Unfreeze() {
     eng::Time::SetTimeScale(BattleTimeScale());
 }
 
-void PopupBattle::RedrawPowerInfo(bool /*isInit*/) {
+void PopupBattle::RedrawPowerInfo(bool isInit) {
     BattleManager* engine = battleManager.Get();
     if (engine == nullptr) {
         return;
@@ -270,11 +275,26 @@ void PopupBattle::RedrawPowerInfo(bool /*isInit*/) {
     SetText(text_EnemyPower, Short(engine->GetEnemyTotalPower()));
     SetText(text_PlayerHP, Short(playerHp) + "/" + Short(playerMax));
     SetText(text_EnemyHP, Short(enemyHp) + "/" + Short(enemyMax));
-    if (slider_PlayerHP.Get() != nullptr) {
-        slider_PlayerHP->SetValue(Ratio(playerHp, playerMax));
-    }
-    if (slider_EnemyHP.Get() != nullptr) {
-        slider_EnemyHP->SetValue(Ratio(enemyHp, enemyMax));
+    const float playerRatio = Ratio(playerHp, playerMax);
+    const float enemyRatio = Ratio(enemyHp, enemyMax);
+    for (const auto& [bar, trail, ratio] : {std::tuple{slider_PlayerHP.Get(), img_PlayerHP_Hit.Get(), playerRatio},
+                                            std::tuple{slider_EnemyHP.Get(), img_EnemyHP_Hit.Get(), enemyRatio}}) {
+        if (bar != nullptr) {
+            eng::DOKill(bar);
+            if (isInit) {
+                bar->SetValue(ratio);
+            } else {
+                eng::DOValue(bar, ratio, std::abs(ratio - bar->value()) / kHpBarSpeed, false);
+            }
+        }
+        if (trail != nullptr) {
+            eng::DOKill(trail);
+            if (isInit) {
+                trail->SetFillAmount(ratio);
+            } else {
+                eng::DOFillAmount(trail, ratio, std::abs(ratio - trail->fillAmount()) / kHpHitSpeed);
+            }
+        }
     }
 }
 
@@ -439,6 +459,8 @@ void PopupBattle::Serialize(eng::Fields& f) {
     f.Field("text_EnemyHP", text_EnemyHP);
     f.Field("slider_PlayerHP", slider_PlayerHP);
     f.Field("slider_EnemyHP", slider_EnemyHP);
+    f.Field("img_PlayerHP_Hit", img_PlayerHP_Hit);
+    f.Field("img_EnemyHP_Hit", img_EnemyHP_Hit);
     f.Field("img_PopupBg", img_PopupBg);
     f.Field("obj_ManagerListContent", obj_ManagerListContent);
     f.Field("obj_Packages", obj_Packages);

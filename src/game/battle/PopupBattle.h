@@ -28,6 +28,9 @@ class Text;
 class PopupBattle : public UIBase {
 public:
     static constexpr UIPathAttribute UIPath{"UI/Popup/PopupBattle"};
+    // How fast the bars follow a change of hit points, in whole bars per second: the bar, then its trail.
+    static constexpr float kHpBarSpeed = 0.5f;
+    static constexpr float kHpHitSpeed = 0.15f;
 
     eng::Ref<eng::Button> btn_Close;
     eng::Ref<eng::Button> btn_StartBattle;
@@ -47,6 +50,9 @@ public:
     eng::Ref<eng::Text> text_EnemyHP;
     eng::Ref<eng::Slider> slider_PlayerHP;
     eng::Ref<eng::Slider> slider_EnemyHP;
+    // Pale fills behind the bars that follow them slowly, so a blow shows what it took.
+    eng::Ref<eng::Image> img_PlayerHP_Hit;
+    eng::Ref<eng::Image> img_EnemyHP_Hit;
     eng::Ref<eng::Image> img_PopupBg;
     eng::Ref<eng::GameObject> obj_ManagerListContent;
     eng::Ref<eng::GameObject> obj_Packages;

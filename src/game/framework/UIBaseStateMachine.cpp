@@ -1,5 +1,6 @@
 #include "game/framework/UIBaseStateMachine.h"
 
+#include "engine/anim/AnimationEvent.h"
 #include "engine/anim/AnimatorStateInfo.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/IFloatingUI.h"
@@ -30,4 +31,8 @@ void UIBaseStateMachine::StateEnded(const eng::AnimatorStateInfo& state) {
     } else if (state.IsName("Hide")) {
         screen->HideAnimationEnded();
     }
+}
+
+bool UIBaseStateMachine::OnAnimationEvent(const eng::AnimationEvent& event) {
+    return event.functionName == "OnHideEnd";
 }

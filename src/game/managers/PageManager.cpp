@@ -19,6 +19,7 @@
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/shop/PopupGuideCurrency.h"
 #include "game/tutorial/TutorialRegister.h"
 #include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
@@ -191,8 +192,8 @@ void PageManager::OnClick_ManagerGacha() {
         return;
     }
     if (ManagerViews::Held(static_cast<int>(CurrencyID::Key)) < eng::BigInteger(1)) {
-        // The shop's need-currency guide comes with the shop; until then the shortage is told in a toast.
-        ManagerViews::ToastText(ProjectUtility::GetToastCostText(static_cast<int>(CurrencyID::Key)));
+        // Without a Key the guide says where Keys come from; nothing is paid or opened.
+        root->UISystem().OpenUI<PopupGuideCurrency>([](PopupGuideCurrency* popup) { popup->SetInfo(CurrencyID::Key); });
         return;
     }
     // A box level without its odds would take the Key and open nothing.

@@ -19,6 +19,7 @@
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/shop/ItemArticle.h"
 #include "game/shop/ShopSystem.h"
 #include "game/world/FacilitySystem.h"
 
@@ -40,12 +41,6 @@ int At(const std::vector<int>& list, size_t i) {
 }
 
 } // namespace
-
-void PopupLegendManagerPackage::RewardCell::Serialize(eng::Fields& f) {
-    f.Field("obj_Cell", obj_Cell);
-    f.Field("img_Icon", img_Icon);
-    f.Field("text_Value", text_Value);
-}
 
 PopupLegendManagerPackage::PopupLegendManagerPackage(const PopupLegendManagerPackage& other)
     : UIBase(other), text_Name(other.text_Name), btn_Try(other.btn_Try), btn_Purchase(other.btn_Purchase),
@@ -116,8 +111,10 @@ void PopupLegendManagerPackage::Redraw() {
     if (sale) {
         ManagerViews::SetText(text_SaleValue, eng::Format("{0}%", row->_show_discount));
     }
-    for (const RewardCell& cell : list_Rewards) {
-        ManagerViews::SetActive(cell.obj_Cell, false);
+    for (const eng::Ref<ItemArticle>& cell : list_Rewards) {
+        if (cell.Get() != nullptr) {
+            cell->gameObject()->SetActive(false);
+        }
     }
     _managerIdx = 0;
     size_t used = 0;
@@ -133,11 +130,12 @@ void PopupLegendManagerPackage::Redraw() {
         if (used >= list_Rewards.size()) {
             continue;
         }
-        const RewardCell& cell = list_Rewards[used++];
-        ManagerViews::SetSprite(cell.img_Icon, ProjectUtility::GetRewardIcon(type, At(row->_reward_index, i)));
-        ManagerViews::SetText(cell.text_Value,
-                              VsUtility::CalculateMoneyToStringKMBT(eng::BigInteger(At(row->_reward_value, i)), true));
-        ManagerViews::SetActive(cell.obj_Cell, true);
+        ItemArticle* cell = list_Rewards[used++].Get();
+        if (cell == nullptr) {
+            continue;
+        }
+        cell->SetInfo(type, At(row->_reward_index, i), eng::BigInteger(At(row->_reward_value, i)));
+        cell->gameObject()->SetActive(true);
     }
     const Manager_InfoData* manager = ManagerViews::Info(_managerIdx);
     if (manager != nullptr) {

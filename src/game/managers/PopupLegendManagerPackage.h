@@ -16,6 +16,7 @@ class Image;
 class Text;
 } // namespace eng
 
+class ItemArticle;
 struct Shop_InfoData;
 
 // The legend manager package (shop row 151): its manager, the other rewards, the price with its sale, a trial
@@ -30,15 +31,6 @@ public:
     // Between the currency rewards' fly-outs.
     static constexpr float kRewardEffectStep = 0.4f;
 
-    // One reward of the package: its icon and amount.
-    class RewardCell {
-    public:
-        eng::Ref<eng::GameObject> obj_Cell;
-        eng::Ref<eng::Image> img_Icon;
-        eng::Ref<eng::Text> text_Value;
-        void Serialize(eng::Fields& f);
-    };
-
     PopupLegendManagerPackage() = default;
     PopupLegendManagerPackage(const PopupLegendManagerPackage& other);
 
@@ -49,7 +41,7 @@ public:
     eng::Ref<eng::Text> text_Price_Before;
     eng::Ref<eng::GameObject> obj_SaleTag;
     eng::Ref<eng::Text> text_SaleValue;
-    std::vector<RewardCell> list_Rewards;
+    std::vector<eng::Ref<ItemArticle>> list_Rewards;
 
     void SetInfo(InAppPurchaseLocation location, std::function<void()> purchaseCB = {});
     void Redraw();

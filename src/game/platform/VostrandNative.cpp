@@ -1,8 +1,10 @@
 #include "game/platform/VostrandNative.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/AppEvents.h"
 #include "engine/platform/DeviceInfo.h"
+#include "engine/platform/HapticsService.h"
 #include "engine/platform/OpenUrl.h"
 #include "sdk/DeviceLocale.h"
 #include "sdk/DeviceSensors.h"
@@ -37,6 +39,32 @@ std::string VostrandNative::getDeviceName() {
 int VostrandNative::VibrateAmplitude(E_VibrateIntensity intensity) {
     const int value = static_cast<int>(intensity);
     return value >= 1 && value <= 3 ? value * 100 - 50 : 0;
+}
+
+namespace {
+
+void Rumble(int amplitude, int milliseconds) {
+    if (eng::HapticsService* haptics = eng::Engine::CurrentService<eng::HapticsService>()) {
+        haptics->Rumble(static_cast<float>(amplitude) / static_cast<float>(VostrandNative::kMaxAmplitude),
+                        milliseconds);
+    }
+}
+
+} // namespace
+
+void VostrandNative::Vibrate() {
+    Rumble(kMaxAmplitude, kPlainVibrateMilliseconds);
+}
+
+void VostrandNative::Vibrate(E_VibrateIntensity intensity, int milliseconds) {
+    const int amplitude = VibrateAmplitude(intensity);
+    if (amplitude > 0) {
+        Rumble(amplitude, milliseconds);
+    }
+}
+
+void VostrandNative::CheatVibrate(int amplitude, int milliseconds) {
+    Rumble(amplitude, milliseconds);
 }
 
 void VostrandNative::OpenURL(const std::string& url) {

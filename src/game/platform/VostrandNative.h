@@ -18,8 +18,17 @@ public:
     // The amplitude a vibration of that intensity asks for (50, 150, 250); 0 for any other intensity, which
     // does not vibrate.
     static int VibrateAmplitude(E_VibrateIntensity intensity);
-    // The desktop can't vibrate: the rules above still decide whether anything would be asked.
-    static void Vibrate(E_VibrateIntensity /*intensity*/, int /*milliseconds*/) {}
+    // The largest amplitude a vibration can ask for; strengths are amplitude / kMaxAmplitude.
+    static constexpr int kMaxAmplitude = 255;
+    // A plain vibration has no intensity of its own: full strength, this long.
+    static constexpr int kPlainVibrateMilliseconds = 100;
+    // A plain vibration.
+    static void Vibrate();
+    // A vibration of that intensity (1 to 3; any other does nothing) for the milliseconds. On the desktop it
+    // is a connected game controller's rumble.
+    static void Vibrate(E_VibrateIntensity intensity, int milliseconds);
+    // The developer panel's raw vibration: the amplitude (1 to 255) as given, no checks of the intensity.
+    static void CheatVibrate(int amplitude, int milliseconds);
     // Opens an address with the engine's opener (https and mailto only).
     static void OpenURL(const std::string& url);
     // The device's thermal status (0 cool to 6 about to switch off) and its battery's temperature in degrees.

@@ -25,8 +25,9 @@ constexpr std::size_t kMaxBodyBytes = 64 * 1024;
 struct ClockState final : eng::EngineService {
     // The reference time at which the engine started: the fetched time minus the real time since start-up.
     eng::DateTime standardTime;
+    // Set by SetClock (and the developer panel): GetCurTime is the real time plus this.
+    eng::TimeSpan clockOffset;
     bool isCheatTime = false;
-    eng::TimeSpan cheatOffset;
     bool ready = false;
     TimeSystem::ReferenceSource source = TimeSystem::ReferenceSource::None;
     std::optional<Settings> overrideSettings;
@@ -171,7 +172,7 @@ void TimeSystem::ResetClock() {
     ClockState& s = *state;
     s.standardTime = eng::DateTime();
     s.isCheatTime = false;
-    s.cheatOffset = eng::TimeSpan::Zero();
+    s.clockOffset = eng::TimeSpan::Zero();
     s.ready = false;
     s.source = ReferenceSource::None;
 }
@@ -259,33 +260,39 @@ eng::DateTime TimeSystem::GetRealTime() {
 }
 
 eng::DateTime TimeSystem::GetCurTime() {
-    const ClockState& s = State();
-    const eng::DateTime real = GetRealTime();
-    return s.isCheatTime ? real + s.cheatOffset : real;
+    return GetRealTime() + State().clockOffset;
 }
 
 eng::DateTime TimeSystem::TimeUTC() {
     return State().standardTime;
 }
 
+void TimeSystem::SetClock(eng::DateTime time) {
+    const eng::DateTime real = GetRealTime();
+    if (ClockState* s = MutableState("setting the game clock")) {
+        s->clockOffset = time - real;
+    }
+}
+
+#ifdef PELLORIN_DEV_TOOLS
 bool TimeSystem::IsCheatTime() {
     return State().isCheatTime;
 }
 
 void TimeSystem::SetCheatTime(eng::DateTime time) {
-    const eng::DateTime real = GetRealTime();
+    SetClock(time);
     if (ClockState* s = MutableState("the cheat time")) {
         s->isCheatTime = true;
-        s->cheatOffset = time - real;
     }
 }
 
 void TimeSystem::ResetCheatTime() {
     if (ClockState* s = MutableState("the cheat time reset")) {
         s->isCheatTime = false;
-        s->cheatOffset = eng::TimeSpan::Zero();
+        s->clockOffset = eng::TimeSpan::Zero();
     }
 }
+#endif
 
 // ---------------------------------------------------------------------------------------------------------------
 // Helpers

@@ -53,10 +53,15 @@ public:
     // The reference time at start-up, unchanged (a local time, whatever the name says).
     static eng::DateTime TimeUTC();
 
+    // GetCurTime answers time from now on and runs on from it; not saved. For the simulators and sample makers
+    // that play days in minutes.
+    static void SetClock(eng::DateTime time);
+#ifdef PELLORIN_DEV_TOOLS
+    // The developer panel's clock: SetClock, remembered as a cheat until it is reset.
     static bool IsCheatTime();
-    // GetCurTime answers time from now on and runs on from it. Not saved.
     static void SetCheatTime(eng::DateTime time);
     static void ResetCheatTime();
+#endif
 
     // Fires countTime at once, then one less every second while the value is above 0, then completes:
     // 3 gives 3, 2, 1; 2.5 gives 2.5, 1.5, 0.5; 0 completes at once.

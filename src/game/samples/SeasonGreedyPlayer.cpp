@@ -16,13 +16,13 @@ SeasonGreedyPlayer::SeasonGreedyPlayer(SeasonalSystem& seasons, SeasonalMissionS
     : seasons_(seasons), missions_(missions), data_(data) {}
 
 void SeasonGreedyPlayer::PlayDay(eng::DateTime dayStart) {
-    TimeSystem::SetCheatTime(dayStart);
+    TimeSystem::SetClock(dayStart);
     // What the seasonal HUD's set-up asks each time it opens.
     seasons_.OpenStartPackage();
     seasons_.CheckStartPackageReshow();
     seasons_.CheckPackageOpenAll();
     for (int minute = 0; minute < kMinutesADay; ++minute) {
-        TimeSystem::SetCheatTime(dayStart + eng::TimeSpan::FromMinutes(minute));
+        TimeSystem::SetClock(dayStart + eng::TimeSpan::FromMinutes(minute));
         PlayMinute(minute);
     }
     if (seasons_.IsPackageOnSale(144)) {

@@ -25,7 +25,7 @@ bool SeasonSampleSave::Fill(GameRoot& root, eng::DateTime now) {
     // The opening of the event was shown: its button stands on the main HUD.
     data.SetRecordValue(ConfigEnums::RecordKeys::ContentsUnlock_Notified, 1,
                         static_cast<int>(ConfigEnums::E_CONTENTS_OPEN::SEASONAL));
-    TimeSystem::SetCheatTime(now);
+    TimeSystem::SetClock(now);
     SeasonalSystem& seasons = root.SeasonalSystem();
     seasons.Init();
     const Seasonal_DateData* active = seasons.GetActiveSeasonInfo();

@@ -26,7 +26,7 @@ ItemShopPackage::ItemShopPackage(const ItemShopPackage& other)
     : eng::Behaviour(other), packageIdx(other.packageIdx), btn_Purchase(other.btn_Purchase), text_Name(other.text_Name),
       img_RewardIcon_Ani(other.img_RewardIcon_Ani), text_Price(other.text_Price),
       text_BeforePrice(other.text_BeforePrice), obj_SaleTag(other.obj_SaleTag), text_SaleValue(other.text_SaleValue),
-      list_Rewards(other.list_Rewards) {}
+      list_Rewards(other.list_Rewards), text_Desc(other.text_Desc) {}
 
 void ItemShopPackage::Serialize(eng::Fields& f) {
     eng::Behaviour::Serialize(f);
@@ -39,6 +39,7 @@ void ItemShopPackage::Serialize(eng::Fields& f) {
     f.Field("obj_SaleTag", obj_SaleTag);
     f.Field("text_SaleValue", text_SaleValue);
     f.Field("list_Rewards", list_Rewards);
+    f.Field("text_Desc", text_Desc);
 }
 
 void ItemShopPackage::Awake() {
@@ -54,6 +55,7 @@ bool ItemShopPackage::IsBuy() const {
 void ItemShopPackage::RefreshText() {
     if (const Shop_InfoData* row = ShopViews::Row(packageIdx)) {
         ShopViews::SetText(text_Name, ProjectUtility::GetLocal(row->_name));
+        ShopViews::SetText(text_Desc, row->_desc.empty() ? std::string() : ProjectUtility::GetLocal(row->_desc));
     }
 }
 
@@ -95,6 +97,7 @@ void ItemShopPackage::SetPacakge(InAppPurchaseLocation location, std::function<v
         }
         ++cell;
     }
+    ShopViews::SetActive(text_Desc, cell == 0);
     ShopViews::SetActive(gameObject(), true);
     StartIconChange();
 }

@@ -43,6 +43,8 @@ public:
     eng::Ref<eng::GameObject> obj_SaleTag;
     eng::Ref<eng::Text> text_SaleValue;
     std::vector<eng::Ref<ItemArticle>> list_Rewards;
+    // What the package does, shown in the rewards' place when it grants a state (no ads, say) and no goods.
+    eng::Ref<eng::Text> text_Desc;
 
     void SetPacakge(InAppPurchaseLocation location, std::function<void()> purchaseCB);
     int GetPackageIdx() const { return packageIdx; }

@@ -10,6 +10,7 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/platform/UserSegmentSystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/InAppPurchaseManager.h"
 #include "game/ui_common/GameNotificationSystem.h"
@@ -370,6 +371,12 @@ void ShopSystem::ApplyServerConfig(const std::string& json) {
     apply("inter_merge_exit_count", Interstitial_ad_merge_exit_count, kServerConfigMaxValue);
     apply("inter_sniper_win_count", Interstitial_ad_sniper_win_count, kServerConfigMaxValue);
     apply("inter_cooltime", Interstitial_ad_cooltime, kServerConfigMaxCooltime);
+}
+
+std::string ShopSystem::GetProductTitle(const std::string& product_id) const {
+    const int idx = GetPackageProductID_FindIdx(product_id);
+    const Shop_InfoData* row = idx >= 0 ? Row(idx) : nullptr;
+    return row != nullptr && !row->_name.empty() ? ProjectUtility::GetLocal(row->_name) : std::string();
 }
 
 int ShopSystem::GetPackageProductID_FindIdx(const std::string& product_id) const {

@@ -144,6 +144,8 @@ public:
     void ApplyServerConfig(const std::string& json);
 
     int GetPackageProductID_FindIdx(const std::string& product_id) const;
+    // The localised name of the shop row that sells the product; empty when no row does.
+    std::string GetProductTitle(const std::string& product_id) const;
 
     // ---- real-money purchases ----
     // The one entry for buying: the store sells the row's product, the shop grants it, onSuccess runs and

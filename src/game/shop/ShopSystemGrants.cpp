@@ -12,6 +12,7 @@
 #include "game/framework/UISystem.h"
 #include "game/managers/ManagerSystem.h"
 #include "game/merge/rules/MergeSystem.h"
+#include "game/merge/screens/HudMerge.h"
 #include "game/platform/PluginSystem.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
@@ -48,6 +49,9 @@ void ShopSystem::RefreshPackageGroups() const {
     }
     if (HUDTotal* hud = root->HudTotal()) {
         hud->RefreshPackageGroup();
+    }
+    if (HudMerge* merge = root->UISystem().GetUI<HudMerge>()) {
+        merge->RefreshPackageGroup();
     }
     // The battle screens offer packages too: a purchase redraws their buttons and banners.
     if (PopupBattle* battle = root->UISystem().GetUI<PopupBattle>()) {
@@ -98,6 +102,10 @@ void ShopSystem::InappSuccess(const std::string& product_id, int itemIdx, bool i
         isSubscription = true;
     }
     RefreshPackageGroups();
+    if (index == static_cast<int>(E_SHOP_IDX::PACKAGE_MERGE_CURRENCY_2X)) {
+        // The mission rewards on the board show the doubled amounts from now on.
+        root->MergeSystem().RedrawMissionUI();
+    }
     if (index == static_cast<int>(E_SHOP_IDX::PACKAGE_FOLLOWER_ADD)) {
         root->FollowerCampSystem().FullRechargeFollowerCount(false);
     }
@@ -126,6 +134,15 @@ void ShopSystem::InappSuccess(const std::string& product_id, int itemIdx, bool i
         const int rewardIdx = At(row->_reward_index, i);
         const int value = At(row->_reward_value, i);
         user.SetReward(static_cast<RewardType>(type), rewardIdx, eng::BigInteger(value), true);
+        if (type == static_cast<int>(RewardType::MergeItem) && root->MergeSystem().IsMergeItemSpawner(rewardIdx)) {
+            std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam();
+            params.emplace_back("lv", root->MergeSystem().GetMergeLevel());
+            params.emplace_back("idx", rewardIdx);
+            params.emplace_back("currency_type", "");
+            params.emplace_back("currency_spent", "");
+            params.emplace_back("type", "inapp");
+            VsAnalyticsProp::AllEvent("m_merge_buy_item", params);
+        }
         if (type != static_cast<int>(RewardType::Currency)) {
             continue;
         }
@@ -139,6 +156,10 @@ void ShopSystem::InappSuccess(const std::string& product_id, int itemIdx, bool i
             params.emplace_back("type", "inapp");
             VsAnalyticsProp::AllEvent("m_merge_get_currency", params);
         }
+    }
+    // A package can bring a manager: the open battle screen's list shows it at once.
+    if (PopupBattle* battle = root->UISystem().GetUI<PopupBattle>()) {
+        battle->RedrawManagerList();
     }
 }
 

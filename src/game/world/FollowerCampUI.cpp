@@ -46,9 +46,11 @@ void FollowerCampUI::Serialize(eng::Fields& f) {
 
 void FollowerCampUI::Awake() {
     InGameFloatingUI::Awake();
+#ifdef PELLORIN_DEV_TOOLS
     if (eng::Button* cheat = btn_Cheat.Get()) {
         cheat->onClick.AddListener(eng::BindToLife(*this, [this] { OnClick_Cheat(); }));
     }
+#endif
     if (eng::Button* skip = btn_Skip.Get()) {
         skip->onClick.AddListener(eng::BindToLife(*this, [this] { OnClick_Skip(); }));
     }
@@ -163,9 +165,11 @@ void FollowerCampUI::OnClick_Inapp() {
     });
 }
 
+#ifdef PELLORIN_DEV_TOOLS
 void FollowerCampUI::OnClick_Cheat() {
     if (GameRoot* root = GameRoot::Instance()) {
         root->FollowerCampSystem().FullRechargeFollowerCount(false);
     }
     RefreshTime();
 }
+#endif

@@ -32,6 +32,7 @@ public:
     eng::Ref<eng::GameObject> obj_Skip;
     eng::Ref<eng::Button> btn_Skip;
     eng::Ref<eng::Button> btn_Inapp;
+    // A developer's refill; the shipped build leaves it hidden and unwired.
     eng::Ref<eng::Button> btn_Cheat;
 
     void InitUI();
@@ -40,7 +41,9 @@ public:
     void SubscribePackage();
     void OnClick_Skip();
     void OnClick_Inapp();
+#ifdef PELLORIN_DEV_TOOLS
     void OnClick_Cheat();
+#endif
 
     void Serialize(eng::Fields& f) override;
 

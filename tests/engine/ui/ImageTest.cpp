@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/Material.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 
@@ -136,6 +137,38 @@ TEST_F(ImageTest, SlicedTiledAndFilledImagesDrawTheirParts) {
     ASSERT_EQ(half.Count(DrawCommand::Kind::Quad), 1);
     EXPECT_NEAR(half.commands[0].quad.corners[2].x - half.commands[0].quad.corners[0].x, 100.f, 0.01f);
     EXPECT_NEAR(half.commands[0].quad.uv.width, 0.5f, 1e-4f);
+}
+
+// The material's main texture offset slides a tiled pattern: the grid starts a fraction of a tile early and
+// the edge tiles are cut to the rect (a drifting background). Whole tiles of offset change nothing.
+TEST_F(ImageTest, ATiledImageSlidesByItsMaterialsTextureOffset) {
+    Image* image = MakeImage({200.f, 100.f});
+    image->SetSprite(&frame);
+    image->SetType(Image::Type::Tiled);
+    Material drift;
+    image->material.asset = &drift;
+    const struct {
+        const char* name;
+        float x, y;
+        int quads;
+        float firstU, firstWidth;
+    } cases[] = {
+        {"no offset", 0.f, 0.f, 4 * 2, 0.f, 64.f},
+        {"a quarter tile right, half a tile up", 0.25f, 0.5f, 4 * 3, 0.25f, 48.f},
+        {"a whole tile and a quarter", 1.25f, 0.f, 4 * 2, 0.25f, 48.f},
+        {"backwards wraps to the fraction", -0.75f, 0.f, 4 * 2, 0.25f, 48.f},
+    };
+    for (const auto& c : cases) {
+        drift.SetFloat("_MainTex_OffsetX", c.x);
+        drift.SetFloat("_MainTex_OffsetY", c.y);
+        const DrawList list = Draw();
+        ASSERT_EQ(list.Count(DrawCommand::Kind::Quad), c.quads) << c.name;
+        const DrawQuad& first = list.commands[0].quad;
+        EXPECT_NEAR(first.uv.x, c.firstU, 1e-4f) << c.name;
+        EXPECT_NEAR(first.uv.width, 1.f - c.firstU, 1e-4f) << c.name;
+        EXPECT_NEAR(first.corners[2].x - first.corners[0].x, c.firstWidth, 0.01f) << c.name;
+    }
+    image->material.asset = nullptr;
 }
 
 TEST_F(ImageTest, NativeAndPreferredSizesComeFromTheSprite) {

@@ -38,7 +38,23 @@ protected:
         subscriptions.push_back(stream.Subscribe([this](const AdLoadSchedulerResult& r) { heard.push_back(r); }));
     }
     std::vector<eng::Disposable> subscriptions;
+    void Frame() { engine.Step(kStep); }
 };
+
+// The network is asked on the frame after the request, never inside the call that made it.
+TEST_F(AdLoadSchedulerTest, TheNetworkIsAskedOnTheNextFrame) {
+    Listen(queue.Schedule(AdType::Rewarded));
+    EXPECT_TRUE(queue.IsLoading());
+    EXPECT_EQ(rewarded.loads, 0) << "not within Schedule";
+    Frame();
+    EXPECT_EQ(rewarded.loads, 1);
+    Frame();
+    Frame();
+    EXPECT_EQ(rewarded.loads, 1) << "asked once";
+    rewarded.Fill(4.0);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_TRUE(heard[0].IsSuccess());
+}
 
 TEST_F(AdLoadSchedulerTest, MergedRequestsShareOneLoadAndOneResult) {
     // The interstitial is current; two rewarded requests wait as one.
@@ -46,10 +62,13 @@ TEST_F(AdLoadSchedulerTest, MergedRequestsShareOneLoadAndOneResult) {
     Listen(queue.Schedule(AdType::Rewarded));
     Listen(queue.Schedule(AdType::Rewarded));
     EXPECT_EQ(queue.WaitingCount(), 1);
+    Frame();
     EXPECT_EQ(interstitial.loads, 1);
     EXPECT_EQ(rewarded.loads, 0) << "one load at a time";
     interstitial.Fill(3.0);
-    EXPECT_EQ(rewarded.loads, 1) << "the next waiting request starts at once";
+    EXPECT_TRUE(queue.IsLoading()) << "the next waiting request is current at once";
+    Frame();
+    EXPECT_EQ(rewarded.loads, 1);
     rewarded.Fill(7.0);
     ASSERT_EQ(heard.size(), 3u);
     EXPECT_EQ(heard[0].AdType(), AdType::Interstitial);
@@ -69,7 +88,9 @@ TEST_F(AdLoadSchedulerTest, ScheduleNowGoesFirstAndKeepsOneRequestPerKind) {
     Listen(queue.ScheduleNow(AdType::Rewarded));     // the current one, unchanged
     EXPECT_EQ(queue.WaitingCount(), 1);
     EXPECT_EQ(queue.GetExistingRequest(AdType::Interstitial).AdType, AdType::Interstitial);
+    Frame();
     rewarded.onFailed.OnNext(3);
+    Frame();
     EXPECT_EQ(interstitial.loads, 1) << "the failure frees the queue for the next";
     ASSERT_EQ(heard.size(), 2u);
     EXPECT_FALSE(heard[0].IsSuccess());

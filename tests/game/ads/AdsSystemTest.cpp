@@ -22,10 +22,10 @@ public:
     AdsSystem& Ads() { return root->AdsSystem(); }
     // The game clock at kNow + seconds, then one tick.
     void At(double seconds) {
-        TimeSystem::SetCheatTime(kNow.AddSeconds(seconds));
+        TimeSystem::SetClock(kNow.AddSeconds(seconds));
         Ads().UpdateOneSeconds();
     }
-    void Now(double seconds) { TimeSystem::SetCheatTime(kNow.AddSeconds(seconds)); }
+    void Now(double seconds) { TimeSystem::SetClock(kNow.AddSeconds(seconds)); }
     void GiveSubscription(int idx) {
         SubscribePackageData& data = Data().Shopdata.Subscribepackage[idx];
         data.Idx = idx;

@@ -97,10 +97,10 @@ TEST_F(BattleSystemTest, TheAdCoolDownEndsAtItsInstantIsCappedAndSurvivesTheDail
     Battles().SetBattleSweepAdCoolTime();
     EXPECT_FALSE(Battles().IsBattleSweepAds());
     EXPECT_EQ(Battles().GetBattleSweepRemainAdTime(), 28800);
-    TimeSystem::SetCheatTime(kNow.AddSeconds(28799.5));
+    TimeSystem::SetClock(kNow.AddSeconds(28799.5));
     EXPECT_EQ(Battles().GetBattleSweepRemainAdTime(), 0) << "fractions dropped";
     EXPECT_FALSE(Battles().IsBattleSweepAds());
-    TimeSystem::SetCheatTime(kNow.AddSeconds(28800));
+    TimeSystem::SetClock(kNow.AddSeconds(28800));
     EXPECT_TRUE(Battles().IsBattleSweepAds());
     EXPECT_EQ(Battles().GetBattleSweepRemainAdTime(), 0);
 

@@ -16,6 +16,8 @@
 #include "game/managers/PopupManagerInfo.h"
 #include "game/managers/PopupManagerRecruitInfo.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/shop/ItemArticle.h"
+#include "game/shop/PopupGuideCurrency.h"
 
 #include "game/managers/ManagerScreenSupport.h"
 #include "game/managers/ManagerTestSupport.h"
@@ -216,9 +218,11 @@ TEST_F(ManagerRecruitScreensTest, RecruitingFromThePage) {
     ASSERT_TRUE(Tap(Opened<PageGachaInfo>()->btn_Skip));
     ASSERT_TRUE(Closed<PageGachaInfo>());
 
-    // Without a Key: the shortage is told, nothing is paid or opened.
+    // Without a Key: the guide to Keys opens, nothing is paid or opened.
     ASSERT_TRUE(Tap(page->btn_ManagerGacha));
-    EXPECT_EQ(Toast(), ProjectUtility::GetToastCostText(static_cast<int>(CID::Key)));
+    ASSERT_TRUE(game.StepUntil([this] { return Opened<PopupGuideCurrency>() != nullptr; }, 120));
+    EXPECT_EQ(Opened<PopupGuideCurrency>()->_currencyID, CID::Key);
+    EXPECT_EQ(Opened<PageGachaInfo>(), nullptr);
     EXPECT_EQ(game.Analytics().EventsNamed("m_manager_recruit").size(), 2u);
     EXPECT_EQ(Data().Managerboxdata.Totalopencount, 2);
 }
@@ -366,11 +370,15 @@ TEST_F(ManagerRecruitScreensTest, TheLegendPackage) {
     EXPECT_TRUE(Shown(package->btn_Try));
     EXPECT_TRUE(ShownObject(package->obj_SaleTag));
     EXPECT_EQ(TextOf(package->text_SaleValue), "50%");
-    int cells = 0;
-    for (const auto& cell : package->list_Rewards) {
-        cells += ShownObject(cell.obj_Cell) ? 1 : 0;
+    // The shop's reward cells, each told its reward: gems, Keys, legend pieces.
+    std::vector<std::pair<int, int>> shown;
+    for (const eng::Ref<ItemArticle>& cell : package->list_Rewards) {
+        if (Shown(cell)) {
+            shown.emplace_back(cell->RewardType(), cell->RewardIdx());
+            EXPECT_FALSE(TextOf(cell->text_Value).empty());
+        }
     }
-    EXPECT_EQ(cells, 3);
+    EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{1, 1}, {1, 16}, {1, 31}}));
     const auto opens = game.Analytics().EventsNamed("m_purchase_popup_open");
     ASSERT_EQ(opens.size(), 1u);
     EXPECT_EQ(ManagerFixture::Param(opens[0], "place"), "hud");

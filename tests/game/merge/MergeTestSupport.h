@@ -63,7 +63,7 @@ public:
         return tile != nullptr ? tile->Itemidx : -1;
     }
     void SetPackage5x(bool on) { root->ShopSystem().IsPackageMergeTile5x.SetValue(on); }
-    static void At(eng::DateTime time) { TimeSystem::SetCheatTime(time); }
+    static void At(eng::DateTime time) { TimeSystem::SetClock(time); }
 
     eng::RandomSource random{11};
 };

@@ -18,7 +18,7 @@ class PluginPauseTest : public platformtest::PlatformFixture {
 public:
     void SetUp() override {
         platformtest::PlatformFixture::SetUp();
-        TimeSystem::SetCheatTime(kNoon);
+        TimeSystem::SetClock(kNoon);
     }
     void LoadComplete() { RootRunState::Current()->loadComplete = true; }
     // (push id, delay in seconds) of everything scheduled, in order.

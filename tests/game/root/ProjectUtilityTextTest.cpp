@@ -161,11 +161,11 @@ TEST_F(ProjectUtilityTextTest, NextDailyResetAtNine) {
     for (const Case& c : cases) {
         EXPECT_EQ(PU::GetNextResetTime(c.date), c.reset) << c.date.ToString();
     }
-    TimeSystem::SetCheatTime(DateTime(2026, 3, 10, 8, 0, 0));
+    TimeSystem::SetClock(DateTime(2026, 3, 10, 8, 0, 0));
     EXPECT_EQ(PU::GetNextResetRemainTime(TimeSystem::GetCurTime()), 3600);
-    TimeSystem::SetCheatTime(DateTime(2026, 3, 10, 9, 0, 0));
+    TimeSystem::SetClock(DateTime(2026, 3, 10, 9, 0, 0));
     EXPECT_EQ(PU::GetNextResetRemainTime(TimeSystem::GetCurTime()), 86400);
-    TimeSystem::ResetCheatTime();
+    TimeSystem::SetClock(TimeSystem::GetRealTime());
 }
 
 TEST(UtilityInGameTest, QuestPlaceholders) {

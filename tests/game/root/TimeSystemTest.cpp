@@ -206,6 +206,17 @@ TEST_F(TimeSystemTest, TheClockRunsOnRealTimeAlone) {
     EXPECT_EQ(TimeSystem::GetRealTime(), TimeSystem::GetCurTime());
 }
 
+// The simulators' clock: it reads the time given and runs on from there; the real time stays.
+TEST_F(TimeSystemTest, SettingTheClockMovesItAndItRunsOnFromThere) {
+    StartClockAt(DateTime(2026, 3, 10, 8, 0, 0));
+    TimeSystem::SetClock(DateTime(2026, 3, 12, 8, 0, 0));
+    EXPECT_EQ(TimeSystem::GetCurTime(), DateTime(2026, 3, 12, 8, 0, 0));
+    realtime.Advance(90);
+    EXPECT_EQ(TimeSystem::GetCurTime(), DateTime(2026, 3, 12, 8, 1, 30));
+    EXPECT_EQ(TimeSystem::GetRealTime(), DateTime(2026, 3, 10, 8, 1, 30));
+}
+
+#ifdef PELLORIN_DEV_TOOLS
 TEST_F(TimeSystemTest, TheDeveloperOffsetMovesTheClockAndRunsOnFromThere) {
     StartClockAt(DateTime(2026, 3, 10, 8, 0, 0));
     const DateTime twoDaysOn(2026, 3, 12, 8, 0, 0);
@@ -219,6 +230,7 @@ TEST_F(TimeSystemTest, TheDeveloperOffsetMovesTheClockAndRunsOnFromThere) {
     EXPECT_FALSE(TimeSystem::IsCheatTime());
     EXPECT_EQ(TimeSystem::GetCurTime(), DateTime(2026, 3, 10, 8, 1, 30));
 }
+#endif
 
 // The fetched UTC instant becomes local time once, in the zone of the moment.
 TEST_F(TimeSystemTest, TheServerTimeIsReadInTheDevicesZone) {
@@ -253,11 +265,11 @@ TEST_F(TimeSystemTest, TheServerTimeIsReadInTheDevicesZone) {
 // first keeps its clock.
 TEST_F(TimeSystemTest, EachEngineHasItsOwnClock) {
     StartClockAt(DateTime(2026, 5, 1, 12, 0, 0));
-    TimeSystem::SetCheatTime(DateTime(2026, 6, 1, 12, 0, 0));
+    TimeSystem::SetClock(DateTime(2026, 6, 1, 12, 0, 0));
     {
         eng::Engine second;
         EXPECT_FALSE(TimeSystem::IsReady());
-        EXPECT_FALSE(TimeSystem::IsCheatTime());
+        EXPECT_EQ(TimeSystem::GetCurTime(), TimeSystem::GetRealTime()) << "no offset of the first engine";
         EXPECT_EQ(TimeSystem::Source(), Source::None);
     }
     EXPECT_TRUE(TimeSystem::IsReady());

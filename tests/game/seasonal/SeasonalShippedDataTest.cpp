@@ -32,7 +32,7 @@ TEST_F(SeasonalShippedDataTest, TheCalendarCoversEveryDayTo2030) {
     int lastTheme = 0;
     for (DateTime day(2026, 6, 1, 0, 0, 0); day < DateTime(2031, 1, 1, 0, 0, 0); day = day.AddDays(1)) {
         for (int minute : {8 * 60 + 59, 9 * 60}) {
-            TimeSystem::SetCheatTime(day.AddMinutes(minute));
+            TimeSystem::SetClock(day.AddMinutes(minute));
             const Seasonal_DateData* active = Seasons().GetActiveSeasonInfo();
             if (active == nullptr) {
                 ASSERT_GT(Seasons().GetNextStartRemainTime(), TimeSpan()) << day;
@@ -56,7 +56,7 @@ TEST_F(SeasonalShippedDataTest, TheCalendarCoversEveryDayTo2030) {
 
 TEST_F(SeasonalShippedDataTest, AGreedyPlayerMeetsEveryRuleWithinTheSeason) {
     const DateTime start(2026, 6, 1, 9, 0, 0);
-    TimeSystem::SetCheatTime(start);
+    TimeSystem::SetClock(start);
     eng::Random::InitState(3);
     Seasons().StartNewSeason();
     ASSERT_EQ(Season().Seasonidx, 1);

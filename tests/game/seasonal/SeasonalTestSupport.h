@@ -72,7 +72,7 @@ public:
         Seasons().Init();
         Missions().Init();
     }
-    void At(const eng::DateTime& now) { TimeSystem::SetCheatTime(now); }
+    void At(const eng::DateTime& now) { TimeSystem::SetClock(now); }
     // Season 1 entered at the fixture's date.
     void Enter() {
         At(kNow);

@@ -3,6 +3,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/framework/TableRowsShop.h"
+#include "game/root/ProjectUtility.h"
 #include "game/shop/ItemShopPackage.h"
 #include "game/shop/PageShop.h"
 #include "game/shop/PopupPackage.h"
@@ -37,6 +38,30 @@ protected:
         return out;
     }
 };
+
+// A package that grants no goods (the interstitial-free one) says what it does where others show rewards; a
+// package with goods shows them and no such line.
+TEST_F(ShopPackageScreensTest, ACardWithoutGoodsSaysWhatItDoes) {
+    PageShop* shop = Open<PageShop>([](PageShop* s) { s->SetOpenPage(PageShop::E_SHOP_PAGE::PACKAGE, false, false); });
+    ASSERT_NE(shop, nullptr);
+    auto* tab = dynamic_cast<ShopContents_Package*>(shop->Page(PageShop::E_SHOP_PAGE::PACKAGE));
+    ASSERT_NE(tab, nullptr);
+    game.StepSeconds(0.5);
+    ItemShopPackage* bare = nullptr;
+    ItemShopPackage* goods = nullptr;
+    for (ItemShopPackage* card : tab->PackageList()->Cards()) {
+        if (card->GetPackageIdx() == 152) {
+            bare = card;
+        } else if (goods == nullptr) {
+            goods = card;
+        }
+    }
+    ASSERT_NE(bare, nullptr);
+    ASSERT_NE(goods, nullptr);
+    EXPECT_TRUE(Shown(bare->text_Desc));
+    EXPECT_EQ(TextOf(bare->text_Desc), ProjectUtility::GetLocal("str_shop_package_desc_152"));
+    EXPECT_FALSE(Shown(goods->text_Desc));
+}
 
 // The interstitial-free package first, then the legend manager's, then by index.
 TEST_F(ShopPackageScreensTest, TheCardsSortKey) {

@@ -144,7 +144,7 @@ public:
         root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
         ASSERT_EQ(GameRoot::Instance(), root);
         ASSERT_TRUE(Data().Load());
-        TimeSystem::SetCheatTime(kNow);
+        TimeSystem::SetClock(kNow);
         root->InitGameSystem();
     }
     void TearDown() override {
@@ -168,13 +168,13 @@ public:
 
     static eng::DateTime At(double seconds) { return kNow.AddSeconds(seconds); }
     // The clock goes to seconds after the fixture's date.
-    static void ClockAt(double seconds) { TimeSystem::SetCheatTime(At(seconds)); }
+    static void ClockAt(double seconds) { TimeSystem::SetClock(At(seconds)); }
     // The clock passes the next 09:00 and the daily timer sees it.
     void PassTheDailyReset() {
         TimerSystem& timer = root->TimerSystem();
         timer.InitLastGameTime();
         timer.StartNextDay();
-        TimeSystem::SetCheatTime(timer.NextTime().AddSeconds(1));
+        TimeSystem::SetClock(timer.NextTime().AddSeconds(1));
         timer.UpdateOneSeconds();
     }
 

@@ -36,7 +36,7 @@ ManagerData& OwnManager(GameRoot& root, int idx, int level) {
 
 // Enters the first shipped season (clock inside it, rules read, season entered).
 SeasonalSystem& EnterFirstSeason(GameRoot& r) {
-    TimeSystem::SetCheatTime(eng::DateTime(2026, 6, 5, 12, 0, 0));
+    TimeSystem::SetClock(eng::DateTime(2026, 6, 5, 12, 0, 0));
     r.SeasonalSystem().Init();
     r.SeasonalSystem().StartNewSeason();
     return r.SeasonalSystem();

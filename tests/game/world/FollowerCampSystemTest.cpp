@@ -29,7 +29,7 @@ public:
         TimerSystem& timer = root->TimerSystem();
         timer.InitLastGameTime();
         timer.StartNextDay();
-        TimeSystem::SetCheatTime(timer.NextTime().AddSeconds(1));
+        TimeSystem::SetClock(timer.NextTime().AddSeconds(1));
         timer.UpdateOneSeconds();
     }
 };
@@ -98,7 +98,7 @@ TEST_F(FollowerCampSystemTest, TakingAFollowerStartsTheTimerAndEmptyingOffersThe
     EXPECT_EQ(CampSystem().GetFollowerCount(), 4);
     EXPECT_EQ(Camp().Refreshtime, At(300));
     // A second take keeps the running timer.
-    TimeSystem::SetCheatTime(At(100));
+    TimeSystem::SetClock(At(100));
     CampSystem().AddFollowerCount(-3);
     EXPECT_EQ(Camp().Refreshtime, At(300));
     EXPECT_LE(Record(RecordKeys::Daily_FollowerRechargePopup), 0);
@@ -213,10 +213,10 @@ TEST_F(FollowerCampSystemTest, TheFreeRefillGoesWithTheFirstRefillAndTheAdWaitsI
     CampSystem().SetAdsRechargeCooltime();
     EXPECT_EQ(CampSystem().GetAdsRechargeRemainTime(), 600);
     EXPECT_FALSE(CampSystem().IsAdsRechargeAvailable());
-    TimeSystem::SetCheatTime(At(599.5));
+    TimeSystem::SetClock(At(599.5));
     EXPECT_EQ(CampSystem().GetAdsRechargeRemainTime(), 0);
     EXPECT_TRUE(CampSystem().IsAdsRechargeAvailable());
-    TimeSystem::SetCheatTime(At(5000));
+    TimeSystem::SetClock(At(5000));
     EXPECT_EQ(CampSystem().GetAdsRechargeRemainTime(), 0);
     // The store review hides the ad way.
     root->IsIOS_IAP_Review = true;

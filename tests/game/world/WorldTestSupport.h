@@ -35,7 +35,7 @@ public:
         root = eng::GameObject::Create("GameRoot")->AddComponent<GameRoot>();
         ASSERT_EQ(GameRoot::Instance(), root);
         ASSERT_TRUE(Data().Load());
-        TimeSystem::SetCheatTime(kNow);
+        TimeSystem::SetClock(kNow);
         root->InitGameSystem();
     }
     void TearDown() override {

@@ -28,7 +28,7 @@ class HudLabelsTest : public utiltest::UtilityFixture {
 protected:
     void SetUp() override {
         UtilityFixture::SetUp();
-        TimeSystem::SetCheatTime(eng::DateTime(2026, 3, 10, 12, 0, 0));
+        TimeSystem::SetClock(eng::DateTime(2026, 3, 10, 12, 0, 0));
     }
     void TearDown() override { TimeSystem::ResetClock(); }
     void Frames(int count) {

@@ -189,7 +189,7 @@ TEST_F(UpgradeUITest, TheChapelPackagePopupOpensOncePerDayAcrossTheMorningReset)
     TimerSystem& timers = root->TimerSystem();
     timers.InitLastGameTime();
     timers.StartNextDay();
-    TimeSystem::SetCheatTime(timers.NextTime().AddSeconds(1));
+    TimeSystem::SetClock(timers.NextTime().AddSeconds(1));
     timers.UpdateOneSeconds();
     panel.InitUI();
     ShowAt(kChapel, 1, 5);

@@ -31,6 +31,7 @@
 #include "game/merge/screens/PopupMergeBestiary.h"
 #include "game/merge/screens/PopupMergeItemShop.h"
 #include "game/merge/screens/PopupMergeMissionInfo.h"
+#include "game/merge/screens/PopupMergeQuest.h"
 #include "game/platform/PopupOption.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
@@ -142,7 +143,8 @@ void HudMerge::OnCreate() {
     ShopViews::Bind(btm_ItemReward, *this, [this] { OnClick_ItemReward(); });
     ShopViews::Bind(btn_ItemShop, *this, [this] { OnClick_ItemShop(); });
     ShopViews::Bind(btn_Bestiary, *this, [this] { OnClick_Bestiary(); });
-    ShopViews::Bind(btn_Trade, *this, [this] { ShowManagerKeyGuideEff(false); });
+    ShopViews::Bind(btn_Trade, *this, [this] { OnClick_Trade(); });
+    ShopViews::Bind(btn_Quest, *this, [this] { OnClick_Quest(); });
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().AddLocalizeRefresh(this);
     }
@@ -649,6 +651,25 @@ void HudMerge::OnClick_Bestiary() {
     ShowManagerKeyGuideEff(false);
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().OpenUI<PopupMergeBestiary>();
+    }
+}
+
+void HudMerge::OnClick_Trade() {
+    ShowManagerKeyGuideEff(false);
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->UISystem().OpenUI<PageMergeTap>(
+            [](PageMergeTap* page) { page->SetOpenPage(PageMergeTap::E_MERGE_PAGE::TRADE); });
+    }
+}
+
+void HudMerge::OnClick_Quest() {
+    if (GameRoot* root = GameRoot::Instance()) {
+        // The quests' badge follows what was claimed in the popup.
+        root->UISystem().OpenUI<PopupMergeQuest>({}, [] {
+            if (GameRoot* r = GameRoot::Instance()) {
+                r->GameNotification().UpdateNotification(Category::Merge_Quest, -1);
+            }
+        });
     }
 }
 

@@ -124,6 +124,8 @@ public:
     void OnClick_ItemReward();
     void OnClick_ItemShop();
     void OnClick_Bestiary();
+    void OnClick_Trade();
+    void OnClick_Quest();
     void OnClick_SpawnerShop();
     void OnClick_ManagerBox();
     void OnClick_Option();

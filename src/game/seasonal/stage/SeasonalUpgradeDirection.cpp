@@ -5,8 +5,14 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/RenderTweens.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/DOTween.h"
 #include "engine/ui/Canvas.h"
+#include "game/framework/AtlasManager.h"
 #include "game/framework/ConfigEnums.h"
+#include "game/framework/SoundPlayer.h"
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/UIBase.h"
 #include "game/framework/UISystem.h"
@@ -95,13 +101,22 @@ void SeasonalUpgradeDirection::Play(eng::GameObject* target, const eng::BigInteg
 
 eng::Routine SeasonalUpgradeDirection::CoPlay(eng::Ref<eng::GameObject> target, eng::BigInteger before,
                                               eng::BigInteger after) {
+    // The screen that asked for it closes first; then the stage takes the stage.
+    auto wait = eng::WaitForSeconds(fxWaitTime);
+    co_await wait;
+    if (target.Get() == nullptr) {
+        End();
+        co_return;
+    }
     HideUI();
+    ShowDim();
+    LiftTarget(target.Get());
     auto progress = std::make_shared<Progress>();
     GameRoot* root = GameRoot::Instance();
     InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
     PanAndZoom* camera = mode != nullptr ? mode->IngameCamera() : nullptr;
     eng::Camera* view = mode != nullptr ? mode->MainCamera() : nullptr;
-    if (camera != nullptr && view != nullptr && target.Get() != nullptr) {
+    if (camera != nullptr && view != nullptr) {
         const eng::Vector3 at = view->transform()->Position();
         std::weak_ptr<Progress> weak = progress;
         camera->FocusPosition({at.x, target->transform()->Position().y, at.z}, view->orthographicSize, true, [weak] {
@@ -124,13 +139,17 @@ eng::Routine SeasonalUpgradeDirection::CoPlay(eng::Ref<eng::GameObject> target, 
     }
     if (InGameSeasonalStage* stage = Stage()) {
         if (SeasonalManager* manager = target->GetComponent<SeasonalManager>()) {
+            if (manager->IsOpen()) {
+                manager->PlayJump();
+            }
             stage->PlayManagerUpgradeFx(manager);
         } else if (SeasonalFacility* facility = target->GetComponent<SeasonalFacility>()) {
             stage->PlayFacilityUpgradeFx(facility);
         }
     }
-    auto fx = eng::WaitForSeconds(fxWaitTime);
-    co_await fx;
+    if (SoundPlayer* sound = SoundPlayer::Instance()) {
+        sound->PlaySound("rank_up");
+    }
 
     root = GameRoot::Instance();
     if (root == nullptr) {
@@ -214,11 +233,63 @@ void SeasonalUpgradeDirection::ShowUI() {
     list_HideParticle.clear();
 }
 
+void SeasonalUpgradeDirection::ShowDim() {
+    GameRoot* root = GameRoot::Instance();
+    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    eng::Camera* view = mode != nullptr ? mode->MainCamera() : nullptr;
+    if (view == nullptr) {
+        return;
+    }
+    if (sprite_Dim.Get() == nullptr) {
+        eng::GameObject* dim = eng::GameObject::Create("Dim_UpgradeDirection");
+        eng::SpriteRenderer* renderer = dim->AddComponent<eng::SpriteRenderer>();
+        renderer->SetSprite(AtlasManager::HasInstance()
+                                ? AtlasManager::Instance()->GetSprite(Atlas::Atlas_InGame, "Seasonal_Dim")
+                                : nullptr);
+        renderer->sortingOrder = kDimSortingOrder;
+        sprite_Dim = renderer;
+    }
+    eng::SpriteRenderer* renderer = sprite_Dim.Get();
+    eng::Transform* dim = renderer->transform();
+    dim->SetParent(view->transform(), false);
+    dim->SetLocalPosition({0.f, 0.f, -view->transform()->Position().z});
+    // The whole view with a margin, so a glide never shows its edge.
+    const float height = 2.f * view->orthographicSize * 1.2f;
+    dim->SetLocalScale({height * view->aspect(), height, 1.f});
+    renderer->gameObject()->SetActive(true);
+    eng::DOKill(renderer);
+    renderer->color = eng::Color(0.f, 0.f, 0.f, 0.f);
+    eng::DOFade(renderer, dimAlpha, 0.2f);
+}
+
+void SeasonalUpgradeDirection::HideDim() {
+    if (eng::SpriteRenderer* renderer = sprite_Dim.Get()) {
+        eng::DOKill(renderer);
+        renderer->gameObject()->SetActive(false);
+    }
+}
+
+void SeasonalUpgradeDirection::LiftTarget(eng::GameObject* target) {
+    LowerTarget();
+    eng::SortingGroup* group = target->AddComponent<eng::SortingGroup>();
+    group->sortingOrder = kTargetSortingOrder;
+    targetGroup_ = group;
+}
+
+void SeasonalUpgradeDirection::LowerTarget() {
+    if (eng::SortingGroup* group = targetGroup_.Get()) {
+        eng::Object::DestroyImmediate(group);
+    }
+    targetGroup_ = nullptr;
+}
+
 void SeasonalUpgradeDirection::End() {
     if (!isPlaying) {
         return;
     }
     isPlaying = false;
+    LowerTarget();
+    HideDim();
     ShowUI();
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().SetLockScreen(false);
@@ -232,4 +303,8 @@ void SeasonalUpgradeDirection::OnDisable() {
 
 void SeasonalUpgradeDirection::OnDestroy() {
     End();
+    // The dim hangs under the camera, not under this object: it goes with its maker.
+    if (eng::SpriteRenderer* renderer = sprite_Dim.Get()) {
+        eng::Object::Destroy(renderer->gameObject());
+    }
 }

@@ -12,6 +12,8 @@ class InGameSeasonalStage;
 namespace eng {
 class Canvas;
 class GameObject;
+class SortingGroup;
+class SpriteRenderer;
 class WorldRenderer;
 } // namespace eng
 
@@ -22,6 +24,10 @@ class WorldRenderer;
 class SeasonalUpgradeDirection : public eng::Behaviour {
 public:
     float fxWaitTime = 0.5f;
+    float dimAlpha = 0.6f;
+    // The dim sits under the upgraded object, which is lifted above it while the presentation plays.
+    static constexpr int kDimSortingOrder = 900;
+    static constexpr int kTargetSortingOrder = 1000;
     // Longest wait for a camera glide or a toast that never reports back.
     float stepTimeout = 5.f;
 
@@ -29,6 +35,8 @@ public:
     void PlayFacility(int facilityIdx);
     void Play(eng::GameObject* target, const eng::BigInteger& before, const eng::BigInteger& after);
     bool IsPlaying() const { return isPlaying; }
+    // The dim over the stage, made on first use; null before.
+    eng::SpriteRenderer* Dim() const { return sprite_Dim.Get(); }
 
 protected:
     void OnDisable() override;
@@ -40,9 +48,15 @@ private:
     void HideCanvas(eng::GameObject* root);
     void ShowUI();
     void End();
+    void ShowDim();
+    void HideDim();
+    void LiftTarget(eng::GameObject* target);
+    void LowerTarget();
     InGameSeasonalStage* Stage();
 
     bool isPlaying = false;
     std::vector<eng::Ref<eng::Canvas>> list_HideCanvas;
     std::vector<eng::Ref<eng::WorldRenderer>> list_HideParticle;
+    eng::Ref<eng::SpriteRenderer> sprite_Dim;
+    eng::Ref<eng::SortingGroup> targetGroup_;
 };
