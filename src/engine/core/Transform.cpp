@@ -185,6 +185,10 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+    // Kept-size panels write the same scale every frame; an unchanged one must not look like a change.
+    if (s == localScale_) {
+        return;
+    }
     localScale_ = s;
     ++version_;
     stamp_ = NextStamp();
