@@ -66,3 +66,32 @@ void BM_Step100SequencesOf5(benchmark::State& state) {
 BENCHMARK(BM_Step100SequencesOf5);
 
 } // namespace
+
+namespace {
+
+// Effects end by killing the tweens of their objects: with `objects` objects each moving, every object's
+// kill by target, one after another (as a battle's end clears its effects). Each kill costs its own
+// tweens, not every tween that runs.
+void BM_KillByTargetEach(benchmark::State& state) {
+    eng::Engine engine;
+    const int objects = static_cast<int>(state.range(0));
+    std::vector<eng::Transform*> moved;
+    for (int i = 0; i < objects; ++i) {
+        moved.push_back(eng::GameObject::Create("moved")->transform());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (eng::Transform* t : moved) {
+            eng::DOLocalMove(t, {1.0f, 1.0f, 0.0f}, 1.0f).SetLoops(-1, eng::LoopType::Yoyo);
+        }
+        engine.Step(kDt);
+        state.ResumeTiming();
+        for (eng::Transform* t : moved) {
+            eng::DOKill(t);
+        }
+    }
+    state.SetComplexityN(objects);
+}
+BENCHMARK(BM_KillByTargetEach)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+} // namespace

@@ -86,18 +86,21 @@ void BM_BootToLoadComplete(benchmark::State& state) {
     eng::DeviceInfo::SetAppVersion(GameStart::kAppVersion);
     for (auto _ : state) {
         state.PauseTiming();
+        bool ok = false;
         {
             Run run;
             state.ResumeTiming();
-            bool ok = GameStart::LoadFirstScene();
+            ok = GameStart::LoadFirstScene();
             state.PauseTiming();
             ok = ok && run.StepUntil(ClockReady);
             state.ResumeTiming();
             ok = ok && run.StepUntil([] { return GameRoot::LoadComplete(); });
             state.PauseTiming();
-            if (!ok) {
-                state.SkipWithError("start-up did not complete");
-            }
+        }
+        // A skipped case leaves with the timer paused: resuming it after the skip aborts every other case.
+        if (!ok) {
+            state.SkipWithError("start-up did not complete");
+            break;
         }
         state.ResumeTiming();
     }
@@ -114,6 +117,7 @@ void BM_BootToLoadCompleteWithEveryAtlasTexture(benchmark::State& state) {
     size_t textures = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        bool ok = false;
         {
             Run run;
             eng::SdlRenderer::Options options;
@@ -121,7 +125,7 @@ void BM_BootToLoadCompleteWithEveryAtlasTexture(benchmark::State& state) {
             eng::SdlRenderer renderer(options);
             run.Engine().Service<eng::RenderService>().SetRenderer(&renderer);
             state.ResumeTiming();
-            bool ok = GameStart::LoadFirstScene();
+            ok = GameStart::LoadFirstScene();
             state.PauseTiming();
             ok = ok && run.StepUntil(ClockReady);
             state.ResumeTiming();
@@ -144,10 +148,11 @@ void BM_BootToLoadCompleteWithEveryAtlasTexture(benchmark::State& state) {
             state.PauseTiming();
             seen.erase(0);
             textures = seen.size();
-            if (!ok) {
-                state.SkipWithError("start-up did not complete");
-            }
             run.Engine().Service<eng::RenderService>().SetRenderer(nullptr);
+        }
+        if (!ok) {
+            state.SkipWithError("start-up did not complete");
+            break;
         }
         state.ResumeTiming();
     }

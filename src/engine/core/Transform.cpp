@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ParentClock.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
@@ -11,12 +12,17 @@ namespace eng {
 namespace {
 // Only ever counts up; nothing but the order of its values matters, so one clock serves every engine.
 uint64_t stampClock = 0;
+uint64_t parentChanges = 0;
 
 Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
     auto d = [](float x, float y) { return y != 0.f ? x / y : 0.f; };
     return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
 }
 } // namespace
+
+uint64_t ParentChangeCount() {
+    return parentChanges;
+}
 
 uint64_t Transform::NextStamp() {
     return ++stampClock;
@@ -64,6 +70,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         scene = Engine::Current()->ActiveScene();
     }
     go->AttachTo(parentObject, scene, std::move(self));
+    ++parentChanges;
     if (worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -178,6 +185,10 @@ void Transform::SetLocalRotation(const Quaternion& q) {
 }
 
 void Transform::SetLocalScale(const Vector3& s) {
+    // Kept-size panels write the same scale every frame; an unchanged one must not look like a change.
+    if (s == localScale_) {
+        return;
+    }
     localScale_ = s;
     ++version_;
     stamp_ = NextStamp();

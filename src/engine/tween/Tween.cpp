@@ -119,15 +119,23 @@ void Tween::SetStringId(std::string id) {
 }
 
 void Tween::SetTarget(const void* target) {
+    const void* from = target_;
     target_ = target;
     targetObject_ = nullptr;
     targetIsObject_ = false;
+    if (from != target_ && manager_ != nullptr) {
+        manager_->Retarget(*this, from);
+    }
 }
 
 void Tween::SetTarget(const Object* target) {
+    const void* from = target_;
     target_ = target;
     targetObject_ = const_cast<Object*>(target);
     targetIsObject_ = target != nullptr;
+    if (from != target_ && manager_ != nullptr) {
+        manager_->Retarget(*this, from);
+    }
 }
 
 void Tween::SetIgnoreTimeScale(bool ignore) {

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/tween/TweenSequence.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -56,7 +57,61 @@ void TweenManager::Register(std::unique_ptr<Tween> tween) {
     Engine* engine = Engine::Current();
     tween->createdFrame_ = engine != nullptr ? engine->FrameCount() : 0;
     tween->rootIndex_ = roots_.size();
+    Index(*tween);
     roots_.push_back(std::move(tween));
+}
+
+void TweenManager::Index(const Tween& tween) {
+    if (tween.target_ != nullptr && tween.parent_ == nullptr && tween.id_.slot != 0) {
+        byTarget_[tween.target_].push_back(tween.id_);
+    }
+}
+
+void TweenManager::Unindex(const Tween& tween) {
+    if (tween.target_ == nullptr) {
+        return;
+    }
+    auto it = byTarget_.find(tween.target_);
+    if (it == byTarget_.end()) {
+        return;
+    }
+    std::vector<TweenId>& ids = it->second;
+    ids.erase(
+        std::remove_if(ids.begin(), ids.end(),
+                       [&](const TweenId& id) { return id.slot == tween.id_.slot && id.serial == tween.id_.serial; }),
+        ids.end());
+    if (ids.empty()) {
+        byTarget_.erase(it);
+    }
+}
+
+void TweenManager::Retarget(Tween& tween, const void* from) {
+    if (!tween.active_ || tween.parent_ != nullptr || Resolve(tween.id_) != &tween) {
+        return;
+    }
+    const void* to = tween.target_;
+    tween.target_ = from;
+    Unindex(tween);
+    tween.target_ = to;
+    Index(tween);
+}
+
+std::vector<Tween*> TweenManager::WithTarget(const void* target, std::size_t before) const {
+    std::vector<Tween*> found;
+    const auto it = byTarget_.find(target);
+    if (it == byTarget_.end()) {
+        return found;
+    }
+    for (const TweenId& id : it->second) {
+        Tween* t = Resolve(id);
+        if (t != nullptr && t->active_ && t->parent_ == nullptr && t->rootIndex_ < before &&
+            t->rootIndex_ < roots_.size() && roots_[t->rootIndex_].get() == t) {
+            found.push_back(t);
+        }
+    }
+    // The order of a walk over every tween, whatever order the targets were set in.
+    std::sort(found.begin(), found.end(), [](const Tween* a, const Tween* b) { return a->rootIndex_ < b->rootIndex_; });
+    return found;
 }
 
 std::unique_ptr<Tween> TweenManager::Adopt(Tween* tween) {
@@ -68,12 +123,17 @@ std::unique_ptr<Tween> TweenManager::Adopt(Tween* tween) {
         return nullptr;
     }
     ++holes_;
+    // A sequence's children are reached through their sequence only.
+    Unindex(*tween);
     return std::move(roots_[i]);
 }
 
 void TweenManager::Despawn(Tween* tween, bool silent) {
     if (!tween->active_) {
         return;
+    }
+    if (tween->parent_ == nullptr) {
+        Unindex(*tween);
     }
     tween->active_ = false;
     tween->playing_ = false;
@@ -108,6 +168,24 @@ int TweenManager::ForEach(const TweenKey* key, const std::function<void(Tween&)>
     int count = 0;
     // Tweens made by callbacks during the pass are left for the next one.
     const std::size_t n = roots_.size();
+    if (key != nullptr && key->GetKind() == TweenKey::Kind::Target) {
+        if (key->Target() == nullptr) {
+            return 0;
+        }
+        std::vector<TweenId> ids;
+        for (const Tween* t : WithTarget(key->Target(), n)) {
+            ids.push_back(t->id_);
+        }
+        for (const TweenId& id : ids) {
+            // An earlier call may have killed it or given it another target.
+            Tween* t = Resolve(id);
+            if (t != nullptr && t->active_ && t->parent_ == nullptr && t->Matches(*key)) {
+                ++count;
+                fn(*t);
+            }
+        }
+        return count;
+    }
     for (std::size_t i = 0; i < n && i < roots_.size(); ++i) {
         Tween* t = roots_[i].get();
         if (t == nullptr || !t->active_ || (key != nullptr && !t->Matches(*key))) {
@@ -120,6 +198,14 @@ int TweenManager::ForEach(const TweenKey* key, const std::function<void(Tween&)>
 }
 
 bool TweenManager::IsTweening(const TweenKey& key, bool playingOnly) const {
+    if (key.GetKind() == TweenKey::Kind::Target) {
+        for (const Tween* t : WithTarget(key.Target(), roots_.size())) {
+            if (t->Matches(key) && (!playingOnly || t->playing_)) {
+                return true;
+            }
+        }
+        return false;
+    }
     for (const auto& t : roots_) {
         if (t != nullptr && t->active_ && t->Matches(key) && (!playingOnly || t->playing_)) {
             return true;
@@ -226,6 +312,7 @@ void TweenManager::Clear() {
     }
     auto roots = std::move(roots_);
     roots_.clear();
+    byTarget_.clear();
     holes_ = 0;
     roots.clear();
     auto dead = std::move(graveyard_);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -78,6 +79,7 @@ public:
     void OnShutdown() override;
 
 private:
+    friend class Tween;
     friend class TweenSequence;
 
     struct Slot {
@@ -86,6 +88,13 @@ private:
     };
 
     void Register(std::unique_ptr<Tween> tween);
+    // Keeps the index by target in step with a tween that runs on its own (Tween::SetTarget calls it).
+    void Retarget(Tween& tween, const void* from);
+    void Index(const Tween& tween);
+    void Unindex(const Tween& tween);
+    // The live tweens that run on its own and have this target, in the order the tweens run; only those
+    // made before the first `before` roots.
+    std::vector<Tween*> WithTarget(const void* target, std::size_t before) const;
     // Marks a tween and its children dead, releasing their ids; callbacks fire unless silent.
     void Despawn(Tween* tween, bool silent);
     void FreeGraveyard();
@@ -97,6 +106,8 @@ private:
     std::vector<std::unique_ptr<Tween>> roots_;
     std::size_t holes_ = 0;
     std::vector<std::unique_ptr<Tween>> graveyard_;
+    // Kills and completes by target find their tweens here instead of walking every tween.
+    std::unordered_map<const void*, std::vector<TweenId>> byTarget_;
     int updateDepth_ = 0;
 
     Ease defaultEase_ = Ease::OutQuad;

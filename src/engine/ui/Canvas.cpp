@@ -411,7 +411,7 @@ void Canvas::DrawNode(const GameObject* go, UIDrawContext& context) const {
     for (const auto& comp : go->Components()) {
         if (const CanvasGroup* g = FastCast<const CanvasGroup>(comp.get()); g != nullptr && g->enabled()) {
             const float a = std::isfinite(g->alpha) ? Mathf::Clamp01(g->alpha) : 1.f;
-            context.groupAlpha = g->ignoreParentGroups ? a : context.groupAlpha * a;
+            context.groupAlpha = g->ignoreParentGroups() ? a : context.groupAlpha * a;
         }
     }
     const Mask* mask = ComponentOn<const Mask>(go);

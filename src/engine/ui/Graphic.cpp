@@ -169,7 +169,7 @@ bool Graphic::Raycast(Vector2 screenPoint) const {
                 }
                 if (!ignoreParentGroups) {
                     valid = filter->IsRaycastLocationValid(screenPoint);
-                    ignoreParentGroups = group->ignoreParentGroups;
+                    ignoreParentGroups = group->ignoreParentGroups();
                 }
             } else {
                 valid = filter->IsRaycastLocationValid(screenPoint);

@@ -1,6 +1,7 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/anim/Animator.h"
+#include "engine/core/ParentClock.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -47,7 +48,25 @@ void Selectable::Awake() {
 }
 
 bool Selectable::IsInteractable() const {
-    return interactable_ && CanvasGroup::GroupsAllowInteraction(gameObject());
+    return interactable_ && GroupsAllowInteraction();
+}
+
+bool Selectable::GroupsAllowInteraction() const {
+    // Only an active selectable hears of every change: a group switched on or off on an inactive object
+    // tells nobody, so an inactive one asks the groups each time.
+    if (!isActiveAndEnabled()) {
+        groupsKnown_ = false;
+        return CanvasGroup::GroupsAllowInteraction(gameObject());
+    }
+    const uint64_t groups = CanvasGroup::InteractionClock();
+    const uint64_t parents = ParentChangeCount();
+    if (!groupsKnown_ || groups != groupsClock_ || parents != parentsClock_) {
+        groupsAllow_ = CanvasGroup::GroupsAllowInteraction(gameObject());
+        groupsClock_ = groups;
+        parentsClock_ = parents;
+        groupsKnown_ = true;
+    }
+    return groupsAllow_;
 }
 
 void Selectable::SetInteractable(bool interactable) {
@@ -108,6 +127,8 @@ void Selectable::OnEnable() {
     const EventSystem* system = EventSystem::current();
     hasSelection_ = system != nullptr && system->currentSelectedGameObject() == gameObject();
     isPointerDown_ = false;
+    // The groups may have changed while this was inactive.
+    groupsKnown_ = false;
     shownInteractable_ = IsInteractable();
     DoStateTransition(currentSelectionState(), true);
 }

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/ui/IEventSystemHandler.h"
 
+#include <cstdint>
 #include <string>
 
 namespace eng {
@@ -124,8 +125,16 @@ private:
     void DoSpriteSwap(Sprite* sprite);
     void TriggerAnimation(const std::string& trigger);
 
+    // What the canvas groups above allow, and the clocks it was read at: buttons ask every frame, the
+    // groups and the hierarchy seldom change.
+    bool GroupsAllowInteraction() const;
+
     bool interactable_ = true;
     bool shownInteractable_ = true;
+    mutable bool groupsKnown_ = false;
+    mutable bool groupsAllow_ = true;
+    mutable uint64_t groupsClock_ = 0;
+    mutable uint64_t parentsClock_ = 0;
     // The image's own sprite while a swap shows another.
     Ref<Sprite> swappedFrom_;
     bool swapped_ = false;

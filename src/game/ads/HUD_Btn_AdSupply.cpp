@@ -149,8 +149,10 @@ void HUD_Btn_AdSupply::RedrawTime() {
     if (root == nullptr) {
         return;
     }
-    if (eng::Text* text = text_Time.Get()) {
-        text->SetText(ProjectUtility::GetTimeStringFormattingShort(static_cast<int>(limitTime)));
+    const int seconds = static_cast<int>(limitTime);
+    if (eng::Text* text = text_Time.Get(); text != nullptr && seconds != shownSeconds_) {
+        text->SetText(ProjectUtility::GetTimeStringFormattingShort(seconds));
+        shownSeconds_ = seconds;
     }
     const int total = root->AdsSystem().currency_ad_apply_appearance_time;
     if (eng::Image* fill = img_TimeFilled.Get(); fill != nullptr && total > 0) {

@@ -66,6 +66,8 @@ private:
     // False when the offer may not show (its content or facility closed).
     bool ShowAdsInfo(int facilityIdx, CurrencyID currency, const eng::BigInteger& amount);
     void RedrawTime();
+    // The whole second the label shows: the countdown moves every frame, its text once a second.
+    int shownSeconds_ = -1;
     // The popup's answer: a taken supply continues the series or ends the offer.
     void OnSupplyTaken();
 };

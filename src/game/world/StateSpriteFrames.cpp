@@ -23,15 +23,18 @@ const StateFrames* StateSpriteFrames::Find(const std::string& state) const {
     return nullptr;
 }
 
+size_t StateSpriteFrames::FrameIndex(const StateFrames& entry, float normalizedTime) {
+    const int count = static_cast<int>(entry.frames.size());
+    const float cycle = std::isfinite(normalizedTime) ? normalizedTime - std::floor(normalizedTime) : 0.f;
+    return static_cast<size_t>(std::clamp(static_cast<int>(cycle * static_cast<float>(count)), 0, count - 1));
+}
+
 std::string StateSpriteFrames::FrameName(const std::string& state, float normalizedTime) const {
     const StateFrames* entry = Find(state);
     if (entry == nullptr || entry->frames.empty()) {
         return {};
     }
-    const int count = static_cast<int>(entry->frames.size());
-    const float cycle = std::isfinite(normalizedTime) ? normalizedTime - std::floor(normalizedTime) : 0.f;
-    const int frame = std::clamp(static_cast<int>(cycle * static_cast<float>(count)), 0, count - 1);
-    return entry->frames[static_cast<size_t>(frame)];
+    return entry->frames[FrameIndex(*entry, normalizedTime)];
 }
 
 void StateSpriteFrames::LateUpdate() {
@@ -50,7 +53,8 @@ void StateSpriteFrames::LateUpdate() {
         return;
     }
     renderer->SetEnabled(true);
-    const std::string name = FrameName(info.name, info.normalizedTime);
+    // The frame's name by reference: a frame that shows the same picture as the last copies nothing.
+    const std::string& name = entry->frames[FrameIndex(*entry, info.normalizedTime)];
     if (name == shown_ || !AtlasManager::HasInstance()) {
         return;
     }

@@ -5,6 +5,7 @@
 #include "engine/core/Ref.h"
 #include "game/framework/AtlasManager.h"
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -50,6 +51,8 @@ protected:
 
 private:
     const StateFrames* Find(const std::string& state) const;
+    // The frame of an entry at a point of its cycle (the entry has frames).
+    static size_t FrameIndex(const StateFrames& entry, float normalizedTime);
 
     std::string shown_;
 };

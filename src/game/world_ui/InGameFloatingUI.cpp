@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ParentClock.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -63,13 +64,14 @@ void InGameFloatingUI::UpdatePos() {
         return;
     }
     const eng::Camera* camera = MainCamera();
-    auto* parentRect = dynamic_cast<eng::RectTransform*>(self->Parent());
+    RefreshHierarchy();
+    eng::RectTransform* parentRect = cache_.parentRect.Get();
     if (camera == nullptr || parentRect == nullptr) {
         return;
     }
     // The anchor's screen point, in the plane of the panel's canvas.
-    const eng::Vector3 screen = camera->WorldToScreenPoint(at);
-    const eng::Canvas* canvas = gameObject()->GetComponentInParent<eng::Canvas>(true);
+    const eng::Vector3 screen = ViewOf(*camera).WorldToScreenPoint(at);
+    const eng::Canvas* canvas = cache_.canvas.Get();
     const eng::Canvas* rootCanvas = canvas != nullptr ? canvas->rootCanvas() : nullptr;
     const eng::Camera* uiCamera =
         rootCanvas != nullptr && rootCanvas->EffectiveRenderMode() == eng::RenderMode::ScreenSpaceCamera
@@ -82,6 +84,39 @@ void InGameFloatingUI::UpdatePos() {
     }
     const eng::Vector3 p = parentRect->TransformPoint({local.x, local.y, 0.f});
     self->SetPosition(IsIgnoreZ ? eng::Vector3{p.x, p.y, self->Position().z} : p + TrackingOffset);
+}
+
+void InGameFloatingUI::RefreshHierarchy() {
+    const uint64_t count = eng::ParentChangeCount();
+    if (cache_.hierarchyKnown && count == cache_.hierarchyCount && cache_.canvas.Get() != nullptr) {
+        return;
+    }
+    cache_.canvas = gameObject()->GetComponentInParent<eng::Canvas>(true);
+    cache_.parentRect = dynamic_cast<eng::RectTransform*>(transform()->Parent());
+    cache_.hierarchyCount = count;
+    cache_.hierarchyKnown = true;
+}
+
+const eng::CameraView& InGameFloatingUI::ViewOf(const eng::Camera& camera) {
+    const eng::Transform* t = camera.transform();
+    const uint64_t stamp = t != nullptr ? t->WorldChangeStamp() : 0;
+    const eng::Rect pixels = camera.pixelRect();
+    Cache& c = cache_;
+    if (c.camera.Get() != &camera || stamp != c.cameraStamp || !(pixels == c.pixels) ||
+        camera.orthographic != c.orthographic || camera.orthographicSize != c.orthographicSize ||
+        camera.fieldOfView != c.fieldOfView || camera.nearClipPlane != c.nearClipPlane ||
+        camera.farClipPlane != c.farClipPlane) {
+        c.view = camera.View();
+        c.camera = const_cast<eng::Camera*>(&camera);
+        c.cameraStamp = stamp;
+        c.pixels = pixels;
+        c.orthographic = camera.orthographic;
+        c.orthographicSize = camera.orthographicSize;
+        c.fieldOfView = camera.fieldOfView;
+        c.nearClipPlane = camera.nearClipPlane;
+        c.farClipPlane = camera.farClipPlane;
+    }
+    return c.view;
 }
 
 void InGameFloatingUI::Update() {

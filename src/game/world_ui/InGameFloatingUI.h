@@ -3,6 +3,7 @@
 #include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/render/CameraView.h"
 #include "engine/routine/Routine.h"
 #include "game/framework/IFloatingUI.h"
 
@@ -11,6 +12,8 @@
 namespace eng {
 class Animator;
 class Camera;
+class Canvas;
+class RectTransform;
 class Transform;
 } // namespace eng
 
@@ -71,4 +74,30 @@ protected:
 private:
     void CacheDefaultScale();
     void ApplyFixedCameraScale();
+    // The canvas above and the parent's rect, looked up again only after the hierarchy moved.
+    void RefreshHierarchy();
+    // The camera's view, made again only when the camera moved or changed.
+    const eng::CameraView& ViewOf(const eng::Camera& camera);
+
+    // A copy (a cloned panel) starts with nothing cached: it has a hierarchy of its own.
+    struct Cache {
+        Cache() = default;
+        Cache(const Cache&) {}
+        Cache& operator=(const Cache&) { return *this; }
+
+        eng::Ref<eng::Canvas> canvas;
+        eng::Ref<eng::RectTransform> parentRect;
+        uint64_t hierarchyCount = 0;
+        bool hierarchyKnown = false;
+        eng::Ref<eng::Camera> camera;
+        uint64_t cameraStamp = 0;
+        eng::Rect pixels;
+        float orthographicSize = 0.f;
+        float fieldOfView = 0.f;
+        float nearClipPlane = 0.f;
+        float farClipPlane = 0.f;
+        bool orthographic = true;
+        eng::CameraView view;
+    };
+    Cache cache_;
 };

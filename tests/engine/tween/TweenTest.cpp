@@ -230,6 +230,41 @@ TEST_F(TweenTest, StaticControlsPickTweensByTargetAndId) {
     EXPECT_EQ(DOTween::TotalActiveTweens(), 0);
 }
 
+// Kills by target find their tweens through an index; it must follow every change of who is whose.
+TEST_F(TweenTest, ControlsByTargetFollowRetargetsSequencesAndOrder) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    float x = 0.0f;
+    std::vector<std::string> killed;
+    auto tween = [&](const char* name) {
+        return DOTween::To<float>([&] { return x; }, [&](float v) { x = v; }, 1.0f, 1.0f).OnKill([&killed, name] {
+            killed.push_back(name);
+        });
+    };
+    TweenHandle first = tween("first").SetTarget(b->transform());
+    TweenHandle moved = tween("moved").SetTarget(a->transform());
+    TweenHandle second = tween("second").SetTarget(b->transform());
+    TweenHandle untargeted = tween("untargeted").SetTarget(a->transform());
+    moved.SetTarget(b->transform());
+    untargeted.SetTarget(nullptr);
+    TweenHandle inSequence = tween("in sequence").SetTarget(b->transform());
+    SequenceHandle sequence = DOTween::Sequence().Append(inSequence);
+    Frames(1);
+
+    EXPECT_FALSE(DOTween::IsTweening(a->transform()));
+    EXPECT_EQ(DOKill(a->transform()), 0);
+    EXPECT_TRUE(untargeted.IsActive());
+    // In the order the tweens run, whatever order they got their target in; the sequence's child goes only
+    // with its sequence.
+    EXPECT_EQ(DOKill(b->transform()), 3);
+    EXPECT_EQ(killed, (std::vector<std::string>{"first", "moved", "second"}));
+    EXPECT_TRUE(sequence.IsActive());
+    EXPECT_TRUE(inSequence.IsActive());
+    // A killed tween given a target again is not found again.
+    first.SetTarget(a->transform());
+    EXPECT_EQ(DOKill(a->transform()), 0);
+}
+
 TEST_F(TweenTest, ControlsMoveAPausedTweenWhereAsked) {
     float value = 0.0f;
     int rewinds = 0, completes = 0;

@@ -96,7 +96,7 @@ const RoutingCase kRoutingCases[] = {
      [](WidgetFixture& f) {
          Transform* c = f.MakeCanvas("Canvas")->transform();
          Image* panel = f.MakeImage("panel", c, kCenter, {600.f, 600.f});
-         panel->gameObject()->AddComponent<CanvasGroup>()->interactable = false;
+         panel->gameObject()->AddComponent<CanvasGroup>()->SetInteractable(false);
          f.MakeButton("inside", panel->transform(), {300.f, 300.f});
      },
      {}},

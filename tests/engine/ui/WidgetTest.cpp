@@ -116,8 +116,8 @@ TEST_F(WidgetTest, ColourTintFollowsTheButtonState) {
         {"at rest", [] {}, colors.normalColor},
         {"held", [&] { input().InjectTouch(0, TouchPhase::Began, kCenter); }, colors.pressedColor},
         {"released, selected", [&] { input().InjectTouch(0, TouchPhase::Ended, kCenter); }, colors.selectedColor},
-        {"group not interactable", [&] { group->interactable = false; }, colors.disabledColor},
-        {"group interactable again", [&] { group->interactable = true; }, colors.selectedColor},
+        {"group not interactable", [&] { group->SetInteractable(false); }, colors.disabledColor},
+        {"group interactable again", [&] { group->SetInteractable(true); }, colors.selectedColor},
         {"button disabled", [&] { button->SetInteractable(false); }, colors.disabledColor},
     };
     for (const Stage& s : stages) {

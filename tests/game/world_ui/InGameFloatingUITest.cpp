@@ -215,3 +215,61 @@ TEST_F(InGameFloatingUITest, TheHoldersAreOrderedByDepthHighestOnTop) {
 }
 
 } // namespace
+
+namespace {
+
+// A panel tracking its anchor on a screen canvas keeps the canvas, its parent and the camera's view between
+// frames; after each change it must stand where a panel placed afresh stands.
+TEST_F(InGameFloatingUITest, OnAScreenCanvasTheTrackedPlaceFollowsTheCameraTheAnchorAndANewParent) {
+    eng::GameObject* screen = eng::GameObject::Create("ScreenCanvas", nullptr, std::make_unique<eng::RectTransform>());
+    screen->AddComponent<eng::Canvas>()->renderMode = eng::RenderMode::ScreenSpaceOverlay;
+    auto holder = [&](const char* name, eng::Vector3 at, float scale) {
+        eng::GameObject* go =
+            eng::GameObject::Create(name, screen->transform(), std::make_unique<eng::RectTransform>());
+        go->transform()->SetLocalPosition(at);
+        go->transform()->SetLocalScale({scale, scale, 1.f});
+        return go->transform();
+    };
+    eng::Transform* first = holder("First", {0.f, 0.f, 0.f}, 1.f);
+    eng::Transform* second = holder("Second", {100.f, -50.f, 0.f}, 2.f);
+    auto place = [&](eng::Transform* parent) {
+        eng::GameObject* go = eng::GameObject::Create("Tracker", parent, std::make_unique<eng::RectTransform>());
+        auto* p = go->AddComponent<InGameFloatingUI>();
+        p->TrackingOffset = {10.f, 20.f, 0.f};
+        p->Init(anchor, false, false);
+        return p;
+    };
+    InGameFloatingUI* tracker = place(first);
+    tracker->SetTrackingPos(true);
+    anchor->SetPosition({1.f, 1.f, 0.f});
+    Frame();
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"the anchor moves",
+         [&] {
+             anchor->SetPosition({-2.f, 3.f, 0.f});
+         }},
+        {"the camera moves",
+         [&] {
+             camera->transform()->SetPosition({4.f, -1.f, -10.f});
+         }},
+        {"the camera zooms", [&] { camera->orthographicSize = 9.f; }},
+        {"the panel moves to another parent", [&] { tracker->transform()->SetParent(second, false); }},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        Frame();
+        InGameFloatingUI* fresh = place(tracker->transform()->Parent());
+        const eng::Vector3 want = fresh->transform()->Position();
+        const eng::Vector3 got = tracker->transform()->Position();
+        EXPECT_NEAR(got.x, want.x, 1e-3f) << s.what;
+        EXPECT_NEAR(got.y, want.y, 1e-3f) << s.what;
+        eng::Object::DestroyImmediate(fresh->gameObject());
+    }
+}
+
+} // namespace
