@@ -8,7 +8,6 @@
 #include "game/framework/TableRowsMerge.h"
 #include "game/framework/TableRowsWorld.h"
 #include "game/framework/Tables.h"
-#include "game/root/TimeSystem.h"
 #include "game/world_ui/ContentsOpenSystem.h"
 #include "support/engine/Watchdog.h"
 #include "support/game/GameHarness.h"
@@ -50,7 +49,6 @@ void Spoil(UserDataState& state) {
     stage.Mergedata.Level.SetValue(INT_MAX);
     stage.Missiondata.Chapter.SetValue(INT_MIN);
     stage.Followercampdata.Followercount.SetValue(INT_MAX);
-    facility->Buildendtime = eng::DateTime(9000, 1, 1, 0, 0, 0);
     state.Cash.SetValue(4321);
 }
 
@@ -113,12 +111,6 @@ TEST(HostileSaveTest, LevelsRanksAndIndicesOutsideTheirTablesAreBoundedAndStartU
     EXPECT_GE(log.Count("negative count set to 0"), 1);
     EXPECT_LE(game.Data().mainData.StageData.Followercampdata.Followercount.Value(), 6);
     EXPECT_EQ(log.Count("follower count beyond its table lowered"), 1);
-    // A build saved under a clock far ahead ends within its length from now.
-    const int length = facility->Isopen.Value() ? rank->_rankup_need_time : info->_build_need_time;
-    if (facility->Buildendtime != eng::DateTime()) {
-        EXPECT_LE(facility->Buildendtime, TimeSystem::GetCurTime().AddSeconds(length));
-    }
-    EXPECT_EQ(log.Count("facility build end beyond its table lowered"), 1);
     // Nothing else was lost.
     EXPECT_EQ(game.Data().Cash.Value(), 4321);
     // The cumulative level is a sum over the table's ranks.

@@ -6,8 +6,6 @@
 #include "game/framework/TableRowsMerge.h"
 #include "game/framework/TableRowsWorld.h"
 #include "game/framework/Tables.h"
-#include "game/root/DueTime.h"
-#include "game/root/TimeSystem.h"
 
 #include <algorithm>
 #include <map>
@@ -65,14 +63,6 @@ void BoundFacilities(StageData& stage, const Tables& tables, Lowered& lowered) {
         const Facility_UpgradeData* rank = upgrades->GetData(idx, facility.Rank);
         if (rank != nullptr) {
             facility.Level = lowered.Bound(facility.Level, std::max(rank->_level_count, 0), "facility level", idx);
-        }
-        // A build saved under a clock far ahead of this one ends no later than its whole length from now.
-        const int length =
-            facility.Isopen.Value() ? (rank != nullptr ? rank->_rankup_need_time : -1) : info->_build_need_time;
-        if (TimeSystem::IsReady() && facility.Buildendtime != eng::DateTime() && length >= 0 &&
-            DueTime::Bound(facility.Buildendtime, length)) {
-            lowered.Note("facility build end", "facility " + std::to_string(idx) + "'s build now ends " +
-                                                   facility.Buildendtime.ToString("yyyy-MM-dd HH:mm:ss"));
         }
     }
 }
