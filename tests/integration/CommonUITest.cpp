@@ -182,11 +182,11 @@ TEST(CommonUITest, APopupOpenedAndClosedLeavesNoUnhandledAnimationEvent) {
     ASSERT_TRUE(game.Tap(game.Root().HudTotal()->btn_Option->gameObject()));
     ASSERT_TRUE(game.StepUntil([&] { return game.Root().UISystem().isOpenUI<PopupOption>(); }));
     game.StepSeconds(1);
-    PopupOption* popup = game.Root().UISystem().GetUI<PopupOption>();
-    ASSERT_NE(popup, nullptr);
+    const eng::Ref<PopupOption> popup(game.Root().UISystem().GetUI<PopupOption>());
+    ASSERT_NE(popup.Get(), nullptr);
     ASSERT_TRUE(game.Tap(popup->btn_Close->gameObject()));
     game.StepSeconds(1);
-    EXPECT_FALSE(popup->IsOpen());
+    EXPECT_TRUE(popup.Get() == nullptr || !popup->IsOpen());
     EXPECT_EQ(log.Count("has no handler"), 0);
     EXPECT_EQ(log.Count(eng::LogLevel::Warning), 0) << "a clean session warns about nothing";
 }

@@ -404,7 +404,7 @@ TEST_F(MergePopupsTest, TheStorageOfferIsBoughtThroughTheStoreAndPutsTheBoxOnThe
 
 // ---- a package bought in the merge mode ----
 
-// The spawner package grants its nest and says so as a merge purchase paid in the store.
+// The spawner package grants its nest (a level-2 nest) and says so as a merge purchase paid in the store.
 TEST_F(MergePopupsTest, TheSpawnerPackageReportsItsNestAsAnInappMergeBuy) {
     PlayAndEnter({.mergeLevel = 3});
     game->Store().answer = gametest::FakeStore::Answer::Pay;
@@ -419,7 +419,7 @@ TEST_F(MergePopupsTest, TheSpawnerPackageReportsItsNestAsAnInappMergeBuy) {
         }
     }
     ASSERT_EQ(bought.size(), 1u);
-    EXPECT_EQ(IntParam(bought[0], "idx"), 200);
+    EXPECT_EQ(IntParam(bought[0], "idx"), 2);
     EXPECT_EQ(TextParam(bought[0], "type"), "inapp");
     EXPECT_EQ(TextParam(bought[0], "currency_type"), "");
     EXPECT_EQ(TextParam(bought[0], "currency_spent"), "");

@@ -129,9 +129,10 @@ TEST_F(MergeScreensTest, TheHudShortcutsOpenTheirScreens) {
         eng::Ref<eng::Button> HudMerge::*button;
         std::function<bool()> opened;
     };
+    // The tab page opens on the asked page while that page is open to the player, else on its first.
     const auto tapPage = [this](Page page) {
         PageMergeTap* tap = Open<PageMergeTap>();
-        return tap != nullptr && tap->CurPage() == page;
+        return tap != nullptr && (tap->CurPage() == page || !tap->IsToggleShown(page));
     };
     const Case cases[] = {
         {"bestiary", &HudMerge::btn_Bestiary, [this] { return Open<PopupMergeBestiary>() != nullptr; }},

@@ -71,7 +71,7 @@ PACKAGES = [
     (111, 'pellorin_111_combat_vip', 4.99, SUB, (1,), [(CURRENCY, CASH, 300)], [(CURRENCY, CASH, 50)], 30 * DAY, 0, CARD),
     (116, 'pellorin_116_merge_inventory', 2.99, NC, (2,), [], [], 0, 50, CARD),
     (117, 'pellorin_117_battle_manager', 9.99, NC, (1,), [(MANAGER, 14, 1), (CURRENCY, CASH, 300)], [], 0, 70, CARD),
-    (118, 'pellorin_118_spawner', 4.99, NC, (2,), [(MERGE_ITEM, 200, 1), (CURRENCY, EMERALD, 100)], [], 0, 60, CARD),
+    (118, 'pellorin_118_spawner', 4.99, NC, (2,), [(MERGE_ITEM, 2, 1), (CURRENCY, EMERALD, 100)], [], 0, 60, CARD),
     (119, 'pellorin_119_epic_manager', 14.99, NC, (1,), [(MANAGER, 16, 1), (CURRENCY, CASH, 500)], [], 0, 70, CARD),
     (120, 'pellorin_120_sniper_premium', 9.99, NC, (), [], [], 0, 0, ''),
     (121, 'pellorin_121_sniper_vip', 19.99, NC, (), [], [], 0, 0, ''),
