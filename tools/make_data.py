@@ -6,7 +6,8 @@ The order matters: several generators write into the same tables (Define.csv, Lo
 templates, and some rewrite a whole file that a later one patches. tools/shop/make_shop_data.py writes
 Shop_Info.csv in full, so the seasonal rows come back only when tools/seasonal/make_seasonal_data.py runs after
 it; tools/world_ui/make_hud_templates.py writes HUDTotal.json, which tools/ads/make_ads_data.py patches; the
-battle templates redraw enemy portraits that tools/art/make_art.py draws first. Run this after editing any
+battle templates redraw enemy portraits that tools/art/make_art.py draws first; tools/ui/fit_texts.py gives every
+template's labels best fit, so it runs last. Run this after editing any
 generator, and add a new generator to STEPS at the place its inputs allow.
 
     tools/make_data.py           regenerate in place (twice, so new rows settle where later runs keep them)
@@ -52,6 +53,7 @@ STEPS = [
     'seasonal/make_seasonal_screens.py',
     'devtools/make_devtools_templates.py',
     'seasonal/make_seasonal_panels.py',
+    'ui/fit_texts.py',
 ]
 
 

@@ -1,6 +1,7 @@
 // Writes a mid-game idle world save (see WorldSampleSave) into a data folder, for `scripts/run --data-dir`:
-//   build/ci/tools/world_sample_save DIR [ASSETS] [--chapter-done]
-// With --chapter-done every mission of the sample's chapter is cleared.
+//   build/ci/tools/world_sample_save DIR [ASSETS] [--chapter-done] [--language CODE]
+// With --chapter-done every mission of the sample's chapter is cleared; --language (en, ko, es, ja, ru, vi)
+// picks the player's language, so screenshots show each one.
 // ASSETS defaults to $PELLORIN_ASSETS, else ./assets.
 #include "engine/assets/AssetService.h"
 #include "engine/base/DateTime.h"
@@ -8,6 +9,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/DataFolder.h"
 #include "game/data/UserDataSystem.h"
+#include "game/framework/ConfigEnums.h"
 #include "game/framework/Tables.h"
 #include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
@@ -20,12 +22,22 @@
 
 int main(int argc, char** argv) {
     bool chapterDone = false;
-    if (argc > 2 && std::string(argv[argc - 1]) == "--chapter-done") {
-        chapterDone = true;
-        --argc;
+    std::string language;
+    for (bool more = true; more;) {
+        more = false;
+        if (argc > 3 && std::string(argv[argc - 2]) == "--language") {
+            language = argv[argc - 1];
+            argc -= 2;
+            more = true;
+        }
+        if (argc > 2 && std::string(argv[argc - 1]) == "--chapter-done") {
+            chapterDone = true;
+            --argc;
+            more = true;
+        }
     }
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s DATA_DIR [ASSETS_DIR] [--chapter-done]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s DATA_DIR [ASSETS_DIR] [--chapter-done] [--language CODE]\n", argv[0]);
         return 2;
     }
     const std::filesystem::path folder = argv[1];
@@ -54,6 +66,9 @@ int main(int argc, char** argv) {
         WorldSampleSave::FillChapterDone(data, eng::DateTime::NowFromSystem());
     } else {
         WorldSampleSave::Fill(data, eng::DateTime::NowFromSystem());
+    }
+    if (!language.empty()) {
+        data.Language = static_cast<int>(ConfigEnums::LanguageFromName(language));
     }
     data.Save(true);
     // The save is written on the store's writer thread; the answer is only known once it has landed.

@@ -1665,6 +1665,12 @@ def shop_atlas():
     for i in range(3):
         out[f"DynamicShop_Icon_AdsTicket{i + 1:02d}"] = icon_svg(
             lambda q, n=i: pile(q, n * 2, lambda r: draw_currency(r, 23)))
+    # The seasonal shop's packs: event cash for skipped time, event coins for bribes, heaps growing with the pack.
+    for i in range(3):
+        out[f"DynamicShop_Icon_Money_{i + 1:02d}"] = icon_svg(
+            lambda q, n=i: pile(q, (1, 3, 5)[n], lambda r: draw_currency(r, 29)))
+        out[f"DynamicShop_Icon_Bribe{i + 1:02d}"] = icon_svg(
+            lambda q, n=i: pile(q, (1, 3, 5)[n], lambda r: draw_currency(r, 30)))
 
     def chest(q, opened, gems):
         q.part(rr(20, 100, 160, 100, 16), "wood")

@@ -103,6 +103,29 @@ def switch(name, pos):
     ], [node("Knob", rect((50, 0), (80, 80)), [image("Common_Toggle_Knob")])])
 
 
+def language_dropdown():
+    """The language picker: its list is a panel of rows as large as the popup's own, hanging below it."""
+    at = "Panel/langDropdown"
+    row = 84
+    item = node("Item", rect((0, 0), (-24, row), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1)), [
+        image(color="#00000000", raycast=True),
+        {"type": "Toggle", "targetGraphic": f"{at}/Template/Content/Item", "graphic": f"{at}/Template/Content/Item/Mark"},
+    ], [
+        node("Mark", rect((0, 0), (-8, -8), anchor=(0, 0), anchor_max=(1, 1)),
+             [image("Common_Frame_UpgradeBox02", sliced=True)]),
+        node("Item Label", rect((0, 0), (-24, 0), anchor=(0, 0), anchor_max=(1, 1)), [text("", 40, INK, 4, True)]),
+    ])
+    template = node("Template", rect((0, -8), (0, 6 * row + 24), anchor=(0, 0), anchor_max=(1, 0), pivot=(0.5, 1)),
+                    [image("Common_Frame_Panel", raycast=True, sliced=True)],
+                    [node("Content", rect((0, -12), (0, 0), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1)), None,
+                          [item])], active=False)
+    return node("langDropdown", rect((170, -100), (400, 96)), [
+        image("Common_Frame_UpgradeBox01", raycast=True, sliced=True),
+        {"type": "Dropdown", "captionText": f"{at}/Label", "template": f"{at}/Template",
+         "itemText": f"{at}/Template/Content/Item/Item Label"},
+    ], [node("Label", stretch(), [text("", 40, INK, 4, True)]), template])
+
+
 def option():
     rows = []
     for i, (name, key) in enumerate((("VibToggle", "str_popup_option_vibration"),
@@ -119,10 +142,7 @@ def option():
         label("Title", "str_popup_option_title", (0, 490), (760, 90), 56, bold=True),
         *rows,
         label("Label_Language", "str_popup_option_language", (-150, -100), (420, 90), 44, align=3),
-        node("langDropdown", rect((170, -100), (400, 96)), [
-            image("Common_Frame_UpgradeBox01", raycast=True, sliced=True),
-            {"type": "Dropdown", "captionText": "Panel/langDropdown/Label"},
-        ], [node("Label", stretch(), [text("", 40, INK, 4, True)])]),
+        language_dropdown(),
         # Save and restore share a row: the faq button keeps the one below.
         button("saveBtn", "Common_Btn_Blue", (-215, -250), (400, 120),
                [label("Label", "str_popup_option_save", (0, 0), (380, 100), 40, WHITE, True)]),

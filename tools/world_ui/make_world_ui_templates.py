@@ -56,6 +56,12 @@ def text(value="", size=42, color=INK, align=4, bold=False):
     return c
 
 
+def fitted(component, smallest):
+    """A text whose font shrinks (down to smallest) where a language's text is longer than its rect."""
+    return dict(component, resizeTextForBestFit=True, resizeTextMinSize=smallest,
+                resizeTextMaxSize=component["fontSize"])
+
+
 def label(name, key, pos, size, font=42, color=INK, bold=False):
     return node(name, rect(pos, size), [text("", font, color, 4, bold), {"type": "LocalizeString", "keyLocalize": key}])
 
@@ -244,7 +250,8 @@ def task_row():
         "children": [
             node("img_Normal", stretch(), [image("Common_Frame_UpgradeBox01", sliced=True)]),
             node("img_Claim", stretch(), [image("Common_Frame_UpgradeBox02", sliced=True)], active=False),
-            node("text_Desc", rect((-70, 28), (520, 56)), [text("", 34, INK, 3, True)]),
+            # Two lines of a long task shrink to fit above the bar rather than run under it.
+            node("text_Desc", rect((-70, 30), (520, 60)), [fitted(text("", 34, INK, 3, True), 22)]),
             slider("slider_Value", (-110, -30), (440, 34), "slider_Value"),
             node("text_Value", rect((-110, -30), (440, 34)), [text("0/0", 26, INK, 4, True)]),
             node("Reward", rect((260, 0), (150, 110)), None, [

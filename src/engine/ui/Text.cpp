@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/core/Fields.h"
 #include "engine/render/RenderContext.h"
 #include "engine/ui/TextLayout.h"
@@ -23,6 +24,12 @@ std::vector<TextRun> ParseRuns(const std::string& text, bool rich, const Color& 
         return {TextRun{text, color, size, bold}};
     }
     return RichText::Parse(text, color, size, bold);
+}
+
+float OneLineHeight(const TextStyle& base, Renderer& renderer) {
+    TextStyle one = base;
+    one.wrap = false;
+    return renderer.MeasureText("A", one, 0.f).y;
 }
 
 // Size of runs laid out with base, wrapped to maxWidth (<= 0: unwrapped), through renderer.
@@ -101,23 +108,75 @@ int Text::DrawnFontSize() const {
         return fontSize_;
     }
     const Rect r = DrawRect();
-    const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
     const int lo = std::max(1, std::min(resizeTextMinSize, resizeTextMaxSize));
     const int hi = std::max(lo, resizeTextMaxSize);
+    const Renderer* measure = &UIService::MeasuringRenderer();
+    if (bestFit_.valid && bestFit_.rect == r && bestFit_.lo == lo && bestFit_.hi == hi && bestFit_.measure == measure &&
+        bestFit_.text == text_) {
+        return bestFit_.size;
+    }
+    // The largest size at which the text stands inside the rect without a word broken between letters.
     auto fits = [&](int size) {
-        const Vector2 m = MeasureAt(static_cast<float>(size), wrap ? r.width : 0.f);
-        return m.y <= r.height + 0.01f && (wrap || m.x <= r.width + 0.01f);
+        const TextFit fit = FitAt(size, r);
+        return fit.size.y <= r.height + 0.01f && fit.size.x <= r.width + 0.01f && fit.brokenWord.empty();
     };
-    if (!fits(lo)) {
-        return lo;
-    }
     int good = lo;
-    int bad = hi + 1;
-    while (bad - good > 1) {
-        const int mid = good + (bad - good) / 2;
-        (fits(mid) ? good : bad) = mid;
+    if (fits(lo)) {
+        int bad = hi + 1;
+        while (bad - good > 1) {
+            const int mid = good + (bad - good) / 2;
+            (fits(mid) ? good : bad) = mid;
+        }
     }
+    bestFit_ = {true, r, text_, lo, hi, measure, good};
     return good;
+}
+
+namespace {
+// Letters of scripts that put no spaces between words: a line may break before any of them.
+bool BreaksAnywhere(char32_t cp) {
+    return (cp >= 0x3040 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x4DBF) || (cp >= 0x4E00 && cp <= 0x9FFF) ||
+           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x3000 && cp <= 0x303F);
+}
+} // namespace
+
+TextFit Text::FitAt(int fontSize, const Rect& r) const {
+    TextFit fit;
+    fit.rect = {r.width, r.height};
+    fit.fontSize = fontSize;
+    if (text_.empty()) {
+        return fit;
+    }
+    const bool wrap = horizontalOverflow_ == HorizontalWrapMode::Wrap;
+    const float size = static_cast<float>(fontSize);
+    fit.size = MeasureAt(size, wrap ? r.width : 0.f);
+    Renderer& measure = UIService::MeasuringRenderer();
+    TextStyle one = BaseStyle(size);
+    one.wrap = false;
+    fit.lineHeight = OneLineHeight(one, measure);
+    if (!wrap) {
+        return fit;
+    }
+    const std::string plain = PlainText();
+    size_t start = 0;
+    while (start < plain.size()) {
+        const size_t end = std::min(plain.find_first_of(" \n", start), plain.size());
+        const std::string_view word = std::string_view(plain).substr(start, end - start);
+        bool anywhere = false;
+        for (size_t i = 0; i < word.size() && !anywhere;) {
+            anywhere = BreaksAnywhere(DecodeNext(word, i));
+        }
+        if (!word.empty() && !anywhere && measure.MeasureText(word, one, 0.f).x > r.width + 0.5f) {
+            fit.brokenWord = std::string(word);
+            break;
+        }
+        start = end + 1;
+    }
+    return fit;
+}
+
+TextFit Text::MeasureFit() const {
+    return FitAt(DrawnFontSize(), DrawRect());
 }
 
 float Text::preferredWidth() const {
@@ -174,6 +233,13 @@ void Text::Draw(UIDrawContext& context) const {
         area.y -= grow * va;
         area.height = measured.y;
     }
+    // A rect shorter than one line would slice the letters (descenders go first: "away" reads "awav"), so
+    // it is at least one line tall.
+    if (const float line = OneLineHeight(base, context.renderer); area.height < line) {
+        const float grow = line - area.height;
+        area.y -= grow * va;
+        area.height = line;
+    }
     if (!wrap && measured.x > area.width) {
         const float grow = measured.x - area.width;
         area.x -= grow * ha;
@@ -225,6 +291,7 @@ void Text::Serialize(Fields& fields) {
     fields.Field("resizeTextMinSize", resizeTextMinSize);
     fields.Field("resizeTextMaxSize", resizeTextMaxSize);
     fontSize_ = std::max(1, fontSize_);
+    bestFit_.valid = false;
     SetLayoutDirty();
 }
 

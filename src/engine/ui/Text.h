@@ -5,6 +5,7 @@
 #include "engine/ui/ILayoutElement.h"
 #include "engine/ui/RichText.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,23 @@ namespace eng {
 
 enum class HorizontalWrapMode { Wrap = 0, Overflow = 1 };
 enum class VerticalWrapMode { Truncate = 0, Overflow = 1 };
+
+// How a label sits in its rect at the size drawing uses, in canvas units.
+struct TextFit {
+    int fontSize = 0;
+    Vector2 rect; // the rect's size
+    Vector2 size; // the text laid out (wrapped to the rect's width when it wraps)
+    float lineHeight = 0.f;
+    // The first word wider than a wrapped line: drawing breaks it between letters. Words of scripts that
+    // write without spaces (Chinese, Japanese) break anywhere and are never named.
+    std::string brokenWord;
+
+    // Slack covers rounding in the backends. A single line taller than its rect still fits: drawing never
+    // slices a line's letters.
+    bool FitsWidth(float slack = 0.5f) const { return size.x <= rect.x + slack; }
+    bool FitsHeight(float slack = 0.5f) const { return size.y <= std::max(rect.y, lineHeight) + slack; }
+    bool Fits(float slack = 0.5f) const { return FitsWidth(slack) && FitsHeight(slack) && brokenWord.empty(); }
+};
 
 // A label: plain or rich text (<color=#RRGGBB[AA]>, <size=N>, <b>), wrapped to the rect. Sizes are in
 // canvas units; drawing scales them to the screen. Its preferred size (for layout) is the unwrapped
@@ -52,6 +70,8 @@ public:
     Vector2 Measure(float maxWidth) const;
     // The font size drawing uses (best fit applied).
     int DrawnFontSize() const;
+    // The text against its rect, measured as drawing lays it out.
+    TextFit MeasureFit() const;
 
     // ILayoutElement
     void CalculateLayoutInputHorizontal() override {}
@@ -70,11 +90,13 @@ public:
 
 private:
     TextStyle BaseStyle(float fontSize) const;
+    TextFit FitAt(int fontSize, const Rect& rect) const;
     Vector2 MeasureAt(float fontSize, float maxWidth) const;
     template <class T>
     void Set(T& field, T value) {
         if (field != value) {
             field = std::move(value);
+            bestFit_.valid = false;
             SetLayoutDirty();
         }
     }
@@ -86,6 +108,17 @@ private:
     float lineSpacing_ = 1.f;
     bool richText_ = true;
     bool bold_ = false;
+    // The best-fit size of the last text and rect drawn: searching it costs several measurements.
+    struct BestFit {
+        bool valid = false;
+        Rect rect;
+        std::string text;
+        int lo = 0;
+        int hi = 0;
+        const Renderer* measure = nullptr;
+        int size = 0;
+    };
+    mutable BestFit bestFit_;
 };
 
 } // namespace eng

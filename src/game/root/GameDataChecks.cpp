@@ -8,6 +8,7 @@
 #include "game/framework/Materials.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/Tables.h"
+#include "game/root/BuiltSpriteNames.h"
 #include "game/root/CountryCodeLookup.h"
 #include "game/root/GameStart.h"
 #include "game/root/SceneSystem.h"
@@ -128,4 +129,5 @@ void GameDataChecks::CheckSettings(eng::DataCheckContext& context) {
 void GameDataChecks::AddTo(eng::DataChecker& checker) {
     checker.AddCheck("scenes", [](eng::DataCheckContext& context) { CheckScenes(context); });
     checker.AddCheck("game settings", [](eng::DataCheckContext& context) { CheckSettings(context); });
+    BuiltSpriteNames::AddTo(checker);
 }

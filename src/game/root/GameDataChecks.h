@@ -12,6 +12,6 @@ class GameDataChecks {
 public:
     static void CheckScenes(eng::DataCheckContext& context);
     static void CheckSettings(eng::DataCheckContext& context);
-    // Adds both to the checker as "scenes" and "game settings".
+    // Adds both to the checker as "scenes" and "game settings", and the built sprite names' check.
     static void AddTo(eng::DataChecker& checker);
 };

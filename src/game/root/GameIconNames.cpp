@@ -324,3 +324,23 @@ std::optional<std::vector<SpriteName>> GameIconNames::SpawnerTapCreatureIcons(in
     }
     return out;
 }
+
+std::optional<SpriteName> GameIconNames::ShopCurrencyFace(int shopIdx) {
+    struct Range {
+        int first;
+        int last;
+        std::string_view pattern;
+    };
+    static constexpr Range kFaces[] = {
+        {1, 6, "DynamicShop_Icon_Gem{0:D2}"},         {10, 17, "DynamicShop_Icon_Time{0:D2}"},
+        {20, 21, "DynamicShop_Icon_Fedora{0:D2}"},    {30, 33, "DynamicShop_Icon_LuckyCoin{0:D2}"},
+        {50, 52, "DynamicShop_Icon_AdsTicket{0:D2}"}, {70, 72, "DynamicShop_Icon_Money_{0:D2}"},
+        {80, 82, "DynamicShop_Icon_Bribe{0:D2}"},
+    };
+    for (const Range& r : kFaces) {
+        if (shopIdx >= r.first && shopIdx <= r.last) {
+            return SpriteName{Atlas::Atlas_UI_DynamicShop, eng::Format(r.pattern, shopIdx - r.first + 1)};
+        }
+    }
+    return std::nullopt;
+}

@@ -48,6 +48,10 @@ public:
     // The level-1 picture of each creature family a spawner can make, in the order the families first
     // appear; nullopt without a spawner row.
     static std::optional<std::vector<SpriteName>> SpawnerCreatureIcons(int spawnerIdx);
+    // The face of a shop currency card by its Shop_Info index: gem piles, skip clocks, fedoras, lucky coins,
+    // ad tickets, seasonal money and bribes, each numbered from 01 within its range. None for the seasonal
+    // boxes (their picture comes from the box) and for indices outside the ranges.
+    static std::optional<SpriteName> ShopCurrencyFace(int shopIdx);
     // The picture of the lowest item a tap makes in each family, families in ascending order; nullopt
     // without a spawner row.
     static std::optional<std::vector<SpriteName>> SpawnerTapCreatureIcons(int spawnerIdx);

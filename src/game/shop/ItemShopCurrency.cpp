@@ -148,31 +148,19 @@ void ItemShopCurrency::SetInfo(const Shop_InfoData* shopInfo,
 void ItemShopCurrency::SetFace(const Shop_InfoData& row) {
     const int idx = row._index;
     const std::string value = ShopViews::Money(eng::BigInteger(ShopViews::FirstRewardValue(row)));
-    auto face = [&](std::string_view pattern, int number) {
-        ShopViews::SetSprite(img_Icon_Main, ShopViews::ShopSprite(eng::Format(pattern, number)));
-    };
+    if (const auto faceName = GameIconNames::ShopCurrencyFace(idx)) {
+        ShopViews::SetSprite(img_Icon_Main, ShopViews::ShopSprite(faceName->name));
+    }
     bool showInfo = false;
     bool showValue = true;
-    if (In(idx, 1, 6)) {
-        face("DynamicShop_Icon_Gem{0:D2}", idx);
-    } else if (In(idx, 10, 17)) {
-        face("DynamicShop_Icon_Time{0:D2}", idx - 9);
+    if (In(idx, 10, 17)) {
         showValue = false;
         showInfo = true;
-    } else if (In(idx, 20, 21)) {
-        face("DynamicShop_Icon_Fedora{0:D2}", idx - 19);
-    } else if (In(idx, 30, 33)) {
-        face("DynamicShop_Icon_LuckyCoin{0:D2}", idx - 29);
-    } else if (In(idx, 50, 52)) {
-        face("DynamicShop_Icon_AdsTicket{0:D2}", idx - 49);
     } else if (In(idx, 60, 63)) {
         ShopViews::SetSprite(img_Icon_Main, ProjectUtility::GetSeasonalBoxIcon(GetSeasonalBoxIdx()));
         showInfo = true;
     } else if (In(idx, 70, 72)) {
-        face("DynamicShop_Icon_Money_{0:D2}", idx - 69);
         ShopViews::SetSprite(img_Icon_Currency, ProjectUtility::GetCurrencyIcon(CID::Seasonal_Money));
-    } else if (In(idx, 80, 82)) {
-        face("DynamicShop_Icon_Bribe{0:D2}", idx - 79);
     }
     ShopViews::SetActive(text_Value, showValue);
     ShopViews::SetText(text_Value, In(idx, 70, 72) ? SeasonalSkipValue(row) : value);

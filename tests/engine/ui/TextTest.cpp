@@ -101,6 +101,53 @@ TEST_F(TextTest, OverflowGrowsTheBoxAndBestFitShrinksTheFont) {
     EXPECT_GT(text->Measure(100.f).y, 40.f) << "the largest size that fits";
 }
 
+// The null renderer's letters are half the font size wide and one font size tall: at 40, 20 x 40.
+TEST_F(TextTest, MeasureFitNamesWhatDoesNotFitItsRect) {
+    struct Case {
+        const char* text;
+        Vector2 rect;
+        HorizontalWrapMode wrap;
+        bool fitsWidth;
+        bool fitsHeight;
+        const char* broken;
+    } cases[] = {
+        {"away", {100.f, 40.f}, HorizontalWrapMode::Wrap, true, true, ""},
+        {"away", {100.f, 30.f}, HorizontalWrapMode::Wrap, true, true, ""}, // one line may stand taller than its rect
+        {"Manager", {100.f, 200.f}, HorizontalWrapMode::Wrap, true, true, "Manager"},
+        {"142.7k", {100.f, 40.f}, HorizontalWrapMode::Overflow, false, true, ""},
+        {"one two three", {100.f, 40.f}, HorizontalWrapMode::Wrap, true, false, ""},
+        // Japanese breaks between any two letters.
+        {"\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x81\x88\xE3\x81\x8A\xE3\x81\x8B",
+         {100.f, 80.f},
+         HorizontalWrapMode::Wrap,
+         true,
+         true,
+         ""},
+    };
+    for (const Case& c : cases) {
+        Text* text = MakeText(c.rect, c.text);
+        text->SetHorizontalOverflow(c.wrap);
+        const TextFit fit = text->MeasureFit();
+        EXPECT_EQ(fit.fontSize, 40) << c.text;
+        EXPECT_EQ(fit.FitsWidth(), c.fitsWidth) << c.text << " is " << fit.size.x << " wide";
+        EXPECT_EQ(fit.FitsHeight(), c.fitsHeight) << c.text << " is " << fit.size.y << " tall";
+        EXPECT_EQ(fit.brokenWord, c.broken) << c.text;
+        EXPECT_EQ(fit.Fits(), c.fitsWidth && c.fitsHeight && std::string(c.broken).empty()) << c.text;
+        text->gameObject()->SetActive(false);
+    }
+}
+
+TEST_F(TextTest, ALineIsNeverDrawnInABoxShorterThanItself) {
+    for (TextAlignment alignment : {TextAlignment::UpperLeft, TextAlignment::MiddleCenter, TextAlignment::LowerLeft}) {
+        Text* text = MakeText({200.f, 24.f}, "away.", alignment);
+        auto texts = Texts();
+        ASSERT_EQ(texts.size(), 1u);
+        // 40 units is 20 pixels on this screen; the rect is 12.
+        EXPECT_GE(texts[0].rect.height, 20.f - 0.01f) << "the descenders keep their room";
+        text->gameObject()->SetActive(false);
+    }
+}
+
 TEST(TextLayoutTest, AWordWiderThanALineBreaksBetweenWholeCodePoints) {
     NullRenderer measure; // 10 units a code point at size 20
     const std::vector<TextRun> runs = {{"\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4\xEB\x9D\xBC", Color::White(), 20.f}};

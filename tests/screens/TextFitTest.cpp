@@ -1,0 +1,489 @@
+// Every text of every screen, in each of the six languages, measured after layout with the engine's own
+// text measuring against its rect: a text that does not fit, or that wraps inside a word, is a finding that
+// names the language, the screen, the object and the text. The world runs a mid-game sample save so that
+// lists, counters and panels are filled; each screen opens the way the game opens it (its type's template).
+#include "engine/assets/AssetService.h"
+#include "engine/assets/AssetsTestSupport.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/RenderService.h"
+#include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectMask2D.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/ads/PopupAdSupply.h"
+#include "game/ads/PopupAdsBuff.h"
+#include "game/ads/PopupTimeSkip.h"
+#include "game/battle/PopupBattle.h"
+#include "game/battle/PopupBattleEntry.h"
+#include "game/battle/PopupBattleResult.h"
+#include "game/battle/PopupBattleSweep.h"
+#include "game/data/PopupSaveLoad.h"
+#include "game/data/UserDataSystem.h"
+#include "game/framework/Config.h"
+#include "game/framework/UISystem.h"
+#include "game/managers/PageGacha.h"
+#include "game/managers/PageGachaInfo.h"
+#include "game/managers/PageManager.h"
+#include "game/managers/PopupLegendManagerExchange.h"
+#include "game/managers/PopupLegendManagerPackage.h"
+#include "game/managers/PopupManagerBoxInfo.h"
+#include "game/managers/PopupManagerGradeUp.h"
+#include "game/managers/PopupManagerInfo.h"
+#include "game/managers/PopupManagerMatching.h"
+#include "game/managers/PopupManagerRecruitInfo.h"
+#include "game/managers/PopupManagerUpgrade.h"
+#include "game/managers/PopupSkillLevelUp.h"
+#include "game/merge/screens/HudMerge.h"
+#include "game/merge/screens/PageMergeTap.h"
+#include "game/merge/screens/PopupAdditionalBox.h"
+#include "game/merge/screens/PopupAdditionalBox_Purchase.h"
+#include "game/merge/screens/PopupMergeBestiary.h"
+#include "game/merge/screens/PopupMergeBubble.h"
+#include "game/merge/screens/PopupMergeCurrencyTrade.h"
+#include "game/merge/screens/PopupMergeGuide.h"
+#include "game/merge/screens/PopupMergeGuideInfo.h"
+#include "game/merge/screens/PopupMergeItemGuide.h"
+#include "game/merge/screens/PopupMergeItemShop.h"
+#include "game/merge/screens/PopupMergeMissionDetail.h"
+#include "game/merge/screens/PopupMergeMissionInfo.h"
+#include "game/merge/screens/PopupMergeMultiplyReward.h"
+#include "game/merge/screens/PopupMergeQuest.h"
+#include "game/merge/screens/PopupMergeReward.h"
+#include "game/merge/screens/PopupMergeSpawnTimeInfo.h"
+#include "game/merge/screens/PopupMergeSpawnerAlert.h"
+#include "game/merge/screens/PopupMergeSpawnerCharge.h"
+#include "game/merge/screens/PopupSpawnerShop.h"
+#include "game/platform/PageCrossPromotion.h"
+#include "game/platform/PopupOption.h"
+#include "game/platform/PopupReview.h"
+#include "game/root/GameRoot.h"
+#include "game/root/Loading.h"
+#include "game/root/ProjectUtility.h"
+#include "game/seasonal/screens/HudSeasonal.h"
+#include "game/seasonal/screens/PageGacha_Seasonal.h"
+#include "game/seasonal/screens/PageSeasonalPackage.h"
+#include "game/seasonal/screens/PageSeasonalPackageBest.h"
+#include "game/seasonal/screens/PageSeasonalPackageDouble.h"
+#include "game/seasonal/screens/PageSeasonalTap.h"
+#include "game/seasonal/screens/PopupCharacterAdsSupply.h"
+#include "game/seasonal/screens/PopupSeasonalAdSupply.h"
+#include "game/seasonal/screens/PopupSeasonalAuto.h"
+#include "game/seasonal/screens/PopupSeasonalBoxInfo.h"
+#include "game/seasonal/screens/PopupSeasonalClose.h"
+#include "game/seasonal/screens/PopupSeasonalEntry.h"
+#include "game/seasonal/screens/PopupSeasonalManager.h"
+#include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
+#include "game/seasonal/screens/PopupSeasonalModify.h"
+#include "game/seasonal/screens/PopupSeasonalModifyInfo.h"
+#include "game/seasonal/screens/PopupSeasonalOffline.h"
+#include "game/seasonal/screens/PopupSeasonalReward.h"
+#include "game/shop/PageAdsPackage.h"
+#include "game/shop/PagePiggyBankInfo.h"
+#include "game/shop/PageShop.h"
+#include "game/shop/PopupGuideCurrency.h"
+#include "game/shop/PopupPackage.h"
+#include "game/shop/PopupPiggyBank.h"
+#include "game/shop/PopupPurchaseFeedback.h"
+#include "game/shop/PopupSubscribePackage.h"
+#include "game/shop/PopupTimeInfo.h"
+#include "game/sniper/HudSniper.h"
+#include "game/sniper/PageSniperMain.h"
+#include "game/sniper/PageSniperPass.h"
+#include "game/sniper/PageSniperReward.h"
+#include "game/sniper/PageSniperRewardGet.h"
+#include "game/sniper/PopupPassPurchase.h"
+#include "game/sniper/PopupSniperEnter.h"
+#include "game/sniper/PopupSniperRecharge.h"
+#include "game/sniper/PopupSniperResult.h"
+#include "game/ui_common/LocalizeString.h"
+#include "game/ui_common/PopupMessage.h"
+#include "game/ui_common/PopupSimple.h"
+#include "game/ui_common/PopupToastmessage.h"
+#include "game/ui_common/PopupToastmessageCapo.h"
+#include "game/ui_common/PopupUpdate.h"
+#include "game/ui_common/PopupUpdateReward.h"
+#include "game/world/PopupFollowerRecharge.h"
+#include "game/world_ui/PopupContentsUnlock.h"
+#include "game/world_ui/PopupNewChapter.h"
+#include "game/world_ui/PopupOfflineNotice.h"
+#include "game/world_ui/PopupOfflineRewards.h"
+#include "support/game/GameHarness.h"
+#include "support/game/WorldSample.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// A screen the check opens: its template's address and how the game opens it.
+struct ScreenEntry {
+    std::string address;
+    std::function<void(UISystem&)> open;
+    std::function<UIBase*(UISystem&)> find;
+    std::function<void(UISystem&)> close;
+};
+
+template <class T>
+ScreenEntry Screen() {
+    return {UISystem::GetUIPath<T>(), [](UISystem& ui) { ui.OpenUI<T>(); },
+            [](UISystem& ui) -> UIBase* { return ui.GetUI<T>(); }, [](UISystem& ui) { ui.CloseUI<T>(); }};
+}
+
+// Every page, popup and mode HUD template; the main HUD and the loading page are up in the world already.
+const std::vector<ScreenEntry>& Screens() {
+    static const std::vector<ScreenEntry> screens{
+        Screen<PageAdsPackage>(),
+        Screen<PageCrossPromotion>(),
+        Screen<PageGacha>(),
+        Screen<PageGachaInfo>(),
+        Screen<PageGacha_Seasonal>(),
+        Screen<PageManager>(),
+        Screen<PageMergeTap>(),
+        Screen<PagePiggyBankInfo>(),
+        Screen<PageSeasonalPackage>(),
+        Screen<PageSeasonalPackageBest>(),
+        Screen<PageSeasonalPackageDouble>(),
+        Screen<PageSeasonalTap>(),
+        Screen<PageShop>(),
+        Screen<PageSniperMain>(),
+        Screen<PageSniperPass>(),
+        Screen<PageSniperReward>(),
+        Screen<PageSniperRewardGet>(),
+        Screen<PopupAdSupply>(),
+        Screen<PopupAdditionalBox>(),
+        Screen<PopupAdditionalBox_Purchase>(),
+        Screen<PopupAdsBuff>(),
+        Screen<PopupBattle>(),
+        Screen<PopupBattleEntry>(),
+        Screen<PopupBattleResult>(),
+        Screen<PopupBattleSweep>(),
+        Screen<PopupCharacterAdsSupply>(),
+        Screen<PopupContentsUnlock>(),
+        Screen<PopupFollowerRecharge>(),
+        Screen<PopupGuideCurrency>(),
+        Screen<PopupLegendManagerExchange>(),
+        Screen<PopupLegendManagerPackage>(),
+        Screen<PopupManagerBoxInfo>(),
+        Screen<PopupManagerGradeUp>(),
+        Screen<PopupManagerInfo>(),
+        Screen<PopupManagerMatching>(),
+        Screen<PopupManagerRecruitInfo>(),
+        Screen<PopupManagerUpgrade>(),
+        Screen<PopupMergeBestiary>(),
+        Screen<PopupMergeBubble>(),
+        Screen<PopupMergeCurrencyTrade>(),
+        Screen<PopupMergeGuide>(),
+        Screen<PopupMergeGuideInfo>(),
+        Screen<PopupMergeItemGuide>(),
+        Screen<PopupMergeItemShop>(),
+        Screen<PopupMergeMissionDetail>(),
+        Screen<PopupMergeMissionInfo>(),
+        Screen<PopupMergeMultiplyReward>(),
+        Screen<PopupMergeQuest>(),
+        Screen<PopupMergeReward>(),
+        Screen<PopupMergeSpawnTimeInfo>(),
+        Screen<PopupMergeSpawnerAlert>(),
+        Screen<PopupMergeSpawnerCharge>(),
+        Screen<PopupMessage>(),
+        Screen<PopupNewChapter>(),
+        Screen<PopupOfflineNotice>(),
+        Screen<PopupOfflineRewards>(),
+        Screen<PopupOption>(),
+        Screen<PopupPackage>(),
+        Screen<PopupPassPurchase>(),
+        Screen<PopupPiggyBank>(),
+        Screen<PopupPurchaseFeedback>(),
+        Screen<PopupReview>(),
+        Screen<PopupSaveLoad>(),
+        Screen<PopupSeasonalAdSupply>(),
+        Screen<PopupSeasonalAuto>(),
+        Screen<PopupSeasonalBoxInfo>(),
+        Screen<PopupSeasonalClose>(),
+        Screen<PopupSeasonalEntry>(),
+        Screen<PopupSeasonalManager>(),
+        Screen<PopupSeasonalManagerUpgrade>(),
+        Screen<PopupSeasonalModify>(),
+        Screen<PopupSeasonalModifyInfo>(),
+        Screen<PopupSeasonalOffline>(),
+        Screen<PopupSeasonalReward>(),
+        Screen<PopupSimple>(),
+        Screen<PopupSkillLevelUp>(),
+        Screen<PopupSniperEnter>(),
+        Screen<PopupSniperRecharge>(),
+        Screen<PopupSniperResult>(),
+        Screen<PopupSpawnerShop>(),
+        Screen<PopupSubscribePackage>(),
+        Screen<PopupTimeInfo>(),
+        Screen<PopupTimeSkip>(),
+        Screen<PopupToastmessage>(),
+        Screen<PopupToastmessageCapo>(),
+        Screen<PopupUpdate>(),
+        Screen<PopupUpdateReward>(),
+        Screen<HudMerge>(),
+        Screen<HudSeasonal>(),
+        Screen<HudSniper>(),
+
+    };
+    return screens;
+}
+
+constexpr const char* kLanguages[] = {"en", "ko", "es", "ja", "ru", "vi"};
+
+std::string PathBelow(const eng::Transform* t, const eng::Transform* top) {
+    std::string path;
+    for (; t != nullptr && t != top; t = t->Parent()) {
+        path = path.empty() ? t->gameObject()->Name() : t->gameObject()->Name() + "/" + path;
+    }
+    return path;
+}
+
+std::string Describe(const eng::TextFit& fit) {
+    std::ostringstream s;
+    s << "size " << fit.fontSize << ", " << fit.size.x << "x" << fit.size.y << " in " << fit.rect.x << "x"
+      << fit.rect.y;
+    if (!fit.brokenWord.empty()) {
+        s << ", breaks \"" << fit.brokenWord << "\"";
+    }
+    return s.str();
+}
+
+// Where a text's letters stand, in world space: its laid-out block placed in its rect by its alignment.
+struct Ink {
+    const eng::Text* text;
+    float x0, y0, x1, y1;
+    float line; // one line's height, in world units
+};
+
+Ink InkOf(const eng::Text& text, const eng::TextFit& fit) {
+    eng::Vector3 c[4];
+    static_cast<const eng::RectTransform*>(text.transform())->GetWorldCorners(c);
+    const float w = c[2].x - c[0].x, h = c[2].y - c[0].y;
+    const float sx = fit.rect.x > 0.f ? w / fit.rect.x : 1.f, sy = fit.rect.y > 0.f ? h / fit.rect.y : 1.f;
+    const bool wrap = text.horizontalOverflow() == eng::HorizontalWrapMode::Wrap;
+    const float iw = (wrap ? std::min(fit.size.x, fit.rect.x) : fit.size.x) * sx;
+    const float ih = fit.size.y * sy;
+    const float x = c[0].x + (w - iw) * eng::HorizontalFactor(text.alignment);
+    const float y = c[0].y + (h - ih) * eng::VerticalFactor(text.alignment);
+    return {&text, x, y, x + iw, y + ih, fit.lineHeight * sy};
+}
+
+// Under a mask (a scrolled list) a text may stand outside the screen and be cut away on purpose.
+bool Masked(const eng::Text& text) {
+    for (const eng::Transform* t = text.transform()->Parent(); t != nullptr; t = t->Parent()) {
+        if (t->gameObject()->GetComponent<eng::RectMask2D>() != nullptr ||
+            t->gameObject()->GetComponent<eng::Mask>() != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+class TextFitCheck {
+public:
+    explicit TextFitCheck(std::string language) : language_(std::move(language)) {}
+
+    // Every active text below root, and every pair of sibling texts whose letters run into each other;
+    // where names the screen.
+    void Measure(const eng::GameObject* root, const std::string& where) {
+        std::vector<Ink> inks;
+        for (const eng::Text* text : root->GetComponentsInChildren<eng::Text>()) {
+            if (!text->isActiveAndEnabled() || text->text().empty() || text->color.a <= 0.f) {
+                continue;
+            }
+            const eng::TextFit fit = text->MeasureFit();
+            const Ink ink = InkOf(*text, fit);
+            inks.push_back(ink);
+            const std::string named =
+                where + " · " + PathBelow(text->transform(), root->transform()) + " · \"" + text->PlainText() + "\"";
+            if (!fit.Fits()) {
+                Add(named + " (" + Describe(fit) + ")");
+            }
+            // A screen canvas's letters stay on the screen.
+            const eng::Canvas* canvas = text->canvas() != nullptr ? text->canvas()->rootCanvas() : nullptr;
+            if (canvas != nullptr && canvas->EffectiveRenderMode() != eng::RenderMode::WorldSpace && !Masked(*text)) {
+                eng::Vector3 c[4];
+                static_cast<const eng::RectTransform*>(canvas->transform())->GetWorldCorners(c);
+                const float slack = 0.25f * ink.line;
+                if (ink.x0 < c[0].x - slack || ink.x1 > c[2].x + slack || ink.y0 < c[0].y - slack ||
+                    ink.y1 > c[2].y + slack) {
+                    Add(named + " runs off the screen");
+                }
+            }
+        }
+        for (size_t i = 0; i < inks.size(); ++i) {
+            for (size_t j = i + 1; j < inks.size(); ++j) {
+                const Ink& a = inks[i];
+                const Ink& b = inks[j];
+                if (a.text->transform()->Parent() != b.text->transform()->Parent()) {
+                    continue;
+                }
+                const float ox = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
+                const float oy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
+                // Line boxes carry room above and below the letters: a touch of them is no collision.
+                if (ox > 0.05f * std::min(a.line, b.line) && oy > 0.3f * std::min(a.line, b.line)) {
+                    Add(where + " · " + PathBelow(a.text->transform(), root->transform()) + " · \"" +
+                        a.text->PlainText() + "\" runs into \"" + b.text->PlainText() + "\" (" +
+                        PathBelow(b.text->transform(), root->transform()) + ")");
+                }
+            }
+        }
+    }
+    const std::vector<std::string>& Findings() const { return findings_; }
+
+private:
+    void Add(const std::string& finding) {
+        const std::string line = language_ + " · " + finding;
+        if (seen_.insert(line).second) {
+            findings_.push_back(line);
+        }
+    }
+
+    std::string language_;
+    std::set<std::string> seen_;
+    std::vector<std::string> findings_;
+};
+
+// Switches the language the way the options popup does.
+void UseLanguage(GameRoot& root, int index) {
+    root.UserData().Language = index;
+    ProjectUtility::Init();
+    if (Config* config = Config::Instance()) {
+        config->UpdateFallbackOrder(static_cast<Config::Language>(index));
+    }
+    LocalizeString::RefreshAll();
+    root.UISystem().RefreshLocalizeText();
+}
+
+class TextFitTest : public ::testing::TestWithParam<int> {};
+
+// Off until its first full run has been read and what it finds mended in the generators; run it with
+// --gtest_also_run_disabled_tests.
+TEST_P(TextFitTest, DISABLED_EveryActiveTextOfEveryScreenFitsItsRect) {
+    const int language = GetParam();
+    eng::TempDir folder;
+    gametest::HarnessOptions options;
+    options.dataFolder = folder.Path();
+    ASSERT_TRUE(gametest::WriteWorldSample(folder.Path(), options.startUtc));
+    gametest::GameHarness game(options);
+    eng::SdlRenderer::Options rendering;
+    rendering.mode = eng::SdlRenderer::Mode::Offscreen;
+    // For a person to look: PELLORIN_TEXTFIT_SHOTS=DIR keeps a picture of each screen, drawn at
+    // PELLORIN_TEXTFIT_SCREEN (WxH, 540x960 unless given).
+    const char* shots = std::getenv("PELLORIN_TEXTFIT_SHOTS");
+    if (const char* size = std::getenv("PELLORIN_TEXTFIT_SCREEN"); size != nullptr) {
+        int w = 0, h = 0;
+        if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+            rendering.size = {w, h};
+        }
+    }
+    auto renderer = std::make_unique<eng::SdlRenderer>(rendering);
+    game.Engine().Service<eng::RenderService>().SetRenderer(renderer.get());
+    auto shot = [&](const std::string& name) {
+        if (shots == nullptr || *shots == '\0') {
+            return;
+        }
+        std::string file = name;
+        std::replace(file.begin(), file.end(), '/', '_');
+        const std::filesystem::path path =
+            std::filesystem::path(shots) / (std::string(kLanguages[language]) + "_" + file + ".png");
+        renderer->SaveScreenshot(path.string());
+    };
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.StepUntil([&game] {
+        const ::Loading* loading = game.Root().Loading();
+        return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
+               !loading->gameObject()->activeSelf();
+    }));
+    UISystem& ui = game.Root().UISystem();
+    ui.ClosePopupAll();
+    UseLanguage(game.Root(), language);
+    game.StepSeconds(1.0);
+
+    TextFitCheck check(kLanguages[language]);
+    for (eng::Scene* scene : game.Engine().LoadedScenes()) {
+        for (eng::GameObject* root : scene->GetRootGameObjects()) {
+            check.Measure(root, "world and HUD");
+        }
+    }
+    shot("world");
+    for (const ScreenEntry& screen : Screens()) {
+        screen.open(ui);
+        // Arrived, shown, and a third of a second for what fills in after the show.
+        game.StepUntil(
+            [&] {
+                const UIBase* open = screen.find(ui);
+                return open != nullptr && open->gameObject()->activeInHierarchy();
+            },
+            60);
+        game.Step(20);
+        if (UIBase* open = screen.find(ui); open != nullptr && open->gameObject()->activeInHierarchy()) {
+            check.Measure(open->gameObject(), screen.address);
+            shot(screen.address);
+            // A dropdown's list exists only while it is open.
+            for (eng::Dropdown* list : open->GetComponentsInChildren<eng::Dropdown>()) {
+                list->Show();
+                game.Step(2);
+                if (const eng::GameObject* shown = list->listObject()) {
+                    check.Measure(shown, screen.address + " (" + list->Name() + " open)");
+                    shot(screen.address + "_" + list->Name());
+                }
+                list->Hide();
+                game.Step(1);
+            }
+        } else {
+            ADD_FAILURE() << kLanguages[language] << ": " << screen.address << " did not open";
+        }
+        screen.close(ui);
+        ui.ClosePopupAll();
+        game.Step(3);
+    }
+    std::string all;
+    for (const std::string& f : check.Findings()) {
+        all += "\n  " + f;
+    }
+    EXPECT_TRUE(check.Findings().empty()) << check.Findings().size() << " texts do not fit:" << all;
+    if (const char* verbose = std::getenv("PELLORIN_TEXTFIT_LIST"); verbose != nullptr) {
+        std::printf("%zu findings%s\n", check.Findings().size(), all.c_str());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SixLanguages, TextFitTest, ::testing::Range(0, 6),
+                         [](const ::testing::TestParamInfo<int>& p) { return std::string(kLanguages[p.param]); });
+
+// The list above is every screen template the game ships, so a new screen is checked from its first day.
+TEST(TextFitScreens, TheCheckOpensEveryPagePopupAndModeHud) {
+    eng::Engine engine;
+    engine.Service<eng::AssetService>().SetRoot(eng::test::ShippedAssets());
+    std::set<std::string> listed;
+    for (const ScreenEntry& screen : Screens()) {
+        listed.insert(screen.address);
+    }
+    const std::set<std::string> live{"UI/Page/HUDTotal", "UI/Page/LoadingBasic", "UI/Page/PageTestList"};
+    for (const eng::CatalogueEntry* entry :
+         engine.Service<eng::AssetService>().Catalogue().Entries(eng::AssetKind::Template)) {
+        const std::string& address = entry->key;
+        const bool screen =
+            address.rfind("UI/Page/", 0) == 0 || address.rfind("UI/Popup/", 0) == 0 || address.rfind("UI/HUD/", 0) == 0;
+        if (screen && live.count(address) == 0) {
+            EXPECT_EQ(listed.count(address), 1u) << address << " is not opened by the text-fit check";
+        }
+    }
+}
+
+} // namespace
