@@ -94,6 +94,8 @@ TEST_F(BattleResultTest, TheAdBonusGrantsTheRewardsOnceMore) {
         for (int i = 0; i < c.taps; ++i) {
             ASSERT_TRUE(game.Tap(popup->btn_Win_Ads->gameObject()));
         }
+        // An ad still loading (the network is asked on the next frame) shows once it is in.
+        game.Step(3);
         EXPECT_EQ(game.Ads().Rewarded().showsAsked - showsBefore, 1) << "one ad however often it is pressed";
         if (c.closeBeforeAnswer) {
             popup->Hide();
