@@ -33,8 +33,12 @@ def lab(name, key, pos, size, font=34, color=INK, bold=True, align=4):
     return node(name, rect(pos, size), [text("", font, color, align, bold), {"type": "LocalizeString", "keyLocalize": key}])
 
 
-def txt(name, pos, size, font=34, color=INK, align=4, bold=True, value="", active=True, extra=None):
-    return node(name, rect(pos, size), [text(value, font, color, align, bold)] + (extra or []), active=active)
+def txt(name, pos, size, font=34, color=INK, align=4, bold=True, value="", active=True, extra=None, fit=None):
+    """A label; with fit, the font shrinks down to that size where a language's text is longer."""
+    t = text(value, font, color, align, bold)
+    if fit:
+        t.update(resizeTextForBestFit=True, resizeTextMinSize=fit, resizeTextMaxSize=font)
+    return node(name, rect(pos, size), [t] + (extra or []), active=active)
 
 
 def img(name, sprite, pos, size, active=True, color=WHITE, extra=None, children=None, sliced=False):
@@ -439,9 +443,10 @@ def facility_ui():
     initiation = node("obj_InitiationInfo", rect((100, 0), (196, 84)), None, [
         img("obj_InitiationEff", "Fx_Ring", (0, 0), (240, 120), color="#F2B632", active=False),
         btn("btn_Initiation", "Common_Btn_Yellow", (0, 0), (196, 84), [
-            txt("text_Initiation", (-30, 18), (130, 40), 28, INK),
-            txt("text_InitiationValue", (56, 18), (80, 40), 26, INK),
+            # The name over the whole width, the Cohesion it holds on its bar: side by side they ran together.
+            txt("text_Initiation", (0, 18), (180, 40), 28, INK, fit=18),
             bar("slider_Initiation", (0, -20), (170, 20), "Common_Progress_Fill_Green"),
+            txt("text_InitiationValue", (0, -20), (170, 30), 22, INK),
         ]),
         img("img_InitiationShiny", "Fx_Spark", (90, 30), (60, 60), active=False,
             extra=[{"type": "Animator", "controller": "UIPopup"}]),
