@@ -243,7 +243,7 @@ TEST_F(TweenTest, ControlsByTargetFollowRetargetsSequencesAndOrder) {
     };
     TweenHandle first = tween("first").SetTarget(b->transform());
     TweenHandle moved = tween("moved").SetTarget(a->transform());
-    TweenHandle second = tween("second").SetTarget(b->transform());
+    tween("second").SetTarget(b->transform());
     TweenHandle untargeted = tween("untargeted").SetTarget(a->transform());
     moved.SetTarget(b->transform());
     untargeted.SetTarget(nullptr);
