@@ -57,6 +57,8 @@ struct Options {
     std::string logFile;
     // A developer scene to open instead of the game (developer builds only).
     std::string devScene;
+    // The window (or offscreen picture) in pixels; the renderer's own default when not given.
+    eng::Vector2Int size{0, 0};
 
     // Told when to stop: such a run can't wait for a player to notice that start-up is stuck.
     bool Limited() const { return headless || frames >= 0 || seconds >= 0; }
@@ -81,6 +83,7 @@ void PrintUsage(std::FILE* out) {
                  "  --screenshot FILE   write the last frame as a PNG\n"
                  "  --contact-sheet [ATLAS]  draw every sprite (of every atlas, or of ATLAS) with its name\n"
                  "  --log FILE          also write the log to FILE\n"
+                 "  --size WxH          the window's size in pixels (default 540x960)\n"
                  "  --dev-scene NAME    open a developer scene (developer builds only)\n"
                  "  --help              show this\n",
                  kDefaultHeadlessFrames);
@@ -126,6 +129,16 @@ int ParseArgs(int argc, char** argv, Options& o) {
         } else if (arg == "--help" || arg == "-h") {
             PrintUsage(stdout);
             return 1;
+        } else if (arg == "--size") {
+            if (!hasValue) {
+                return bad("missing a value after", argv[i]);
+            }
+            const std::string_view value = argv[++i];
+            const size_t x = value.find('x');
+            if (x == std::string_view::npos || !ParseInt(value.substr(0, x), o.size.x) ||
+                !ParseInt(value.substr(x + 1), o.size.y) || o.size.x < 1 || o.size.y < 1) {
+                return bad("--size needs WIDTHxHEIGHT, not", argv[i]);
+            }
         } else if (arg == "--frames" || arg == "--seconds" || arg == "--data-dir" || arg == "--assets" ||
                    arg == "--screenshot" || arg == "--log" || arg == "--dev-scene") {
             if (!hasValue) {
@@ -194,6 +207,9 @@ int RunHeadless(eng::Engine& engine, const Options& o, eng::SdlRenderer* rendere
     if (renderer == nullptr && !o.screenshot.empty()) {
         eng::SdlRenderer::Options ro;
         ro.mode = eng::SdlRenderer::Mode::Offscreen;
+        if (o.size.x > 0) {
+            ro.size = o.size;
+        }
         offscreen = std::make_unique<eng::SdlRenderer>(ro);
         renderer = offscreen.get();
     }
@@ -266,6 +282,9 @@ int RunContactSheet(const Options& o) {
 int RunWindow(eng::Engine& engine, const Options& o, const ProblemLog& problems) {
     eng::SdlRenderer::Options ro;
     ro.keepFrames = !o.screenshot.empty(); // only then is the last frame read back
+    if (o.size.x > 0) {
+        ro.size = o.size;
+    }
     eng::SdlRenderer renderer(ro);
     if (renderer.IsOffscreen()) {
         std::fprintf(stderr, "pellorin: no display; running headless\n");

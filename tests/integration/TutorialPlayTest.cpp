@@ -221,7 +221,7 @@ TEST(TutorialPlayTest, ANewPlayerIsLedThroughTheFirstPlayToItsEnd) {
 
     // One event per step, in order; the start-up chain went on once.
     const auto steps = gametest::TutorialSteps(game);
-    ASSERT_EQ(steps.size(), 15u);
+    ASSERT_EQ(steps.size(), 18u);
     for (size_t i = 0; i < steps.size(); ++i) {
         EXPECT_EQ(steps[i], std::make_pair(int64_t{1}, static_cast<int64_t>(i + 1)));
     }

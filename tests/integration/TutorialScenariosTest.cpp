@@ -95,6 +95,8 @@ struct Walk {
     std::vector<std::string> taps;
     // Every tap outside a hole left its step waiting.
     bool missesIgnored = true;
+    // Each highlighted target that lay outside the window when its finger showed.
+    std::vector<std::string> unreachable;
     // Why the walk stopped before the scenario's end, or empty.
     std::string stuck;
 };
@@ -105,6 +107,15 @@ using Act = std::function<void(gametest::GameHarness&, TutorialEntity&)>;
 bool StillOn(gametest::GameHarness& game, const eng::Ref<TutorialEntity>& step) {
     TutorialMap* map = gametest::RunningMap(game);
     return step.Get() != nullptr && map != nullptr && map->curEntity.Get() == step.Get() && !step->Complete();
+}
+
+// The hole a player sees lies inside the window.
+void CheckReach(gametest::GameHarness& game, const std::string& what, const eng::Rect& area, Walk& walk) {
+    const eng::Vector2 s = ScreenSize(game);
+    const eng::Vector2 c = gametest::Centre(area);
+    if (c.x < 0.f || c.y < 0.f || c.x > s.x || c.y > s.y) {
+        walk.unreachable.push_back(what + " off screen");
+    }
 }
 
 // Taps once outside the hole (nothing may happen), then in its middle.
@@ -158,11 +169,13 @@ Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act) {
                 break;
             }
             walk.taps.push_back("tap " + std::to_string(ident));
+            CheckReach(game, "target " + std::to_string(ident), tap->ClickAble, walk);
             TapTheHole(game, ref, tap->ClickAble, walk);
         } else if (auto* building = dynamic_cast<TutorialEntityFacilityClickWait*>(step)) {
             walk.taps.push_back("facility " + std::to_string(building->target));
             game.StepSeconds(0.5);
             if (ref.Get() != nullptr) {
+                CheckReach(game, "facility " + std::to_string(building->target), building->ClickAble, walk);
                 TapTheHole(game, ref, building->ClickAble, walk);
             }
         } else if (act) {
@@ -488,6 +501,7 @@ void PlayAndCheck(gametest::GameHarness& game, int key, const Act& act, const st
     EXPECT_EQ(walk.stuck, "");
     EXPECT_EQ(walk.taps, taps);
     EXPECT_TRUE(walk.missesIgnored);
+    EXPECT_EQ(walk.unreachable, std::vector<std::string>{});
     EXPECT_FALSE(tutorials.IsActive(key));
     std::vector<int64_t> expected(static_cast<size_t>(steps));
     for (int i = 0; i < steps; ++i) {

@@ -152,14 +152,17 @@ def conversation():
 
 
 def skip_button():
-    return node("btn_Skip", rect((-130, -170), (220, 96), anchor=(1, 1)),
+    # Top left, under the currency row: the right-hand column of HUD buttons (and the sniper lobby's pass)
+    # stays uncovered.
+    return node("btn_Skip", rect((130, -280), (220, 96), anchor=(0, 1)),
                 [image(COMMON + "Common_Btn_Blue", raycast=True, sliced=True), {"type": "Button"},
                  {"type": "ButtonScale"}],
                 [label("Label", "str_tuto_skip", stretch(), 38)], active=False)
 
 
 def hint(key):
-    return label("Hint_" + key, key, rect((0, -330), (1000, 110), anchor=(0.5, 1)), 46)
+    # Below the skip button.
+    return label("Hint_" + key, key, rect((0, -420), (1000, 110), anchor=(0.5, 1)), 46)
 
 
 # ---- steps
@@ -271,14 +274,18 @@ def scenarios():
     s.func("gate_built", say="str_tutorial_1_2", hint="str_tuto_1_h2")
     s.func("believer", hint="str_tuto_1_h3")
     s.talk("str_tuto_1_5", "str_tuto_1_6")
+    # Each building the lord asks for is brought on screen first, so its button and the finger can be seen.
+    s.facility_focus(CHAPEL)
     s.func("open", CHAPEL, hint="str_tuto_1_h5", skip=True)
     # The Sawmill takes two believers: a second one once Cohesion is full again.
     s.func("cohesion100", say="str_tutorial_1_2", skip=True)
     s.func("believer", hint="str_tuto_1_h3", skip=True)
     s.func("charge", SAWMILL)
+    s.facility_focus(SAWMILL)
     s.func("open", SAWMILL, say="str_tutorial_1_10", hint="str_tuto_1_h6", skip=True)
     s.func("currency", GUN, 20, hint="str_tuto_1_h7", skip=True)
     s.talk("str_tuto_1_3", skip=True)
+    s.facility_focus(GATE)
     s.func("level", GATE, 2, hint="str_tuto_1_h4", skip=True)
     s.talk("str_tuto_1_7", lock=False)
     out.append(s)
@@ -379,7 +386,7 @@ def scenarios():
 
     s = Scenario("Tutorial_SniperPlay")
     s.talk("str_tuto_12_1", skip=True)
-    s.tap("PageSniperMain_EnterBtn", "str_tuto_11_3")
+    s.tap("PageSniperMain_EnterBtn", "str_tuto_11_4")
     s.focus("HudSniper_AimBtn")
     s.talk("str_tuto_12_2", lock=False)
     s.hide_mask()

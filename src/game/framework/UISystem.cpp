@@ -8,6 +8,7 @@
 #include "game/framework/SoundPlayer.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -320,9 +321,29 @@ std::vector<UIBase*> UISystem::GetOpenScreens(UIBaseType layer) const {
     return out;
 }
 
+UIBase* UISystem::GetFrontUI() const {
+    Prune();
+    const auto& popups = Layer(static_cast<int>(UIBaseType::Popup));
+    if (!popups.empty()) {
+        return popups.back().Get();
+    }
+    const auto& pages = Layer(static_cast<int>(UIBaseType::Page));
+    return pages.empty() ? nullptr : pages.back().Get();
+}
+
+bool UISystem::ClosesOnBackKey(const UIBase& screen) {
+    if (screen.DontCloseInteraction) {
+        return false;
+    }
+    // A page goes only when the player could close it himself: a lobby or a reveal has no close button.
+    const bool page = screen.openLayer_ >= 0 ? screen.openLayer_ == static_cast<int>(UIBaseType::Page)
+                                             : screen.GetUIType() == UIBaseType::Page;
+    return !page || screen.btn_Close.Get() != nullptr;
+}
+
 bool UISystem::ClosePopupBackBtn() {
-    UIBase* last = GetOpenPopupLastUI();
-    if (last == nullptr || last->DontCloseInteraction) {
+    UIBase* last = GetFrontUI();
+    if (last == nullptr || !ClosesOnBackKey(*last)) {
         return false;
     }
     last->Hide();
@@ -644,8 +665,15 @@ void UISystem::UpdateFloatingUIDepth() {
             ordered.push_back(&h);
         }
     }
+    // A speech bubble speaks for the building or character it stands on: it draws over their panels and
+    // buttons rather than under them, whatever its place in the depth list.
+    auto rank = [](const FloatingHolderEntry* h) {
+        return h->depth == static_cast<int>(ConfigEnums::FloatingUIDepth::SpeechBubble)
+                   ? std::numeric_limits<int>::max()
+                   : h->depth;
+    };
     std::stable_sort(ordered.begin(), ordered.end(),
-                     [](const FloatingHolderEntry* a, const FloatingHolderEntry* b) { return a->depth < b->depth; });
+                     [&rank](const FloatingHolderEntry* a, const FloatingHolderEntry* b) { return rank(a) < rank(b); });
     for (const FloatingHolderEntry* h : ordered) {
         h->holder->transform()->SetAsLastSibling();
     }

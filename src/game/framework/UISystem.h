@@ -114,8 +114,13 @@ public:
     // True while some screen is being instantiated.
     bool IsLoading() const { return !loading_.empty(); }
 
-    // The back key: hides the last popup unless it is DontCloseInteraction. True when one was hidden.
+    // The screen in front of the pages and popups (the last popup, else the last page), or null.
+    UIBase* GetFrontUI() const;
+    // The back key: hides the screen in front among the popups and pages unless it is DontCloseInteraction
+    // (then nothing closes: the one behind is covered). True when one was hidden.
     bool ClosePopupBackBtn();
+    // Whether the back key may close this screen when it is in front.
+    static bool ClosesOnBackKey(const UIBase& screen);
     // Hides every open popup but the DontCloseInteraction ones, re-sorts the popup layer and brings the
     // music back to its normal volume.
     void ClosePopupAll();

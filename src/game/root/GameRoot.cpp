@@ -389,8 +389,11 @@ void GameRoot::HandleBackKey() {
     if (loading_ && loading_->gameObject()->activeSelf()) {
         return;
     }
-    if (UISystem().GetOpenPopupLastUI() != nullptr) {
+    // The screen in front decides, even when it refuses: what lies under it is covered.
+    if (UISystem().GetFrontUI() != nullptr) {
         UISystem().ClosePopupBackBtn();
+    } else if (HUDTotal* hud = UISystem().GetUI<HUDTotal>(); hud != nullptr && hud->IsTaskMissionOpen()) {
+        hud->OnClick_TaskMissionClose();
     } else if (MergeSystem().IsMergeMode.Value()) {
         MergeSystem().SetMergeMode(false, true, false);
     }

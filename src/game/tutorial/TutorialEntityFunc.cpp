@@ -365,7 +365,8 @@ eng::Routine TutorialEntityFunc::Cohesion100() {
         co_await eng::WaitUntil(
             [] { return GameRoot::Instance() == nullptr || HeldAtLeast(static_cast<int>(CID::Cohesion), kFull); });
         co_await eng::WaitForSeconds(kCohesionFocusDelay);
-        ProjectUtility::SetCameraFocus({2.f, 0.5f, 0.f}, 12.f, {});
+        // To the Gate, whose button welcomes the next believer.
+        ProjectUtility::SetFacilityFocus(kGate, 12.f, {});
     }
     Say();
     Done();

@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 // Screens and widgets of the test templates (tests/game/framework/fixtures).
@@ -174,10 +175,10 @@ TEST_F(UISystemTest, ReopeningAnOpenScreenBringsItToTheFront) {
 }
 
 TEST_F(UISystemTest, SortingOrdersFollowTheOpenPositionAfterEveryClose) {
+    auto* page = Open<TestPage>();
     Open<TestPopupA>();
     auto* b = Open<TestPopupB>();
     Open<TestPopupC>();
-    auto* page = Open<TestPage>();
     EXPECT_EQ(PopupOrders(), (std::vector<int>{1000, 1010, 1020}));
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->SortingOrder(), UISystem::kPageOrder);
@@ -205,6 +206,42 @@ TEST_F(UISystemTest, BackKeyAndCloseAllSpareDontCloseInteraction) {
     EXPECT_EQ(ui.GetOpenPopupCount(), 1);
     EXPECT_EQ(ui.GetOpenPopupLastUI(), stay);
     EXPECT_EQ(stay->SortingOrder(), 1000);
+}
+
+TEST_F(UISystemTest, TheBackKeyClosesTheScreenInFrontPagesIncluded) {
+    auto* page = Open<TestPage>();
+    auto* a = Open<TestPopupA>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(ui.GetFrontUI(), a);
+    EXPECT_TRUE(UISystem::ClosesOnBackKey(*page)) << "it has a close button";
+    EXPECT_TRUE(ui.ClosePopupBackBtn());
+    EXPECT_FALSE(a->IsOpen());
+    EXPECT_TRUE(page->IsOpen());
+    EXPECT_EQ(ui.GetFrontUI(), page);
+    EXPECT_TRUE(ui.ClosePopupBackBtn());
+    EXPECT_FALSE(page->IsOpen());
+    EXPECT_FALSE(ui.ClosePopupBackBtn());
+
+    // A page the player can't close himself stays.
+    page = Open<TestPage>();
+    page->btn_Close = nullptr;
+    EXPECT_FALSE(UISystem::ClosesOnBackKey(*page));
+    EXPECT_FALSE(ui.ClosePopupBackBtn());
+    EXPECT_TRUE(page->IsOpen());
+}
+
+TEST_F(UISystemTest, SpeechBubblesDrawOverThePanelsTheyStandWith) {
+    eng::GameObject* world = ui.WorldCanvas()->gameObject();
+    eng::GameObject* bubbles = eng::GameObject::Create("Bubbles", world->transform());
+    ui.RegisterFloatingParent(std::type_index(typeid(TestPage)), "Bubbles",
+                              static_cast<int>(ConfigEnums::FloatingUIDepth::SpeechBubble), bubbles);
+    ui.LoadFloatingUI<TestFloatUpgrade>();
+    ui.LoadFloatingUI<TestFloatFacility>();
+    Frames();
+    ui.UpdateFloatingUIDepth();
+    EXPECT_EQ(world->GetChild(world->ChildCount() - 1), bubbles);
+    EXPECT_GT(bubbles->transform()->GetSiblingIndex(),
+              ui.GetFloatingHolder<TestFloatUpgrade>()->transform()->GetSiblingIndex());
 }
 
 TEST_F(UISystemTest, OnCloseRunsExactlyOncePerClose) {

@@ -15,6 +15,7 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/platform/WebClient.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -59,6 +60,24 @@ bool IsSelfOrChild(const eng::GameObject* hit, const eng::GameObject* target) {
         }
     }
     return false;
+}
+
+// Where a player can touch: inside the window, and inside the camera's viewport when one draws the thing.
+bool OnScreen(eng::Vector2 point, const eng::Camera* camera) {
+    const eng::RenderService* render = eng::RenderService::Current();
+    if (render == nullptr) {
+        return false;
+    }
+    const eng::Vector2Int size = render->ScreenSize();
+    if (point.x < 0.f || point.y < 0.f || point.x > static_cast<float>(size.x) ||
+        point.y > static_cast<float>(size.y)) {
+        return false;
+    }
+    return camera == nullptr || camera->pixelRect().Contains(point);
+}
+
+std::string PointText(eng::Vector2 point) {
+    return "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
 }
 
 } // namespace
@@ -239,14 +258,15 @@ bool GameHarness::TapWorld(eng::Vector3 worldPosition) {
         ADD_FAILURE() << "no camera to tap the world through";
         return false;
     }
-    const eng::Vector3 screen = camera->WorldToScreenPoint(worldPosition);
-    const eng::Rect view = camera->pixelRect();
-    if (screen.x < view.x || screen.y < view.y || screen.x > view.x + view.width || screen.y > view.y + view.height) {
-        ADD_FAILURE() << "the world point (" << worldPosition.x << ", " << worldPosition.y << ") is off screen";
+    const eng::Vector3 screen3 = camera->WorldToScreenPoint(worldPosition);
+    const eng::Vector2 screen{screen3.x, screen3.y};
+    if (!OnScreen(screen, camera)) {
+        ADD_FAILURE() << "the world point (" << worldPosition.x << ", " << worldPosition.y << ") is off screen, at "
+                      << PointText(screen) << "; move the camera there first";
         return false;
     }
     eng::InputSystem& input = engine_->Service<eng::InputSystem>();
-    input.Tap({screen.x, screen.y});
+    input.Tap(screen);
     StepUntil([&input] { return input.IsScriptIdle(); }, 10);
     Step();
     return true;
@@ -265,10 +285,15 @@ bool GameHarness::Tap(eng::GameObject* target) {
         return false;
     }
     eng::Canvas* root = canvas->rootCanvas();
-    const eng::Camera* camera =
-        root->EffectiveRenderMode() == eng::RenderMode::ScreenSpaceOverlay ? nullptr : root->worldCamera.Get();
+    // The camera the event system sees it through (a world canvas without its own uses the main one).
+    const eng::Camera* camera = root->EventCamera();
     const eng::Rect screen = eng::RectTransformUtility::ScreenRect(rect, camera);
     const eng::Vector2 centre{screen.x + screen.width * 0.5f, screen.y + screen.height * 0.5f};
+    if (!OnScreen(centre, camera)) {
+        ADD_FAILURE() << path << " is off screen, at " << PointText(centre)
+                      << "; scroll or move the camera to it first";
+        return false;
+    }
     eng::EventSystem* events = eng::EventSystem::current();
     if (events == nullptr) {
         ADD_FAILURE() << "no event system to tap " << path << " through";

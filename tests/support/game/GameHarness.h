@@ -108,12 +108,14 @@ public:
 
     // Taps the centre of the UI object at path ("GameRoot/MainCanvas/MainUI/LoadingBasic/FullScreen") through
     // the input system: press on one frame, release on the next. False (and the reason in the log) when the
-    // object is missing or inactive, or something else is on top at that point.
+    // object is missing or inactive, its centre is outside the window (or its camera's view), or something else
+    // is on top at that point: what a player could not reach fails.
     bool Tap(std::string_view path);
     // The same for an object found by other means.
     bool Tap(eng::GameObject* target);
     // Taps the screen point that shows a world position through the running mode's camera, as a player's
-    // short touch: the camera controller passes it to what lies there.
+    // short touch: the camera controller passes it to what lies there. False (and a failure) when the camera does
+    // not show that point, as a finger could not touch it there.
     bool TapWorld(eng::Vector3 worldPosition);
     // Presses and releases the back key (Escape) over the next frames.
     void PressBack();
