@@ -1,8 +1,8 @@
 // Steady frames of the mid-game world sample as the headless app plays it: the first scene, the boot, the
 // world with its HUD, then frames where nobody touches anything. For instruction counts run the fixed case
 // under callgrind and count only the steady frames:
-//   valgrind --tool=callgrind --toggle-collect='*StepSteadyFrame*' build/release/bench/pellorin_bench \
-//     --benchmark_filter='BM_WorldSampleSteadyFrame/iterations:600'
+//   valgrind --tool=callgrind --toggle-collect='*StepSteadyFrame*' build/release/bench/pellorin_bench
+//     --benchmark_filter='BM_WorldSampleSteadyFrame/iterations:600'   (on one line)
 #include "engine/assets/AssetService.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
