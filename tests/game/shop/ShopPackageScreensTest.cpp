@@ -2,6 +2,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/data/MissionData.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/root/ProjectUtility.h"
 #include "game/shop/ItemShopPackage.h"
@@ -42,6 +43,7 @@ protected:
 // A package that grants no goods (the interstitial-free one) says what it does where others show rewards; a
 // package with goods shows them and no such line.
 TEST_F(ShopPackageScreensTest, ACardWithoutGoodsSaysWhatItDoes) {
+    Stage().Missiondata.Chapter.SetValue(4); // the interstitial-free package is sold from chapter 4
     PageShop* shop = Open<PageShop>([](PageShop* s) { s->SetOpenPage(PageShop::E_SHOP_PAGE::PACKAGE, false, false); });
     ASSERT_NE(shop, nullptr);
     auto* tab = dynamic_cast<ShopContents_Package*>(shop->Page(PageShop::E_SHOP_PAGE::PACKAGE));

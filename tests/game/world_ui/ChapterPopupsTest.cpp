@@ -1,5 +1,6 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/data/MissionData.h"
@@ -243,7 +244,17 @@ TEST_F(ChapterPopupsTest, TheSeasonalAnnouncementWaitsOutATutorial) {
 TEST_F(ChapterPopupsTest, TheReviewContentAsksForARating) {
     Finished(2);
     Missions().ChapterComplete();
-    EXPECT_TRUE(game.StepUntil([this] { return Shown<PopupReview>() != nullptr; }));
+    // The request waits behind the chapter's own announcement and offers: the player closes those first.
+    bool asked = false;
+    for (int round = 0; round < 8 && !asked; ++round) {
+        asked = game.StepUntil([this] { return Shown<PopupReview>() != nullptr; }, 120);
+        UIBase* top = UI().GetOpenPopupLastUI();
+        if (!asked && top != nullptr && top->btn_Close.Get() != nullptr &&
+            top->btn_Close->gameObject()->activeInHierarchy()) {
+            game.Tap(top->btn_Close->gameObject());
+        }
+    }
+    EXPECT_TRUE(asked);
 }
 
 } // namespace

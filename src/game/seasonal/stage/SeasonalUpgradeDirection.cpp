@@ -101,9 +101,11 @@ void SeasonalUpgradeDirection::Play(eng::GameObject* target, const eng::BigInteg
 
 eng::Routine SeasonalUpgradeDirection::CoPlay(eng::Ref<eng::GameObject> target, eng::BigInteger before,
                                               eng::BigInteger after) {
-    // The screen that asked for it closes first; then the stage takes the stage.
-    auto wait = eng::WaitForSeconds(fxWaitTime);
-    co_await wait;
+    // The screen that asked for it closes first; then the stage takes the stage. A target that goes
+    // meanwhile ends it at once, so input is not held for nothing.
+    for (float waited = 0.f; waited < fxWaitTime && target.Get() != nullptr; waited += eng::Time::DeltaTime()) {
+        co_await eng::NextFrame();
+    }
     if (target.Get() == nullptr) {
         End();
         co_return;
