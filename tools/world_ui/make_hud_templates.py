@@ -446,7 +446,7 @@ def facility_ui():
             # The name over the whole width, the Cohesion it holds on its bar: side by side they ran together.
             txt("text_Initiation", (0, 18), (180, 40), 28, INK, fit=18),
             bar("slider_Initiation", (0, -20), (170, 20), "Common_Progress_Fill_Green"),
-            txt("text_InitiationValue", (0, -20), (170, 30), 22, INK),
+            txt("text_InitiationValue", (0, -20), (170, 20), 18, INK),
         ]),
         img("img_InitiationShiny", "Fx_Spark", (90, 30), (60, 60), active=False,
             extra=[{"type": "Animator", "controller": "UIPopup"}]),
