@@ -59,13 +59,21 @@ eng::SdlRenderer::Options Offscreen() {
     return options;
 }
 
+// The case's page count: its argument, or every page for 0. Skips the case (0) when nothing is packed.
+size_t PagesAsked(benchmark::State& state, const Pages& all) {
+    const size_t n = state.range(0) == 0 ? all.paths.size() : std::min<size_t>(state.range(0), all.paths.size());
+    if (n == 0) {
+        state.SkipWithError("no packed atlases: build pellorin_art");
+    }
+    return n;
+}
+
 // The first frame that shows the largest n pages when they are loaded as they are first drawn, on the
 // game's thread: a mode's first screen waits for all of it. n = 0 is every page of every atlas.
 void BM_FirstDrawDecodesAtlasPages(benchmark::State& state) {
     const Pages& all = PackedPages();
-    const size_t n = state.range(0) == 0 ? all.paths.size() : std::min<size_t>(state.range(0), all.paths.size());
+    const size_t n = PagesAsked(state, all);
     if (n == 0) {
-        state.SkipWithError("no packed atlases: build pellorin_art");
         return;
     }
     for (auto _ : state) {
@@ -90,9 +98,8 @@ BENCHMARK(BM_FirstDrawDecodesAtlasPages)->Arg(1)->Arg(4)->Arg(0)->Unit(benchmark
 // run at 60 fps: the iteration time is the longest frame until every page is a texture.
 void BM_WorstFrameWhilePrefetchedPagesDecode(benchmark::State& state) {
     const Pages& all = PackedPages();
-    const size_t n = state.range(0) == 0 ? all.paths.size() : std::min<size_t>(state.range(0), all.paths.size());
+    const size_t n = PagesAsked(state, all);
     if (n == 0) {
-        state.SkipWithError("no packed atlases: build pellorin_art");
         return;
     }
     eng::Log::SetMinimumLevel(eng::LogLevel::Error);
@@ -131,9 +138,8 @@ BENCHMARK(BM_WorstFrameWhilePrefetchedPagesDecode)
 // of BM_FirstDrawDecodesAtlasPages, which pays the same pages on one thread.
 void BM_EveryPrefetchedPageReady(benchmark::State& state) {
     const Pages& all = PackedPages();
-    const size_t n = state.range(0) == 0 ? all.paths.size() : std::min<size_t>(state.range(0), all.paths.size());
+    const size_t n = PagesAsked(state, all);
     if (n == 0) {
-        state.SkipWithError("no packed atlases: build pellorin_art");
         return;
     }
     for (auto _ : state) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
 namespace {
@@ -94,27 +95,34 @@ void BoundManagers(OrderedMap<int, ManagerData>& managers, const Tables& tables,
     }
 }
 
+// The largest value of a column over a table's rows, at least 1; nothing when the table is missing or empty.
+template <class Row>
+std::optional<int> LargestOf(const Tables& tables, int Row::*column) {
+    const Table<Row>* table = tables.GetTable<Row>();
+    if (table == nullptr || table->mDataList.empty()) {
+        return std::nullopt;
+    }
+    int largest = 1;
+    for (const Row& row : table->mDataList) {
+        largest = std::max(largest, row.*column);
+    }
+    return largest;
+}
+
 void BoundMerge(MergeData& merge, const Tables& tables, Lowered& lowered) {
-    const Table<Merge_LevelData>* levels = tables.GetTable<Merge_LevelData>();
-    if (levels == nullptr || levels->mDataList.empty()) {
+    const std::optional<int> maxLevel = LargestOf(tables, &Merge_LevelData::_level);
+    if (!maxLevel) {
         return;
     }
-    int maxLevel = 1;
-    for (const Merge_LevelData& row : levels->mDataList) {
-        maxLevel = std::max(maxLevel, row._level);
-    }
-    merge.Level.SetValue(lowered.Bound(merge.Level.Value(), maxLevel, "merge level", 0));
+    merge.Level.SetValue(lowered.Bound(merge.Level.Value(), *maxLevel, "merge level", 0));
 }
 
 void BoundChapter(MissionData& missions, const Tables& tables, Lowered& lowered) {
-    const Table<Chapter_InfoData>* chapters = tables.GetTable<Chapter_InfoData>();
-    if (chapters == nullptr || chapters->mDataList.empty()) {
+    const std::optional<int> lastChapter = LargestOf(tables, &Chapter_InfoData::_chapter);
+    if (!lastChapter) {
         return;
     }
-    int last = 1;
-    for (const Chapter_InfoData& row : chapters->mDataList) {
-        last = std::max(last, row._chapter);
-    }
+    const int last = *lastChapter;
     // One past the last: every chapter done.
     missions.Chapter.SetValue(lowered.Bound(missions.Chapter.Value(), last + 1, "chapter", 0));
 }
