@@ -14,6 +14,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <limits>
 #include <system_error>
 
@@ -22,6 +23,8 @@ namespace sdk {
 namespace {
 
 constexpr std::string_view kUserData = "USERDATA/";
+// An upload takes milliseconds; a temporary copy this old was left by a writer that was stopped.
+constexpr std::chrono::minutes kLeftoverUploadAge{10};
 
 bool IsAlnum(std::string_view text) {
     if (text.empty() || text.size() > 128) {
@@ -146,6 +149,7 @@ void LocalDocumentStore::Set(const std::string& path, const std::string& authTok
             } else {
                 std::error_code ec;
                 std::filesystem::create_directories(file.parent_path(), ec);
+                eng::DataFolder::RemoveLeftoverTemps(file, kLeftoverUploadAge);
                 // Other data folders write here too: a temporary name of our own, so no upload ever lands half
                 // of someone else's.
                 status = eng::DataFolder::WriteSharedFileAtomic(file, EncodeDocument(document))

@@ -9,10 +9,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 #include <optional>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace sdk {
 
@@ -89,14 +92,44 @@ std::optional<std::string> SecretIn(SecureStore& secrets, const char* key) {
     return secret;
 }
 
+// Sessions one account keeps at once. A data folder that was deleted or crashed never signs out, so without a
+// bound its entries would pile up for ever; past it the oldest sign-in has to sign in again.
+constexpr std::size_t kSessionsPerOwner = 8;
+
+// Drops the oldest of owner's sessions beyond the bound, and entries that can sign in nobody.
+void PruneSessions(nlohmann::json& sessions, const char* ownerKey, const std::string& owner) {
+    std::vector<std::pair<std::int64_t, std::string>> owned;
+    for (auto it = sessions.begin(); it != sessions.end();) {
+        const auto who = it->is_object() ? field::String(*it, ownerKey, 128) : std::nullopt;
+        const bool anyOwner = it->is_object() && (it->contains("account") || it->contains("uid"));
+        if (!anyOwner) {
+            it = sessions.erase(it);
+            continue;
+        }
+        if (who && *who == owner) {
+            owned.emplace_back(field::Integer(*it, "since", 0, std::numeric_limits<std::int64_t>::max()).value_or(0),
+                               it.key());
+        }
+        ++it;
+    }
+    if (owned.size() <= kSessionsPerOwner) {
+        return;
+    }
+    std::sort(owned.begin(), owned.end());
+    for (std::size_t i = 0; i + kSessionsPerOwner < owned.size(); ++i) {
+        sessions.erase(owned[i].second);
+    }
+}
+
 // Adds a session entry under its secret's hash, dropping the one it replaces.
 bool AddSession(SharedJsonFile& file, const std::optional<std::string>& previous, const std::string& secret,
-                nlohmann::json entry) {
+                const char* ownerKey, const std::string& owner) {
     return file.Update([&](nlohmann::json& sessions) {
         if (previous) {
             sessions.erase(crypto::Sha256Hex(*previous));
         }
-        sessions[crypto::Sha256Hex(secret)] = std::move(entry);
+        sessions[crypto::Sha256Hex(secret)] = nlohmann::json{{ownerKey, owner}, {"since", UnixNow()}};
+        PruneSessions(sessions, ownerKey, owner);
         return true;
     });
 }
@@ -252,8 +285,7 @@ bool LocalAccounts::StartSession(const std::string& account) {
         file = cloud_ / "accounts" / "sessions.json";
     }
     SharedJsonFile sessions(file, "[SignIn] sessions");
-    if (secret.empty() || !AddSession(sessions, SecretIn(secrets_, kSessionKey), secret,
-                                      nlohmann::json{{"account", account}, {"since", UnixNow()}})) {
+    if (secret.empty() || !AddSession(sessions, SecretIn(secrets_, kSessionKey), secret, "account", account)) {
         return false;
     }
     if (!secrets_.Set(kSessionKey, secret)) {
@@ -406,9 +438,7 @@ void LocalAuth::SignInWithCredential(const std::string& provider, const std::str
     }
     const std::string secret = NewSecret();
     SharedJsonFile sessions(cloud_ / "auth" / "sessions.json", "[Auth] sessions");
-    if (secret.empty() ||
-        !AddSession(sessions, SecretIn(secrets_, kSessionKey), secret,
-                    nlohmann::json{{"uid", uid}, {"since", UnixNow()}}) ||
+    if (secret.empty() || !AddSession(sessions, SecretIn(secrets_, kSessionKey), secret, "uid", uid) ||
         !secrets_.Set(kSessionKey, secret)) {
         eng::Log::Warning("[Auth] the session can't be kept; the next run signs in again");
     }

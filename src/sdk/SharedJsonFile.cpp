@@ -177,6 +177,8 @@ bool SharedJsonFile::Update(const std::function<bool(nlohmann::json&)>& change) 
         eng::Log::Warning(what_ + ": not changed, " + error);
         return false;
     }
+    // Every write of this file happens under the lock we hold, so any temporary copy next to it is a dead one.
+    eng::DataFolder::RemoveLeftoverTemps(path_, std::chrono::seconds(0));
     nlohmann::json json;
     const Load load = ReadInto(json, error);
     if (load == Load::Refused) {

@@ -1,12 +1,15 @@
 #include "sdk/LocalSignIn.h"
 #include "engine/base/Log.h"
+#include "engine/core/Engine.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "sdk/LocalBackEnd.h"
 #include "sdk/LocalCloud.h"
+#include "sdk/PlatformServices.h"
 #include "sdk/SharedJsonFile.h"
 #include "sdk/SignInCrypto.h"
 #include "support/engine/HostileFiles.h"
 #include "support/engine/Watchdog.h"
+#include "support/game/FakeWallClock.h"
 
 #include <nlohmann/json.hpp>
 
@@ -18,6 +21,7 @@
 #include <condition_variable>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -474,6 +478,50 @@ TEST_F(LocalCloudTest, HostileAccountUserAndSessionFilesNeitherThrowNorHangNorGr
         std::ofstream(deviceA.Path() / sdk::LocalSecureStore::kFile, std::ios::binary) << secretsOfA;
     }
     std::filesystem::remove_all(outside);
+}
+
+// Data folders that were deleted never sign out. An account keeps its newest sessions only, each account apart,
+// and an entry that can sign in nobody is dropped by the next change.
+TEST_F(LocalCloudTest, AnAccountKeepsItsNewestSessionsAndEntriesOfNobodyGo) {
+    eng::Engine engine;
+    gametest::FakeWallClock clock(eng::DateTime(2026, 5, 1, 12, 0, 0));
+    engine.Service<sdk::PlatformServices>().SetWallClock(&clock);
+    sdk::LocalAccounts accountsA(cloud.Path(), deviceA.Path(), secretsA);
+    ASSERT_EQ(Ask(accountsA, Action::Create, "ann", "pw").outcome, sdk::AuthOutcome::Ok);
+    sdk::LocalAccounts accountsB(cloud.Path(), deviceB.Path(), secretsB);
+    ASSERT_EQ(Ask(accountsB, Action::Create, "bob", "pw").outcome, sdk::AuthOutcome::Ok);
+    sdk::SharedJsonFile sessions(cloud.Path() / "accounts" / "sessions.json", "[Test] sessions");
+    ASSERT_TRUE(sessions.Update([](nlohmann::json& j) {
+        j["junk"] = 5;
+        j["nobody"] = nlohmann::json{{"since", 1}};
+        return true;
+    }));
+
+    // Ann signs in on ten more devices, a second apart.
+    struct Device {
+        eng::TempDir folder;
+        std::unique_ptr<sdk::LocalSecureStore> secrets;
+        std::unique_ptr<sdk::LocalAccounts> accounts;
+    };
+    std::vector<Device> devices(10);
+    for (Device& d : devices) {
+        clock.Advance(1);
+        d.secrets = std::make_unique<sdk::LocalSecureStore>(d.folder.Path());
+        d.accounts = std::make_unique<sdk::LocalAccounts>(cloud.Path(), d.folder.Path(), *d.secrets);
+        ASSERT_EQ(Ask(*d.accounts, Action::SignIn, "ann", "pw").outcome, sdk::AuthOutcome::Ok);
+    }
+    // Eleven sessions of Ann's: the three oldest went.
+    EXPECT_EQ(Silent(accountsA).outcome, sdk::AuthOutcome::Cancelled);
+    for (std::size_t i = 0; i < devices.size(); ++i) {
+        EXPECT_EQ(Silent(*devices[i].accounts).outcome, i < 2 ? sdk::AuthOutcome::Cancelled : sdk::AuthOutcome::Ok)
+            << "device " << i;
+    }
+    EXPECT_EQ(Silent(accountsB).accountName, "bob");
+    const nlohmann::json kept = sessions.Read();
+    EXPECT_EQ(kept.size(), 9u);
+    EXPECT_FALSE(kept.contains("junk"));
+    EXPECT_FALSE(kept.contains("nobody"));
+    engine.Service<sdk::PlatformServices>().SetWallClock(nullptr);
 }
 
 // After a sign-in, a cloud save and a back-end login, nothing a thief could use is in either folder or the log.

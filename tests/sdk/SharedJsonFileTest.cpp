@@ -171,4 +171,63 @@ TEST(SharedCloudFilesTest, AChangeRefusesWhatIsNotAFileAndSetsADamagedOneAside) 
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
+// A writer killed between its temporary copy and the rename leaves the copy behind. The next change of the file
+// (under its lock) clears what is surely dead, and an upload clears what nobody has touched for long; nothing
+// else next to them goes, and nothing is followed through a link.
+TEST(SharedCloudFilesTest, CopiesLeftByAStoppedWriterAreClearedAndNothingElse) {
+    eng::TempDir folder;
+    const auto outside = folder.Path() / "outside.txt";
+    std::ofstream(outside) << "keep";
+    struct Case {
+        const char* name;
+        bool cleared;
+    };
+    const Case cases[] = {
+        {"list.json.0123456789abcdef.tmp", true},
+        {"list.json.fedcba9876543210.tmp", true},
+        {"list.json.0123456789ABCDEF.tmp", false},
+        {"list.json.0123456789abcde.tmp", false},
+        {"list.json.tmp", false},
+        {"other.json.0123456789abcdef.tmp", false},
+        {"list.json.0123456789abcdef.tmp.bak", false},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(folder.Path() / c.name) << "half a file";
+    }
+    const auto asLink = folder.Path() / "list.json.00000000000000aa.tmp";
+    std::filesystem::create_symlink(outside, asLink);
+    const auto asFolder = folder.Path() / "list.json.00000000000000bb.tmp";
+    std::filesystem::create_directory(asFolder);
+
+    sdk::SharedJsonFile file(folder.Path() / "list.json", "[Test] list");
+    ASSERT_TRUE(file.Update([](nlohmann::json& j) {
+        j["k"] = 1;
+        return true;
+    }));
+    for (const Case& c : cases) {
+        EXPECT_EQ(std::filesystem::exists(folder.Path() / c.name), !c.cleared) << c.name;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(asLink));
+    EXPECT_TRUE(std::filesystem::is_directory(asFolder));
+    EXPECT_EQ(FileText(outside), "keep");
+
+    // Uploads take no lock: a fresh copy may be another writer's, under way.
+    const auto documents = folder.Path() / "cloud" / "cloud" / "USERDATA";
+    std::filesystem::create_directories(documents);
+    const auto fresh = documents / "ann1.json.1111111111111111.tmp";
+    const auto stale = documents / "ann1.json.2222222222222222.tmp";
+    std::ofstream(fresh) << "under way";
+    std::ofstream(stale) << "left";
+    std::filesystem::last_write_time(stale, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    sdk::LocalDocumentStore store(folder.Path() / "cloud", [](const std::string& token) { return token; });
+    sdk::CloudDocument doc;
+    doc.binary = "save";
+    doc.userid = "ann1";
+    Wait<sdk::DocumentStatus> set;
+    store.Set("USERDATA/ann1", "ann1", doc, [&](sdk::DocumentStatus s) { set.Set(s); });
+    ASSERT_EQ(set.Get(), sdk::DocumentStatus::Ok);
+    EXPECT_TRUE(std::filesystem::exists(fresh));
+    EXPECT_FALSE(std::filesystem::exists(stale));
+}
+
 } // namespace

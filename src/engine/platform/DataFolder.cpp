@@ -234,6 +234,54 @@ bool DataFolder::WriteSharedFileAtomic(const std::filesystem::path& path, std::s
     return false;
 }
 
+namespace {
+
+// "<name>.<16 hex digits>.tmp", the names WriteSharedFileAtomic makes for name.
+bool IsSharedTempOf(const std::string& candidate, const std::string& name) {
+    constexpr std::size_t kDigits = 16;
+    constexpr std::string_view kEnd = ".tmp";
+    if (candidate.size() != name.size() + 1 + kDigits + kEnd.size() || candidate.compare(0, name.size(), name) != 0 ||
+        candidate[name.size()] != '.' || candidate.compare(candidate.size() - kEnd.size(), kEnd.size(), kEnd) != 0) {
+        return false;
+    }
+    for (std::size_t i = name.size() + 1; i < name.size() + 1 + kDigits; ++i) {
+        const char c = candidate[i];
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int DataFolder::RemoveLeftoverTemps(const std::filesystem::path& path, std::chrono::seconds minAge) {
+    const std::string name = path.filename().string();
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec);
+    if (ec) {
+        return 0;
+    }
+    const auto cutoff = std::filesystem::file_time_type::clock::now() - minAge;
+    int removed = 0;
+    for (const std::filesystem::directory_entry& entry : it) {
+        const std::string candidate = entry.path().filename().string();
+        if (!IsSharedTempOf(candidate, name) || !entry.is_regular_file(ec) || entry.is_symlink(ec)) {
+            continue;
+        }
+        const auto written = entry.last_write_time(ec);
+        if (!ec && written <= cutoff && std::filesystem::remove(entry.path(), ec)) {
+            ++removed;
+        }
+    }
+    if (removed > 0) {
+        Log::Info("DataFolder: removed " + std::to_string(removed) + " unfinished write(s) of " + name +
+                  " left by a stopped process");
+    }
+    return removed;
+}
+
 RegularFile::Result DataFolder::ReadPlayerFile(const std::filesystem::path& path, std::size_t maxBytes,
                                                std::string& out) {
     // The player's files are never links: one pointing out of the folder would be read and then replaced.

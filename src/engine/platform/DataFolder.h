@@ -2,6 +2,7 @@
 
 #include "engine/base/RegularFile.h"
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
 #include <functional>
@@ -32,6 +33,10 @@ public:
     // The same through a temporary name of its own ("<path>.<random>.tmp", made exclusively), for files that
     // other processes write too (the machine's cloud folder): two writers never share or swap a half-written file.
     static bool WriteSharedFileAtomic(const std::filesystem::path& path, std::string_view bytes);
+    // Deletes the temporary files of shared writes to path that a killed writer left behind: regular files named
+    // "<path>.<random>.tmp" last written at least minAge ago (zero when the caller holds the file's lock, so no
+    // write of it can be under way). Answers how many went.
+    static int RemoveLeftoverTemps(const std::filesystem::path& path, std::chrono::seconds minAge);
     // Reads a whole file of at most maxBytes. False when it is missing (quietly), unreadable, larger, or not a
     // regular file (a pipe, folder or link in its place is never opened); one log line for all but missing.
     static bool ReadFile(const std::filesystem::path& path, std::size_t maxBytes, std::string& out);
