@@ -114,7 +114,10 @@ int SdlText::PixelSize(float fontSize) {
     if (!(fontSize > 0.f)) {
         return 1;
     }
-    return static_cast<int>(std::clamp(std::lround(fontSize), 1L, 512L));
+    // Rounded down: a canvas scaled to a small window asks for sizes such as 14.67, and text drawn a size up
+    // comes out wider than the box it was laid out for, wrapping inside its words. The small tolerance keeps an
+    // exact size that arrives as 15.999 at 16.
+    return static_cast<int>(std::clamp(static_cast<long>(std::floor(fontSize + 0.02f)), 1L, 512L));
 }
 
 void SdlText::IndexFontFiles(const std::vector<std::string>& dirs) {
