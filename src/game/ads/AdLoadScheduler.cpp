@@ -6,8 +6,14 @@
 #include <string>
 
 AdLoadScheduler::AdLoadRequest AdLoadScheduler::NewRequest(::AdType adType) {
-    return AdLoadRequest{adType, std::make_shared<eng::Subject<AdLoadSchedulerResult>>(),
-                         std::make_shared<std::optional<AdLoadSchedulerResult>>()};
+    // The stream and its answer live and die together: one allocation for both.
+    struct Both {
+        eng::Subject<AdLoadSchedulerResult> subject;
+        std::optional<AdLoadSchedulerResult> result;
+    };
+    auto both = std::make_shared<Both>();
+    return AdLoadRequest{adType, std::shared_ptr<eng::Subject<AdLoadSchedulerResult>>(both, &both->subject),
+                         std::shared_ptr<std::optional<AdLoadSchedulerResult>>(both, &both->result)};
 }
 
 eng::Observable<AdLoadSchedulerResult> AdLoadScheduler::ReadOnly(const AdLoadRequest& request) {
@@ -168,20 +174,32 @@ void AdLoadScheduler::LoadNextAd() {
     loading_ = true;
     loadStartedAt_ = eng::Time::RealtimeSinceStartup();
     // The network is asked on the next frame, never inside the caller's own call: a caller that schedules and
-    // then subscribes hears the answer, and a frame's worth of requests settle first.
-    const int askedOnFrame = eng::Time::FrameCount();
+    // then subscribes hears the answer, and a frame's worth of requests settle first. One frame watch serves
+    // every load of a busy frame; it ends itself on the first frame with nothing to ask.
+    askKind_ = kind;
+    askedOnFrame_ = eng::Time::FrameCount();
+    askPending_ = true;
+    if (watchingFrames_) {
+        return;
+    }
+    watchingFrames_ = true;
     std::weak_ptr<bool> alive = alive_;
-    pendingLoad_.Dispose();
-    pendingLoad_ = eng::Observable<>::EveryUpdate().Subscribe([this, alive, kind, askedOnFrame](const int64_t&) {
-        if (alive.expired() || eng::Time::FrameCount() <= askedOnFrame) {
+    pendingLoad_ = eng::Observable<>::EveryUpdate().Subscribe([this, alive](const int64_t&) {
+        if (alive.expired() || (askPending_ && eng::Time::FrameCount() <= askedOnFrame_)) {
             return;
         }
-        // Copies first: disposing ends this very subscription.
+        // Copied first: disposing ends this very subscription and its captures.
         AdLoadScheduler* self = this;
-        const ::AdType ask = kind;
-        self->pendingLoad_.Dispose();
-        if (self->loading_ && self->currentRequest.AdType == ask) {
-            self->Load(ask);
+        if (self->askPending_) {
+            self->askPending_ = false;
+            if (self->loading_ && self->currentRequest.AdType == self->askKind_) {
+                self->Load(self->askKind_);
+            }
+        }
+        // A load answered at once may have asked for the next one.
+        if (!self->askPending_) {
+            self->watchingFrames_ = false;
+            self->pendingLoad_.Dispose();
         }
     });
 }
@@ -194,7 +212,7 @@ void AdLoadScheduler::Complete(const AdLoadSchedulerResult& result) {
     AdLoadRequest done = std::move(currentRequest);
     currentRequest = {};
     loading_ = false;
-    pendingLoad_.Dispose();
+    askPending_ = false;
     *done.Result = result;
     done.Subject->OnNext(result);
     done.Subject->OnCompleted();

@@ -76,4 +76,9 @@ private:
     eng::Disposable pendingLoad_;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     double loadStartedAt_ = 0.0;
+    // The load to ask the network for once the frame it was chosen on is over.
+    ::AdType askKind_ = ::AdType::Rewarded;
+    int askedOnFrame_ = 0;
+    bool askPending_ = false;
+    bool watchingFrames_ = false;
 };
