@@ -175,25 +175,6 @@ TextFit Text::FitAt(int fontSize, const Rect& r) const {
     return fit;
 }
 
-float Text::ScaledWidthRatio(float size, float k, Renderer& renderer) const {
-    if (std::abs(k - 1.f) < 1e-4f) {
-        return 1.f;
-    }
-    ScaledWidth& c = scaledWidth_;
-    if (c.valid && c.size == size && c.k == k && c.renderer == &renderer) {
-        return c.ratio;
-    }
-    const std::string plain = PlainText();
-    TextStyle own = BaseStyle(size);
-    own.wrap = false;
-    TextStyle scaled = BaseStyle(size * k);
-    scaled.wrap = false;
-    const float ownWidth = renderer.MeasureText(plain, own, 0.f).x * k;
-    const float scaledWidth = renderer.MeasureText(plain, scaled, 0.f).x;
-    c = {true, size, k, &renderer, ownWidth > 0.f ? std::max(1.f, scaledWidth / ownWidth) : 1.f};
-    return c.ratio;
-}
-
 TextFit Text::MeasureFit() const {
     return FitAt(DrawnFontSize(), DrawRect());
 }
@@ -235,15 +216,6 @@ void Text::Draw(UIDrawContext& context) const {
     base.color.a *= context.groupAlpha;
     const bool wrap = base.wrap;
     const bool single = SingleStyle(runs, base.fontSize, base.bold);
-    if (wrap) {
-        // Lines break where they break at the text's own size: glyphs drawn at a scaled size are not exactly
-        // scaled in width, and a label that fits its box would otherwise wrap inside a word on a small window.
-        if (const float wider = ScaledWidthRatio(size, k, context.renderer); wider > 1.f) {
-            const float grow = area.width * (wider - 1.f);
-            area.x -= grow * HorizontalFactor(alignment);
-            area.width += grow;
-        }
-    }
 
     TextLayout layout;
     Vector2 measured;
@@ -320,7 +292,6 @@ void Text::Serialize(Fields& fields) {
     fields.Field("resizeTextMaxSize", resizeTextMaxSize);
     fontSize_ = std::max(1, fontSize_);
     bestFit_.valid = false;
-    scaledWidth_.valid = false;
     SetLayoutDirty();
 }
 

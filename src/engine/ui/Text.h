@@ -92,14 +92,11 @@ private:
     TextStyle BaseStyle(float fontSize) const;
     TextFit FitAt(int fontSize, const Rect& rect) const;
     Vector2 MeasureAt(float fontSize, float maxWidth) const;
-    // How much wider than k times its own width the text comes out when drawn at fontSize * k (at least 1).
-    float ScaledWidthRatio(float fontSize, float k, Renderer& renderer) const;
     template <class T>
     void Set(T& field, T value) {
         if (field != value) {
             field = std::move(value);
             bestFit_.valid = false;
-            scaledWidth_.valid = false;
             SetLayoutDirty();
         }
     }
@@ -122,15 +119,6 @@ private:
         int size = 0;
     };
     mutable BestFit bestFit_;
-    // The last ScaledWidthRatio, for as long as the text, its size and the scale stay.
-    struct ScaledWidth {
-        bool valid = false;
-        float size = 0.f;
-        float k = 0.f;
-        const Renderer* renderer = nullptr;
-        float ratio = 1.f;
-    };
-    mutable ScaledWidth scaledWidth_;
 };
 
 } // namespace eng
