@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/data/SeasonalData.h"
 #include "game/data/UserDataSystem.h"
+#include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/UISystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
@@ -156,6 +157,38 @@ protected:
         return {};
     }
 
+    // From the idle world into the stage as the season's first two tutorials lead.
+    void EnterThroughTheTutorials() {
+        // The idle world points at the seasonal button; the finger's tap opens the entry.
+        ASSERT_TRUE(game->StepUntil([this] { return Tutorials().IsActive(kSeasonalOpen); }, 60 * 10));
+        EXPECT_EQ(FollowTheFinger(kSeasonalOpen), "");
+        EXPECT_TRUE(Tutorials().IsClearTuto(kSeasonalOpen));
+        ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalEntry>() != nullptr; }, 120));
+        ASSERT_TRUE(game->Tap(Open<PopupSeasonalEntry>()->btn_Entry->gameObject()));
+
+        // The stage comes up and introduces itself.
+        ASSERT_TRUE(game->StepUntil(
+            [this] {
+                return Mode() != nullptr && Mode()->Stage() != nullptr && Open<HudSeasonal>() != nullptr && CoverDown();
+            },
+            900));
+        ASSERT_TRUE(game->StepUntil([this] { return Tutorials().IsActive(kSeasonalEnter); }, 60 * 10));
+        EXPECT_EQ(FollowTheFinger(kSeasonalEnter), "");
+        EXPECT_TRUE(Tutorials().IsClearTuto(kSeasonalEnter));
+        game->StepSeconds(1.0);
+    }
+
+    // Every offer in front put away with its own close button, as the next one comes up.
+    void CloseOffers() {
+        for (int i = 0; i < 4 && game->Root().UISystem().GetFrontUI() != nullptr; ++i) {
+            UIBase* offer = game->Root().UISystem().GetFrontUI();
+            ASSERT_NE(offer->btn_Close.Get(), nullptr) << offer->gameObject()->Name();
+            ASSERT_TRUE(game->Tap(offer->btn_Close->gameObject()));
+            game->StepSeconds(1.5);
+        }
+        ASSERT_EQ(game->Root().UISystem().GetFrontUI(), nullptr);
+    }
+
     // A tap on the stage at a world point, which must lie in the camera's view.
     bool TapOnStage(eng::Vector3 world) {
         eng::Camera* camera = Mode() != nullptr ? Mode()->MainCamera() : nullptr;
@@ -189,7 +222,7 @@ protected:
             }
             game->Step(15);
             // A new offer's finger: the player taps the button it lifts above the dim.
-            if (HudSeasonal* hud = Open<HudSeasonal>(); hud != nullptr && hud->IsPackageGuideShow()) {
+            if (HudSeasonal* hud = Open<HudSeasonal>(); followsOffers && hud != nullptr && hud->IsPackageGuideShow()) {
                 HUD_ItemPackage_Seasonal* offer = hud->packageGuide->Target();
                 ++guidesFollowed;
                 EXPECT_TRUE(offer != nullptr && offer->Btn() != nullptr && game->Tap(offer->Btn()->gameObject()));
@@ -307,29 +340,17 @@ protected:
     }
 
     int guidesFollowed = 0;
+    bool followsOffers = true;
     eng::TempDir folder;
     gametest::HarnessOptions options;
     std::unique_ptr<gametest::GameHarness> game;
 };
 
 TEST_F(SeasonalPlayThroughTest, AFirstVisitLeadsThroughTheTutorialsToTheFirstStepAndHomeWithOnePress) {
-    // The idle world points at the seasonal button; the finger's tap opens the entry.
-    ASSERT_TRUE(game->StepUntil([this] { return Tutorials().IsActive(kSeasonalOpen); }, 60 * 10));
-    EXPECT_EQ(FollowTheFinger(kSeasonalOpen), "");
-    EXPECT_TRUE(Tutorials().IsClearTuto(kSeasonalOpen));
-    ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalEntry>() != nullptr; }, 120));
-    ASSERT_TRUE(game->Tap(Open<PopupSeasonalEntry>()->btn_Entry->gameObject()));
-
-    // The stage comes up and introduces itself.
-    ASSERT_TRUE(game->StepUntil(
-        [this] {
-            return Mode() != nullptr && Mode()->Stage() != nullptr && Open<HudSeasonal>() != nullptr && CoverDown();
-        },
-        900));
-    ASSERT_TRUE(game->StepUntil([this] { return Tutorials().IsActive(kSeasonalEnter); }, 60 * 10));
-    EXPECT_EQ(FollowTheFinger(kSeasonalEnter), "");
-    EXPECT_TRUE(Tutorials().IsClearTuto(kSeasonalEnter));
-    game->StepSeconds(1.0);
+    EnterThroughTheTutorials();
+    if (HasFatalFailure()) {
+        return;
+    }
 
     // Ten minutes of a first visit bring the first step, and its tutorial.
     const double played = PlayStage(10 * 60, [this] { return Seasons().HasReceivableStep(); });
@@ -357,13 +378,7 @@ TEST_F(SeasonalPlayThroughTest, AFirstVisitLeadsThroughTheTutorialsToTheFirstSte
 
     // Closing the reward list brings the season's start offer; the player puts it away with its own button.
     ASSERT_TRUE(game->StepUntil([this] { return game->Root().UISystem().GetFrontUI() != nullptr; }, 120));
-    for (int i = 0; i < 4 && game->Root().UISystem().GetFrontUI() != nullptr; ++i) {
-        UIBase* offer = game->Root().UISystem().GetFrontUI();
-        ASSERT_NE(offer->btn_Close.Get(), nullptr) << offer->gameObject()->Name();
-        ASSERT_TRUE(game->Tap(offer->btn_Close->gameObject()));
-        game->StepSeconds(1.5);
-    }
-    ASSERT_EQ(game->Root().UISystem().GetFrontUI(), nullptr);
+    CloseOffers();
 
     // One press of the close button, where the finger finds it, goes home.
     HudSeasonal* hud = Open<HudSeasonal>();
@@ -382,6 +397,37 @@ TEST_F(SeasonalPlayThroughTest, AFirstVisitLeadsThroughTheTutorialsToTheFirstSte
     EXPECT_TRUE(
         game->StepUntil([this] { return ProjectUtility::GetIngameStage() != nullptr && Mode() == nullptr; }, 600));
     EXPECT_EQ(game->Root().CurGameType, GameType::Main);
+}
+
+// A new offer's finger holds the whole screen under its dim; the step reward's tutorial waits until the player
+// has followed it, so that its own finger never points under that dim.
+TEST_F(SeasonalPlayThroughTest, TheStepRewardTutorialWaitsForANewOffersFingerToGo) {
+    EnterThroughTheTutorials();
+    if (HasFatalFailure()) {
+        return;
+    }
+    followsOffers = false;
+    PlayStage(10 * 60, [this] { return Open<HudSeasonal>()->IsPackageGuideShow(); });
+    HudSeasonal* hud = Open<HudSeasonal>();
+    ASSERT_TRUE(hud->IsPackageGuideShow()) << "the first stall past level 100 brings its offer";
+    if (!Seasons().HasReceivableStep()) {
+        const Seasonal_StepData* first = Seasons().GetStepInfo(Seasons().GetCurBalanceGroup(), 1);
+        ASSERT_NE(first, nullptr);
+        Seasons().AddMilestoneScore(first->_step_target_value - Seasons().GetMilestoneScore());
+    }
+    ASSERT_TRUE(Seasons().HasReceivableStep());
+    game->StepSeconds(3.0);
+    EXPECT_FALSE(Tutorials().IsTuto) << "no finger under the offer's dim";
+
+    // The player follows the offer's finger and puts the offer away; then the step's tutorial comes.
+    HUD_ItemPackage_Seasonal* offer = hud->packageGuide->Target();
+    ASSERT_NE(offer, nullptr);
+    ASSERT_TRUE(game->Tap(offer->Btn()->gameObject()));
+    ASSERT_TRUE(game->StepUntil([this] { return game->Root().UISystem().GetFrontUI() != nullptr; }, 120));
+    CloseOffers();
+    ASSERT_TRUE(game->StepUntil([this] { return Tutorials().IsActive(kSeasonalStepReward); }, 60 * 10));
+    EXPECT_EQ(FollowTheFinger(kSeasonalStepReward), "");
+    EXPECT_NE(Open<PopupSeasonalReward>(), nullptr);
 }
 
 } // namespace
