@@ -59,8 +59,8 @@ using CID = ConfigEnums::CurrencyID;
 using Tap = HudSeasonalBottom::E_SEASONAL_TAP;
 
 constexpr int kManager = 1001;
-// The score of step 17: steps 6 and 17 both give a box.
-constexpr int64_t kTwoBoxScore = 122117568363;
+// Steps 6 and 17 both give a box.
+constexpr int kSecondBoxStep = 17;
 
 // The mid-season sample with a recruited manager that has cards and coins for its next level, and gems.
 class SeasonalScreensTest : public ::testing::Test {
@@ -213,7 +213,9 @@ TEST_F(SeasonalScreensTest, AManagerUpgradesFromTheTabWithItsPresentationAndTheL
 TEST_F(SeasonalScreensTest, AClaimWithTwoBoxesShowsTheirPagesOneAfterAnotherAndARebootKeepsEverything) {
     HudSeasonal* hud = Enter();
     ASSERT_NE(hud, nullptr);
-    Seasons().AddMilestoneScore(eng::BigInteger(kTwoBoxScore) - Seasons().GetMilestoneScore());
+    const Seasonal_StepData* boxStep = Seasons().GetStepInfo(Seasons().GetCurBalanceGroup(), kSecondBoxStep);
+    ASSERT_NE(boxStep, nullptr);
+    Seasons().AddMilestoneScore(boxStep->_step_target_value - Seasons().GetMilestoneScore());
     ASSERT_TRUE(game->Tap(hud->btn_Reward->gameObject()));
     PopupSeasonalReward* popup = WaitOpen<PopupSeasonalReward>();
     ASSERT_NE(popup, nullptr);

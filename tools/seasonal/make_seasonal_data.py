@@ -3,9 +3,11 @@
 (Localize.csv) in place (rows are replaced by key; other rows are left alone) and registers the tables in
 assets/settings/Tables.json.
 
-The step targets come from a small greedy player run here on the facility numbers alone (no managers, no
-enforcement, no packages, three hours of play a day): the real player has more income than that, so every step
-is reachable within a season.
+The step targets are paced for a player who drops in three times a day for ten minutes: tools/season_sim plays
+the season with that player against the real rules (`build/quick/tools/season_sim assets 2 casual curve` prints
+the score after every minute played) and STEP_MINUTES below says at which minute of play each step should come.
+The first step comes in the first visit, the last on day twelve of fourteen; the shipped-data tests hold the
+season to that.
 
 Run it from the repository root after changing the data below: python3 tools/seasonal/make_seasonal_data.py
 """
@@ -95,7 +97,6 @@ MANAGER_NAMES = {
 MANAGER_GRADES = [1, 1, 1, 2, 2, 2, 1]
 AUTO_MANAGER_LV = [1, 1, 1, 2, 2]
 MANAGER_LEVELS = 10
-TARGET_BOOST = 20
 
 
 def manager_index(theme, n):
@@ -158,68 +159,32 @@ def coin_supply_rows():
 
 
 # ---------------------------------------------------------------------------------------------------------------
-# A greedy player on the facility numbers alone, for the step targets.
+# Milestone steps. Minutes of play (thirty a day) at which each step should come, and the second theme's targets:
+# the casual player's score at those minutes, rounded to two figures. The first theme's facilities earn and cost
+# half, so its targets are half.
 
-def price(base, level):
-    n = level - 1
-    if n <= 0:
-        return base
-    return base * UPGRADE_MULTIPLE ** n // 100 ** n
-
-
-def income(income_per_level, level):
-    if level <= 0:
-        return 0
-    value = income_per_level * level
-    for step, mult in zip(LEVEL_STEPS, STEP_MULTIPLES):
-        if level < step:
-            break
-        value *= mult
-    return value
+STEP_MINUTES = [6, 10, 20, 30, 40, 50, 60, 70, 80, 90, 105, 120, 135, 150, 165, 180, 195, 210, 225, 240, 255, 270,
+                285, 300, 310, 320, 330, 340, 350, 360]
+STEP_TARGETS = [
+    24_000, 420_000, 5_600_000, 17_000_000, 50_000_000, 160_000_000, 470_000_000, 1_100_000_000, 2_000_000_000,
+    4_700_000_000, 11_000_000_000, 24_000_000_000, 48_000_000_000, 96_000_000_000, 190_000_000_000,
+    400_000_000_000, 810_000_000_000, 1_400_000_000_000, 2_000_000_000_000, 2_700_000_000_000,
+    3_900_000_000_000, 5_100_000_000_000, 6_400_000_000_000, 7_700_000_000_000, 8_600_000_000_000,
+    9_500_000_000_000, 10_000_000_000_000, 11_000_000_000_000, 12_000_000_000_000, 13_000_000_000_000,
+]
 
 
-def greedy_scores(group, days=10, hours=3, tick=10):
-    scale = 1 if group == 1 else 2
-    facilities = [(c, i * scale, u * scale, b * scale) for c, i, u, b in FACILITIES]
-    levels = [0] * 5
-    money, score, scores = 10 * scale, 0, []
-    for _day in range(days):
-        for _t in range(hours * 3600 // tick):
-            earned = sum(income(f[1], lv) * tick // f[0] for f, lv in zip(facilities, levels))
-            money += earned
-            score += earned
-            while True:
-                offers = []
-                for k, (cycle, inc, unlock, base) in enumerate(facilities):
-                    if levels[k] == 0:
-                        offers.append((unlock, k))
-                    elif levels[k] < MAX_LEVEL:
-                        offers.append((price(base, levels[k]), k))
-                if not offers:
-                    break
-                cost, k = min(offers)
-                if cost > money:
-                    break
-                money -= cost
-                levels[k] += 1
-        scores.append(score)
-    return scores, levels
+def step_targets(group):
+    targets = [t if group == 2 else t // 2 for t in STEP_TARGETS]
+    assert len(targets) == len(STEP_MINUTES) == 30
+    assert all(a < b for a, b in zip(targets, targets[1:])), 'step targets rise'
+    return targets
 
 
 def step_rows():
     rows = []
     for group in (1, 2):
-        scores, _levels = greedy_scores(group)
-        first = max(100, scores[0] // 200)
-        # Managers and enforcement multiply the income this run leaves out; the real greedy player reaches the
-        # last step around day ten of fourteen.
-        last = scores[-1] * TARGET_BOOST
-        targets = []
-        for s in range(30):
-            value = int(first * (last / first) ** (s / 29))
-            if targets and value <= targets[-1]:
-                value = targets[-1] + 1
-            targets.append(value)
+        targets = step_targets(group)
         theme = group
         m = lambda n: manager_index(theme, n)
         rewards = [
@@ -579,8 +544,8 @@ def main():
         f.write('{\n  "tables": ' + json.dumps(manifest['tables'], ensure_ascii=False) + ',\n  "abTables": ' +
                 json.dumps(manifest.get('abTables', {}), ensure_ascii=False) + '\n}\n')
     for group in (1, 2):
-        scores, levels = greedy_scores(group)
-        print(f'group {group}: score after 10 days {scores[-1]}, facility levels {levels}')
+        targets = step_targets(group)
+        print(f'group {group}: step targets {targets[0]} to {targets[-1]}')
 
 
 if __name__ == '__main__':

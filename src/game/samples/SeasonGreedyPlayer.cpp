@@ -9,24 +9,53 @@
 namespace {
 using RT = ConfigEnums::RewardType;
 using CID = ConfigEnums::CurrencyID;
-constexpr int kMinutesADay = 180;
 } // namespace
 
+SeasonGreedyPlayer::Pace SeasonGreedyPlayer::Casual() {
+    Pace pace;
+    pace.sessionStarts = {0, 4 * 60, 11 * 60};
+    pace.sessionMinutes = 10;
+    pace.purchasesAMinute = 15;
+    pace.claimsAMinute = 12;
+    pace.takesOfflineIncome = true;
+    return pace;
+}
+
 SeasonGreedyPlayer::SeasonGreedyPlayer(SeasonalSystem& seasons, SeasonalMissionSystem& missions, UserDataSystem& data)
-    : seasons_(seasons), missions_(missions), data_(data) {}
+    : SeasonGreedyPlayer(seasons, missions, data, Pace{}) {}
+
+SeasonGreedyPlayer::SeasonGreedyPlayer(SeasonalSystem& seasons, SeasonalMissionSystem& missions, UserDataSystem& data,
+                                       Pace pace)
+    : seasons_(seasons), missions_(missions), data_(data), pace_(std::move(pace)) {}
 
 void SeasonGreedyPlayer::PlayDay(eng::DateTime dayStart) {
-    TimeSystem::SetClock(dayStart);
+    for (int start : pace_.sessionStarts) {
+        PlaySession(dayStart + eng::TimeSpan::FromMinutes(start));
+    }
+}
+
+void SeasonGreedyPlayer::PlaySession(eng::DateTime start, const std::function<void(int minute)>& onMinute) {
+    TimeSystem::SetClock(start);
+    if (pace_.takesOfflineIncome && seasons_.IsOfflineReward()) {
+        seasons_.AddCurrency(CID::Seasonal_Money, seasons_.GetOfflineReward(seasons_.GetOfflineTime()));
+    }
     // What the seasonal HUD's set-up asks each time it opens.
     seasons_.OpenStartPackage();
     seasons_.CheckStartPackageReshow();
     seasons_.CheckPackageOpenAll();
-    for (int minute = 0; minute < kMinutesADay; ++minute) {
-        TimeSystem::SetClock(dayStart + eng::TimeSpan::FromMinutes(minute));
+    for (int minute = 0; minute < pace_.sessionMinutes; ++minute) {
+        TimeSystem::SetClock(start + eng::TimeSpan::FromMinutes(minute));
         PlayMinute(minute);
+        if (onMinute) {
+            onMinute(minute);
+        }
     }
     if (seasons_.IsPackageOnSale(144)) {
         seasons_.GivePackageReward(144);
+    }
+    if (pace_.takesOfflineIncome) {
+        TimeSystem::SetClock(start + eng::TimeSpan::FromMinutes(pace_.sessionMinutes));
+        seasons_.SetLastPlayTime();
     }
 }
 
@@ -38,9 +67,17 @@ void SeasonGreedyPlayer::PlayMinute(int minute) {
         if (!seasons_.IsOpenFacility(f) || cycle <= 0) {
             continue;
         }
-        // A minute of cycles, as the stage runs them (one per cycle time; the double package halves it).
-        const eng::BigInteger earned = seasons_.GetFacilityIncome(f) * eng::BigInteger(60) *
-                                       eng::BigInteger(seasons_.GetFacilitySpeedMultiple()) / eng::BigInteger(cycle);
+        // A minute of cycles, as the stage runs them (one per cycle time; the double package halves it). A stall
+        // run by hand waits, full, for its claim.
+        eng::BigInteger cycles = eng::BigInteger(60 * seasons_.GetFacilitySpeedMultiple()) / eng::BigInteger(cycle);
+        const eng::BigInteger claims(pace_.claimsAMinute);
+        if (pace_.claimsAMinute > 0 && !seasons_.IsAutoFacility(f) && claims < cycles) {
+            cycles = claims;
+        }
+        const eng::BigInteger earned = cycles > 0 ? seasons_.GetFacilityIncome(f) * cycles
+                                                  : seasons_.GetFacilityIncome(f) * eng::BigInteger(60) *
+                                                        eng::BigInteger(seasons_.GetFacilitySpeedMultiple()) /
+                                                        eng::BigInteger(cycle);
         seasons_.AddCurrency(CID::Seasonal_Money, earned);
         seasons_.AddFacilityStock(f, earned);
         seasons_.PutStockToCollector(seasons_.TakeFacilityStock(f));
@@ -82,7 +119,8 @@ void SeasonGreedyPlayer::Spend(int theme) {
             seasons_.SetFacilityAuto(f);
         }
     }
-    for (int guard = 0; guard < 2000; ++guard) {
+    const int purchases = pace_.purchasesAMinute > 0 ? pace_.purchasesAMinute : 2000;
+    for (int guard = 0; guard < purchases; ++guard) {
         int best = 0;
         eng::BigInteger bestPrice;
         for (const Seasonal_Facility_InfoData* info : seasons_.GetFacilityInfoList(theme)) {

@@ -6,6 +6,7 @@
 #include "game/framework/Tables.h"
 #include "game/root/TimeSystem.h"
 #include "game/samples/SeasonGreedyPlayer.h"
+#include "game/samples/SeasonSimulation.h"
 #include "game/seasonal/rules/SeasonalMissionSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/world/WorldTestSupport.h"
@@ -86,6 +87,30 @@ TEST_F(SeasonalShippedDataTest, AGreedyPlayerMeetsEveryRuleWithinTheSeason) {
     }
     EXPECT_EQ(never, std::vector<int>{}) << "every offer";
     EXPECT_GT(Missions().GetClearCount(), 10);
+}
+
+// A player who drops in three times a day for ten minutes, with a player's hands: the first step comes within
+// the first visit, the last within the fourteen days, in both themes' balance.
+TEST_F(SeasonalShippedDataTest, ACasualPlayerTakesTheFirstStepInTheFirstVisitAndTheLastWithinTheSeason) {
+    for (int seasonIdx : {1, 2}) {
+        SCOPED_TRACE(seasonIdx);
+        eng::Random::InitState(3);
+        std::vector<SeasonSimulation::StepReach> steps;
+        const SeasonGreedyPlayer::Pace pace = SeasonGreedyPlayer::Casual();
+        ASSERT_TRUE(SeasonSimulation::Run(Seasons(), Missions(), Data(), seasonIdx, pace, 14, steps));
+        ASSERT_EQ(steps.size(), 30u);
+        const SeasonSimulation::StepReach& first = steps.front();
+        EXPECT_EQ(first.day, 0) << "target " << first.target.ToString();
+        EXPECT_EQ(first.session, 0) << "target " << first.target.ToString();
+        EXPECT_GE(first.minute, 1) << "not at the first glance";
+        EXPECT_LT(first.minute, pace.sessionMinutes);
+        const SeasonSimulation::StepReach& last = steps.back();
+        EXPECT_TRUE(last.Reached()) << "target " << last.target.ToString() << ", score after the season "
+                                    << Seasons().GetMilestoneScore().ToString();
+        // Not all at once either: the steps spread over the season.
+        EXPECT_GE(last.day, 9);
+        EXPECT_GE(steps[9].day, 1) << "the first tier lasts past the first day";
+    }
 }
 
 } // namespace

@@ -161,7 +161,9 @@ void HudSeasonal::CheckStepRewardTutorial() {
     tutorials.StartTutorialReady(kStepRewardTutorial, [self] {
         const HudSeasonal* hud = self.Get();
         GameRoot* r = GameRoot::Instance();
-        return hud != nullptr && r != nullptr && hud->IsSeasonalHudVisible() && r->SeasonalSystem().HasReceivableStep();
+        // A package guide's dim lies over the whole HUD, the reward button too: its finger goes first.
+        return hud != nullptr && r != nullptr && hud->IsSeasonalHudVisible() && !hud->IsPackageGuideShow() &&
+               r->SeasonalSystem().HasReceivableStep();
     });
 }
 
@@ -176,6 +178,12 @@ void HudSeasonal::Update() {
     CheckCoinSupply();
     RedrawPackage();
     CheckSeasonEnd();
+    // A step reached under a package guide held its tutorial back: it is asked again once the guide has gone.
+    const bool guide = IsPackageGuideShow();
+    if (wasPackageGuideShow && !guide) {
+        CheckStepRewardTutorial();
+    }
+    wasPackageGuideShow = guide;
 }
 
 void HudSeasonal::RedrawMission() {

@@ -89,6 +89,7 @@ private:
 
     float timer = 0.f;
     bool isSeasonEndNotified = false;
+    bool wasPackageGuideShow = false;
     eng::CompositeDisposable disposable;
     eng::Ref<HudSeasonalBottom> hudSeasonalBottom;
 };
