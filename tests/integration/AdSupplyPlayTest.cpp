@@ -39,10 +39,12 @@ namespace {
 
 using CID = ConfigEnums::CurrencyID;
 constexpr int kSawmill = 3;
-constexpr int kCreatures = 4;
+// Its first build lasts three hours.
+constexpr int kGunsmith = 11;
+constexpr int kGunsmithBuild = 3 * 3600;
 
 // A player at chapter 6 in the sample world: the Sawmill at rank 2 with no guns for its next level, the
-// Creatures three hours from built; ads come from the harness's scripted network, which fills and pays.
+// Gunsmith's build just started; ads come from the harness's scripted network, which fills and pays.
 class AdSupplyPlayTest : public ::testing::Test {
 protected:
     void Play() {
@@ -53,7 +55,10 @@ protected:
                 StageData& stage = data.CurMode->StageData;
                 stage.Missiondata.Chapter.SetValue(6);
                 stage.Facilitydata.GetOrAdd(kSawmill).Rank = 2;
-                stage.Facilitydata.GetOrAdd(kCreatures).Buildendtime = now.AddSeconds(3 * 3600);
+                FacilityData& gunsmith = stage.Facilitydata.GetOrAdd(kGunsmith);
+                gunsmith.Idx = kGunsmith;
+                gunsmith.Isopen.SetValue(false);
+                gunsmith.Buildendtime = now.AddSeconds(kGunsmithBuild);
             }));
         options.dataFolder = folder.Path();
         game = std::make_unique<gametest::GameHarness>(options);
@@ -136,10 +141,10 @@ TEST_F(AdSupplyPlayTest, AShortUpgradeBringsTheSupplyOfferAndAWatchedAdPaysIt) {
 
 TEST_F(AdSupplyPlayTest, TheTimeSkipTakesThreeAdsThenOnlyGems) {
     Play();
-    LookAt(kCreatures);
-    ASSERT_TRUE(game->TapWorld(Door(kCreatures)));
+    LookAt(kGunsmith);
+    ASSERT_TRUE(game->TapWorld(Door(kGunsmith)));
     game->Step(2);
-    BuildUI* build = Stage().GetFacility(kCreatures)->BuildUI();
+    BuildUI* build = Stage().GetFacility(kGunsmith)->BuildUI();
     ASSERT_NE(build, nullptr);
     ASSERT_TRUE(build->btn_BuildSkip->gameObject()->activeInHierarchy());
     // The skip opens the time-skip popup (the facility panel's frame overlaps it at this camera, so its click is
@@ -150,7 +155,7 @@ TEST_F(AdSupplyPlayTest, TheTimeSkipTakesThreeAdsThenOnlyGems) {
     ButtonAdsTicket* face = popup->btn_AdsSkip->GetComponent<ButtonAdsTicket>();
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->text_Value->text(), "3/3");
-    const FacilityData& record = *game->Root().FacilitySystem().GetFacilityData(kCreatures);
+    const FacilityData& record = *game->Root().FacilitySystem().GetFacilityData(kGunsmith);
     for (int skip = 1; skip <= 3; ++skip) {
         ASSERT_TRUE(game->StepUntil([this] { return Adx().IsRewardedAd(); })) << skip;
         const int before = FacilitySystem::GetBuildRemainSeconds(&record);

@@ -194,8 +194,8 @@ TEST_F(HudPlayTest, TheCreaturesBuildIsSkippedWithGemsAndCompleted) {
     BuildUI* build = creatures.BuildUI();
     ASSERT_TRUE(build->gameObject()->activeInHierarchy());
     game->Step(2);
-    // An hour left: the skip shows. Tapping it spends nothing yet: the time-skip popup shows the gem price (a gem
-    // per started minute) beside the ad skip, and only its gem button pays.
+    // Ten minutes left: the skip shows. Tapping it spends nothing yet: the time-skip popup shows the gem price (a
+    // gem per started minute) beside the ad skip, and only its gem button pays.
     ASSERT_TRUE(build->btn_BuildSkip->gameObject()->activeInHierarchy());
     ASSERT_TRUE(game->Tap(build->btn_BuildSkip->gameObject()));
     ASSERT_TRUE(game->StepUntil([this] {
@@ -205,11 +205,11 @@ TEST_F(HudPlayTest, TheCreaturesBuildIsSkippedWithGemsAndCompleted) {
     EXPECT_EQ(game->Data().Cash.Value(), 100);
     EXPECT_FALSE(game->Root().FacilitySystem().IsBuildComplete(kCreatures));
     PopupTimeSkip* popup = game->Root().UISystem().GetUI<PopupTimeSkip>();
-    EXPECT_EQ(popup->text_GemPrice->text(), "60");
+    EXPECT_EQ(popup->text_GemPrice->text(), "10");
     EXPECT_TRUE(popup->btn_AdsSkip->gameObject()->activeInHierarchy());
     game->StepSeconds(1);
     ASSERT_TRUE(game->Tap(popup->btn_GemSkip->gameObject()));
-    EXPECT_EQ(game->Data().Cash.Value(), 40);
+    EXPECT_EQ(game->Data().Cash.Value(), 90);
     EXPECT_TRUE(game->Root().FacilitySystem().IsBuildComplete(kCreatures));
     game->StepSeconds(1);
     ASSERT_TRUE(build->btn_BuildComplete->gameObject()->activeInHierarchy());

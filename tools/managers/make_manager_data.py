@@ -21,16 +21,16 @@ RIFLE, MACHINE_GUN, BAZOOKA = 1, 2, 3
 # three skill slots.
 GRADES = {
     RARE: dict(top=12, hurdles=[3, 5, 7, 9], cards=[2, 4, 6, 8], coins=[50, 120, 250, 500], stat=[5, 8, 8],
-               steps=[[1, 4, 8], [2, 6, 10], [3, 7, 11]], coin0=20, coin_step=15, bonus0=10, bonus_step=5,
+               steps=[[1, 4, 8, 10, 12], [2, 6, 9, 11, 12], [3, 5, 7, 9, 11]], coin0=20, coin_step=15, bonus0=10, bonus_step=5,
                hp0=120, atk0=20),
     EPIC: dict(top=12, hurdles=[3, 5, 7, 9, 11], cards=[2, 3, 5, 7, 10], coins=[80, 200, 400, 800, 1500],
-               stat=[8, 10, 10], steps=[[1, 4, 8], [2, 6, 10], [3, 7, 11]], coin0=30, coin_step=25, bonus0=20,
+               stat=[8, 10, 10], steps=[[1, 4, 8, 10, 12], [2, 6, 9, 11, 12], [3, 5, 7, 9, 11]], coin0=30, coin_step=25, bonus0=20,
                bonus_step=8, hp0=180, atk0=30),
     LEGEND: dict(top=14, hurdles=[3, 5, 8, 11, 13], cards=[1, 2, 3, 4, 5], coins=[150, 300, 600, 1200, 2400],
-                 stat=[12, 15, 15], steps=[[1, 5, 9], [2, 6, 10], [4, 8, 12]], coin0=50, coin_step=40, bonus0=40,
+                 stat=[12, 15, 15], steps=[[1, 5, 9, 11, 13], [2, 6, 10, 12, 14], [4, 8, 10, 12, 14]], coin0=50, coin_step=40, bonus0=40,
                  bonus_step=12, hp0=260, atk0=45),
     MYSTIC: dict(top=12, hurdles=[3, 5, 7, 9], cards=[1, 2, 3, 4], coins=[200, 400, 800, 1600], stat=[15, 20, 20],
-                 steps=[[1, 4, 8], [2, 6, 10], [3, 7, 11]], coin0=60, coin_step=50, bonus0=50, bonus_step=15,
+                 steps=[[1, 4, 8, 10, 12], [2, 6, 9, 11, 12], [3, 5, 7, 9, 11]], coin0=60, coin_step=50, bonus0=50, bonus_step=15,
                  hp0=320, atk0=55),
 }
 
@@ -67,33 +67,38 @@ MYSTIC_TYPES = [2, 2, 2, 2]
 # 2 on attack, 3 on hit, 4 on own death, 5 on HP below. Targets (E_SKILL_TARGET_TYPE): 1 nearest enemy, 2 all
 # enemies, 3 self, 4 side allies, 5 all allies, 6 a dead ally. Per level: turns (-1 the whole battle), percent
 # (chance or threshold), value.
-# idx: (signature, type, type2, cast, target, target2, turns, turns2, percent, value, value2, icon, sound)
+# idx: (signature, type, type2, cast, target, target2, turns, turns2, percent, value, value2, icon, sound).
+# Every skill has five levels, one per entry of its owner's level steps.
 SKILLS = {
-    1: (0, 1, 0, 1, 3, 0, [2, 3, 3], [], [100, 100, 100], [15, 20, 25], [], 2, ''),
-    2: (0, 2, 0, 2, 1, 0, [1, 1, 2], [], [15, 20, 25], [0, 0, 0], [], 5, ''),
-    3: (0, 6, 0, 5, 3, 0, [-1, -1, -1], [], [40, 40, 50], [10, 15, 20], [], 3, ''),
-    4: (0, 3, 0, 2, 1, 0, [-1, -1, -1], [], [20, 25, 30], [150, 175, 200], [], 1, ''),
-    5: (0, 4, 0, 2, 1, 0, [2, 3, 3], [], [25, 30, 35], [5, 7, 10], [], 6, ''),
-    6: (0, 5, 0, 1, 2, 0, [2, 2, 3], [], [100, 100, 100], [10, 15, 20], [], 7, ''),
-    7: (0, 7, 0, 1, 5, 0, [2, 3, 3], [], [100, 100, 100], [10, 15, 20], [], 8, ''),
-    8: (0, 8, 0, 3, 3, 0, [2, 2, 3], [], [30, 35, 40], [20, 30, 40], [], 4, ''),
-    9: (0, 9, 0, 1, 4, 0, [2, 3, 3], [], [100, 100, 100], [10, 15, 20], [], 9, ''),
-    10: (0, 10, 0, 3, 3, 0, [1, 2, 2], [], [30, 35, 40], [15, 20, 25], [], 10, ''),
-    101: (1, 11, 9, 4, 6, 5, [-1, -1, -1], [2, 3, 3], [100, 100, 100], [30, 40, 50], [10, 15, 20], 11, 'male_laugh'),
+    1: (0, 1, 0, 1, 3, 0, [2, 3, 3, 4, 4], [], [100] * 5, [15, 20, 25, 30, 35], [], 2, ''),
+    2: (0, 2, 0, 2, 1, 0, [1, 1, 2, 2, 2], [], [15, 20, 25, 30, 35], [0] * 5, [], 5, ''),
+    3: (0, 6, 0, 5, 3, 0, [-1] * 5, [], [40, 40, 50, 50, 60], [10, 15, 20, 25, 30], [], 3, ''),
+    4: (0, 3, 0, 2, 1, 0, [-1] * 5, [], [20, 25, 30, 35, 40], [150, 175, 200, 225, 250], [], 1, ''),
+    5: (0, 4, 0, 2, 1, 0, [2, 3, 3, 4, 4], [], [25, 30, 35, 40, 45], [5, 7, 10, 12, 15], [], 6, ''),
+    6: (0, 5, 0, 1, 2, 0, [2, 2, 3, 3, 4], [], [100] * 5, [10, 15, 20, 25, 30], [], 7, ''),
+    7: (0, 7, 0, 1, 5, 0, [2, 3, 3, 4, 4], [], [100] * 5, [10, 15, 20, 25, 30], [], 8, ''),
+    8: (0, 8, 0, 3, 3, 0, [2, 2, 3, 3, 4], [], [30, 35, 40, 45, 50], [20, 30, 40, 50, 60], [], 4, ''),
+    9: (0, 9, 0, 1, 4, 0, [2, 3, 3, 4, 4], [], [100] * 5, [10, 15, 20, 25, 30], [], 9, ''),
+    10: (0, 10, 0, 3, 3, 0, [1, 2, 2, 3, 3], [], [30, 35, 40, 45, 50], [15, 20, 25, 30, 35], [], 10, ''),
+    11: (0, 1, 0, 1, 5, 0, [1, 2, 2, 3, 3], [], [100] * 5, [5, 8, 10, 12, 15], [], 2, ''),
+    12: (0, 3, 0, 3, 1, 0, [-1] * 5, [], [20, 25, 30, 35, 40], [100, 120, 140, 160, 180], [], 1, ''),
+    13: (0, 8, 0, 1, 5, 0, [1, 2, 2, 3, 3], [], [100] * 5, [10, 15, 20, 25, 30], [], 4, ''),
+    101: (1, 11, 9, 4, 6, 5, [-1] * 5, [2, 3, 3, 4, 4], [100] * 5, [30, 40, 50, 60, 70], [10, 15, 20, 25, 30], 11,
+          'male_laugh'),
     # Signature skills fire only on their owner's fall (4) or below an HP threshold (5); a threshold of 100 fires
     # in the first turn.
-    102: (1, 3, 12, 5, 1, 1, [-1, -1, -1], [-1, -1, -1], [50, 50, 60], [300, 350, 400], [20, 25, 30], 12,
-          'sniper_tnt_explosion'),
-    103: (1, 3, 2, 5, 2, 2, [-1, -1, -1], [1, 1, 2], [100, 100, 100], [120, 140, 160], [0, 0, 0], 13,
+    102: (1, 3, 12, 5, 1, 1, [-1] * 5, [-1] * 5, [50, 50, 60, 60, 70], [300, 350, 400, 450, 500], [20, 25, 30, 35, 40],
+          12, 'sniper_tnt_explosion'),
+    103: (1, 3, 2, 5, 2, 2, [-1] * 5, [1, 1, 2, 2, 2], [100] * 5, [120, 140, 160, 180, 200], [0] * 5, 13,
           'sniper_gun_shoot'),
-    104: (1, 6, 1, 5, 5, 5, [-1, -1, -1], [2, 2, 3], [30, 30, 40], [20, 25, 30], [15, 20, 25], 14,
-          'hostage_soldato'),
-    # The bosses' signature skills (tools/battle/make_battle_data.py gives them out).
-    105: (1, 3, 0, 5, 2, 0, [-1, -1, -1], [], [50, 50, 50], [120, 120, 120], [], 12, 'sniper_enemy_gun_shoot'),
-    106: (1, 3, 5, 5, 1, 1, [-1, -1, -1], [2, 2, 2], [50, 50, 50], [180, 180, 180], [15, 15, 15], 13,
-          'sniper_enemy_gun_shoot'),
-    107: (1, 3, 0, 5, 1, 0, [-1, -1, -1], [], [40, 40, 40], [220, 220, 220], [], 11, 'sniper_tnt_explosion'),
+    104: (1, 6, 1, 5, 5, 5, [-1] * 5, [2, 2, 3, 3, 4], [30, 30, 40, 40, 50], [20, 25, 30, 35, 40], [15, 20, 25, 30, 35],
+          14, 'hostage_soldato'),
+    # The bosses' signature skills (tools/battle/make_battle_data.py gives them out); enemies fight at level 1.
+    105: (1, 3, 0, 5, 2, 0, [-1] * 5, [], [50] * 5, [120] * 5, [], 12, 'sniper_enemy_gun_shoot'),
+    106: (1, 3, 5, 5, 1, 1, [-1] * 5, [2] * 5, [50] * 5, [180] * 5, [15] * 5, 13, 'sniper_enemy_gun_shoot'),
+    107: (1, 3, 0, 5, 1, 0, [-1] * 5, [], [40] * 5, [220] * 5, [], 11, 'sniper_tnt_explosion'),
 }
+SKILL_LEVELS = 5
 # The sound a signature skill's effect plays at its moments (shots, hits, strikes); the cut-in plays the
 # skill's own sound above.
 SIGNATURE_FX_SOUNDS = {101: 'whoosh', 102: 'sniper_tnt_explosion', 103: 'sniper_gun_shoot', 104: 'boost_active',
@@ -248,6 +253,21 @@ SKILL_TEXTS = {
           '被弾時{1}%の確率で{0}ターンの間回避率{2}%上昇', 'Al recibir un golpe tiene un {1}% de subir un {2}% la evasión durante {0} turnos.',
           'При попадании с шансом {1}% повышает уклонение на {2}% на {0} ход.', 'Khi bị đánh có {1}% cơ hội tăng {2}% né tránh trong {0} lượt.'),
          ('회피 +{2}%', 'Evasion +{2}%', '回避+{2}%', 'Evasión +{2}%', 'Уклонение +{2}%', 'Né +{2}%')),
+    11: (('방벽', 'Bulwark', '防壁', 'Baluarte', 'Бастион', 'Thành lũy'),
+         ('전투 시작 시 {0}턴 동안 아군 전체가 받는 피해 {2}% 감소', 'At the start of battle every ally takes {2}% less damage for {0} turns.',
+          '戦闘開始時、{0}ターンの間味方全員の受けるダメージ{2}%減少', 'Al empezar el combate todos los aliados reciben un {2}% menos de daño durante {0} turnos.',
+          'В начале боя все союзники получают на {2}% меньше урона {0} ход.', 'Đầu trận cả đội giảm {2}% sát thương nhận vào trong {0} lượt.'),
+         ('아군 피해 -{2}%', 'Team damage -{2}%', '味方被ダメ-{2}%', 'Daño aliado -{2}%', 'Урон отряду -{2}%', 'ST đội -{2}%')),
+    12: (('반격', 'Counter', '反撃', 'Contraataque', 'Контрудар', 'Phản đòn'),
+         ('피격 시 {1}% 확률로 가장 가까운 적에게 {2}% 피해', 'When hit, has a {1}% chance to deal {2}% damage to the nearest enemy.',
+          '被弾時{1}%の確率で最も近い敵に{2}%のダメージ', 'Al recibir un golpe tiene un {1}% de causar un {2}% de daño al enemigo más cercano.',
+          'При попадании с шансом {1}% наносит ближайшему врагу {2}% урона.', 'Khi bị đánh có {1}% cơ hội gây {2}% sát thương lên kẻ địch gần nhất.'),
+         ('반격 {2}%', 'Counter {2}%', '反撃{2}%', 'Contra {2}%', 'Контрудар {2}%', 'Phản {2}%')),
+    13: (('함성', 'War Cry', '雄叫び', 'Grito de guerra', 'Боевой клич', 'Hò reo'),
+         ('전투 시작 시 {0}턴 동안 아군 전체 치명타 피해 {2}% 증가', 'At the start of battle raises every ally\'s critical damage by {2}% for {0} turns.',
+          '戦闘開始時、{0}ターンの間味方全員のクリティカルダメージ{2}%上昇', 'Al empezar el combate sube un {2}% el daño crítico aliado durante {0} turnos.',
+          'В начале боя повышает крит. урон союзников на {2}% на {0} ход.', 'Đầu trận tăng {2}% sát thương chí mạng của đồng đội trong {0} lượt.'),
+         ('아군 치명 피해 +{2}%', 'Team crit damage +{2}%', '味方クリダメ+{2}%', 'Crítico aliado +{2}%', 'Крит. отряда +{2}%', 'ST chí mạng đội +{2}%')),
     101: (('마지막 총성', 'Last Shot', 'ラストショット', 'Último disparo', 'Последний выстрел', 'Phát súng cuối'),
           ('쓰러지면 아군 하나를 체력 {2}%로 부활시키고 모든 아군 공격력을 증가', 'When he falls, revives an ally with {2}% HP and rallies every ally.',
            '倒れると味方ひとりをHP{2}%で復活させ、味方全員の攻撃力を上げる', 'Al caer revive a un aliado con un {2}% de PS y anima a todos los aliados.',
@@ -446,6 +466,9 @@ def main():
         elif grade == MYSTIC:
             types = MYSTIC_TYPES
         assert len(types) == len(cards) == len(g['coins']) == len(hurdles), idx
+        # Each slot reaches every skill level by the grade's top level.
+        for steps in g['steps']:
+            assert len(steps) == SKILL_LEVELS and steps == sorted(steps) and steps[-1] <= g['top'], (idx, steps)
         info.append([idx, f'str_manager_name_{idx}', f'str_manager_comment_{idx}', grade, weapon, facility,
                      cells(hurdles), cells(g['stat']), cells(types), cells(cards), cells(g['coins']),
                      len(hurdles) + 1, cells(skills), *(cells(s) for s in g['steps'])])
@@ -471,6 +494,8 @@ def main():
                '_desc_short', '_icon', '_sound', '_sound_signiture']]
     for idx, s in SKILLS.items():
         sig, t1, t2, cast, target, target2, turns, turns2, percent, value, value2, icon, sound = s
+        for values in (turns, percent, value) + ((turns2,) if turns2 else ()) + ((value2,) if value2 else ()):
+            assert len(values) == SKILL_LEVELS, idx
         skills.append([idx, sig, t1, t2, cast, target, target2, len(value), cells(turns), cells(turns2),
                        cells(percent), cells(value), cells(value2), f'str_skill_name_{idx}', f'str_skill_desc_{idx}',
                        f'str_skill_desc_short_{idx}', f'Dynamic_Icon_Skill_{icon:02d}',

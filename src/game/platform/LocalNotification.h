@@ -13,6 +13,10 @@ public:
     static void CallNotification(int pushId, double seconds, const std::string& title, const std::string& text);
     // Cancels every scheduled notification (at start, on resume, before scheduling on pause).
     static void AllClearNotification();
-    // The platform's API level; the desktop reports none (0).
-    static int GetSDKInt() { return 0; }
+    // The API level a current phone reports (Android 14). The desktop has none of its own; answering a current
+    // one keeps what is gated on it (the low-device check below 30, the notification permission above 32, the
+    // long version code from 28) on the path a current phone takes.
+    static constexpr int kDesktopSdkLevel = 34;
+    // The platform's API level.
+    static int GetSDKInt() { return kDesktopSdkLevel; }
 };

@@ -6,6 +6,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/HapticsService.h"
 #include "engine/platform/OpenUrl.h"
+#include "game/platform/LocalNotification.h"
 #include "sdk/DeviceLocale.h"
 #include "sdk/DeviceSensors.h"
 #include "sdk/PlatformServices.h"
@@ -23,7 +24,7 @@ std::string VostrandNative::getLocaleCountry() {
 }
 
 bool VostrandNative::IsLow() {
-    return eng::DeviceInfo::SystemMemoryMB() / 1000 <= 2;
+    return LocalNotification::GetSDKInt() < kLowSdkLevel || eng::DeviceInfo::SystemMemoryMB() / 1000 <= 2;
 }
 
 std::string VostrandNative::getBuildNumber() {

@@ -10,7 +10,10 @@ public:
     // The device language code, as the platform reports it (not checked here).
     static std::string getLocaleCode();
     static std::string getLocaleCountry();
-    // A device with little memory (2 GB or less), where the game lightens its effects.
+    // The oldest API level that still counts as a current device.
+    static constexpr int kLowSdkLevel = 30;
+    // A device that is old (API level below 30) or has little memory (2 GB or less), where the game lightens its
+    // effects.
     static bool IsLow();
     // The app's version code as text (the last part of the version string); empty when it has none.
     static std::string getBuildNumber();

@@ -16,7 +16,8 @@ public:
     static constexpr int kQuarryBelievers = 2;
     static constexpr int kLaboratoryBelievers = 1;
     static constexpr int kGateLevel = 6;
-    static constexpr double kCreaturesBuildSeconds = 3600.0;
+    // The Creatures' first build, just started: its whole length.
+    static constexpr double kCreaturesBuildSeconds = 600.0;
 
     // Puts the sample into loaded player data; now is the game clock's time.
     static void Fill(UserDataSystem& data, eng::DateTime now);

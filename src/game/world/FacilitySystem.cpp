@@ -115,6 +115,8 @@ void FacilitySystem::Init() {
         delivery = 0;
     }
     vesk_facility_to_facility_delivery_value = delivery;
+    // The clock may have moved back since the save was written.
+    BoundBuildEnds();
 }
 
 // ---- records ----

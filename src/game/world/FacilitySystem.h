@@ -102,6 +102,13 @@ public:
     // Rounded up to whole seconds.
     static int GetBuildRemainSeconds(const FacilityData* data);
     static bool CanSkipBuild(const FacilityData* data);
+    // The whole length of the record's build from its row (the first build, else the rank-up); -1 without a row.
+    static int GetBuildDurationSeconds(const FacilityData* data);
+    // Ends a build that would wait longer than its whole length no later than that length from now. True when
+    // it moved.
+    static bool BoundBuildEnd(FacilityData& data);
+    // Every build of the current stage, after the clock or the save changed under it.
+    void BoundBuildEnds();
     bool CanAdSkipBuild(const FacilityData* data) const;
     static int GetAdSkipCount(const FacilityData* data);
     // One gem per started minute left; 0 when nothing is left.

@@ -15,15 +15,20 @@ namespace {
 using adstest::SupplyGame;
 
 constexpr double kHour = 3600.0;
+// The Gunsmith's first build lasts three hours: long enough for every ad skip with time to spare.
+constexpr int kGunsmith = 11;
+constexpr int kGunsmithBuild = 10800;
 
-// The sample world with the Creatures' build at hours left (of a one-hour build: the record is what counts).
+// The sample world with the Gunsmith's first build at hours left.
 class TimeSkipTest : public ::testing::Test {
 protected:
     bool Play(double hoursLeft) {
         s.world = [base = s.world, hoursLeft](UserDataSystem& data, eng::DateTime now) {
             base(data, now);
-            data.CurMode->StageData.Facilitydata.GetOrAdd(SupplyGame::kCreatures).Buildendtime =
-                now.AddSeconds(hoursLeft * kHour);
+            FacilityData& gunsmith = data.CurMode->StageData.Facilitydata.GetOrAdd(kGunsmith);
+            gunsmith.Idx = kGunsmith;
+            gunsmith.Isopen.SetValue(false);
+            gunsmith.Buildendtime = now.AddSeconds(hoursLeft * kHour);
         };
         return s.Play();
     }
@@ -43,7 +48,7 @@ protected:
         ButtonAdsTicket* face = popup->btn_AdsSkip->GetComponent<ButtonAdsTicket>();
         return face != nullptr && face->text_Value.Get() != nullptr ? face->text_Value->text() : std::string();
     }
-    int Remaining() { return FacilitySystem::GetBuildRemainSeconds(&s.Record(SupplyGame::kCreatures)); }
+    int Remaining() { return FacilitySystem::GetBuildRemainSeconds(&s.Record(kGunsmith)); }
 
     SupplyGame s;
 };
@@ -52,9 +57,9 @@ TEST_F(TimeSkipTest, EachWatchedAdTakesItsStretchOffAndTheButtonIsDeadAfterTheLa
     ASSERT_TRUE(Play(3.0));
     AdsSystem& rules = s.Rules();
     ASSERT_EQ(rules.rankup_ad_skip_count, 3);
-    PopupTimeSkip* popup = Open(SupplyGame::kCreatures);
+    PopupTimeSkip* popup = Open(kGunsmith);
     ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->needTime, 600) << "the Creatures' build row";
+    EXPECT_EQ(popup->needTime, kGunsmithBuild) << "the Gunsmith's build row";
     EXPECT_EQ(AdsFace(popup), "3/3");
     EXPECT_EQ(popup->text_AdsDesc->text(),
               ProjectUtility::GetLocalFormat("str_ad_time_skip", rules.rankup_ad_skip_value / 60));
@@ -73,15 +78,15 @@ TEST_F(TimeSkipTest, EachWatchedAdTakesItsStretchOffAndTheButtonIsDeadAfterTheLa
     popup->OnClick_AdsSkip();
     s.Game().StepSeconds(2);
     EXPECT_EQ(s.ads->Ads().Rewarded().showsAsked, shows) << "no fourth ad";
-    EXPECT_EQ(s.Record(SupplyGame::kCreatures).Buildskipadscount, 3);
+    EXPECT_EQ(s.Record(kGunsmith).Buildskipadscount, 3);
     EXPECT_NE(Popup(), nullptr) << "half an hour still left";
 }
 
 TEST_F(TimeSkipTest, TheGemSkipFinishesTheBuildAndThePopupCloses) {
     ASSERT_TRUE(Play(0.5));
-    PopupTimeSkip* popup = Open(SupplyGame::kCreatures);
+    PopupTimeSkip* popup = Open(kGunsmith);
     ASSERT_NE(popup, nullptr);
-    const int price = FacilitySystem::GetBuildSkipGemPrice(&s.Record(SupplyGame::kCreatures));
+    const int price = FacilitySystem::GetBuildSkipGemPrice(&s.Record(kGunsmith));
     EXPECT_EQ(popup->text_GemPrice->text(), std::to_string(price));
     const int gems = s.Game().Data().Cash.Value();
     popup->OnClick_GemSkip();

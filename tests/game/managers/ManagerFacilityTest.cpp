@@ -1,6 +1,7 @@
 #include "engine/base/Log.h"
 #include "game/data/FacilityData.h"
 #include "game/framework/TableRowsManager.h"
+#include "game/framework/Tables.h"
 #include "game/managers/ManagerSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/world/FacilitySystem.h"
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -179,6 +181,81 @@ TEST_F(ManagerSkillTest, ABrokenSkillTextIsShownAsItStands) {
     std::string text;
     EXPECT_NO_THROW(text = ProjectUtility::GetSkillDesc(10, 1, false));
     EXPECT_FALSE(text.empty());
+}
+
+} // namespace
+
+namespace {
+
+// The shipped roster: manager 1 carries skill 1 (guard) in its first slot, whose steps are manager levels
+// 1, 4, 8, 10 and 12 (the grade's top).
+class ShippedSkillGrowthTest : public ManagerFixture {};
+
+TEST_F(ShippedSkillGrowthTest, TheFirstSlotGrowsAtEachOfItsFiveSteps) {
+    const Manager_Skill_InfoData* guard = Managers().GetSkillInfo(1);
+    ASSERT_NE(guard, nullptr);
+    ASSERT_EQ(Managers().GetManagerSkillSlot(1, 1), 0);
+    struct Case {
+        int managerLevel;
+        int skillLevel;
+        int nextAt;
+        float value;
+    };
+    // Both sides of every boundary.
+    const Case cases[] = {{1, 1, 4, 15.f},  {3, 1, 4, 15.f},   {4, 2, 8, 20.f},   {7, 2, 8, 20.f},  {8, 3, 10, 25.f},
+                          {9, 3, 10, 25.f}, {10, 4, 12, 30.f}, {11, 4, 12, 30.f}, {12, 5, -1, 35.f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("manager level " + std::to_string(c.managerLevel));
+        Own(1, c.managerLevel);
+        const int level = Managers().GetManagerSkillLevel(1, 0);
+        EXPECT_EQ(level, c.skillLevel);
+        EXPECT_EQ(Managers().GetRequiredManagerLevelForSkill(1, 1), c.nextAt);
+        EXPECT_FLOAT_EQ(ManagerSystem::GetSkillValue(guard, level), c.value);
+    }
+}
+
+// Every slot of every shipped manager reaches the fifth level of its skill by the grade's top level, one level
+// per step, and every level reads a value of its own.
+TEST_F(ShippedSkillGrowthTest, EverySlotReachesItsFifthLevelAtTheTop) {
+    const Table<Manager_InfoData>* managers = Tables::Instance()->GetTable<Manager_InfoData>();
+    const Table<Manager_UpgradeData>* levels = Tables::Instance()->GetTable<Manager_UpgradeData>();
+    ASSERT_NE(managers, nullptr);
+    ASSERT_NE(levels, nullptr);
+    for (const Manager_InfoData& row : managers->mDataList) {
+        int top = 0;
+        for (const Manager_UpgradeData& level : levels->mDataList) {
+            if (level._grade == row._grade) {
+                top = std::max(top, level._level);
+            }
+        }
+        for (size_t slot = 0; slot < row._skill.size(); ++slot) {
+            const Manager_Skill_InfoData* skill = Managers().GetSkillInfo(row._skill[slot]);
+            ASSERT_NE(skill, nullptr) << "manager " << row._idx << " slot " << slot;
+            EXPECT_EQ(skill->_skill_max_lv, 5) << "skill " << skill->_idx;
+            int previous = 0;
+            for (int level = 1; level <= top; ++level) {
+                Own(row._idx, level);
+                const int now = Managers().GetManagerSkillLevel(row._idx, static_cast<int>(slot));
+                EXPECT_TRUE(now == previous || now == previous + 1)
+                    << "manager " << row._idx << " slot " << slot << " at level " << level;
+                previous = now;
+            }
+            EXPECT_EQ(previous, 5) << "manager " << row._idx << " slot " << slot << " at level " << top;
+        }
+    }
+}
+
+// The skill table offers a wide choice, each skill with five levels of its own values.
+TEST_F(ShippedSkillGrowthTest, TheTableHoldsTwentySkillsOfFiveLevels) {
+    const Table<Manager_Skill_InfoData>* skills = Tables::Instance()->GetTable<Manager_Skill_InfoData>();
+    ASSERT_NE(skills, nullptr);
+    EXPECT_GE(skills->mDataList.size(), 20u);
+    for (const Manager_Skill_InfoData& skill : skills->mDataList) {
+        EXPECT_EQ(skill._skill_max_lv, 5) << "skill " << skill._idx;
+        EXPECT_EQ(skill._value.size(), 5u) << "skill " << skill._idx;
+        EXPECT_EQ(skill._percent.size(), 5u) << "skill " << skill._idx;
+        EXPECT_EQ(skill._apply_time.size(), 5u) << "skill " << skill._idx;
+    }
 }
 
 } // namespace

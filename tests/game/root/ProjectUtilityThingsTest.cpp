@@ -210,7 +210,7 @@ TEST_F(ProjectUtilityThingsTest, SkillDescriptionsReadTheLevelsValues) {
     // Level 0 reads the first level, levels past the table the last.
     EXPECT_EQ(PU::GetSkillDesc(1, 0, false), "At the start of battle takes 15% less damage for 2 turns.");
     EXPECT_EQ(PU::GetSkillDesc(1, 3, false), "At the start of battle takes 25% less damage for 3 turns.");
-    EXPECT_EQ(PU::GetSkillDesc(1, 99, true), "Damage -25%");
+    EXPECT_EQ(PU::GetSkillDesc(1, 99, true), "Damage -35%");
     EXPECT_EQ(PU::GetSkillDesc(3, 2, false), "Heals 15% HP when HP falls below 40%.");
     EXPECT_EQ(PU::GetSkillDesc(99, 1, false), "");
 }
