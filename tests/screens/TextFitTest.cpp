@@ -119,6 +119,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -127,6 +128,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -333,6 +335,12 @@ public:
                 if (a.text->transform()->Parent() != b.text->transform()->Parent()) {
                     continue;
                 }
+                // A shadow is the same words drawn again a hair's breadth off: one text to the eye.
+                const float near = 0.25f * std::min(a.line, b.line);
+                if (std::abs(a.x0 - b.x0) <= near && std::abs(a.y0 - b.y0) <= near && std::abs(a.x1 - b.x1) <= near &&
+                    std::abs(a.y1 - b.y1) <= near && a.text->PlainText() == b.text->PlainText()) {
+                    continue;
+                }
                 const float ox = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
                 const float oy = std::min(a.y1, b.y1) - std::max(a.y0, b.y0);
                 // Line boxes carry room above and below the letters: a touch of them is no collision.
@@ -359,6 +367,34 @@ private:
     std::vector<std::string> findings_;
 };
 
+// The frames between measurements need no pixels: this measures with the SDL renderer's fonts and loads its
+// textures (native sizes feed layout) but draws nothing. Pictures are drawn by the SDL renderer itself.
+class MeasuringOnlyRenderer : public eng::Renderer {
+public:
+    explicit MeasuringOnlyRenderer(eng::SdlRenderer& fonts) : fonts_(fonts) {}
+
+    eng::Vector2Int ScreenSize() const override { return fonts_.ScreenSize(); }
+    void BeginFrame(const eng::Color&) override {}
+    void EndFrame() override {}
+    eng::TextureInfo LoadTexture(const std::string& path) override { return fonts_.LoadTexture(path); }
+    void PrefetchTexture(const std::string& path) override { fonts_.PrefetchTexture(path); }
+    void Draw(const eng::DrawQuad&) override {}
+    void DrawPlaceholder(const eng::Rect&, std::string_view, const eng::Color&) override {}
+    void DrawText(std::string_view, const eng::Rect&, const eng::TextStyle&) override {}
+    eng::Vector2 MeasureText(std::string_view utf8, const eng::TextStyle& style, float maxWidth) override {
+        return fonts_.MeasureText(utf8, style, maxWidth);
+    }
+    void PushClip(const eng::Rect&) override {}
+    void PopClip() override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+    bool ReadPixel(int, int, eng::Color&) override { return false; }
+    eng::TextureInfo RenderToTexture(const eng::DrawList& list) override { return fonts_.RenderToTexture(list); }
+    void ReleaseTexture(eng::TextureId id) override { fonts_.ReleaseTexture(id); }
+
+private:
+    eng::SdlRenderer& fonts_;
+};
+
 // Switches the language the way the options popup does.
 void UseLanguage(GameRoot& root, int index) {
     root.UserData().Language = index;
@@ -370,12 +406,25 @@ void UseLanguage(GameRoot& root, int index) {
     root.UISystem().RefreshLocalizeText();
 }
 
-class TextFitTest : public ::testing::TestWithParam<int> {};
+// Each language's screens are measured in a few groups, each on its own boot, so that no one case runs long.
+constexpr int kGroups = 4;
 
-// Off until its first full run has been read and what it finds mended in the generators; run it with
-// --gtest_also_run_disabled_tests.
-TEST_P(TextFitTest, DISABLED_EveryActiveTextOfEveryScreenFitsItsRect) {
-    const int language = GetParam();
+struct TextFitCase {
+    int language;
+    int group;
+};
+
+void PrintTo(const TextFitCase& c, std::ostream* out) {
+    *out << kLanguages[c.language] << ", group " << c.group + 1 << " of " << kGroups;
+}
+
+class TextFitTest : public ::testing::TestWithParam<TextFitCase> {};
+
+TEST_P(TextFitTest, EveryActiveTextOfEveryScreenFitsItsRect) {
+    const int language = GetParam().language;
+    const int group = GetParam().group;
+    const size_t count = Screens().size();
+    const size_t first = count * group / kGroups, last = count * (group + 1) / kGroups;
     eng::TempDir folder;
     gametest::HarnessOptions options;
     options.dataFolder = folder.Path();
@@ -393,11 +442,16 @@ TEST_P(TextFitTest, DISABLED_EveryActiveTextOfEveryScreenFitsItsRect) {
         }
     }
     auto renderer = std::make_unique<eng::SdlRenderer>(rendering);
-    game.Engine().Service<eng::RenderService>().SetRenderer(renderer.get());
+    MeasuringOnlyRenderer measuring(*renderer);
+    eng::RenderService& render = game.Engine().Service<eng::RenderService>();
+    render.SetRenderer(&measuring);
     auto shot = [&](const std::string& name) {
         if (shots == nullptr || *shots == '\0') {
             return;
         }
+        render.SetRenderer(renderer.get());
+        game.Step(1);
+        render.SetRenderer(&measuring);
         std::string file = name;
         std::replace(file.begin(), file.end(), '/', '_');
         const std::filesystem::path path =
@@ -416,13 +470,16 @@ TEST_P(TextFitTest, DISABLED_EveryActiveTextOfEveryScreenFitsItsRect) {
     game.StepSeconds(1.0);
 
     TextFitCheck check(kLanguages[language]);
-    for (eng::Scene* scene : game.Engine().LoadedScenes()) {
-        for (eng::GameObject* root : scene->GetRootGameObjects()) {
-            check.Measure(root, "world and HUD");
+    if (group == 0) {
+        for (eng::Scene* scene : game.Engine().LoadedScenes()) {
+            for (eng::GameObject* root : scene->GetRootGameObjects()) {
+                check.Measure(root, "world and HUD");
+            }
         }
+        shot("world");
     }
-    shot("world");
-    for (const ScreenEntry& screen : Screens()) {
+    for (size_t i = first; i < last; ++i) {
+        const ScreenEntry& screen = Screens()[i];
         screen.open(ui);
         // Arrived, shown, and a third of a second for what fills in after the show.
         game.StepUntil(
@@ -463,8 +520,21 @@ TEST_P(TextFitTest, DISABLED_EveryActiveTextOfEveryScreenFitsItsRect) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SixLanguages, TextFitTest, ::testing::Range(0, 6),
-                         [](const ::testing::TestParamInfo<int>& p) { return std::string(kLanguages[p.param]); });
+std::vector<TextFitCase> AllCases() {
+    std::vector<TextFitCase> cases;
+    for (int language = 0; language < static_cast<int>(std::size(kLanguages)); ++language) {
+        for (int group = 0; group < kGroups; ++group) {
+            cases.push_back({language, group});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(SixLanguages, TextFitTest, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<TextFitCase>& p) {
+                             return std::string(kLanguages[p.param.language]) + "_group" +
+                                    std::to_string(p.param.group + 1);
+                         });
 
 // The list above is every screen template the game ships, so a new screen is checked from its first day.
 TEST(TextFitScreens, TheCheckOpensEveryPagePopupAndModeHud) {
