@@ -296,9 +296,67 @@ bool Masked(const eng::Text& text) {
     return false;
 }
 
+// The text as the screen draws it: fonts come in whole pixel sizes and hinted letters do not scale evenly,
+// so a label that fits in canvas units may still wrap, or break a word, at the window's size. Only for
+// single-style texts on overlay canvases, whose world units are the screen's pixels.
+std::string OnScreenFault(const eng::Text& text, const eng::TextFit& fit, const eng::Canvas& canvas,
+                          eng::Renderer& screen) {
+    if (canvas.EffectiveRenderMode() != eng::RenderMode::ScreenSpaceOverlay || fit.rect.y <= 0.f ||
+        text.Runs().size() != 1) {
+        return {};
+    }
+    eng::Vector3 c[4];
+    static_cast<const eng::RectTransform*>(text.transform())->GetWorldCorners(c);
+    const float k = (c[1] - c[0]).Magnitude() / fit.rect.y;
+    if (!(k > 1e-4f)) {
+        return {};
+    }
+    eng::TextStyle style;
+    style.fontSize = static_cast<float>(fit.fontSize) * k;
+    style.alignment = text.alignment;
+    style.wrap = text.horizontalOverflow() == eng::HorizontalWrapMode::Wrap;
+    style.bold = text.bold();
+    style.font = text.font();
+    style.lineSpacing = text.lineSpacing();
+    const std::string plain = text.PlainText();
+    eng::TextStyle one = style;
+    one.wrap = false;
+    eng::TextStyle laid = one;
+    laid.fontSize = static_cast<float>(fit.fontSize);
+    // Drawing wraps a label to its rect widened by as much as its letters came out wider (a tenth at most).
+    const float whole = screen.MeasureText(plain, laid, 0.f).x * k;
+    const float grown = whole > 0.f ? std::clamp(screen.MeasureText(plain, one, 0.f).x / whole, 1.f, 1.1f) : 1.f;
+    const float width = fit.rect.x * k * (style.wrap ? grown : 1.f);
+    const eng::Vector2 drawn = screen.MeasureText(plain, style, style.wrap ? width : 0.f);
+    std::ostringstream s;
+    if (!style.wrap) {
+        // An unwrapped label is drawn whole about its alignment: a few percent over is rounding, not a fault.
+        if (drawn.x > width * 1.05f + 1.f && fit.size.x <= fit.rect.x + 0.5f) {
+            s << "wider than its rect on the screen (" << drawn.x << " in " << width << " px)";
+        }
+        return s.str();
+    }
+    const float line = screen.MeasureText("Ag", one, 0.f).y;
+    if (drawn.y > fit.size.y * k + 0.5f * line) {
+        s << "takes more lines on the screen (" << drawn.y << " px for " << fit.size.y * k << ")";
+        return s.str();
+    }
+    for (size_t start = 0; start < plain.size();) {
+        const size_t end = std::min(plain.find_first_of(" \n", start), plain.size());
+        const std::string word = plain.substr(start, end - start);
+        if (!word.empty() && static_cast<unsigned char>(word[0]) < 0xE0 &&
+            screen.MeasureText(word, one, 0.f).x > width + 0.5f) {
+            s << "breaks \"" << word << "\" on the screen";
+            return s.str();
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
 class TextFitCheck {
 public:
-    explicit TextFitCheck(std::string language) : language_(std::move(language)) {}
+    TextFitCheck(std::string language, eng::Renderer& screen) : language_(std::move(language)), screen_(screen) {}
 
     // Every active text below root, and every pair of sibling texts whose letters run into each other;
     // where names the screen.
@@ -318,6 +376,11 @@ public:
             }
             // A screen canvas's letters stay on the screen.
             const eng::Canvas* canvas = text->canvas() != nullptr ? text->canvas()->rootCanvas() : nullptr;
+            if (canvas != nullptr && fit.Fits()) {
+                if (const std::string fault = OnScreenFault(*text, fit, *canvas, screen_); !fault.empty()) {
+                    Add(named + " " + fault);
+                }
+            }
             if (canvas != nullptr && canvas->EffectiveRenderMode() != eng::RenderMode::WorldSpace && !Masked(*text)) {
                 eng::Vector3 c[4];
                 static_cast<const eng::RectTransform*>(canvas->transform())->GetWorldCorners(c);
@@ -363,6 +426,7 @@ private:
     }
 
     std::string language_;
+    eng::Renderer& screen_;
     std::set<std::string> seen_;
     std::vector<std::string> findings_;
 };
@@ -469,7 +533,7 @@ TEST_P(TextFitTest, EveryActiveTextOfEveryScreenFitsItsRect) {
     UseLanguage(game.Root(), language);
     game.StepSeconds(1.0);
 
-    TextFitCheck check(kLanguages[language]);
+    TextFitCheck check(kLanguages[language], *renderer);
     if (group == 0) {
         for (eng::Scene* scene : game.Engine().LoadedScenes()) {
             for (eng::GameObject* root : scene->GetRootGameObjects()) {
