@@ -119,6 +119,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -127,6 +128,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -294,9 +296,67 @@ bool Masked(const eng::Text& text) {
     return false;
 }
 
+// The text as the screen draws it: fonts come in whole pixel sizes and hinted letters do not scale evenly,
+// so a label that fits in canvas units may still wrap, or break a word, at the window's size. Only for
+// single-style texts on overlay canvases, whose world units are the screen's pixels.
+std::string OnScreenFault(const eng::Text& text, const eng::TextFit& fit, const eng::Canvas& canvas,
+                          eng::Renderer& screen) {
+    if (canvas.EffectiveRenderMode() != eng::RenderMode::ScreenSpaceOverlay || fit.rect.y <= 0.f ||
+        text.Runs().size() != 1) {
+        return {};
+    }
+    eng::Vector3 c[4];
+    static_cast<const eng::RectTransform*>(text.transform())->GetWorldCorners(c);
+    const float k = (c[1] - c[0]).Magnitude() / fit.rect.y;
+    if (!(k > 1e-4f)) {
+        return {};
+    }
+    eng::TextStyle style;
+    style.fontSize = static_cast<float>(fit.fontSize) * k;
+    style.alignment = text.alignment;
+    style.wrap = text.horizontalOverflow() == eng::HorizontalWrapMode::Wrap;
+    style.bold = text.bold();
+    style.font = text.font();
+    style.lineSpacing = text.lineSpacing();
+    const std::string plain = text.PlainText();
+    eng::TextStyle one = style;
+    one.wrap = false;
+    eng::TextStyle laid = one;
+    laid.fontSize = static_cast<float>(fit.fontSize);
+    // Drawing wraps a label to its rect widened by as much as its letters came out wider (a tenth at most).
+    const float whole = screen.MeasureText(plain, laid, 0.f).x * k;
+    const float grown = whole > 0.f ? std::clamp(screen.MeasureText(plain, one, 0.f).x / whole, 1.f, 1.1f) : 1.f;
+    const float width = fit.rect.x * k * (style.wrap ? grown : 1.f);
+    const eng::Vector2 drawn = screen.MeasureText(plain, style, style.wrap ? width : 0.f);
+    std::ostringstream s;
+    if (!style.wrap) {
+        // An unwrapped label is drawn whole about its alignment: a few percent over is rounding, not a fault.
+        if (drawn.x > width * 1.05f + 1.f && fit.size.x <= fit.rect.x + 0.5f) {
+            s << "wider than its rect on the screen (" << drawn.x << " in " << width << " px)";
+        }
+        return s.str();
+    }
+    const float line = screen.MeasureText("Ag", one, 0.f).y;
+    if (drawn.y > fit.size.y * k + 0.5f * line) {
+        s << "takes more lines on the screen (" << drawn.y << " px for " << fit.size.y * k << ")";
+        return s.str();
+    }
+    for (size_t start = 0; start < plain.size();) {
+        const size_t end = std::min(plain.find_first_of(" \n", start), plain.size());
+        const std::string word = plain.substr(start, end - start);
+        if (!word.empty() && static_cast<unsigned char>(word[0]) < 0xE0 &&
+            screen.MeasureText(word, one, 0.f).x > width + 0.5f) {
+            s << "breaks \"" << word << "\" on the screen";
+            return s.str();
+        }
+        start = end + 1;
+    }
+    return {};
+}
+
 class TextFitCheck {
 public:
-    explicit TextFitCheck(std::string language) : language_(std::move(language)) {}
+    TextFitCheck(std::string language, eng::Renderer& screen) : language_(std::move(language)), screen_(screen) {}
 
     // Every active text below root, and every pair of sibling texts whose letters run into each other;
     // where names the screen.
@@ -316,6 +376,11 @@ public:
             }
             // A screen canvas's letters stay on the screen.
             const eng::Canvas* canvas = text->canvas() != nullptr ? text->canvas()->rootCanvas() : nullptr;
+            if (canvas != nullptr && fit.Fits()) {
+                if (const std::string fault = OnScreenFault(*text, fit, *canvas, screen_); !fault.empty()) {
+                    Add(named + " " + fault);
+                }
+            }
             if (canvas != nullptr && canvas->EffectiveRenderMode() != eng::RenderMode::WorldSpace && !Masked(*text)) {
                 eng::Vector3 c[4];
                 static_cast<const eng::RectTransform*>(canvas->transform())->GetWorldCorners(c);
@@ -331,6 +396,12 @@ public:
                 const Ink& a = inks[i];
                 const Ink& b = inks[j];
                 if (a.text->transform()->Parent() != b.text->transform()->Parent()) {
+                    continue;
+                }
+                // A shadow is the same words drawn again a hair's breadth off: one text to the eye.
+                const float near = 0.25f * std::min(a.line, b.line);
+                if (std::abs(a.x0 - b.x0) <= near && std::abs(a.y0 - b.y0) <= near && std::abs(a.x1 - b.x1) <= near &&
+                    std::abs(a.y1 - b.y1) <= near && a.text->PlainText() == b.text->PlainText()) {
                     continue;
                 }
                 const float ox = std::min(a.x1, b.x1) - std::max(a.x0, b.x0);
@@ -355,8 +426,37 @@ private:
     }
 
     std::string language_;
+    eng::Renderer& screen_;
     std::set<std::string> seen_;
     std::vector<std::string> findings_;
+};
+
+// The frames between measurements need no pixels: this measures with the SDL renderer's fonts and loads its
+// textures (native sizes feed layout) but draws nothing. Pictures are drawn by the SDL renderer itself.
+class MeasuringOnlyRenderer : public eng::Renderer {
+public:
+    explicit MeasuringOnlyRenderer(eng::SdlRenderer& fonts) : fonts_(fonts) {}
+
+    eng::Vector2Int ScreenSize() const override { return fonts_.ScreenSize(); }
+    void BeginFrame(const eng::Color&) override {}
+    void EndFrame() override {}
+    eng::TextureInfo LoadTexture(const std::string& path) override { return fonts_.LoadTexture(path); }
+    void PrefetchTexture(const std::string& path) override { fonts_.PrefetchTexture(path); }
+    void Draw(const eng::DrawQuad&) override {}
+    void DrawPlaceholder(const eng::Rect&, std::string_view, const eng::Color&) override {}
+    void DrawText(std::string_view, const eng::Rect&, const eng::TextStyle&) override {}
+    eng::Vector2 MeasureText(std::string_view utf8, const eng::TextStyle& style, float maxWidth) override {
+        return fonts_.MeasureText(utf8, style, maxWidth);
+    }
+    void PushClip(const eng::Rect&) override {}
+    void PopClip() override {}
+    bool SaveScreenshot(const std::string&) override { return false; }
+    bool ReadPixel(int, int, eng::Color&) override { return false; }
+    eng::TextureInfo RenderToTexture(const eng::DrawList& list) override { return fonts_.RenderToTexture(list); }
+    void ReleaseTexture(eng::TextureId id) override { fonts_.ReleaseTexture(id); }
+
+private:
+    eng::SdlRenderer& fonts_;
 };
 
 // Switches the language the way the options popup does.
@@ -370,12 +470,25 @@ void UseLanguage(GameRoot& root, int index) {
     root.UISystem().RefreshLocalizeText();
 }
 
-class TextFitTest : public ::testing::TestWithParam<int> {};
+// Each language's screens are measured in a few groups, each on its own boot, so that no one case runs long.
+constexpr int kGroups = 4;
 
-// Off until its first full run has been read and what it finds mended in the generators; run it with
-// --gtest_also_run_disabled_tests.
-TEST_P(TextFitTest, DISABLED_EveryActiveTextOfEveryScreenFitsItsRect) {
-    const int language = GetParam();
+struct TextFitCase {
+    int language;
+    int group;
+};
+
+void PrintTo(const TextFitCase& c, std::ostream* out) {
+    *out << kLanguages[c.language] << ", group " << c.group + 1 << " of " << kGroups;
+}
+
+class TextFitTest : public ::testing::TestWithParam<TextFitCase> {};
+
+TEST_P(TextFitTest, EveryActiveTextOfEveryScreenFitsItsRect) {
+    const int language = GetParam().language;
+    const int group = GetParam().group;
+    const size_t count = Screens().size();
+    const size_t first = count * group / kGroups, last = count * (group + 1) / kGroups;
     eng::TempDir folder;
     gametest::HarnessOptions options;
     options.dataFolder = folder.Path();
@@ -393,11 +506,16 @@ TEST_P(TextFitTest, DISABLED_EveryActiveTextOfEveryScreenFitsItsRect) {
         }
     }
     auto renderer = std::make_unique<eng::SdlRenderer>(rendering);
-    game.Engine().Service<eng::RenderService>().SetRenderer(renderer.get());
+    MeasuringOnlyRenderer measuring(*renderer);
+    eng::RenderService& render = game.Engine().Service<eng::RenderService>();
+    render.SetRenderer(&measuring);
     auto shot = [&](const std::string& name) {
         if (shots == nullptr || *shots == '\0') {
             return;
         }
+        render.SetRenderer(renderer.get());
+        game.Step(1);
+        render.SetRenderer(&measuring);
         std::string file = name;
         std::replace(file.begin(), file.end(), '/', '_');
         const std::filesystem::path path =
@@ -415,14 +533,17 @@ TEST_P(TextFitTest, DISABLED_EveryActiveTextOfEveryScreenFitsItsRect) {
     UseLanguage(game.Root(), language);
     game.StepSeconds(1.0);
 
-    TextFitCheck check(kLanguages[language]);
-    for (eng::Scene* scene : game.Engine().LoadedScenes()) {
-        for (eng::GameObject* root : scene->GetRootGameObjects()) {
-            check.Measure(root, "world and HUD");
+    TextFitCheck check(kLanguages[language], *renderer);
+    if (group == 0) {
+        for (eng::Scene* scene : game.Engine().LoadedScenes()) {
+            for (eng::GameObject* root : scene->GetRootGameObjects()) {
+                check.Measure(root, "world and HUD");
+            }
         }
+        shot("world");
     }
-    shot("world");
-    for (const ScreenEntry& screen : Screens()) {
+    for (size_t i = first; i < last; ++i) {
+        const ScreenEntry& screen = Screens()[i];
         screen.open(ui);
         // Arrived, shown, and a third of a second for what fills in after the show.
         game.StepUntil(
@@ -463,8 +584,21 @@ TEST_P(TextFitTest, DISABLED_EveryActiveTextOfEveryScreenFitsItsRect) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(SixLanguages, TextFitTest, ::testing::Range(0, 6),
-                         [](const ::testing::TestParamInfo<int>& p) { return std::string(kLanguages[p.param]); });
+std::vector<TextFitCase> AllCases() {
+    std::vector<TextFitCase> cases;
+    for (int language = 0; language < static_cast<int>(std::size(kLanguages)); ++language) {
+        for (int group = 0; group < kGroups; ++group) {
+            cases.push_back({language, group});
+        }
+    }
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(SixLanguages, TextFitTest, ::testing::ValuesIn(AllCases()),
+                         [](const ::testing::TestParamInfo<TextFitCase>& p) {
+                             return std::string(kLanguages[p.param.language]) + "_group" +
+                                    std::to_string(p.param.group + 1);
+                         });
 
 // The list above is every screen template the game ships, so a new screen is checked from its first day.
 TEST(TextFitScreens, TheCheckOpensEveryPagePopupAndModeHud) {

@@ -306,8 +306,9 @@ def page_manager():
             node("Box", rect((0, -170), (-40, 210), anchor=(0, 1), anchor_max=(1, 1), pivot=(0.5, 1)),
                  [image("Common_Frame_Panel", sliced=True)], [
                      box("BoxIcon", (-410, 20), (150, 150)),
-                     label("BoxName", "str_manager_box_level", (-150, 52), (300, 56), 36, INK, True, LEFT),
-                     node("text_ManagerGachaLevel", rect((60, 52), (140, 56)), [text("Lv.1", 40, INK, LEFT, True)]),
+                     label("BoxName", "str_manager_box_level", (-155, 52), (290, 56), 36, INK, True, LEFT),
+                     # The level starts where the name's rect ends, so a long name shrinks rather than runs on.
+                     node("text_ManagerGachaLevel", rect((75, 52), (150, 56)), [text("Lv.1", 40, INK, LEFT, True)]),
                      slider("slider_ManagerGachaLevel", (-30, -14), (460, 40), "Box/slider_ManagerGachaLevel"),
                      button("btn_ManagerGachaInfo", "Common_Btn_Blue", (370, 50), (220, 86),
                             [label("Label", "str_manager_recruit_info", (0, 4), (200, 70), 34, WHITE, True)]),

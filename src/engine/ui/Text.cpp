@@ -175,6 +175,25 @@ TextFit Text::FitAt(int fontSize, const Rect& r) const {
     return fit;
 }
 
+// Fonts draw at whole pixel sizes and hinted letters don't scale evenly, so on a screen smaller than the
+// reference a label can come out a few percent wider than it measured: wrapped to its rect's width as drawn,
+// a word that fitted would go to a line of its own, or break ("Пропус/к").
+float Text::DrawnWidthRatio(const std::vector<TextRun>& runs, const TextStyle& base, float size, float scale,
+                            Renderer& target) const {
+    DrawnWidth& d = drawnWidth_;
+    if (d.valid && d.text == text_ && d.size == size && d.scale == scale && d.target == &target) {
+        return d.ratio;
+    }
+    TextStyle one = base;
+    one.wrap = false;
+    const float laid = MeasureAt(size, 0.f).x * scale;
+    const float drawn = MeasureRuns(runs, one, 0.f, target).x;
+    // Capped: a backend that measures very differently is no reason to let a label run far out.
+    const float ratio = laid > 0.f && drawn > laid ? std::min(drawn / laid, 1.1f) : 1.f;
+    d = {true, text_, size, scale, &target, ratio};
+    return ratio;
+}
+
 TextFit Text::MeasureFit() const {
     return FitAt(DrawnFontSize(), DrawRect());
 }
@@ -216,6 +235,12 @@ void Text::Draw(UIDrawContext& context) const {
     base.color.a *= context.groupAlpha;
     const bool wrap = base.wrap;
     const bool single = SingleStyle(runs, base.fontSize, base.bold);
+    if (wrap) {
+        // Lines break where they were laid out in canvas units; the letters may run a hair past the rect.
+        const float grow = area.width * (DrawnWidthRatio(runs, base, size, k, context.renderer) - 1.f);
+        area.x -= grow * HorizontalFactor(alignment);
+        area.width += grow;
+    }
 
     TextLayout layout;
     Vector2 measured;

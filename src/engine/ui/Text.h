@@ -119,6 +119,18 @@ private:
         int size = 0;
     };
     mutable BestFit bestFit_;
+    // How much wider the last text drew on its screen than it measured in canvas units (see Draw).
+    struct DrawnWidth {
+        bool valid = false;
+        std::string text;
+        float size = 0.f;
+        float scale = 0.f;
+        const Renderer* target = nullptr;
+        float ratio = 1.f;
+    };
+    mutable DrawnWidth drawnWidth_;
+    float DrawnWidthRatio(const std::vector<TextRun>& runs, const TextStyle& base, float size, float scale,
+                          Renderer& target) const;
 };
 
 } // namespace eng
