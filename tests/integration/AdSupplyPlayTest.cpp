@@ -19,6 +19,7 @@
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/samples/WorldSampleSave.h"
+#include "game/shop/PageAdsPackage.h"
 #include "game/world/FacilitySystem.h"
 #include "game/world/Facility_Base.h"
 #include "game/world/InGameBase.h"
@@ -156,8 +157,17 @@ TEST_F(AdSupplyPlayTest, TheTimeSkipTakesThreeAdsThenOnlyGems) {
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->text_Value->text(), "3/3");
     const FacilityData& record = *game->Root().FacilitySystem().GetFacilityData(kGunsmith);
+    // Every few ads the ad-free offer opens in front of the popup; the player closes it to go on.
+    const auto CloseTheAdFreeOffer = [this] {
+        if (PageAdsPackage* offer = Open<PageAdsPackage>()) {
+            EXPECT_TRUE(game->Tap(offer->btn_Close->gameObject()));
+            EXPECT_TRUE(game->StepUntil([this] { return Open<PageAdsPackage>() == nullptr; }));
+            game->StepSeconds(0.5);
+        }
+    };
     for (int skip = 1; skip <= 3; ++skip) {
         ASSERT_TRUE(game->StepUntil([this] { return Adx().IsRewardedAd(); })) << skip;
+        CloseTheAdFreeOffer();
         const int before = FacilitySystem::GetBuildRemainSeconds(&record);
         ASSERT_TRUE(game->Tap(popup->btn_AdsSkip->gameObject())) << skip;
         ASSERT_TRUE(game->StepUntil([&] { return FacilitySystem::GetBuildRemainSeconds(&record) < before - 60; }))
@@ -167,6 +177,7 @@ TEST_F(AdSupplyPlayTest, TheTimeSkipTakesThreeAdsThenOnlyGems) {
     EXPECT_EQ(face->text_Value->text(), "0/3");
     EXPECT_FALSE(popup->btn_AdsSkip->interactable());
     const int shows = game->Ads().Rewarded().showsAsked;
+    CloseTheAdFreeOffer();
     game->Tap(popup->btn_AdsSkip->gameObject());
     game->StepSeconds(2);
     EXPECT_EQ(game->Ads().Rewarded().showsAsked, shows);

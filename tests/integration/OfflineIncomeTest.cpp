@@ -8,6 +8,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
+#include "game/shop/PageShop.h"
 #include "game/world/FacilitySystem.h"
 #include "game/world_ui/Item_OfflineCurrency.h"
 #include "game/world_ui/PopupOfflineRewards.h"
@@ -172,6 +173,42 @@ TEST(OfflineIncomeTest, TwoHoursAwayPayTheListedIncomeTimesTheGemBoost) {
     ASSERT_TRUE(game.StepUntilPlaying());
     game.StepSeconds(2);
     EXPECT_EQ(Rewards(game), nullptr) << "a minute away is below the minimum";
+}
+
+// Short of gems for the boost, the player is sent to the gem shop: it opens in front of the offline popup,
+// takes his taps until he closes it, and the popup is his again afterwards.
+TEST(OfflineIncomeTest, AGemBoostWithoutTheGemsOpensTheGemShopInFrontOfThePopup) {
+    eng::TempDir folder;
+    HarnessOptions first;
+    first.dataFolder = folder.Path();
+    {
+        GameHarness game(first);
+        ASSERT_TRUE(PlayWorld(game));
+        BuildTwoEarners(game);
+        game.Data().Cash.SetValue(0);
+        // The shop opens with the second chapter.
+        game.Data().CurMode->StageData.Missiondata.Chapter.SetValue(2);
+        game.StepSeconds(2);
+        game.CloseWindow();
+    }
+    HarnessOptions later = first;
+    later.startUtc = first.startUtc.AddSeconds(2 * 3600);
+    GameHarness game(later);
+    ASSERT_TRUE(PlayWorld(game));
+    ASSERT_TRUE(game.StepUntil([&] { return Rewards(game) != nullptr; }));
+    game.StepSeconds(0.6);
+    PopupOfflineRewards* popup = Rewards(game);
+    UISystem& ui = game.Root().UISystem();
+
+    ASSERT_TRUE(game.Tap(kRewards + "btn_Gem"));
+    ASSERT_TRUE(game.StepUntil([&ui] { return ui.isOpenUI<PageShop>(); }, 120));
+    game.StepSeconds(1);
+    EXPECT_EQ(popup->Multiple(), 1) << "nothing paid";
+    EXPECT_GT(ui.GetUI<PageShop>()->SortingOrder(), popup->SortingOrder());
+    ASSERT_TRUE(game.Tap("GameRoot/MainCanvas/MainUI/PageShop/Top/btn_Close")) << "the shop takes the taps";
+    ASSERT_TRUE(game.StepUntil([&ui] { return !ui.isOpenUI<PageShop>(); }, 120));
+    game.StepSeconds(1);
+    EXPECT_TRUE(game.Tap(kRewards + "btn_Close")) << "the popup is in front again";
 }
 
 } // namespace

@@ -370,7 +370,7 @@ TEST_F(SeasonalHudTest, TheCoinSupplyForGemsTakesThePriceOnceAndShortOfGemsLeads
     ASSERT_TRUE(game->StepUntil([offer] { return offer->IsShow(); }, 90));
     game->StepSeconds(0.3);
 
-    // Short of gems first: nothing is taken, the popup stays and the seasonal shop tab opens under it.
+    // Short of gems first: nothing is taken, the popup stays and the seasonal shop tab opens over it.
     const int gems = game->Data().Cash.Value();
     game->Data().Cash.SetValue(0);
     ASSERT_TRUE(game->Tap(offer->gameObject()));
@@ -388,7 +388,12 @@ TEST_F(SeasonalHudTest, TheCoinSupplyForGemsTakesThePriceOnceAndShortOfGemsLeads
     const float top = shopList->scroll_Shop->verticalNormalizedPosition();
     game->StepSeconds(1.5);
     EXPECT_LT(shopList->scroll_Shop->verticalNormalizedPosition(), top - 0.05f) << "the list glides down to the gems";
+    EXPECT_GT(shopTab->SortingOrder(), popup->SortingOrder());
 
+    // The player goes back to the stage's tab; the popup, which close-all spares, is in front again.
+    ASSERT_TRUE(game->Tap(hud->GetHudSeasonalBottom()->list_TapButtons[0]->gameObject()));
+    ASSERT_TRUE(WaitClosed<PageSeasonalTap>());
+    ASSERT_EQ(Open<PopupCharacterAdsSupply>(), popup);
     game->Data().Cash.SetValue(gems);
     const int price = static_cast<int>(Seasons().GetCoinSupplyGemPrice().ToInt64());
     const int value = Seasons().GetCoinSupplyValue();

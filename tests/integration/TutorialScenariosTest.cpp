@@ -3,6 +3,7 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
+#include "engine/ui/Text.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/PopupBattle.h"
 #include "game/battle/PopupBattleEntry.h"
@@ -35,6 +36,7 @@
 #include "game/tutorial/TutorialEntity.h"
 #include "game/tutorial/TutorialEntityClickWait.h"
 #include "game/tutorial/TutorialEntityFunc.h"
+#include "game/tutorial/TutorialSteps.h"
 #include "game/world/FacilitySystem.h"
 #include "game/world/Facility_Base.h"
 #include "game/world/InGameBase.h"
@@ -97,6 +99,10 @@ struct Walk {
     bool missesIgnored = true;
     // Each highlighted target that lay outside the window when its finger showed.
     std::vector<std::string> unreachable;
+    // Each step text that lay over its target or over a text of the screen the target is on.
+    std::vector<std::string> covering;
+    // Each step that showed the finger with nothing for it to point at.
+    std::vector<std::string> strayFingers;
     // Why the walk stopped before the scenario's end, or empty.
     std::string stuck;
 };
@@ -115,6 +121,66 @@ void CheckReach(gametest::GameHarness& game, const std::string& what, const eng:
     const eng::Vector2 c = gametest::Centre(area);
     if (c.x < 0.f || c.y < 0.f || c.x > s.x || c.y > s.y) {
         walk.unreachable.push_back(what + " off screen");
+    }
+}
+
+bool Overlap(const eng::Rect& a, const eng::Rect& b) {
+    // A pixel's touch is no cover.
+    constexpr float kSlack = 1.f;
+    return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width && a.y + kSlack < b.y + b.height &&
+           b.y + kSlack < a.y + a.height;
+}
+
+bool Inside(const eng::GameObject* obj, const eng::GameObject* root) {
+    for (const eng::Transform* t = obj->transform(); t != nullptr; t = t->Parent()) {
+        if (t->gameObject() == root) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The step's text reads clear of its hole and of every text on the page or popup the target is on (its
+// title, its description, the names on its cards), the target's own label aside.
+void CheckTextClear(gametest::GameHarness& game, TutorialEntityClickWait& tap, Walk& walk) {
+    eng::RectTransform* tip = tap.rectText.Get();
+    eng::GameObject* target = tap.target.Get();
+    eng::Rect text;
+    if (tip == nullptr || !tip->gameObject()->activeInHierarchy() || !tutorialsteps::ScreenRectOf(tip, text)) {
+        return;
+    }
+    const std::string what = "text of target " + std::to_string(static_cast<int>(tap.id));
+    if (Overlap(text, tap.ClickAble)) {
+        walk.covering.push_back(what + " over its hole");
+    }
+    UIBase* screen = target != nullptr ? target->GetComponentInParent<UIBase>() : nullptr;
+    UISystem& ui = game.Root().UISystem();
+    bool layered = false;
+    for (const UIBaseType layer : {UIBaseType::Popup, UIBaseType::Page}) {
+        for (UIBase* open : ui.GetOpenScreens(layer)) {
+            layered = layered || open == screen;
+        }
+    }
+    if (!layered) {
+        return;
+    }
+    for (eng::Text* label : screen->gameObject()->GetComponentsInChildren<eng::Text>()) {
+        eng::Rect r;
+        if (Inside(label->gameObject(), target) || label->text().empty() ||
+            !tutorialsteps::ScreenRectOf(label->rectTransform(), r)) {
+            continue;
+        }
+        if (Overlap(text, r)) {
+            walk.covering.push_back(what + " over " + label->gameObject()->Name());
+        }
+    }
+}
+
+// A step that points at nothing keeps the finger hidden.
+void CheckNoStrayFinger(TutorialMap& map, TutorialEntity& step, bool pointing, Walk& walk) {
+    const eng::Transform* finger = map.transform()->Find("Click");
+    if (!pointing && finger != nullptr && finger->gameObject()->activeInHierarchy()) {
+        walk.strayFingers.push_back(step.gameObject()->Name());
     }
 }
 
@@ -153,6 +219,7 @@ Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act) {
             const size_t lines = talk->Conversations.size();
             for (size_t i = 0; i < lines; ++i) {
                 game.StepSeconds(0.75);
+                CheckNoStrayFinger(*map, *step, talk->highlightClick.Get() != nullptr, walk);
                 gametest::TapAt(game, ScreenSize(game) * 0.5f);
             }
         } else if (auto* tap = dynamic_cast<TutorialEntityClickWait*>(step)) {
@@ -170,6 +237,7 @@ Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act) {
             }
             walk.taps.push_back("tap " + std::to_string(ident));
             CheckReach(game, "target " + std::to_string(ident), tap->ClickAble, walk);
+            CheckTextClear(game, *tap, walk);
             TapTheHole(game, ref, tap->ClickAble, walk);
         } else if (auto* building = dynamic_cast<TutorialEntityFacilityClickWait*>(step)) {
             walk.taps.push_back("facility " + std::to_string(building->target));
@@ -178,8 +246,11 @@ Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act) {
                 CheckReach(game, "facility " + std::to_string(building->target), building->ClickAble, walk);
                 TapTheHole(game, ref, building->ClickAble, walk);
             }
-        } else if (act) {
-            act(game, *step);
+        } else {
+            CheckNoStrayFinger(*map, *step, false, walk);
+            if (act) {
+                act(game, *step);
+            }
         }
     }
     return walk;
@@ -502,6 +573,8 @@ void PlayAndCheck(gametest::GameHarness& game, int key, const Act& act, const st
     EXPECT_EQ(walk.taps, taps);
     EXPECT_TRUE(walk.missesIgnored);
     EXPECT_EQ(walk.unreachable, std::vector<std::string>{});
+    EXPECT_EQ(walk.covering, std::vector<std::string>{});
+    EXPECT_EQ(walk.strayFingers, std::vector<std::string>{});
     EXPECT_FALSE(tutorials.IsActive(key));
     std::vector<int64_t> expected(static_cast<size_t>(steps));
     for (int i = 0; i < steps; ++i) {

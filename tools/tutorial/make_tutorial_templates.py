@@ -207,11 +207,12 @@ class Scenario:
                                                        "maskTrans": "Mask/Hole", "isMaskAni": True},
                    ["TouchLock", self._hint(hint)])
 
-    def tap(self, ident, tip_key, ignore=False, pad=(1.3, 1.3)):
+    # The tip reads `gap` units above the hole, or below it (`below`), clear of the screen's own texts.
+    def tap(self, ident, tip_key, ignore=False, pad=(1.3, 1.3), below=False, gap=40):
         self._step("TutorialEntityClickWait", {
             "mask": True, "isMaskAni": True, "maskTrans": "Mask/Hole", "id": IDENT[ident], "clickobj": "Click",
             "paddingValue": list(pad), "textContext": "Tip/Text", "rectText": "Tip", "textKey": tip_key,
-            "textYAddPos": 40, "isIgnoreClick": ignore}, ["Click", "Tip", "TouchLock"])
+            "textYAddPos": -gap if below else gap, "isIgnoreClick": ignore}, ["Click", "Tip", "TouchLock"])
 
     def focus(self, ident, follow=False):
         self._step("TutorialEntityFocus", {"maskTrans": "Mask/Hole", "clickobj": "FocusFrame", "id": IDENT[ident],
@@ -322,7 +323,7 @@ def scenarios():
     s.talk("str_tuto_4_3", skip=True)
     s.tap("HudTotal_ManagerBtn", "str_tuto_4_4")
     s.wait_ui("PageManager", openskip=True)
-    s.tap("PageManager_GachaBtn", "str_tuto_4_5")
+    s.tap("PageManager_GachaBtn", "str_tuto_4_5", gap=75)
     s.wait_ui("PageGachaInfo", openskip=True)
     # The praise waits for the player to have met the manager: the recruit's page closes first.
     s.wait_ui("PageGachaInfo", show=False)
@@ -381,7 +382,7 @@ def scenarios():
     s.talk("str_tuto_11_1", skip=True)
     s.tap("HudTotal_SniperBtn", "str_tuto_11_2")
     s.wait_ui("PopupSniperEnter", openskip=True)
-    s.tap("PopupSniperEnter_EnterBtn", "str_tuto_11_3")
+    s.tap("PopupSniperEnter_EnterBtn", "str_tuto_11_3", below=True)
     out.append(s)
 
     s = Scenario("Tutorial_SniperPlay")
@@ -394,10 +395,10 @@ def scenarios():
 
     s = Scenario("Tutorial_SniperUpgrade")
     s.talk("str_tuto_13_1", skip=True)
-    s.tap("PopupSniperResult_GoLobbyBtn", "str_tuto_13_2")
+    s.tap("PopupSniperResult_GoLobbyBtn", "str_tuto_13_2", below=True)
     s.wait_ui("PageSniperMain", openskip=True)
-    s.tap("PageSniperMain_WeaponTab", "str_tuto_13_3")
-    s.tap("SniperWeapon_UpgradeBtn", "str_tuto_13_4")
+    s.tap("PageSniperMain_WeaponTab", "str_tuto_13_3", gap=190)
+    s.tap("SniperWeapon_UpgradeBtn", "str_tuto_13_4", below=True, gap=130)
     out.append(s)
 
     s = Scenario("Tutorial_DungeonBuild")

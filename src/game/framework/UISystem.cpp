@@ -36,6 +36,36 @@ int LayerOf(UIBaseType type) {
     return layer >= 0 && layer < 4 ? layer : static_cast<int>(UIBaseType::Popup);
 }
 
+// Pages and popups form one stack in opening order: whatever opened last (the shop a popup sends the
+// player to, a popup opened from a popup) stands above what was open before it. Each keeps at least its
+// layer's base, so pages opened before any popup still sort as pages. Opening or bringing a screen to the
+// front makes it its parent's last child, so of two screens under one root the later child opened later;
+// screens under different parents keep the layers' order.
+bool OpenedAfter(const UIBase& a, const UIBase& b) {
+    const eng::Transform* ta = a.transform();
+    const eng::Transform* tb = b.transform();
+    if (ta->Parent() == tb->Parent()) {
+        return ta->GetSiblingIndex() > tb->GetSiblingIndex();
+    }
+    return LayerOf(a.GetUIType()) > LayerOf(b.GetUIType());
+}
+
+void SortPagesAndPopups(const std::vector<eng::Ref<UIBase>>& pages, const std::vector<eng::Ref<UIBase>>& popups) {
+    size_t page = 0;
+    size_t popup = 0;
+    int below = std::numeric_limits<int>::min();
+    while (page < pages.size() || popup < popups.size()) {
+        const bool takePage =
+            popup == popups.size() || (page < pages.size() && !OpenedAfter(*pages[page], *popups[popup]));
+        UIBase& screen = takePage ? *pages[page++] : *popups[popup++];
+        const int base = takePage ? UISystem::kPageOrder : UISystem::kPopupOrder;
+        const int order =
+            below == std::numeric_limits<int>::min() ? base : std::max(base, below + UISystem::kOrderStep);
+        screen.SetSortingOrder(order);
+        below = order;
+    }
+}
+
 } // namespace
 
 UISystem::UISystem() = default;
@@ -209,6 +239,10 @@ void UISystem::ShowScreen(UIBase& screen, bool hud, std::vector<std::function<vo
     RemoveFromLayers(screen);
     screen.openLayer_ = layer;
     Layer(layer).push_back(ref);
+    if (layer == static_cast<int>(UIBaseType::Page) || layer == static_cast<int>(UIBaseType::Popup)) {
+        // Its place among its siblings tells how pages and popups stack (see SortPagesAndPopups).
+        screen.transform()->SetAsLastSibling();
+    }
 
     screen.Show();
     screen.gameObject()->SetActive(true);
@@ -250,6 +284,10 @@ void UISystem::RemoveFromLayers(const UIBase& screen) {
 
 void UISystem::SortLayer(int layer) {
     Prune();
+    if (layer == static_cast<int>(UIBaseType::Page) || layer == static_cast<int>(UIBaseType::Popup)) {
+        SortPagesAndPopups(Layer(static_cast<int>(UIBaseType::Page)), Layer(static_cast<int>(UIBaseType::Popup)));
+        return;
+    }
     auto& screens = Layer(layer);
     const int base = LayerBase(layer);
     for (size_t i = 0; i < screens.size(); ++i) {
@@ -324,11 +362,13 @@ std::vector<UIBase*> UISystem::GetOpenScreens(UIBaseType layer) const {
 UIBase* UISystem::GetFrontUI() const {
     Prune();
     const auto& popups = Layer(static_cast<int>(UIBaseType::Popup));
-    if (!popups.empty()) {
-        return popups.back().Get();
-    }
     const auto& pages = Layer(static_cast<int>(UIBaseType::Page));
-    return pages.empty() ? nullptr : pages.back().Get();
+    UIBase* popup = popups.empty() ? nullptr : popups.back().Get();
+    UIBase* page = pages.empty() ? nullptr : pages.back().Get();
+    if (popup == nullptr || page == nullptr) {
+        return popup != nullptr ? popup : page;
+    }
+    return OpenedAfter(*page, *popup) ? page : popup;
 }
 
 bool UISystem::ClosesOnBackKey(const UIBase& screen) {

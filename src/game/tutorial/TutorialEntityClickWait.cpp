@@ -135,6 +135,27 @@ void KeepOnScreen(eng::RectTransform* rect) {
     rect->SetAnchoredPosition({at.x + dx * local.width / r.width, at.y + dy * local.height / r.height});
 }
 
+// The hint reads beside the hole, never over it: `gap` units above it, or below it for a negative gap,
+// on the other side when that side has no room on the screen.
+void ClearOfHole(eng::RectTransform* rect, const eng::Rect& hole, float gap) {
+    eng::Rect r;
+    const eng::Vector2 screen = tutorialsteps::ScreenSize();
+    if (!tutorialsteps::ScreenRectOf(rect, r) || r.width <= 0.f || r.height <= 0.f || hole.height <= 0.f) {
+        return;
+    }
+    const eng::Rect local = rect->rect();
+    const float unit = local.height > 0.f ? r.height / local.height : 1.f;
+    const float space = std::abs(gap) * unit;
+    const float above = hole.y + hole.height + space - r.y;
+    const float below = hole.y - space - (r.y + r.height);
+    const bool roomAbove = r.y + above + r.height <= screen.y;
+    const bool roomBelow = r.y + below >= 0.f;
+    const bool wantAbove = gap >= 0.f;
+    const float dy = wantAbove ? (roomAbove || !roomBelow ? above : below) : (roomBelow || !roomAbove ? below : above);
+    const eng::Vector2 at = rect->anchoredPosition();
+    rect->SetAnchoredPosition({at.x, at.y + dy / unit});
+}
+
 } // namespace
 
 eng::Rect tutorialsteps::RectTransformToScreenSpace(const eng::RectTransform* rect) {
@@ -244,9 +265,13 @@ bool TutorialEntityClickWait::SetTarget() {
             if (anchorAt.x != 0.f || anchorAt.y != 0.f) {
                 r->SetPosition(anchorAt);
             }
-            // The hint sits above the point, clear of the finger.
-            const eng::Vector2 at = r->anchoredPosition();
-            r->SetAnchoredPosition({at.x, at.y + r->rect().height + textYAddPos});
+            if (hasArea_ && !checkUI) {
+                ClearOfHole(r, ClickAble, textYAddPos);
+            } else {
+                // The hint sits above the point, clear of the finger.
+                const eng::Vector2 at = r->anchoredPosition();
+                r->SetAnchoredPosition({at.x, at.y + r->rect().height + textYAddPos});
+            }
             KeepOnScreen(r);
         }
     }

@@ -3,6 +3,9 @@
 #include "engine/core/BindToLife.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/framework/UISystem.h"
+#include "game/platform/PopupOption.h"
 #include "game/platform/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/tutorial/TutorialEntity.h"
@@ -44,6 +47,28 @@ void TutorialMap::Awake() {
     }
     if (eng::Transform* lock = transform()->Find("TouchLock")) {
         touchLockObj = lock->gameObject();
+    }
+    canvas_ = GetComponent<eng::Canvas>();
+    if (canvas_.Get() != nullptr) {
+        ownOrder_ = canvas_->sortingOrder;
+    }
+}
+
+// The player may open Settings while a step leaves the HUD free; it then covers the scenario (dim, text,
+// Skip and all) until it closes, so the scenario's canvas goes just under it and ignores the taps meant
+// for it.
+void TutorialMap::LateUpdate() {
+    GameRoot* root = GameRoot::Instance();
+    eng::Canvas* canvas = canvas_.Get();
+    if (root == nullptr || canvas == nullptr) {
+        return;
+    }
+    UISystem& ui = root->UISystem();
+    const UIBase* option = ui.isOpenUI<PopupOption>() ? ui.GetUI<PopupOption>() : nullptr;
+    covered_ = option != nullptr && option->SortingOrder() <= ownOrder_;
+    const int order = covered_ ? option->SortingOrder() - 1 : ownOrder_;
+    if (canvas->sortingOrder != order) {
+        canvas->sortingOrder = order;
     }
 }
 

@@ -11,6 +11,7 @@
 
 namespace eng {
 class Button;
+class Canvas;
 } // namespace eng
 class TutorialEntity;
 
@@ -36,14 +37,21 @@ public:
     bool StartMap();
     void SyncTouchLock();
     void OnClickSkip();
+    // True while the Settings popup stands over the scenario: its taps belong to that popup.
+    bool IsCovered() const { return covered_; }
 
     void Serialize(eng::Fields& f) override;
 
 protected:
     void Awake() override;
+    void LateUpdate() override;
 
 private:
     eng::Routine Run();
     void Begin(TutorialEntity* step);
     void SendFinished();
+
+    eng::Ref<eng::Canvas> canvas_;
+    int ownOrder_ = 0;
+    bool covered_ = false;
 };

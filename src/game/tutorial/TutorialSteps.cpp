@@ -8,6 +8,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/root/GameRoot.h"
+#include "game/tutorial/TutorialMap.h"
+#include "game/tutorial/TutorialSystem.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/InGameMode.h"
 #include "game/world/InGameSystem.h"
@@ -50,7 +52,18 @@ float ClampCameraSize(InGameMode* mode, float size) {
     return size;
 }
 
+// A tap on a popup that covers the scenario is that popup's, not the step's.
+bool ScenarioCovered() {
+    GameRoot* root = GameRoot::Instance();
+    eng::GameObject* map = root != nullptr ? root->TutorialSystem().Active_ScenarioMap.Get() : nullptr;
+    const TutorialMap* runner = map != nullptr ? map->GetComponent<TutorialMap>() : nullptr;
+    return runner != nullptr && runner->IsCovered();
+}
+
 bool PressedThisFrame() {
+    if (ScenarioCovered()) {
+        return false;
+    }
     if (eng::Input::GetMouseButtonDown(0)) {
         return true;
     }
@@ -58,6 +71,9 @@ bool PressedThisFrame() {
 }
 
 bool ReleasedThisFrame() {
+    if (ScenarioCovered()) {
+        return false;
+    }
     if (eng::Input::GetMouseButtonUp(0)) {
         return true;
     }

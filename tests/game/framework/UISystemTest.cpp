@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -188,6 +189,69 @@ TEST_F(UISystemTest, SortingOrdersFollowTheOpenPositionAfterEveryClose) {
     b->Hide();
     EXPECT_EQ(PopupOrders(), (std::vector<int>{1000, 1010}));
     EXPECT_EQ(ui.GetOpenPopupLastUI()->Name(), "TestPopupC");
+}
+
+// Whatever opened last stands in front, pages and popups alike; each step names the screen to open.
+TEST_F(UISystemTest, TheScreenOpenedLastStandsInFrontOfEveryPageAndPopup) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> opens;
+        std::string front;
+    };
+    const std::vector<Case> cases = {
+        {"popup from a popup", {"A", "B"}, "B"},    {"page from a popup", {"A", "Page"}, "Page"},
+        {"popup from a page", {"Page", "A"}, "A"},  {"popup from a page opened from a popup", {"A", "Page", "B"}, "B"},
+        {"a reopened popup", {"A", "B", "A"}, "A"}, {"a reopened popup under a page", {"A", "Page", "A"}, "A"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::string, UIBase*> screens;
+        for (const std::string& open : c.opens) {
+            if (open == "A") {
+                screens[open] = Open<TestPopupA>();
+            } else if (open == "B") {
+                screens[open] = Open<TestPopupB>();
+            } else {
+                screens[open] = Open<TestPage>();
+            }
+            ASSERT_NE(screens[open], nullptr);
+        }
+        UIBase* front = screens.at(c.front);
+        EXPECT_EQ(ui.GetFrontUI(), front);
+        for (const auto& [name, screen] : screens) {
+            if (screen != front) {
+                EXPECT_LT(screen->SortingOrder(), front->SortingOrder()) << name << " under " << c.front;
+            }
+        }
+        // The back key takes the front one first.
+        EXPECT_TRUE(ui.ClosePopupBackBtn());
+        EXPECT_FALSE(front->IsOpen());
+        ui.ClosePopupAll();
+        if (UIBase* page = ui.GetUI<TestPage>()) {
+            page->Hide();
+        }
+        Frames();
+        ASSERT_EQ(ui.GetOpenPopupAndPageCount(), 0);
+    }
+}
+
+// A popup that opened under a page keeps its place once the page goes, and pages opened before any
+// popup keep the page orders.
+TEST_F(UISystemTest, ClosingThePageInFrontRestacksWhatStaysOpen) {
+    auto* a = Open<TestPopupA>();
+    auto* page = Open<TestPage>();
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(a->SortingOrder(), 1000);
+    EXPECT_EQ(page->SortingOrder(), 1010);
+    page->Hide();
+    EXPECT_EQ(ui.GetFrontUI(), a);
+    EXPECT_EQ(a->SortingOrder(), 1000);
+    a->Hide();
+    page = Open<TestPage>();
+    a = Open<TestPopupA>();
+    EXPECT_EQ(page->SortingOrder(), UISystem::kPageOrder);
+    EXPECT_EQ(a->SortingOrder(), UISystem::kPopupOrder);
 }
 
 TEST_F(UISystemTest, BackKeyAndCloseAllSpareDontCloseInteraction) {

@@ -2,17 +2,21 @@
 #include "engine/core/Transform.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/PageManager.h"
+#include "game/platform/PopupOption.h"
 #include "game/tutorial/TutorialConversation.h"
 #include "game/tutorial/TutorialEntity.h"
 #include "game/tutorial/TutorialEntityClickWait.h"
 #include "game/tutorial/TutorialMap.h"
 #include "game/tutorial/TutorialRegister.h"
 #include "game/tutorial/TutorialSteps.h"
+#include "game/world_ui/HUDTotal.h"
 #include "support/game/TutorialFixture.h"
 #include "support/game/TutorialReads.h"
 
@@ -134,6 +138,42 @@ TEST_F(TutorialRunnerTest, ScreenWaitsThatCouldNeverEndDoNotHoldTheScenario) {
     ASSERT_TRUE(Play(4));
     EXPECT_EQ(Sent(), (Pairs{{4, 1}, {4, 2}}));
     (void)none;
+}
+
+// A step that leaves the HUD free lets the player open Settings: it covers the scenario, dim, text and Skip,
+// takes his taps while it shows, and hands the scenario back when he closes it.
+TEST_F(TutorialRunnerTest, SettingsOpenedOverAScenarioCoversItUntilItCloses) {
+    UISystem& ui = game->Root().UISystem();
+    HUDTotal* hud = game->Root().HudTotal();
+    ASSERT_NE(hud, nullptr);
+    ASSERT_TRUE(game->Tap(hud->btn_Option->gameObject()));
+    ASSERT_TRUE(game->StepUntil([&ui] { return ui.isOpenUI<PopupOption>(); }, 120));
+    game->StepSeconds(1);
+
+    auto* canvas = root->AddComponent<eng::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortingOrder = 3000;
+    root->AddComponent<eng::GraphicRaycaster>();
+    eng::GameObject* dim = Child("Dim", true);
+    dim->AddComponent<eng::Image>()->color = eng::Color(0.f, 0.f, 0.f, 0.5f);
+    // Any tap ends this step: no target, the whole screen.
+    auto* tap = Step<TutorialEntityClickWait>("tap anywhere");
+    eng::Ref<TutorialEntity> step(tap);
+    ASSERT_TRUE(Play(4));
+    game->Step(2);
+
+    PopupOption* option = ui.GetUI<PopupOption>();
+    EXPECT_LT(canvas->sortingOrder, option->SortingOrder());
+    EXPECT_TRUE(map->IsCovered());
+    ASSERT_TRUE(game->Tap(option->btn_Close->gameObject())) << "Settings takes the taps";
+    EXPECT_FALSE(step.Get() == nullptr || step->Complete()) << "a tap on Settings is not the step's";
+    ASSERT_TRUE(game->StepUntil([&ui] { return !ui.isOpenUI<PopupOption>(); }, 120));
+    game->Step(2);
+    EXPECT_EQ(canvas->sortingOrder, 3000);
+    EXPECT_FALSE(map->IsCovered());
+    EXPECT_FALSE(step.Get() == nullptr || step->Complete());
+    gametest::TapAt(*game, {100.f, 100.f});
+    EXPECT_TRUE(step.Get() == nullptr || step->Complete()) << "the scenario's own again";
 }
 
 TEST_F(TutorialRunnerTest, ALineOfDialogueTakesOneTapAfterItsFirstSevenTenths) {
