@@ -35,6 +35,17 @@ using Func = TutorialEntityFunc::FuncType;
 constexpr int kCreatures = 4;
 constexpr int kFeed = 100;
 constexpr int kBiggerFeed = 101;
+constexpr int kNest = 1; // hatches 100, 101 and 102
+constexpr int kNestUses = 20;
+
+// Ten items, no two alike.
+std::vector<std::pair<int, int>> FullBoard() {
+    std::vector<std::pair<int, int>> cells;
+    for (int tile = 0; tile < 10; ++tile) {
+        cells.emplace_back(tile, tile < 7 ? 100 + tile : 200 + tile);
+    }
+    return cells;
+}
 
 // The merge board's tutorial actions on the real board: a player with the Creature Den open, on the board,
 // every tutorial seen, a one-step scenario put together for each case.
@@ -64,6 +75,7 @@ protected:
                                                      MergeTileData& t = merge.Tiledatas.GetOrAdd(tile);
                                                      t.Idx = tile;
                                                      t.Itemidx = item;
+                                                     t.Createcount = item == kNest ? kNestUses : 0;
                                                      t.Createtime = now;
                                                  }
                                                  for (int key = 1; key <= 14; ++key) {
@@ -92,14 +104,20 @@ protected:
     }
     MergeManager* Board() { return game->Root().MergeSystem().GetMergeManager(); }
     // A one-step scenario of the action under the UI root, handed to the system as the running one.
-    eng::Ref<TutorialEntityFunc> Play(Func func) {
+    eng::Ref<TutorialEntityFunc> Play(Func func) { return Play(std::vector<Func>{func}); }
+    // A scenario of these actions in order; the first step is returned.
+    eng::Ref<TutorialEntityFunc> Play(const std::vector<Func>& funcs) {
         eng::GameObject* root = eng::GameObject::Create("Scenario", game->Root().UISystem().UIRootT(),
                                                         std::make_unique<eng::RectTransform>());
-        eng::GameObject* child =
-            eng::GameObject::Create("Step", root->transform(), std::make_unique<eng::RectTransform>());
-        child->SetActive(false);
-        auto* step = child->AddComponent<TutorialEntityFunc>();
-        step->Func = func;
+        TutorialEntityFunc* first = nullptr;
+        for (const Func func : funcs) {
+            eng::GameObject* child =
+                eng::GameObject::Create("Step", root->transform(), std::make_unique<eng::RectTransform>());
+            child->SetActive(false);
+            auto* step = child->AddComponent<TutorialEntityFunc>();
+            step->Func = func;
+            first = first != nullptr ? first : step;
+        }
         auto* map = root->AddComponent<TutorialMap>();
         map->tutoNum = 2;
         TutorialSystem& tutorials = game->Root().TutorialSystem();
@@ -107,7 +125,7 @@ protected:
         tutorials.IsTuto = true;
         tutorials.ActiveTutorialKey = 2;
         EXPECT_TRUE(map->StartMap());
-        return eng::Ref<TutorialEntityFunc>(step);
+        return eng::Ref<TutorialEntityFunc>(first);
     }
     static bool Done(const eng::Ref<TutorialEntityFunc>& step) { return step.Get() == nullptr || step->Complete(); }
 
@@ -148,9 +166,48 @@ TEST_F(TutorialMergeActionsTest, TheBoardsGuidesWaitOnlyWhileThereIsSomethingToS
         {"the reward guide waits for the reward tap",
          {},
          Func::MergeRewardClick,
-         [](MergeManager& b) { b.IsTutorial_RewardClicked = false; },
+         [](MergeManager& b) {
+             b.IsTutorial_RewardClicked = false;
+             GameRoot::Instance()->MergeSystem().AddRewardIdx(kNest);
+         },
          true,
          [](MergeManager& b) { b.IsTutorial_RewardClicked = true; }},
+        {"the reward guide with an empty reward box has nothing to show",
+         {},
+         Func::MergeRewardClick,
+         [](MergeManager& b) { b.IsTutorial_RewardClicked = false; },
+         false,
+         {}},
+        {"the reward guide on a full board has nothing to show",
+         FullBoard(),
+         Func::MergeRewardClick,
+         [](MergeManager& b) {
+             b.IsTutorial_RewardClicked = false;
+             GameRoot::Instance()->MergeSystem().AddRewardIdx(kNest);
+         },
+         false,
+         {}},
+        {"a spawner guide waits for the nest's second creature",
+         {{0, kNest}},
+         Func::MergeSpawnerItemCreate,
+         [](MergeManager& b) { b.IsTutorial_SpawnerItemCreated = false; },
+         true,
+         [](MergeManager& b) { b.IsTutorial_SpawnerItemCreated = true; }},
+        {"a spawner guide with a nest out of uses has nothing to show",
+         {{0, kNest}},
+         Func::MergeSpawnerItemCreate,
+         [](MergeManager& b) {
+             b.IsTutorial_SpawnerItemCreated = false;
+             GameRoot::Instance()->MergeSystem().GetTileData(0, false)->Createcount = 0;
+         },
+         false,
+         {}},
+        {"a feed merge without twins points at a nest that can hatch one",
+         {{0, kFeed}, {1, kNest}},
+         Func::MergeFeedMerge,
+         [](MergeManager& b) { b.IsTutorial_FeedItemDragged = true; },
+         true,
+         [](MergeManager& b) { b.IsTutorial_FeedMerge = true; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -176,7 +233,8 @@ TEST_F(TutorialMergeActionsTest, TheBoardsGuidesWaitOnlyWhileThereIsSomethingToS
 }
 
 TEST_F(TutorialMergeActionsTest, TheResetStartsTheGuidesAgainButKeepsTheRewardTap) {
-    Enter({{0, kFeed}});
+    // Twins on the board: the merge step after the reset waits for their merge.
+    Enter({{0, kFeed}, {1, kFeed}});
     MergeManager& board = *Board();
     board.IsTutorial_RewardClicked = true;
     board.IsTutorial_SpawnerItemCreated = true;
@@ -184,7 +242,7 @@ TEST_F(TutorialMergeActionsTest, TheResetStartsTheGuidesAgainButKeepsTheRewardTa
     board.IsTutorial_FeedMerge = true;
     board.IsTutorial_FeedItemDragged = true;
     board.IsTutorial_FeedUsed_Block = false;
-    const eng::Ref<TutorialEntityFunc> step = Play(Func::MergeTutorialReset);
+    const eng::Ref<TutorialEntityFunc> step = Play({Func::MergeTutorialReset, Func::MergeFeedMerge});
     game->Step();
     EXPECT_TRUE(Done(step));
     EXPECT_TRUE(board.IsTutorial_RewardClicked);
@@ -192,7 +250,12 @@ TEST_F(TutorialMergeActionsTest, TheResetStartsTheGuidesAgainButKeepsTheRewardTa
     EXPECT_EQ(board.IsTutorial_SpawnerItemCreatedCount, 0);
     EXPECT_FALSE(board.IsTutorial_FeedMerge);
     EXPECT_FALSE(board.IsTutorial_FeedItemDragged);
-    EXPECT_TRUE(board.IsTutorial_FeedUsed_Block);
+    EXPECT_TRUE(board.IsTutorial_FeedUsed_Block) << "held while the scenario runs";
+    // The scenario's end frees feeding again: nothing else would, and the den would never eat.
+    board.IsTutorial_FeedMerge = true;
+    game->Step(2);
+    EXPECT_FALSE(game->Root().TutorialSystem().IsActive(-1));
+    EXPECT_FALSE(board.IsTutorial_FeedUsed_Block);
 }
 
 } // namespace

@@ -359,12 +359,23 @@ Act FollowTheBoardsFinger() {
                 EXPECT_TRUE(hud->IsTutorialGuideShown());
                 gametest::TapAt(game, gametest::ScreenPointOf(game, board->GetSpawnerItemPos()));
                 break;
-            case Func::MergeFeedItemDrag:
-            case Func::MergeFeedMerge: {
+            case Func::MergeFeedMerge:
+                if (hud->IsTutorialGuideShown()) {
+                    // No twins yet: the finger is on the nest, whose next creature is the missing twin.
+                    MergeItem* nest = board->GetTutorialSpawnerItem();
+                    ASSERT_NE(nest, nullptr);
+                    gametest::TapAt(game, gametest::ScreenPointOf(game, nest->transform()->Position()));
+                    break;
+                }
+                [[fallthrough]];
+            case Func::MergeFeedItemDrag: {
                 EXPECT_TRUE(hud->IsTutorialGuideDragShown());
                 MergeItem* feed = board->GetFeedItem(nullptr);
+                MergeItem* equal = nullptr;
+                if (func->Func == Func::MergeFeedMerge) {
+                    ASSERT_TRUE(board->TryGetFeedPair(feed, equal));
+                }
                 ASSERT_NE(feed, nullptr);
-                MergeItem* equal = func->Func == Func::MergeFeedMerge ? board->GetFeedEqualItem(feed) : nullptr;
                 const eng::Vector3 to = equal != nullptr ? equal->transform()->Position()
                                                          : board->GetFeedTargetPos() + eng::Vector3{0.f, 0.3f, 0.f};
                 gametest::DragWorld(game, feed->transform()->Position(), to);

@@ -475,16 +475,43 @@ eng::Routine TutorialEntityFunc::MergeGuide() {
             Done();
             co_return;
         }
+        // A step whose request the board can no longer meet ends rather than hold the player: an empty reward
+        // box or a full board, a nest without uses, no creature to feed, no twins and none to hatch.
         if (Func == FuncType::MergeRewardClick) {
+            if (merge.GetRewardIdx() < 0 || !merge.HasEmptyTile()) {
+                Done();
+                co_return;
+            }
             h->ShowTutorialGuide(true, h->GetRewardIconPos());
         } else if (Func == FuncType::MergeSpawnerItemCreate) {
-            h->ShowTutorialGuide(true, ProjectUtility::worldToUISpace(b->GetSpawnerItemPos()));
+            MergeItem* spawner = b->CanTutorialSpawn() ? b->GetTutorialSpawnerItem() : nullptr;
+            if (spawner == nullptr) {
+                Done();
+                co_return;
+            }
+            h->ShowTutorialGuide(true, ProjectUtility::worldToUISpace(spawner->transform()->Position()));
         } else {
-            MergeItem* feed = b->GetFeedItem(nullptr);
-            MergeItem* equal =
-                Func == FuncType::MergeFeedMerge && feed != nullptr ? b->GetFeedEqualItem(feed) : nullptr;
-            if (feed == nullptr || (Func == FuncType::MergeFeedMerge && equal == nullptr)) {
-                // Nothing left to merge or drag: the step has nothing to show.
+            MergeItem* feed = nullptr;
+            MergeItem* equal = nullptr;
+            if (Func == FuncType::MergeFeedMerge) {
+                if (!b->TryGetFeedPair(feed, equal)) {
+                    // No twins yet: the finger goes to the nest, whose next creature is the missing twin.
+                    const bool hatches = b->IsTutorial_FeedItemDragged || b->IsTutorial_SpawnerItemCreatedCount <= 1;
+                    MergeItem* spawner = hatches && b->CanTutorialSpawn() ? b->GetTutorialSpawnerItem() : nullptr;
+                    if (spawner == nullptr) {
+                        Done();
+                        co_return;
+                    }
+                    h->ShowTutorialGuide(true, ProjectUtility::worldToUISpace(spawner->transform()->Position()));
+                    t = 0.f;
+                    co_await eng::NextFrame();
+                    continue;
+                }
+            } else {
+                feed = b->GetFeedItem(nullptr);
+            }
+            if (feed == nullptr) {
+                // Nothing left to drag: the step has nothing to show.
                 Done();
                 co_return;
             }

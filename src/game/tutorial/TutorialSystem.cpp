@@ -237,7 +237,7 @@ void TutorialSystem::EndTuto() {
     IsTuto = false;
     GameRoot* root = GameRoot::Instance();
     if (root != nullptr) {
-        root->MergeSystem().FirstMergeTutorial_Step = MergeSystem::TutorialStep::NONE;
+        root->MergeSystem().EndFirstMergeTutorial();
     }
     // One call per request: taken out before it runs, so a second end never repeats it.
     if (std::function<void()> cb = std::exchange(OnActiveTutoEnd, {})) {

@@ -125,6 +125,12 @@ public:
     eng::Vector3 GetSpawnerItemPos() const;
     MergeItem* GetFeedItem(const MergeItem* ignoreItem) const;
     MergeItem* GetFeedEqualItem(const MergeItem* item) const;
+    // The first spawner a tap could spawn from now (uses left or a free-spawn time), or null.
+    MergeItem* GetTutorialSpawnerItem() const;
+    // A tap on a spawner could put a new item on the board: a spawner that can spawn and a free tile.
+    bool CanTutorialSpawn() const;
+    // The first two creatures that could merge with each other (bubbles left out); false when there are none.
+    bool TryGetFeedPair(MergeItem*& item, MergeItem*& equal) const;
     bool IsMergeMode() const;
     void SetHudMerge(HudMerge* hud);
     MergeItem* GetCreateMergeItem();
@@ -271,6 +277,7 @@ private:
     void RestartFeedEffect();
     void FlyFeedIcons(eng::Vector3 worldFrom, int count);
     void SaveBoard() const;
+    int TutorialTwinPick(const std::vector<int>& creatures, int pick) const;
     eng::Routine AutoFeedMergeRoutine();
     eng::Routine Co_AutoMergeItems(eng::Ref<MergeItem> sourceItem, eng::Ref<MergeItem> targetItem);
     eng::Routine Co_AutoFeedMissionItem(eng::Ref<MergeItem> missionItem);

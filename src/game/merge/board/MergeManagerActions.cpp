@@ -34,6 +34,7 @@ using Result = MergeManager::E_SpawnFromSpawnerResult;
 using RecordKeys = ConfigEnums::RecordKeys;
 using CurrencyID = ConfigEnums::CurrencyID;
 constexpr float kToastY = 200.f;
+constexpr const char* kTutorialFeedFirstKey = "str_tutorial_3_3";
 constexpr int kMaxFlyingFeedIcons = 5;
 
 void Toast(const std::string& localKey, float posY) {
@@ -130,6 +131,10 @@ void MergeManager::SetUseItem(MergeItem* item) {
                     });
             }
         }
+        break;
+    case Result::TutorialBlocked:
+        // The first tutorial holds the nest until a creature is fed: say so rather than ignore the tap.
+        Toast(kTutorialFeedFirstKey, kToastY);
         break;
     default:
         break;

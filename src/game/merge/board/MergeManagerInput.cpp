@@ -829,7 +829,9 @@ void MergeManager::MoveItemToTile(MergeItem* item, int tileIdx) {
 
 bool MergeManager::ShouldShowMissionRequiredMergeWarning(int mergeItemIdx) const {
     MergeSystem* rules = Rules();
-    if (rules == nullptr || mergeItemIdx <= 0) {
+    // The first tutorial's merge step asks for this merge itself: no second question about it.
+    if (rules == nullptr || mergeItemIdx <= 0 ||
+        rules->FirstMergeTutorial_Step == MergeSystem::TutorialStep::FEED_MERGE) {
         return false;
     }
     const int missionIdx = rules->GetMissionIdx(static_cast<int>(MissionType::NORMAL));

@@ -13,6 +13,9 @@
 #include "game/world/InGameBaseStage.h"
 #include "game/world_ui/TaskMissionSystem.h"
 
+#include <algorithm>
+#include <vector>
+
 using namespace merge_board;
 using namespace merge_rules;
 
@@ -75,6 +78,11 @@ MergeManager::E_SpawnFromSpawnerResult MergeManager::TrySpawnFromSpawner(MergeIt
     const bool fixItem = rules->GetTileData(tileIdx, false)->Fixitem;
     if (spawnerIdx == kTutorialSpawner && createCount == 1 && !fixItem && !InFamily(pick, kTutorialItem)) {
         pick = kTutorialItem;
+    }
+    // While the first tutorial asks for a merge, a tap hatches the twin of a lone creature: the merge it asks
+    // for can then happen whatever the nest drew before.
+    if (!isAuto && rules->FirstMergeTutorial_Step == MergeSystem::TutorialStep::FEED_MERGE) {
+        pick = TutorialTwinPick(spawner->_spawner_tap_creature_idx, pick);
     }
     int need = 0;
     if (isAuto && TryGetAutoMissionNeedItemIdx(need) && !IsSameMergeFeedFamily(pick, need) &&
@@ -385,4 +393,66 @@ bool MergeManager::UseNeedleItemForBubble(MergeItem* bubbleItem) {
     ProjectUtility::LogMergeBubble(bubbleIdx, "needle");
     SaveBoard();
     return true;
+}
+
+// ---- what the first tutorial asks of the board ----
+
+MergeItem* MergeManager::GetTutorialSpawnerItem() const {
+    MergeSystem* rules = Rules();
+    if (rules == nullptr) {
+        return nullptr;
+    }
+    for (const eng::Ref<MergeItem>& ref : list_MergeItems) {
+        MergeItem* view = ref.Get();
+        const MergeTileData* data = IsActiveView(view) && !IsBubbleItem(view) ? view->GetTileData() : nullptr;
+        const Merge_Item_InfoData* row = data != nullptr && data->Itemidx > 0 ? ItemRow(data->Itemidx) : nullptr;
+        if (row == nullptr || !IsSpawnerType(row->_type) || IsTimerSpawner(row->_index)) {
+            continue;
+        }
+        const bool free = row->_type == static_cast<int>(ItemType::SPAWN) &&
+                          rules->IsTileItemUseActive(view->GetTileIdx(), ItemKind::SPAWNER_FREE);
+        if (free || data->Createcount > 0) {
+            return view;
+        }
+    }
+    return nullptr;
+}
+
+bool MergeManager::CanTutorialSpawn() const {
+    MergeSystem* rules = Rules();
+    return rules != nullptr && rules->HasEmptyTile() && GetTutorialSpawnerItem() != nullptr;
+}
+
+bool MergeManager::TryGetFeedPair(MergeItem*& item, MergeItem*& equal) const {
+    for (std::size_t i = 0; i < list_MergeItems.size(); ++i) {
+        MergeItem* a = list_MergeItems[i].Get();
+        if (!IsActiveView(a) || IsBubbleItem(a) || a->GetItemType() != static_cast<int>(ItemType::FEED)) {
+            continue;
+        }
+        for (std::size_t j = i + 1; j < list_MergeItems.size(); ++j) {
+            MergeItem* b = list_MergeItems[j].Get();
+            if (IsActiveView(b) && !IsBubbleItem(b) && b->GetItemIdx() == a->GetItemIdx()) {
+                item = a;
+                equal = b;
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+int MergeManager::TutorialTwinPick(const std::vector<int>& creatures, int pick) const {
+    MergeItem* item = nullptr;
+    MergeItem* equal = nullptr;
+    if (TryGetFeedPair(item, equal)) {
+        return pick;
+    }
+    for (const eng::Ref<MergeItem>& ref : list_MergeItems) {
+        const MergeItem* view = ref.Get();
+        if (IsActiveView(view) && !IsBubbleItem(view) && view->GetItemType() == static_cast<int>(ItemType::FEED) &&
+            std::ranges::find(creatures, view->GetItemIdx()) != creatures.end()) {
+            return view->GetItemIdx();
+        }
+    }
+    return pick;
 }

@@ -244,6 +244,11 @@ public:
     void SetMergeMode(bool isMerge, bool isShowAds = true, bool isTrialBattle = false);
 
     // ---- tutorial queries ----
+    // The first merge tutorial is over (or was cut short): its step goes back to NONE and the board's feeding,
+    // held by the tutorial, is free again.
+    void EndFirstMergeTutorial();
+    // A free, unlocked tile waits on the board.
+    bool HasEmptyTile() const;
     void NotifyMergeTutorialStep4AfterLv1ExpZeroFeedConsumed();
     void NotifyMergeTutorialStep4OnMergeRewardPreviewOpened();
     bool MergeTutorialStep4CompletedThisSession() const { return mergeTutorialStep4CompletedThisSession; }

@@ -39,6 +39,18 @@ MergeManager* MergeSystem::GetMergeManager() {
     return mergeManager.Get();
 }
 
+void MergeSystem::EndFirstMergeTutorial() {
+    FirstMergeTutorial_Step = TutorialStep::NONE;
+    // The tutorial's last step holds feeding again; nothing would ever free it once the tutorial is gone.
+    if (MergeManager* board = GetMergeManager()) {
+        board->IsTutorial_FeedUsed_Block = false;
+    }
+}
+
+bool MergeSystem::HasEmptyTile() const {
+    return GetEmptyTileCount(CurMerge()) > 0;
+}
+
 void MergeSystem::SetMergeMode(bool isMerge, bool isShowAds, bool isTrialBattle) {
     InGameBaseStage* stage = ProjectUtility::GetIngameStage();
     Facility_Creatures* den = stage != nullptr ? stage->GetFacility_Creatures() : nullptr;
