@@ -92,6 +92,7 @@
 #include "game/shop/PopupPurchaseFeedback.h"
 #include "game/shop/PopupSubscribePackage.h"
 #include "game/shop/PopupTimeInfo.h"
+#include "game/shop/ShopSystem.h"
 #include "game/sniper/HudSniper.h"
 #include "game/sniper/PageSniperMain.h"
 #include "game/sniper/PageSniperPass.h"
@@ -141,9 +142,10 @@ struct ScreenEntry {
     std::function<void(UISystem&)> close;
 };
 
+// fill gives the screen what the game gives it when it opens it (offers, a list), so that its cards show.
 template <class T>
-ScreenEntry Screen() {
-    return {UISystem::GetUIPath<T>(), [](UISystem& ui) { ui.OpenUI<T>(); },
+ScreenEntry Screen(std::function<void(T*)> fill = {}) {
+    return {UISystem::GetUIPath<T>(), [fill](UISystem& ui) { ui.OpenUI<T>(fill); },
             [](UISystem& ui) -> UIBase* { return ui.GetUI<T>(); }, [](UISystem& ui) { ui.CloseUI<T>(); }};
 }
 
@@ -207,7 +209,12 @@ const std::vector<ScreenEntry>& Screens() {
         Screen<PopupOfflineNotice>(),
         Screen<PopupOfflineRewards>(),
         Screen<PopupOption>(),
-        Screen<PopupPackage>(),
+        // Two offers side by side, as a new chapter shows them.
+        Screen<PopupPackage>([](PopupPackage* popup) {
+            popup->SetPackages({static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_CURRENCY_2X),
+                                static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_MERGE_CURRENCY_2X)},
+                               InAppPurchaseLocation::popup);
+        }),
         Screen<PopupPassPurchase>(),
         Screen<PopupPiggyBank>(),
         Screen<PopupPurchaseFeedback>(),

@@ -1,12 +1,15 @@
 #include "CanvasFixture.h"
 
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderService.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TextLayout.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string_view>
 #include <vector>
 
 using namespace eng;
@@ -99,6 +102,53 @@ TEST_F(TextTest, OverflowGrowsTheBoxAndBestFitShrinksTheFont) {
     EXPECT_LE(text->Measure(100.f).y, 40.f);
     text->SetFontSize(size + 1);
     EXPECT_GT(text->Measure(100.f).y, 40.f) << "the largest size that fits";
+}
+
+// Letters drawn at whole pixel sizes, rounded up, as a font backend draws them.
+class WholePixelRenderer : public NullRenderer {
+public:
+    using NullRenderer::NullRenderer;
+    Vector2 MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) override {
+        TextStyle whole = style;
+        whole.fontSize = std::ceil(style.fontSize);
+        return ApproximateTextSize(utf8, whole, maxWidth);
+    }
+};
+
+// On the half-size screen a size-41 label draws at 21 px, not 20.5: its letters come out wider than it
+// measured, and wrapped to the rect's width as drawn a word that fitted would go to a second line.
+TEST_F(TextTest, AWrappedLabelKeepsTheLinesItWasLaidOutWithWhenItsLettersDrawWider) {
+    WholePixelRenderer whole({540, 960});
+    RenderService::Current()->SetRenderer(&whole);
+    struct Case {
+        const char* text;
+        float width;
+        int lines;
+    } cases[] = {
+        {"Skip it", 144.f, 1},     // 143.5 wide in canvas units: one line
+        {"Skip it now", 144.f, 2}, // laid out on two lines, drawn on two
+        {"Skip it", 300.f, 1},     // room to spare: drawn as measured
+    };
+    for (const Case& c : cases) {
+        Text* text = MakeText({c.width, 200.f}, c.text);
+        text->SetFontSize(41);
+        ASSERT_TRUE(text->MeasureFit().Fits()) << c.text;
+        RecordingRenderer recorder({540, 960}, &whole);
+        recorder.BeginFrame(Color::Clear());
+        canvas->Draw(recorder);
+        int found = 0;
+        for (const DrawCommand& d : recorder.List().commands) {
+            if (d.kind == DrawCommand::Kind::Text && d.text == c.text) {
+                ++found;
+                const float line = whole.MeasureText("A", d.style, 0.f).y;
+                EXPECT_NEAR(whole.MeasureText(d.text, d.style, d.rect.width).y, line * c.lines, 0.01f)
+                    << c.text << " in " << c.width;
+            }
+        }
+        EXPECT_EQ(found, 1) << c.text;
+        text->gameObject()->SetActive(false);
+    }
+    RenderService::Current()->SetRenderer(&renderer);
 }
 
 // The null renderer's letters are half the font size wide and one font size tall: at 40, 20 x 40.
