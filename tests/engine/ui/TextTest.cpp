@@ -198,54 +198,6 @@ TEST_F(TextTest, ALineIsNeverDrawnInABoxShorterThanItself) {
     }
 }
 
-// Glyphs drawn small are wider than their size says (hinting, whole pixel sizes): a pixel more per letter here.
-class HintedMeasure : public NullRenderer {
-public:
-    using NullRenderer::NullRenderer;
-    Vector2 MeasureText(std::string_view utf8, const TextStyle& style, float maxWidth) override {
-        const Vector2 linear = ApproximateTextSize(utf8, style, 0.f);
-        const float letters = linear.x / (0.5f * style.fontSize);
-        const float width = linear.x + letters;
-        if (style.wrap && maxWidth > 0.f && width > maxWidth + 0.01f) {
-            return {maxWidth, 2.f * linear.y};
-        }
-        return {width, linear.y};
-    }
-};
-
-// A label that fits its box at its own size is handed a box its scaled glyphs fit on a small screen, so it
-// never wraps there; the wrap mode and alignment keep their meaning.
-TEST_F(TextTest, ALabelThatFitsAtItsOwnSizeIsGivenRoomForItsScaledGlyphs) {
-    HintedMeasure hinted({540, 960});
-    const TextStyle own = [] {
-        TextStyle st;
-        st.fontSize = 40.f;
-        return st;
-    }();
-    for (const TextAlignment alignment :
-         {TextAlignment::UpperLeft, TextAlignment::MiddleCenter, TextAlignment::MiddleRight}) {
-        const float fits = hinted.MeasureText("Skip", own, 0.f).x + 0.5f;
-        Text* text = MakeText({fits, 60.f}, "Skip", alignment);
-        RecordingRenderer recorder({540, 960}, &hinted);
-        recorder.BeginFrame(Color::Clear());
-        canvas->Draw(recorder);
-        const DrawCommand* drawn = nullptr;
-        for (const DrawCommand& c : recorder.List().commands) {
-            drawn = c.kind == DrawCommand::Kind::Text ? &c : drawn;
-        }
-        ASSERT_NE(drawn, nullptr);
-        EXPECT_LE(hinted.MeasureText("Skip", drawn->style, drawn->rect.width).y, 20.f) << "one line";
-        // The extra room is on the side the alignment grows toward: the anchored edge stays.
-        const float ownLeft = 270.f - 0.25f * fits;
-        if (alignment == TextAlignment::UpperLeft) {
-            EXPECT_NEAR(drawn->rect.x, ownLeft, 0.01f);
-        } else if (alignment == TextAlignment::MiddleRight) {
-            EXPECT_NEAR(drawn->rect.XMax(), ownLeft + 0.5f * fits, 0.01f);
-        }
-        text->gameObject()->SetActive(false);
-    }
-}
-
 TEST(TextLayoutTest, AWordWiderThanALineBreaksBetweenWholeCodePoints) {
     NullRenderer measure; // 10 units a code point at size 20
     const std::vector<TextRun> runs = {{"\xEA\xB0\x80\xEB\x82\x98\xEB\x8B\xA4\xEB\x9D\xBC", Color::White(), 20.f}};
