@@ -5,6 +5,7 @@
 #include "support/engine/Watchdog.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <condition_variable>
 #include <filesystem>
