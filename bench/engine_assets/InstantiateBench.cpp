@@ -54,6 +54,7 @@ public:
         std::filesystem::create_directories(root_ / "atlases");
         std::ofstream(root_ / "UI" / "Bench" / "Screen200.json") << ScreenTemplate().dump();
         std::ofstream(root_ / "atlases" / "Atlas_Bench.json") << R"({"sprites": ["row", "icon"]})";
+        std::ofstream(root_ / "UI" / "Bench" / "Dot.json") << R"({"name": "Dot"})";
     }
     ~BenchAssets() {
         std::error_code ec;
@@ -124,5 +125,26 @@ void BM_BuildScreen200ByHand(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 200);
 }
 BENCHMARK(BM_BuildScreen200ByHand)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// An idle frame while many template instances live (pooled effects, list rows): the frame should not
+// cost more for more of them.
+void BM_IdleFrameWithInstances(benchmark::State& state) {
+    BenchAssets files;
+    eng::Engine engine;
+    auto& assets = engine.Service<eng::AssetService>();
+    assets.SetRoot(files.Root());
+    const int count = static_cast<int>(state.range(0));
+    for (int i = 0; i < count; ++i) {
+        if (assets.Instantiate("UI/Bench/Dot") == nullptr) {
+            state.SkipWithError("the bench template did not build");
+            return;
+        }
+    }
+    engine.Step(1.0 / 60);
+    for (auto _ : state) {
+        engine.Step(1.0 / 60);
+    }
+}
+BENCHMARK(BM_IdleFrameWithInstances)->Arg(1000)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -1,11 +1,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Grid.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/OverlayDrawer.h"
 #include "engine/render/RenderService.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/Tilemap.h"
+#include "engine/render/TilemapRenderer.h"
 
 #include <benchmark/benchmark.h>
 
@@ -71,5 +74,47 @@ void BM_Frame1000Sprites200Texts(benchmark::State& state) {
     service.RemoveOverlay(&labels);
 }
 BENCHMARK(BM_Frame1000Sprites200Texts)->Unit(benchmark::kMicrosecond);
+
+// The world's ground: a tilemap of about 9,800 tiles (arg 1; 4 is four times the area) of which the
+// camera sees the same few hundred at either size.
+void BM_TilemapGroundFrame(benchmark::State& state) {
+    const int scale = static_cast<int>(state.range(0));
+    eng::Engine engine;
+    eng::NullRenderer renderer;
+    renderer.RegisterTexture("ground.png", 1024, 1024);
+    auto& service = engine.Service<eng::RenderService>();
+    service.SetRenderer(&renderer);
+    eng::GameObject* cam = eng::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0.f, 0.f, -10.f});
+    cam->AddComponent<eng::Camera>()->orthographicSize = 10.f;
+    std::vector<std::unique_ptr<eng::Sprite>> sprites;
+    for (int i = 0; i < 4; ++i) {
+        sprites.push_back(std::make_unique<eng::Sprite>("ground" + std::to_string(i), "ground.png",
+                                                        eng::Rect(64.f * i, 0.f, 64.f, 64.f), eng::Vector2{0.5f, 0.5f},
+                                                        64.f));
+    }
+    eng::GameObject* gridObject = eng::GameObject::Create("Grid");
+    gridObject->AddComponent<eng::Grid>();
+    eng::GameObject* layer = eng::GameObject::Create("Ground", gridObject->transform());
+    auto* map = layer->AddComponent<eng::Tilemap>();
+    layer->AddComponent<eng::TilemapRenderer>();
+    const int side = scale == 1 ? 99 : 198; // 9,801 or 39,204 tiles
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            map->SetTile({x - side / 2, y - side / 2, 0}, sprites[static_cast<size_t>((x * 7 + y) % 4)].get());
+        }
+    }
+    engine.Step(1.0 / 60);
+    const int drawn = renderer.LastFrame().quads;
+    for (auto _ : state) {
+        engine.Step(1.0 / 60);
+    }
+    if (drawn == 0 || renderer.LastFrame().quads != drawn) {
+        state.SkipWithError("the frame did not draw the tiles in view");
+    }
+    state.counters["tiles_drawn"] = drawn;
+}
+BENCHMARK(BM_TilemapGroundFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 } // namespace

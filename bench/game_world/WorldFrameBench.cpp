@@ -123,6 +123,6 @@ void BM_WorldFrame(benchmark::State& state) {
     state.counters["believers"] = static_cast<double>(world.Believers());
     eng::Log::SetMinimumLevel(eng::LogLevel::Info);
 }
-BENCHMARK(BM_WorldFrame)->Arg(30)->Arg(300)->Arg(3000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrame)->Arg(30)->Arg(300)->Arg(750)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

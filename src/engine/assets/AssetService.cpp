@@ -554,10 +554,6 @@ void AssetService::OnPhase(FramePhase phase) {
         for (const uint64_t id : due) {
             Complete(id);
         }
-    } else if (phase == FramePhase::EndOfFrame) {
-        for (auto it = instances_.begin(); it != instances_.end();) {
-            it = it->second ? std::next(it) : instances_.erase(it);
-        }
     }
 }
 
@@ -744,6 +740,12 @@ GameObject* AssetService::BuildInstance(const CatalogueEntry& entry, Transform* 
         t->SetRotation(q);
     }
     const int id = root->GetInstanceID();
+    // Instances destroyed elsewhere stay as dead entries (lookups check them); sweep them when the table
+    // has doubled since the last sweep, so the cost follows instancing rather than the frame count.
+    if (instances_.size() >= sweepInstancesAt_) {
+        std::erase_if(instances_, [](const auto& kept) { return kept.second.Get() == nullptr; });
+        sweepInstancesAt_ = std::max<size_t>(64, instances_.size() * 2);
+    }
     instances_[id] = root;
     TemplateLoader::Activate(roots);
     // Awake may have destroyed it.

@@ -242,6 +242,7 @@ private:
     std::unordered_map<std::string, CachedAsset> cache_;
     std::unordered_map<const void*, std::string> exposed_;
     std::unordered_map<int, Ref<GameObject>> instances_;
+    size_t sweepInstancesAt_ = 64;
     std::set<std::string> reportedDocuments_;
     std::map<uint64_t, PendingOperation> pending_;
     uint64_t nextOperation_ = 1;

@@ -201,14 +201,14 @@ void Graphic::OnRectTransformDimensionsChange() {
 
 void Graphic::OnEnable() {
     if (UIService* ui = UIService::Current()) {
-        ui->BumpHierarchy();
+        ui->MarkOrderDirty(gameObject());
     }
     SetAllDirty();
 }
 
 void Graphic::OnDisable() {
     if (UIService* ui = UIService::Find()) {
-        ui->BumpHierarchy();
+        ui->MarkOrderDirty(this);
         LayoutRebuilder::MarkLayoutForRebuild(rectTransform());
     }
 }

@@ -34,13 +34,13 @@ bool Mask::IsRaycastLocationValid(Vector2 screenPoint) const {
 
 void Mask::OnEnable() {
     if (UIService* ui = UIService::Current()) {
-        ui->BumpHierarchy();
+        ui->MarkOrderDirty(gameObject());
     }
 }
 
 void Mask::OnDisable() {
     if (UIService* ui = UIService::Find()) {
-        ui->BumpHierarchy();
+        ui->MarkOrderDirty(gameObject());
     }
 }
 

@@ -25,13 +25,13 @@ bool RectMask2D::IsRaycastLocationValid(Vector2 screenPoint) const {
 
 void RectMask2D::OnEnable() {
     if (UIService* ui = UIService::Current()) {
-        ui->BumpHierarchy();
+        ui->MarkOrderDirty(gameObject());
     }
 }
 
 void RectMask2D::OnDisable() {
     if (UIService* ui = UIService::Find()) {
-        ui->BumpHierarchy();
+        ui->MarkOrderDirty(gameObject());
     }
 }
 

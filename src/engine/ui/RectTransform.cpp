@@ -196,8 +196,10 @@ void RectTransform::OnParentChanged() {
 }
 
 void RectTransform::OnChildrenChanged() {
-    // A group here lays out its children again (a rect without a controller is left alone).
-    if (UIService::Find() != nullptr) {
+    // A group here lays out its children again (a rect without a controller is left alone); the pass
+    // that draws them orders them again (a child that left is told to nobody else).
+    if (UIService* ui = UIService::Find()) {
+        ui->MarkChildrenChanged(gameObject());
         LayoutRebuilder::MarkLayoutForRebuild(this);
     }
 }

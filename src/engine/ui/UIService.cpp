@@ -69,6 +69,9 @@ void UIService::RemoveCanvas(Canvas* canvas) {
     }
     canvases_.erase(it);
     std::erase(sorted_, canvas);
+    // Its graphics are drawn by nobody now; the next full order would no longer see this canvas.
+    ResetPass(canvas);
+    passGraphics_.erase(canvas);
     BumpHierarchy();
     if (RenderService* rs = Engine::FindCurrentService<RenderService>()) {
         rs->RemoveOverlay(canvas);
@@ -110,29 +113,112 @@ uint64_t UIService::CanvasSignature() const {
 
 void UIService::EnsureOrder() {
     const uint64_t signature = CanvasSignature();
-    if (orderedVersion_ == hierarchyVersion_ && orderedSignature_ == signature) {
+    if (orderAllDirty_ || orderedSignature_ != signature) {
+        RebuildOrder();
+        orderAllDirty_ = false;
+        dirtyPasses_.clear();
+        orderedSignature_ = signature;
         return;
     }
-    RebuildOrder();
-    orderedVersion_ = hierarchyVersion_;
-    orderedSignature_ = signature;
+    if (dirtyPasses_.empty()) {
+        return;
+    }
+    // Reset every dirty pass before walking any: an object that moved between two of them must not be
+    // left in the old one, nor cleared from the new one.
+    std::vector<Ref<Canvas>> passes = std::move(dirtyPasses_);
+    dirtyPasses_.clear();
+    for (const auto& ref : passes) {
+        if (Canvas* pass = ref.Get()) {
+            ResetPass(pass);
+        }
+    }
+    for (const auto& ref : passes) {
+        if (Canvas* pass = ref.Get(); pass != nullptr && pass->renderOrder_ >= 0) {
+            OrderPass(pass);
+        }
+    }
+}
+
+void UIService::MarkPassDirty(Canvas* pass) {
+    if (orderAllDirty_) {
+        return;
+    }
+    // Only sorted passes have an order to redo; anything else is unknown here, so order everything.
+    if (pass == nullptr || pass->renderOrder_ < 0) {
+        orderAllDirty_ = true;
+        return;
+    }
+    for (const auto& ref : dirtyPasses_) {
+        if (ref.Get() == pass) {
+            return; // a handful of passes at most
+        }
+    }
+    dirtyPasses_.emplace_back(pass);
+}
+
+void UIService::MarkOrderDirty(const GameObject* go) {
+    ++hierarchyVersion_;
+    MarkPassOf(go);
+}
+
+void UIService::MarkChildrenChanged(const GameObject* parent) {
+    MarkPassOf(parent);
+}
+
+void UIService::MarkPassOf(const GameObject* go) {
+    if (orderAllDirty_ || go == nullptr || shutDown_) {
+        return;
+    }
+    // The nearest enabled canvas knows the pass that walked it.
+    for (const GameObject* at = go; at != nullptr; at = at->Parent()) {
+        if (const Canvas* c = EnabledCanvasOn(at)) {
+            MarkPassDirty(const_cast<Canvas*>(c->pass_));
+            return;
+        }
+    }
+    // Under no canvas: nothing draws it.
+}
+
+void UIService::MarkOrderDirty(const Graphic* graphic) {
+    if (graphic != nullptr && graphic->depth_ < 0) {
+        ++hierarchyVersion_;
+        return; // not in any pass's lists
+    }
+    MarkOrderDirty(graphic != nullptr ? graphic->gameObject() : nullptr);
+}
+
+void UIService::ClearPassOrder(Canvas* pass) {
+    if (auto it = passGraphics_.find(pass); it != passGraphics_.end()) {
+        for (const auto& ref : it->second) {
+            if (Graphic* g = ref.Get()) {
+                g->depth_ = -1;
+                g->drawOrder_ = 0;
+            }
+        }
+        it->second.clear();
+    }
+    pass->nodes_.clear();
+    pass->clipNodes_.clear();
+    pass->graphics_.clear();
+    pass->graphicNodes_.clear();
+    pass->pass_ = nullptr;
+}
+
+void UIService::ResetPass(Canvas* pass) {
+    ClearPassOrder(pass);
+    for (Canvas* c : canvases_) {
+        if (c->pass_ == pass && c != pass) {
+            c->graphics_.clear();
+            c->graphicNodes_.clear();
+            c->pass_ = nullptr;
+        }
+    }
 }
 
 void UIService::RebuildOrder() {
-    for (const auto& ref : ordered_) {
-        if (Graphic* g = ref.Get()) {
-            g->depth_ = -1;
-            g->drawOrder_ = 0;
-        }
-    }
-    ordered_.clear();
     std::vector<std::pair<int, Canvas*>> keyed;
     for (Canvas* c : canvases_) {
-        c->graphics_.clear();
-        c->graphicNodes_.clear();
-        c->nodes_.clear();
-        c->clipNodes_.clear();
-        c->pass_ = nullptr;
+        ClearPassOrder(c);
         c->renderOrder_ = -1;
         if (c->IsSortingCanvas()) {
             keyed.emplace_back(c->OverlaySortKey(), c);
@@ -144,63 +230,70 @@ void UIService::RebuildOrder() {
     for (const auto& [key, c] : keyed) {
         sorted_.push_back(c);
     }
-    uint64_t next = 1;
     for (size_t i = 0; i < sorted_.size(); ++i) {
-        Canvas* pass = sorted_[i];
-        pass->renderOrder_ = static_cast<int>(i);
-        int depth = 0;
-        std::function<void(const GameObject*, const Canvas*, int)> walk = [&](const GameObject* go,
-                                                                              const Canvas* nearest, int parent) {
-            if (!go->activeInHierarchy()) {
-                return;
-            }
-            if (go != pass->gameObject()) {
-                if (const Canvas* nested = EnabledCanvasOn(go)) {
-                    if (nested->overrideSorting) {
-                        return; // its own pass
-                    }
-                    nearest = nested;
-                }
-            }
-            const int node = static_cast<int>(pass->nodes_.size());
-            const ICanvasRaycastFilter* clip = nullptr;
-            if (const Mask* m = ComponentOn<const Mask>(go); m != nullptr && m->isActiveAndEnabled()) {
-                clip = m;
-            } else if (const RectMask2D* r = ComponentOn<const RectMask2D>(go);
-                       r != nullptr && r->isActiveAndEnabled()) {
-                clip = r;
-            }
-            pass->nodes_.push_back(
-                {go->transform(), FastCast<const RectTransform>(go->transform()), parent, node, clip});
-            if (clip != nullptr) {
-                pass->clipNodes_.push_back(node);
-            }
-            nearest->pass_ = pass;
-            for (const auto& c : go->Components()) {
-                auto* g = FastCast<Graphic>(c.get());
-                if (g == nullptr || !g->isActiveAndEnabled()) {
-                    continue;
-                }
-                g->depth_ = depth++;
-                g->drawOrder_ = next++;
-                nearest->graphics_.push_back(g);
-                nearest->graphicNodes_.push_back(node);
-                ordered_.emplace_back(g);
-            }
-            for (int k = 0; k < go->ChildCount(); ++k) {
-                walk(go->GetChild(k), nearest, node);
-            }
-            pass->nodes_[static_cast<size_t>(node)].end = static_cast<int>(pass->nodes_.size());
-        };
-        walk(pass->gameObject(), pass, -1);
+        sorted_[i]->renderOrder_ = static_cast<int>(i);
+    }
+    for (Canvas* pass : sorted_) {
+        OrderPass(pass);
     }
 }
 
+void UIService::OrderPass(Canvas* pass) {
+    // Draw orders count within the pass, above every earlier pass's: one pass can be ordered alone.
+    uint64_t next = (static_cast<uint64_t>(pass->renderOrder_) + 1) << 32;
+    int depth = 0;
+    std::vector<Ref<Graphic>>& ordered = passGraphics_[pass];
+    ++stats_.passesOrdered;
+    std::function<void(const GameObject*, const Canvas*, int)> walk = [&](const GameObject* go, const Canvas* nearest,
+                                                                          int parent) {
+        if (!go->activeInHierarchy()) {
+            return;
+        }
+        if (go != pass->gameObject()) {
+            if (const Canvas* nested = EnabledCanvasOn(go)) {
+                if (nested->overrideSorting) {
+                    return; // its own pass
+                }
+                nearest = nested;
+            }
+        }
+        const int node = static_cast<int>(pass->nodes_.size());
+        const ICanvasRaycastFilter* clip = nullptr;
+        if (const Mask* m = ComponentOn<const Mask>(go); m != nullptr && m->isActiveAndEnabled()) {
+            clip = m;
+        } else if (const RectMask2D* r = ComponentOn<const RectMask2D>(go); r != nullptr && r->isActiveAndEnabled()) {
+            clip = r;
+        }
+        pass->nodes_.push_back({go->transform(), FastCast<const RectTransform>(go->transform()), parent, node, clip});
+        if (clip != nullptr) {
+            pass->clipNodes_.push_back(node);
+        }
+        nearest->pass_ = pass;
+        for (const auto& c : go->Components()) {
+            auto* g = FastCast<Graphic>(c.get());
+            if (g == nullptr || !g->isActiveAndEnabled()) {
+                continue;
+            }
+            g->depth_ = depth++;
+            g->drawOrder_ = ++next;
+            nearest->graphics_.push_back(g);
+            nearest->graphicNodes_.push_back(node);
+            ordered.emplace_back(g);
+        }
+        for (int k = 0; k < go->ChildCount(); ++k) {
+            walk(go->GetChild(k), nearest, node);
+        }
+        pass->nodes_[static_cast<size_t>(node)].end = static_cast<int>(pass->nodes_.size());
+    };
+    walk(pass->gameObject(), pass, -1);
+}
+
 void UIService::OnHierarchyChanged(RectTransform* rect) {
-    BumpHierarchy();
     if (rect == nullptr || shutDown_) {
+        BumpHierarchy();
         return;
     }
+    MarkOrderDirty(rect->gameObject());
     // The new parent's group lays the rect out; the old one notices its lost child by itself.
     if (auto* parent = FastCast<RectTransform>(rect->Parent())) {
         LayoutRebuilder::MarkLayoutForRebuild(parent);
@@ -235,12 +328,9 @@ void UIService::MarkLayoutRootForRebuild(RectTransform* root) {
     if (root == nullptr || shutDown_) {
         return;
     }
-    for (const auto& r : dirtyRoots_) {
-        if (r.Get() == root) {
-            return;
-        }
+    if (dirtyRootIds_.insert(root->GetInstanceID()).second) {
+        dirtyRoots_.emplace_back(root);
     }
-    dirtyRoots_.emplace_back(root);
 }
 
 void UIService::RebuildLayouts() {
@@ -249,6 +339,7 @@ void UIService::RebuildLayouts() {
     for (int pass = 0; pass < 4 && !dirtyRoots_.empty(); ++pass) {
         std::vector<Ref<RectTransform>> roots = std::move(dirtyRoots_);
         dirtyRoots_.clear();
+        dirtyRootIds_.clear();
         std::vector<std::pair<int, RectTransform*>> byDepth;
         for (const auto& r : roots) {
             if (RectTransform* rt = r.Get(); rt != nullptr && rt->gameObject()->activeInHierarchy()) {
@@ -268,12 +359,10 @@ void UIService::AddFading(Graphic* graphic) {
     if (graphic == nullptr || shutDown_) {
         return;
     }
-    for (const auto& ref : fading_) {
-        if (ref.Get() == graphic) {
-            return;
-        }
+    if (fadingIds_.insert(graphic->GetInstanceID()).second) {
+        fading_.emplace_back(graphic);
+        fadingOrder_.push_back(graphic->GetInstanceID());
     }
-    fading_.emplace_back(graphic);
 }
 
 void UIService::AdvanceFades() {
@@ -285,13 +374,23 @@ void UIService::AdvanceFades() {
     // By index: a graphic's change may start another fade.
     for (size_t i = 0; i < fading_.size(); ++i) {
         Graphic* g = fading_[i].Get();
-        if (g == nullptr || !g->fading_) {
+        if (g == nullptr || !g->fading_ || (g->isActiveAndEnabled() && !g->AdvanceFade(dt, unscaled))) {
+            // Off the list at once: a fade started later in this loop adds the graphic again.
             fading_[i] = nullptr;
-        } else if (g->isActiveAndEnabled() && !g->AdvanceFade(dt, unscaled)) {
-            fading_[i] = nullptr;
+            fadingIds_.erase(fadingOrder_[i]);
         }
     }
-    std::erase_if(fading_, [](const Ref<Graphic>& ref) { return ref == nullptr; });
+    size_t kept = 0;
+    for (size_t i = 0; i < fading_.size(); ++i) {
+        if (fading_[i] == nullptr) {
+            continue;
+        }
+        fading_[kept] = fading_[i];
+        fadingOrder_[kept] = fadingOrder_[i];
+        ++kept;
+    }
+    fading_.resize(kept);
+    fadingOrder_.resize(kept);
 }
 
 void UIService::OnPhase(FramePhase phase) {
@@ -317,7 +416,12 @@ void UIService::OnShutdown() {
     canvases_.clear();
     sorted_.clear();
     dirtyRoots_.clear();
+    dirtyRootIds_.clear();
     fading_.clear();
+    fadingIds_.clear();
+    fadingOrder_.clear();
+    dirtyPasses_.clear();
+    passGraphics_.clear();
 }
 
 } // namespace eng

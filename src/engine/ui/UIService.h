@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 
 #include <cstdint>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace eng {
@@ -12,6 +14,7 @@ namespace eng {
 class BaseRaycaster;
 class Canvas;
 class EventSystem;
+class GameObject;
 class Graphic;
 class LayoutGroup;
 class RectTransform;
@@ -29,6 +32,7 @@ public:
     struct FrameStats {
         int refits = 0;         // screen canvases fitted again
         int layoutRebuilds = 0; // layout roots laid out
+        int passesOrdered = 0;  // canvas passes walked to order their graphics
     };
 
     UIService() = default;
@@ -51,8 +55,20 @@ public:
     // Recomputes canvas order, graphic depths and draw orders when the hierarchy or a canvas setting
     // changed since the last time.
     void EnsureOrder();
-    // Something that affects what is drawn in which order changed (activation, parenting, siblings).
-    void BumpHierarchy() { ++hierarchyVersion_; }
+    // Something that affects what is drawn in which order changed somewhere unknown: every pass is
+    // ordered again.
+    void BumpHierarchy() {
+        ++hierarchyVersion_;
+        orderAllDirty_ = true;
+    }
+    // Something under go that affects drawing order changed (a graphic or mask shown or hidden, an object
+    // moved): only the pass that drew go is ordered again.
+    void MarkOrderDirty(const GameObject* go);
+    // The graphic leaves its pass (hidden, destroyed): that pass is ordered again.
+    void MarkOrderDirty(const Graphic* graphic);
+    // A child of parent was added, removed, moved, shown or hidden: its pass is ordered again (the canvas
+    // each object draws on stays as it was, or a canvas of its own says otherwise).
+    void MarkChildrenChanged(const GameObject* parent);
     uint32_t HierarchyVersion() const { return hierarchyVersion_; }
     // A rect moved to another parent or sibling index.
     void OnHierarchyChanged(RectTransform* rect);
@@ -103,21 +119,34 @@ public:
 private:
     uint64_t CanvasSignature() const;
     void RebuildOrder();
+    void MarkPassDirty(Canvas* pass);
+    void MarkPassOf(const GameObject* go);
+    // Forgets the order a pass gave its graphics (and, for ResetPass, its nested canvases' lists).
+    void ClearPassOrder(Canvas* pass);
+    void ResetPass(Canvas* pass);
+    // Walks one sorting canvas's objects: node list, graphics in order, depths and draw orders.
+    void OrderPass(Canvas* pass);
     void AdvanceFades();
     void ReRegisterOverlays();
 
     std::vector<Canvas*> canvases_;
     std::vector<Canvas*> sorted_;
+    // The lists keep their members' instance ids in a set, so that adding is not a scan of the list.
     std::vector<Ref<RectTransform>> dirtyRoots_;
+    std::unordered_set<int> dirtyRootIds_;
     std::vector<Ref<Graphic>> fading_;
-    // Graphics given an order last time, to clear those no longer drawn.
-    std::vector<Ref<Graphic>> ordered_;
+    std::unordered_set<int> fadingIds_;
+    std::vector<int> fadingOrder_; // fading_'s instance ids, in its order
+    // Each sorting canvas's graphics as its pass ordered them, to clear when it is ordered again.
+    std::unordered_map<const Canvas*, std::vector<Ref<Graphic>>> passGraphics_;
+    // Passes to order again at the next EnsureOrder (unless all are).
+    std::vector<Ref<Canvas>> dirtyPasses_;
+    bool orderAllDirty_ = true;
     std::vector<Ref<EventSystem>> eventSystems_;
     std::vector<Ref<BaseRaycaster>> raycasters_;
     uint64_t nextCanvasSequence_ = 1;
     uint64_t nextRaycasterSequence_ = 1;
     uint32_t hierarchyVersion_ = 1;
-    uint32_t orderedVersion_ = 0;
     uint64_t orderedSignature_ = 0;
     FrameStats stats_;
     FrameStats lastStats_;

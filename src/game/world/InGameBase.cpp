@@ -107,7 +107,36 @@ void InGameBase::UnLoad(bool nextStage) {
     }
     list_Believers.clear();
     list_AdsBelievers.clear();
+    pickupWaiters_.clear();
+    pickupWaiterIds_.clear();
+    pickupWaiterOrder_.clear();
     stage = nullptr;
+}
+
+void InGameBase::NotePickupWait(InGameBeliever* believer) {
+    // Keyed by instance id, not address: a new believer may take a freed one's address.
+    if (believer == nullptr || !pickupWaiterIds_.insert(believer->GetInstanceID()).second) {
+        return;
+    }
+    pickupWaiters_.emplace_back(believer);
+    pickupWaiterOrder_.push_back(believer->GetInstanceID());
+}
+
+const std::vector<eng::Ref<InGameBeliever>>& InGameBase::PickupWaiters() {
+    size_t kept = 0;
+    for (size_t i = 0; i < pickupWaiters_.size(); ++i) {
+        const InGameBeliever* b = pickupWaiters_[i].Get();
+        if (b == nullptr || b->curWorkType != InGameCharacter::E_WORK_TYPE::PICKUP_WAIT) {
+            pickupWaiterIds_.erase(pickupWaiterOrder_[i]);
+            continue;
+        }
+        pickupWaiters_[kept] = pickupWaiters_[i];
+        pickupWaiterOrder_[kept] = pickupWaiterOrder_[i];
+        ++kept;
+    }
+    pickupWaiters_.resize(kept);
+    pickupWaiterOrder_.resize(kept);
+    return pickupWaiters_;
 }
 
 void InGameBase::ReleaseStage() {

@@ -4,6 +4,7 @@
 #include "game/world/InGameMode.h"
 
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 class InGameBaseStage;
@@ -28,6 +29,10 @@ public:
     InGameLord* GetLord() const { return Lord.Get(); }
     const std::vector<eng::Ref<InGameBeliever>>& Believers() const { return list_Believers; }
     const std::vector<eng::Ref<InGameBeliever>>& AdsBelievers() const { return list_AdsBelievers; }
+    // Believers that have begun waiting for their input: where a drop may not go. The drop-spot search
+    // reads these instead of every believer; those no longer waiting leave the list as it is read.
+    void NotePickupWait(InGameBeliever* believer);
+    const std::vector<eng::Ref<InGameBeliever>>& PickupWaiters();
 
     void Load() override;
     void LoadUI() override;
@@ -60,6 +65,10 @@ private:
     eng::Ref<InGameBaseStage> stage;
     std::vector<eng::Ref<InGameBeliever>> list_Believers;
     std::vector<eng::Ref<InGameBeliever>> list_AdsBelievers;
+    std::vector<eng::Ref<InGameBeliever>> pickupWaiters_;
+    // The instance ids of pickupWaiters_, as a set and in its order (a gone believer's Ref no longer tells).
+    std::unordered_set<int> pickupWaiterIds_;
+    std::vector<int> pickupWaiterOrder_;
     eng::Ref<InGameLord> Lord;
     // Ad believers whose template is still loading: they count towards the buff's number.
     int pendingAdsLoads_ = 0;

@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -319,6 +320,10 @@ void InGameBeliever::EnterWorkType(E_WORK_TYPE workType, const Facility_InfoData
         SetAni(idle, true);
         return;
     case WorkType::PICKUP_WAIT:
+        // However the wait began (a restored step, say), the drop-spot search must see it.
+        if (InGameBase* world = ProjectUtility::GetIngameBase()) {
+            world->NotePickupWait(this);
+        }
         eng::DOKill(transform());
         isWorkMoveReserved = false;
         pickupWaitReadyTime = -1.f;
@@ -383,6 +388,9 @@ void InGameBeliever::UpdateWorkPlay(const Facility_InfoData& facilityInfo) {
         const eng::BigInteger amount = PickupAmount(facilityInfo);
         if (Stock(need) < amount) {
             curWorkType = WorkType::PICKUP_WAIT;
+            if (InGameBase* world = ProjectUtility::GetIngameBase()) {
+                world->NotePickupWait(this);
+            }
             return;
         }
         PayPickup(need, amount);
@@ -566,26 +574,35 @@ eng::Vector3 InGameBeliever::FindAvailableCurrencyPosAvoidingPickupWait(Facility
         return producerFacility->GetCurrencyPos(preferredSlotID);
     }
     std::vector<bool> occupied(static_cast<size_t>(m), false);
-    auto mark = [&](const std::vector<eng::Ref<InGameBeliever>>& list) {
-        for (const eng::Ref<InGameBeliever>& ref : list) {
-            const InGameBeliever* other = ref.Get();
-            if (other == nullptr || other == this || other->curWorkType != WorkType::PICKUP_WAIT) {
-                continue;
-            }
-            const Facility_Base* consumer = other->targetFacility.Get();
-            const Facility_InfoData* info = consumer != nullptr ? consumer->FacilityInfo() : nullptr;
-            const Facility_Base* supplier =
-                info != nullptr ? stage->FindFacilityByCurrencyIdx(info->_gain_currency_need_idx) : nullptr;
-            if (supplier == nullptr || supplier->idx != producerFacility->idx) {
-                continue;
-            }
-            if (other->targetSlotID >= 0 && other->targetSlotID < m) {
-                occupied[static_cast<size_t>(other->targetSlotID)] = true;
+    // Whether a consumer's input comes from this producer, once per consumer: the tables are keyed by name.
+    std::vector<std::pair<const Facility_Base*, bool>> supplied;
+    const auto suppliedHere = [&](const Facility_Base* consumer) {
+        for (const auto& [known, here] : supplied) {
+            if (known == consumer) {
+                return here;
             }
         }
+        const Facility_InfoData* info = consumer->FacilityInfo();
+        const Facility_Base* supplier =
+            info != nullptr ? stage->FindFacilityByCurrencyIdx(info->_gain_currency_need_idx) : nullptr;
+        const bool here = supplier != nullptr && supplier->idx == producerFacility->idx;
+        supplied.emplace_back(consumer, here);
+        return here;
     };
-    mark(world->Believers());
-    mark(world->AdsBelievers());
+    // Only believers waiting for their input hold a slot: the world keeps those apart from the rest.
+    for (const eng::Ref<InGameBeliever>& ref : world->PickupWaiters()) {
+        const InGameBeliever* other = ref.Get();
+        if (other == nullptr || other == this || other->curWorkType != WorkType::PICKUP_WAIT) {
+            continue;
+        }
+        const Facility_Base* consumer = other->targetFacility.Get();
+        if (consumer == nullptr || !suppliedHere(consumer)) {
+            continue;
+        }
+        if (other->targetSlotID >= 0 && other->targetSlotID < m) {
+            occupied[static_cast<size_t>(other->targetSlotID)] = true;
+        }
+    }
     const int start = std::clamp(preferredSlotID, 0, m - 1);
     int chosen = start;
     for (int i = 0; i < m; ++i) {

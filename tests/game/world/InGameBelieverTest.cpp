@@ -67,6 +67,28 @@ TEST_F(InGameBelieverTest, OneUnitShortTheConsumerWaitsAtTheProducer) {
     EXPECT_EQ(Held(CID::Gun), 0);
 }
 
+// A producer's drop goes to the first currency spot from its own slot where no consumer waits for its input.
+struct DropCase {
+    int waiters; // Quarry believers waiting for the Sawmill's guns
+    int spot;    // where the Sawmill's believer drops
+};
+class InGameBelieverDropTest : public InGameBelieverTest, public ::testing::WithParamInterface<DropCase> {};
+
+TEST_P(InGameBelieverDropTest, ADropAvoidsTheSpotsWhereConsumersWait) {
+    const DropCase c = GetParam();
+    World({{kSawmill, 1}, {kQuarry, c.waiters}});
+    ASSERT_GT(Facility(kSawmill).GetCurrencyPosCount(), 2);
+    for (int i = 0; i < c.waiters; ++i) {
+        InGameBeliever& waiter = At(kQuarry, i);
+        ASSERT_TRUE(Until([&] { return waiter.curWorkType == Work::PICKUP_WAIT; }, 20));
+    }
+    InGameBeliever& producer = At(kSawmill, 0);
+    ASSERT_TRUE(Until([&] { return producer.curWorkType == Work::DROP; }, 30));
+    EXPECT_EQ(producer.transform()->Position(), Facility(kSawmill).GetCurrencyPos(c.spot));
+}
+INSTANTIATE_TEST_SUITE_P(Waiters, InGameBelieverDropTest,
+                         ::testing::Values(DropCase{0, 0}, DropCase{1, 1}, DropCase{2, 2}));
+
 TEST_F(InGameBelieverTest, TwoWaitersOnOneStockTakeItOneAfterTheOther) {
     World({{kSawmill, 0}, {kQuarry, 2}});
     InGameBeliever& first = At(kQuarry, 0);
