@@ -3,6 +3,7 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/PopupBattle.h"
@@ -163,6 +164,12 @@ void CheckTextClear(gametest::GameHarness& game, TutorialEntityClickWait& tap, W
     }
     if (!layered) {
         return;
+    }
+    // The scenario's dim stands over the screen it points into.
+    const TutorialMap* map = gametest::RunningMap(game);
+    const eng::Canvas* dim = map != nullptr ? map->GetComponent<eng::Canvas>() : nullptr;
+    if (dim == nullptr || dim->sortingOrder <= screen->SortingOrder()) {
+        walk.covering.push_back(what + ": the dim under " + screen->Name());
     }
     for (eng::Text* label : screen->gameObject()->GetComponentsInChildren<eng::Text>()) {
         eng::Rect r;

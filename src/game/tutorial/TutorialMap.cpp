@@ -48,19 +48,23 @@ void TutorialMap::Awake() {
     if (eng::Transform* lock = transform()->Find("TouchLock")) {
         touchLockObj = lock->gameObject();
     }
-    canvas_ = GetComponent<eng::Canvas>();
-    if (canvas_.Get() != nullptr) {
-        ownOrder_ = canvas_->sortingOrder;
-    }
 }
 
 // The player may open Settings while a step leaves the HUD free; it then covers the scenario (dim, text,
 // Skip and all) until it closes, so the scenario's canvas goes just under it and ignores the taps meant
 // for it.
 void TutorialMap::LateUpdate() {
+    if (canvas_.Get() == nullptr) {
+        // Read once the template stands whole: its canvas and the order it was made with.
+        canvas_ = GetComponent<eng::Canvas>();
+        if (canvas_.Get() == nullptr) {
+            return;
+        }
+        ownOrder_ = canvas_->sortingOrder;
+    }
     GameRoot* root = GameRoot::Instance();
     eng::Canvas* canvas = canvas_.Get();
-    if (root == nullptr || canvas == nullptr) {
+    if (root == nullptr) {
         return;
     }
     UISystem& ui = root->UISystem();
