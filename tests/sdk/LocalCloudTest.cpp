@@ -4,6 +4,8 @@
 #include "support/engine/HostileFiles.h"
 #include "support/engine/Watchdog.h"
 
+#include <nlohmann/json.hpp>
+
 #include <gtest/gtest.h>
 
 #include <condition_variable>
