@@ -15,6 +15,8 @@ int TemplateLoader(const std::uint8_t* data, std::size_t size);
 int PrefsFile(const std::uint8_t* data, std::size_t size);
 int ReferenceClockHeader(const std::uint8_t* data, std::size_t size);
 int CountryAnswer(const std::uint8_t* data, std::size_t size);
+int SharedJsonFile(const std::uint8_t* data, std::size_t size);
+int StoreOrders(const std::uint8_t* data, std::size_t size);
 
 } // namespace fuzz
 

@@ -27,6 +27,8 @@ TEST(FuzzCorpusTest, EveryTargetTakesItsWholeCorpus) {
         {"prefs_file", fuzz::PrefsFile},
         {"reference_clock", fuzz::ReferenceClockHeader},
         {"country_answer", fuzz::CountryAnswer},
+        {"shared_json_file", fuzz::SharedJsonFile},
+        {"store_orders", fuzz::StoreOrders},
     };
     const std::filesystem::path root = std::filesystem::path(PELLORIN_SOURCE_DIR) / "fuzz" / "corpus";
     for (const Target& target : targets) {

@@ -114,6 +114,15 @@ def pop_in(scale_from=0.7):
          "EaseType": 27}]}
 
 
+def spin(seconds_per_turn=8.0):
+    """Turns its object for as long as it is shown: the rays and glows behind a revealed manager."""
+    third = seconds_per_turn / 3
+    return {"type": "TweenScriptComponent", "AutoPlay": False, "OnEnablePlay": True, "LoopType": 1, "Tweens": [
+        {"TweenType": 11, "To": [0, 0, -120], "Duration": third, "EaseType": 1},
+        {"TweenType": 11, "To": [0, 0, -240], "Duration": third, "EaseType": 1},
+        {"TweenType": 11, "To": [0, 0, -360], "Duration": third, "EaseType": 1}]}
+
+
 def punch():
     """Played by code when a value grows."""
     return {"type": "TweenScriptComponent", "AutoPlay": False, "Tweens": [
@@ -549,7 +558,8 @@ def page_gacha_info():
     ]
 
     def glow(name, sprite):
-        return node(name, rect((0, 240), (900, 900)), [image(MANAGER + sprite, aspect=True), pop_in(0.5)], active=False)
+        return node(name, rect((0, 240), (900, 900)), [image(MANAGER + sprite, aspect=True), pop_in(0.5), spin()],
+                    active=False)
 
     def stat(i, x, icon):
         return node(f"Stat_{i}", rect((x, 0), (300, 90)), [image("Common_Frame_Toast", "#FFFFFF30", sliced=True)], [
@@ -578,7 +588,8 @@ def page_gacha_info():
                 glow("EpicGlow", "Manager_Bg_Epic"),
                 glow("LegendGlow", "Manager_Bg_Legend"),
                 node("IntroView", stretch(), None, [
-                    node("Glow", rect((0, 200), (760, 760)), [image("Fx_Ring", "#FFF8E866", aspect=True), pop_in(0.3)]),
+                    node("Glow", rect((0, 200), (760, 760)), [image("Fx_Ring", "#FFF8E866", aspect=True), pop_in(0.3),
+                                                              spin(6.0)]),
                     node("img_Intro_Character", rect((0, 200), (560, 560)),
                          [image(MANAGER + "Manager_Character_1", "#120E1CFF", aspect=True), pop_in(0.6)]),
                     label("Tap", "str_manager_tap", (0, -300), (900, 90), 52, CREAM, True),
@@ -589,7 +600,7 @@ def page_gacha_info():
                 ], active=False),
                 node("LegendView", stretch(), None, [
                     node("Rays", rect((0, 200), (1000, 1000)), [image(MANAGER + "Manager_Bg_Legend", aspect=True),
-                                                                 pop_in(0.2)]),
+                                                                 pop_in(0.2), spin(4.0)]),
                     label("Arrives", "str_manager_legend_arrives", (0, -380), (1000, 110), 72, GOLD, True),
                     node("text_Comment", rect((0, -520), (900, 160)), [text("", 40, CREAM, CENTER, True)]),
                 ], active=False),
@@ -636,7 +647,8 @@ def page_gacha():
     ]
 
     def glow(name, sprite):
-        return node(name, rect((0, 120), (900, 900)), [image(MANAGER + sprite, aspect=True), pop_in(0.4)], active=False)
+        return node(name, rect((0, 120), (900, 900)), [image(MANAGER + sprite, aspect=True), pop_in(0.4), spin()],
+                    active=False)
 
     return {
         "name": "PageGacha",
