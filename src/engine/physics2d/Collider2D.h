@@ -4,6 +4,7 @@
 #include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -54,6 +55,7 @@ private:
     void Unregister();
 
     uint64_t enableSequence_ = 0;
+    size_t registryIndex_ = 0; // where the registry holds it while enabled
     mutable bool warned_ = false;
 };
 

@@ -24,8 +24,8 @@ public:
     // Live colliders in no particular order (queries sort their results).
     template <class Fn>
     void ForEach(Fn&& fn) const {
-        for (const auto& ref : colliders_) {
-            if (Collider2D* c = ref.Get()) {
+        for (const Entry& entry : colliders_) {
+            if (Collider2D* c = entry.ref.Get()) {
                 fn(*c);
             }
         }
@@ -38,7 +38,16 @@ public:
     void OnShutdown() override;
 
 private:
-    std::vector<Ref<Collider2D>> colliders_;
+    // The handle's slot and generation name the collider even after its handle reads null (a collider
+    // leaving from its destructor), so it is found without a scan.
+    struct Entry {
+        Ref<Collider2D> ref;
+        uint32_t slot = 0;
+        uint32_t generation = 0;
+    };
+    size_t IndexOf(const Collider2D& collider) const;
+
+    std::vector<Entry> colliders_;
     OrderProvider orderProvider_;
     uint64_t nextSequence_ = 1;
 };

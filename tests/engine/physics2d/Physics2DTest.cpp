@@ -112,6 +112,33 @@ TEST(Physics2DTest, OnlyEnabledCollidersOnActiveObjectsCount) {
     }
 }
 
+// Colliders leave from anywhere in the list, by every way out, and come back: the queries keep exactly the
+// others, in their usual order.
+TEST(Physics2DTest, CollidersLeavingInAnyOrderLeaveTheRestFindable) {
+    Engine engine;
+    auto* parent = GameObject::Create("parent");
+    std::vector<BoxCollider2D*> all;
+    for (int i = 0; i < 8; ++i) {
+        all.push_back(
+            Place("c" + std::to_string(i), {0, 0, static_cast<float>(i)}, i >= 6 ? parent->transform() : nullptr));
+    }
+    all[0]->SetEnabled(false);                      // the first joined
+    Object::DestroyImmediate(all[7]->gameObject()); // the last joined, gone for good
+    Object::Destroy(all[3]);                        // from the middle, at the end of the frame
+    all[2]->gameObject()->SetActive(false);
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), (NameList{"c1", "c4", "c5", "c6"}));
+    all[0]->SetEnabled(true);
+    all[2]->gameObject()->SetActive(true);
+    Object::DestroyImmediate(parent); // takes c6 with it
+    all[1]->SetEnabled(false);
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), (NameList{"c0", "c2", "c4", "c5"}));
+    all[1]->SetEnabled(true);
+    all[4]->SetEnabled(false);
+    all[4]->SetEnabled(true);
+    EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), (NameList{"c0", "c1", "c2", "c4", "c5"}));
+}
+
 TEST(Physics2DTest, ClonesJoinTheQueriesOnTop) {
     Engine engine;
     auto* original = Place("tile", {0, 0, 0});
