@@ -201,6 +201,34 @@ TEST_F(MergeTapPageTest, TheTutorialFingerMovesToTheShopRowAndBackToTheTabAfter)
 
 // ---- the trade ----
 
+TEST_F(MergeTapPageTest, TheRubyFingerGoesWhenANestArrivesAndASteadyBoardIsNotReadAgain) {
+    using RK = ConfigEnums::RecordKeys;
+    PlayAndEnter({.questStep = 2, .purse = {{CID::Ruby, 1000}}, .more = [](UserDataSystem& data, eng::DateTime) {
+                      data.SetRecordValue(RK::Tutorial_Merge_RubyMergedToHud, 1);
+                  }});
+    const auto bought = [this] { return game->Data().GetRecordValue(RK::Tutorial_Merge_SpawnerShopIdx10Bought); };
+    ASSERT_TRUE(Hud()->IsTutorialGuideShown()) << "the finger points at the spawner-shop tab";
+
+    // A ruby nest arriving on the board counts as bought: the next frame takes the finger away.
+    int tile = -1;
+    ASSERT_TRUE(Rules().AddMergeItem(kRubyNest, tile));
+    game->Step(1);
+    EXPECT_EQ(bought(), 1);
+    EXPECT_FALSE(Hud()->IsTutorialGuideShown());
+
+    // With the board unchanged the frames do not read it again, so a record cleared behind its back stays
+    // cleared and the finger comes back; the next arrival reads the board again.
+    game->Data().SetRecordValue(RK::Tutorial_Merge_SpawnerShopIdx10Bought, 0);
+    game->Step(5);
+    EXPECT_EQ(bought(), 0);
+    EXPECT_TRUE(Hud()->IsTutorialGuideShown());
+    int other = -1;
+    ASSERT_TRUE(Rules().AddMergeItem(kEmeraldNest, other));
+    game->Step(1);
+    EXPECT_EQ(bought(), 1);
+    EXPECT_FALSE(Hud()->IsTutorialGuideShown());
+}
+
 TEST_F(MergeTapPageTest, TheTradeShowsTheStockAndABoughtOfferIsNotSoldAgain) {
     PlayAndEnter({.mergeLevel = 2, .gems = 5000, .chapter = 2});
     PageMergeTap* page = TapTab(Tap::TRADE);

@@ -344,7 +344,7 @@ void Facility_Creatures::HideActiveSpeechCharacter() {
 void Facility_Creatures::RefreshMergeGuides() {
     GameRoot* root = GameRoot::Instance();
     if (HudMerge* hud = root != nullptr ? root->UISystem().GetUI<HudMerge>() : nullptr) {
-        hud->RefreshAllMergeTutorialGuides();
+        hud->UpdateMergeTutorialGuides();
     }
 }
 

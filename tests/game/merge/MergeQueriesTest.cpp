@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,48 @@ TEST_F(MergeQueriesTest, TheRubyFingerNeedsTheStageAndTheRubies) {
     Put(0, 10);
     Merge().SyncSpawnerShopTutorialRecordsFromBoard();
     EXPECT_FALSE(Merge().ShouldShowMergeRubySpawnerShopFinger());
+}
+
+TEST_F(MergeQueriesTest, TheFramelyRubyCheckReadsTheBoardOnlyOnceAnItemArrived) {
+    UseTable("Merge_Item_Info", "_index,_level,_type,_merge_next_idx\n10,1,2,11\n11,2,2,-1\n100,1,1,-1\n");
+    UseTable("Spawner_Shop", "_idx,_need_merge_quest,_need_currency_type,_need_currency_idx,_need_currency_value\n"
+                             "10,2,1,8,50\n");
+    const auto bought = [&] { return Data().GetRecordValue(RK::Tutorial_Merge_SpawnerShopIdx10Bought); };
+    const auto forget = [&] { Data().SetRecordValue(RK::Tutorial_Merge_SpawnerShopIdx10Bought, 0); };
+    int tile = -1;
+    ASSERT_TRUE(Merge().AddMergeItem(10, tile));
+    Merge().SyncSpawnerShopTutorialRecordsIfBoardChanged();
+    EXPECT_EQ(bought(), 1) << "a nest that arrives counts as bought";
+
+    // Nothing arrived since: a steady frame leaves the board alone, so a forgotten record stays forgotten.
+    forget();
+    for (int frame = 0; frame < 3; ++frame) {
+        Merge().SyncSpawnerShopTutorialRecordsIfBoardChanged();
+    }
+    EXPECT_EQ(bought(), 0);
+
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+    };
+    int other = -1;
+    const Case cases[] = {
+        {"a merge", [&] { Merge().LevelUpTileItem(tile); }},
+        {"a new creature", [&] { Merge().AddMergeItem(100, other); }},
+        {"a bubble", [&] { Merge().AddMergeBubbleItem(100, 0, other); }},
+        {"an item from the inventory", [&] { Merge().AddMergeItem(*Record().Tiledatas.Find(other), other); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        forget();
+        c.apply();
+        Merge().SyncSpawnerShopTutorialRecordsIfBoardChanged();
+        EXPECT_EQ(bought(), 1);
+    }
+    // An explicit sync always reads the board.
+    forget();
+    Merge().SyncSpawnerShopTutorialRecordsFromBoard();
+    EXPECT_EQ(bought(), 1);
 }
 
 class MergeTableChecksTest : public MergeFixture {

@@ -495,6 +495,7 @@ bool MergeSystem::AddMergeItem(int itemIdx, int& tileIdx, int createTileIdx) {
     tile->SetData(target, itemIdx, createCount, createTime, 0, false, eng::DateTime(),
                   IsMergeCountItem(itemIdx) ? 1 : 0, -1, eng::DateTime(), eng::DateTime());
     AddBestiaryData(itemIdx);
+    boardScanDue = true;
     tileIdx = target;
     return true;
 }
@@ -510,6 +511,7 @@ bool MergeSystem::AddMergeItem(const MergeTileData& itemData, int& tileIdx) {
     }
     const MergeTileData copy = itemData;
     GetTileData(target, true)->CopyItemDataFrom(copy);
+    boardScanDue = true;
     tileIdx = target;
     return true;
 }
@@ -532,6 +534,7 @@ bool MergeSystem::AddMergeBubbleItem(int itemIdx, int centerTileIdx, int& tileId
     GetTileData(target, true)
         ->SetData(target, itemIdx, createCount, createTime, 0, false, Now().AddSeconds(bubble_appearance_time), 0, -1,
                   eng::DateTime(), eng::DateTime());
+    boardScanDue = true;
     tileIdx = target;
     return true;
 }
@@ -566,6 +569,7 @@ void MergeSystem::LevelUpTileItem(int tileIdx) {
         }
     }
     AddBestiaryData(next->_index);
+    boardScanDue = true;
 }
 
 void MergeSystem::SwapTileItem(int tileIdx1, int tileIdx2) {

@@ -265,6 +265,9 @@ public:
     bool ShouldShowMergeRubySpawnerShopFinger() const;
     bool TryGetSpawnerShopTutorialFingerTargetIdx(int& shopTableIdx) const;
     void SyncSpawnerShopTutorialRecordsFromBoard();
+    // The same, but the board is scanned only when an item arrived on it since the last scan: the guides ask
+    // every frame.
+    void SyncSpawnerShopTutorialRecordsIfBoardChanged();
 
     // ---- spawner shop ----
     const Spawner_ShopData* GetSpawnerShopDataByTableIdx(int targetIdx) const;
@@ -354,6 +357,8 @@ private:
     bool mergeTutorialStep4CompletedThisSession = false;
     bool isMergeInventoryBuy = false;
     bool isLevelRewardPopupPlaying = false;
+    // Set where items arrive on the board; removals cannot bring a family onto it.
+    bool boardScanDue = true;
     std::vector<PendingLevelReward> list_PendingLevelRewards;
     eng::Ref<MergeManager> mergeManager;
 };

@@ -196,7 +196,14 @@ bool MergeSystem::TryGetSpawnerShopTutorialFingerTargetIdx(int& shopTableIdx) co
     return false;
 }
 
+void MergeSystem::SyncSpawnerShopTutorialRecordsIfBoardChanged() {
+    if (boardScanDue) {
+        SyncSpawnerShopTutorialRecordsFromBoard();
+    }
+}
+
 void MergeSystem::SyncSpawnerShopTutorialRecordsFromBoard() {
+    boardScanDue = false;
     if (!IsRecordSet(RecordKeys::Tutorial_Merge_SpawnerShopIdx10Bought) &&
         HasSpawnerShopFamilyOnBoard(SpawnerShopTutorialRubyTableIdx)) {
         GameRoot::Instance()->UserData().SetRecordValue(RecordKeys::Tutorial_Merge_SpawnerShopIdx10Bought, 1);

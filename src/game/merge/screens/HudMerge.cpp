@@ -436,12 +436,20 @@ bool HudMerge::IsMergeTutorialRunning() const {
 }
 
 void HudMerge::RefreshAllMergeTutorialGuides() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->MergeSystem().SyncSpawnerShopTutorialRecordsFromBoard();
+        ApplyMergeTutorialGuides(root->MergeSystem());
     }
-    MergeSystem& rules = root->MergeSystem();
-    rules.SyncSpawnerShopTutorialRecordsFromBoard();
+}
+
+void HudMerge::UpdateMergeTutorialGuides() {
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->MergeSystem().SyncSpawnerShopTutorialRecordsIfBoardChanged();
+        ApplyMergeTutorialGuides(root->MergeSystem());
+    }
+}
+
+void HudMerge::ApplyMergeTutorialGuides(MergeSystem& rules) {
     if (IsMergeTutorialRunning()) {
         return;
     }

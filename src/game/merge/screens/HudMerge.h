@@ -21,6 +21,7 @@ class HudGoods;
 class HudPackageGroup;
 class Item_MergeMission;
 class MergeReward_Gauge;
+class MergeSystem;
 class PageMergeTap;
 
 namespace eng {
@@ -111,7 +112,10 @@ public:
     bool IsTutorialGuideDragShown() const;
     eng::Vector3 TutorialGuidePos() const;
     eng::Sprite* TutorialGuideDragIcon() const;
+    // After an event: reads the whole board again.
     void RefreshAllMergeTutorialGuides();
+    // Each frame: reads the board only once an item arrived on it.
+    void UpdateMergeTutorialGuides();
     void CheckStartItemShopTutorial();
     void CheckUnlockContents();
     bool IsSpawnerShopFingerSuppressed() const { return _suppressSpawnerShopHudFingerForPopup; }
@@ -146,6 +150,7 @@ private:
     void RemoveMissionTimer();
     void OnUpdateMissionTimer();
     bool IsMergeTutorialRunning() const;
+    void ApplyMergeTutorialGuides(MergeSystem& rules);
 
     bool _suppressSpawnerShopHudFingerForPopup = false;
     eng::CompositeDisposable disposable;
