@@ -172,6 +172,51 @@ protected:
     std::unique_ptr<GameHarness> game;
 };
 
+// Corners in world space: bottom-left and top-right.
+struct Box {
+    float x0, y0, x1, y1;
+    bool Crosses(const Box& o) const { return o.x0 < x1 && x0 < o.x1 && o.y0 < y1 && y0 < o.y1; }
+    bool Holds(const Box& o) const {
+        constexpr float kSlack = 0.5f;
+        return o.x0 >= x0 - kSlack && o.y0 >= y0 - kSlack && o.x1 <= x1 + kSlack && o.y1 <= y1 + kSlack;
+    }
+};
+
+Box BoxOf(const eng::Transform* t) {
+    eng::Vector3 c[4];
+    static_cast<const eng::RectTransform*>(t)->GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+// The weapon tab stands between the page's currency counters and its tabs: the rifle's name, its panel, the
+// grade toggles and the rifle cards clear of both, on the screen.
+TEST_F(SniperLobbyTabsTest, TheWeaponTabKeepsClearOfTheCurrencyCountersAndTheTabs) {
+    TapTab(PageSniperMain::E_SNIPER_LOBBY::WEAPON);
+    SniperContents_Weapon* tab = WeaponTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(Shown(tab->text_Name));
+    EXPECT_FALSE(TextOf(tab->text_Name).empty());
+    const eng::Transform* page = Lobby()->transform();
+    const eng::Transform* goods = page->Find("Body/Goods");
+    const eng::Transform* tabs = page->Find("Body/Tabs");
+    ASSERT_NE(goods, nullptr);
+    ASSERT_NE(tabs, nullptr);
+    const Box screen = BoxOf(Lobby()->GetComponentInParent<eng::Canvas>()->rootCanvas()->transform());
+    const eng::Transform* detail = tab->text_Name->transform()->Parent();
+    const eng::Transform* parts[] = {tab->text_Name->transform(), detail, tab->list_Toggles[0]->transform()->Parent(),
+                                     tab->obj_Weapon_Rare->transform()};
+    for (const eng::Transform* part : parts) {
+        const Box box = BoxOf(part);
+        EXPECT_TRUE(screen.Holds(box)) << part->gameObject()->Name() << " runs off the screen";
+        EXPECT_FALSE(BoxOf(tabs).Crosses(box)) << part->gameObject()->Name() << " runs under the tabs";
+        for (int i = 0; i < goods->ChildCount(); ++i) {
+            const eng::Transform* counter = goods->GetChild(i);
+            EXPECT_FALSE(BoxOf(counter).Crosses(box))
+                << part->gameObject()->Name() << " runs under " << counter->gameObject()->Name();
+        }
+    }
+}
+
 TEST_F(SniperLobbyTabsTest, TheRareCardsShowWhatEachRifleNeedsAndOnlyOpenOnesEquip) {
     TapTab(PageSniperMain::E_SNIPER_LOBBY::WEAPON);
     SniperContents_Weapon* tab = WeaponTab();
