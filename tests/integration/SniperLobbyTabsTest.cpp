@@ -55,6 +55,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -92,14 +93,21 @@ bool Shown(const eng::Ref<T>& ref) {
 class SniperLobbyTabsTest : public ::testing::Test {
 protected:
     void SetUp() override { Start(nullptr); }
-    void Start(eng::Renderer* renderer) {
+    // language: the player's (en, ko, es, ja, ru, vi); the save's own when empty.
+    void Start(eng::Renderer* renderer, std::string language = {}) {
         gametest::HarnessOptions options;
-        ASSERT_TRUE(
-            gametest::WriteWorldSave(folder.Path(), options.startUtc, [](UserDataSystem& data, eng::DateTime now) {
+        ASSERT_TRUE(gametest::WriteWorldSave(
+            folder.Path(), options.startUtc, [language](UserDataSystem& data, eng::DateTime now) {
                 WorldSampleSave::Fill(data, now);
                 data.CurMode->StageData.Missiondata.Chapter.SetValue(2);
+                if (!language.empty()) {
+                    data.Language = static_cast<int>(ConfigEnums::LanguageFromName(language));
+                }
             }));
         options.dataFolder = folder.Path();
+        if (!language.empty()) {
+            options.locale = language;
+        }
         game = std::make_unique<GameHarness>(options);
         if (renderer != nullptr) {
             game->Engine().Service<eng::RenderService>().SetRenderer(renderer);
@@ -573,14 +581,23 @@ TEST(SniperUpgradeFocus, TheNextNodeSitsMidView) {
     }
 }
 
-// Draws both tabs through the real renderer. Set PELLORIN_SNIPER_SCREENSHOTS to a folder to keep them.
+// Draws both tabs through the real renderer. Set PELLORIN_SNIPER_SCREENSHOTS to a folder to keep them,
+// PELLORIN_SNIPER_SCREEN (WxH, 540x960 unless given) and PELLORIN_SNIPER_LANGUAGE (en, ru, ...) to pick the
+// window and the language.
 class SniperLobbyTabsScreenshotTest : public SniperLobbyTabsTest {
 protected:
     void SetUp() override {
         eng::SdlRenderer::Options options;
         options.mode = eng::SdlRenderer::Mode::Offscreen;
+        if (const char* size = std::getenv("PELLORIN_SNIPER_SCREEN"); size != nullptr) {
+            int w = 0, h = 0;
+            if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+                options.size = {w, h};
+            }
+        }
         renderer = std::make_unique<eng::SdlRenderer>(options);
-        Start(renderer.get());
+        const char* language = std::getenv("PELLORIN_SNIPER_LANGUAGE");
+        Start(renderer.get(), language != nullptr ? language : "");
     }
     void TearDown() override { game.reset(); }
     void Shot(const std::string& name) {
