@@ -1,15 +1,19 @@
 // Writes a mid-game idle world save (see WorldSampleSave) into a data folder, for `scripts/run --data-dir`:
-//   build/ci/tools/world_sample_save DIR [ASSETS] [--chapter-done] [--language CODE]
-// With --chapter-done every mission of the sample's chapter is cleared; --language (en, ko, es, ja, ru, vi)
-// picks the player's language, so screenshots show each one.
+//   build/ci/tools/world_sample_save DIR [ASSETS] [--chapter-done] [--chapter N] [--language CODE]
+// With --chapter-done every mission of the sample's chapter is cleared; --chapter N puts the sample at the
+// start of chapter N instead (no mission cleared), for the screens of later chapters; --language (en, ko, es,
+// ja, ru, vi) picks the player's language, so screenshots show each one.
 // ASSETS defaults to $PELLORIN_ASSETS, else ./assets.
 #include "engine/assets/AssetService.h"
 #include "engine/base/DateTime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DataFolder.h"
+#include "game/data/MissionData.h"
+#include "game/data/StageData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
+#include "game/framework/TableRowsWorld.h"
 #include "game/framework/Tables.h"
 #include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
@@ -23,8 +27,14 @@
 int main(int argc, char** argv) {
     bool chapterDone = false;
     std::string language;
+    int chapter = 0;
     for (bool more = true; more;) {
         more = false;
+        if (argc > 3 && std::string(argv[argc - 2]) == "--chapter") {
+            chapter = std::atoi(argv[argc - 1]);
+            argc -= 2;
+            more = true;
+        }
         if (argc > 3 && std::string(argv[argc - 2]) == "--language") {
             language = argv[argc - 1];
             argc -= 2;
@@ -37,7 +47,8 @@ int main(int argc, char** argv) {
         }
     }
     if (argc < 2 || argc > 3) {
-        std::fprintf(stderr, "usage: %s DATA_DIR [ASSETS_DIR] [--chapter-done] [--language CODE]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s DATA_DIR [ASSETS_DIR] [--chapter-done] [--chapter N] [--language CODE]\n",
+                     argv[0]);
         return 2;
     }
     const std::filesystem::path folder = argv[1];
@@ -66,6 +77,18 @@ int main(int argc, char** argv) {
         WorldSampleSave::FillChapterDone(data, eng::DateTime::NowFromSystem());
     } else {
         WorldSampleSave::Fill(data, eng::DateTime::NowFromSystem());
+    }
+    if (chapter != 0) {
+        const Table<Chapter_InfoData>* chapters = Tables::Instance()->GetTable<Chapter_InfoData>();
+        if (chapters == nullptr || chapters->GetData(chapter) == nullptr) {
+            std::fprintf(stderr, "world_sample_save: there is no chapter %d\n", chapter);
+            return 2;
+        }
+    }
+    if (chapter > 0 && data.CurMode != nullptr) {
+        MissionData& missions = data.CurMode->StageData.Missiondata;
+        missions.Chapter.SetValue(chapter);
+        missions.Chaptermissions.clear();
     }
     if (!language.empty()) {
         data.Language = static_cast<int>(ConfigEnums::LanguageFromName(language));

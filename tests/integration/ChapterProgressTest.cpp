@@ -1,5 +1,8 @@
 #include "engine/core/GameObject.h"
+#include "engine/platform/PlatformTestSupport.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsWorld.h"
@@ -9,12 +12,18 @@
 #include "game/platform/PopupReview.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
+#include "game/samples/WorldSampleSave.h"
+#include "game/shop/ItemShopPackage.h"
+#include "game/shop/PopupPackage.h"
 #include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/HUDTotal.h"
+#include "game/world_ui/HudChapterMission.h"
 #include "game/world_ui/MissionSystem.h"
 #include "game/world_ui/PopupContentsUnlock.h"
 #include "game/world_ui/PopupNewChapter.h"
 #include "game/world_ui/TaskMissionSystem.h"
 #include "support/game/GameHarness.h"
+#include "support/game/WorldSample.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +162,68 @@ TEST(ChapterProgressTest, TheReviewRequestOfChapterThreeWaitsForTheChaptersAnnou
     // Whatever else the new chapter offers (its package) the player closes; the review comes after.
     ASSERT_TRUE(CloseOffersUntil(game, [&] { return Shown<PopupReview>(game) != nullptr; }));
     EXPECT_EQ(Shown<PopupNewChapter>(game), nullptr);
+}
+
+// Corners in world space: bottom-left and top-right.
+struct Box {
+    float x0, y0, x1, y1;
+    bool Holds(const Box& o) const {
+        constexpr float kSlack = 0.5f;
+        return o.x0 >= x0 - kSlack && o.y0 >= y0 - kSlack && o.x1 <= x1 + kSlack && o.y1 <= y1 + kSlack;
+    }
+    bool Crosses(const Box& o) const { return o.x0 < x1 && x0 < o.x1 && o.y0 < y1 && y0 < o.y1; }
+};
+
+Box BoxOf(const eng::GameObject* object) {
+    eng::Vector3 c[4];
+    static_cast<const eng::RectTransform*>(object->transform())->GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+// On the chapter-done sample the player taps the strip's complete button and closes the new-chapter popup:
+// chapter 3 offers both doubling packages, and both cards stand whole inside the offer's panel.
+TEST(ChapterProgressTest, TheNewChaptersOfferShowsBothPackageCardsInsideItsPanel) {
+    eng::TempDir folder;
+    gametest::HarnessOptions options;
+    options.dataFolder = folder.Path();
+    ASSERT_TRUE(gametest::WriteWorldSave(folder.Path(), options.startUtc, [](UserDataSystem& data, eng::DateTime at) {
+        WorldSampleSave::FillChapterDone(data, at);
+    }));
+    GameHarness game(options);
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.StepUntil([&] {
+        const ::Loading* loading = game.Root().Loading();
+        return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
+               !loading->gameObject()->activeSelf() && game.Root().HudTotal() != nullptr;
+    }));
+    game.Root().UISystem().ClosePopupAll();
+    game.StepSeconds(1);
+    HudChapterMission& strip = *game.Root().HudTotal()->hud_ChapterMission;
+    ASSERT_TRUE(strip.btn_ChapterComplete->gameObject()->activeInHierarchy());
+    ASSERT_TRUE(game.Tap(strip.btn_ChapterComplete->gameObject()));
+    ASSERT_TRUE(game.StepUntil([&] { return Shown<PopupNewChapter>(game) != nullptr; }));
+    game.StepSeconds(0.6);
+    ASSERT_TRUE(game.Tap(kMainUI + "PopupNewChapter/Panel/btn_OK"));
+    ASSERT_TRUE(game.StepUntil([&] {
+        const PopupPackage* offer = Shown<PopupPackage>(game);
+        return offer != nullptr && offer->Cards().size() == 2;
+    }));
+    game.StepSeconds(1);
+    EXPECT_EQ(game.Root().MissionSystem().GetChapter(), 3);
+    PopupPackage& offer = *Shown<PopupPackage>(game);
+    const Box panel = BoxOf(offer.tr_Contents->Parent()->gameObject());
+    const Box screen =
+        BoxOf(offer.tr_Contents->gameObject()->GetComponentInParent<eng::Canvas>()->rootCanvas()->gameObject());
+    EXPECT_TRUE(screen.Holds(panel)) << "the offer's panel runs off the screen";
+    const std::vector<ItemShopPackage*> cards = offer.Cards();
+    ASSERT_EQ(cards.size(), 2u);
+    for (const ItemShopPackage* card : cards) {
+        ASSERT_TRUE(card->gameObject()->activeInHierarchy()) << card->packageIdx;
+        EXPECT_TRUE(panel.Holds(BoxOf(card->gameObject()))) << "card " << card->packageIdx << " leaves the panel";
+    }
+    EXPECT_FALSE(BoxOf(cards[0]->gameObject()).Crosses(BoxOf(cards[1]->gameObject())));
+    // The second card's buy button is there for a finger.
+    EXPECT_TRUE(game.Tap(cards[1]->btn_Purchase->gameObject()));
 }
 
 } // namespace

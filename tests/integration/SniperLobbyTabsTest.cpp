@@ -55,6 +55,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -92,14 +93,21 @@ bool Shown(const eng::Ref<T>& ref) {
 class SniperLobbyTabsTest : public ::testing::Test {
 protected:
     void SetUp() override { Start(nullptr); }
-    void Start(eng::Renderer* renderer) {
+    // language: the player's (en, ko, es, ja, ru, vi); the save's own when empty.
+    void Start(eng::Renderer* renderer, std::string language = {}) {
         gametest::HarnessOptions options;
-        ASSERT_TRUE(
-            gametest::WriteWorldSave(folder.Path(), options.startUtc, [](UserDataSystem& data, eng::DateTime now) {
+        ASSERT_TRUE(gametest::WriteWorldSave(
+            folder.Path(), options.startUtc, [language](UserDataSystem& data, eng::DateTime now) {
                 WorldSampleSave::Fill(data, now);
                 data.CurMode->StageData.Missiondata.Chapter.SetValue(2);
+                if (!language.empty()) {
+                    data.Language = static_cast<int>(ConfigEnums::LanguageFromName(language));
+                }
             }));
         options.dataFolder = folder.Path();
+        if (!language.empty()) {
+            options.locale = language;
+        }
         game = std::make_unique<GameHarness>(options);
         if (renderer != nullptr) {
             game->Engine().Service<eng::RenderService>().SetRenderer(renderer);
@@ -171,6 +179,51 @@ protected:
     eng::TempDir folder;
     std::unique_ptr<GameHarness> game;
 };
+
+// Corners in world space: bottom-left and top-right.
+struct Box {
+    float x0, y0, x1, y1;
+    bool Crosses(const Box& o) const { return o.x0 < x1 && x0 < o.x1 && o.y0 < y1 && y0 < o.y1; }
+    bool Holds(const Box& o) const {
+        constexpr float kSlack = 0.5f;
+        return o.x0 >= x0 - kSlack && o.y0 >= y0 - kSlack && o.x1 <= x1 + kSlack && o.y1 <= y1 + kSlack;
+    }
+};
+
+Box BoxOf(const eng::Transform* t) {
+    eng::Vector3 c[4];
+    static_cast<const eng::RectTransform*>(t)->GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+// The weapon tab stands between the page's currency counters and its tabs: the rifle's name, its panel, the
+// grade toggles and the rifle cards clear of both, on the screen.
+TEST_F(SniperLobbyTabsTest, TheWeaponTabKeepsClearOfTheCurrencyCountersAndTheTabs) {
+    TapTab(PageSniperMain::E_SNIPER_LOBBY::WEAPON);
+    SniperContents_Weapon* tab = WeaponTab();
+    ASSERT_NE(tab, nullptr);
+    ASSERT_TRUE(Shown(tab->text_Name));
+    EXPECT_FALSE(TextOf(tab->text_Name).empty());
+    const eng::Transform* page = Lobby()->transform();
+    const eng::Transform* goods = page->Find("Body/Goods");
+    const eng::Transform* tabs = page->Find("Body/Tabs");
+    ASSERT_NE(goods, nullptr);
+    ASSERT_NE(tabs, nullptr);
+    const Box screen = BoxOf(Lobby()->GetComponentInParent<eng::Canvas>()->rootCanvas()->transform());
+    const eng::Transform* detail = tab->text_Name->transform()->Parent();
+    const eng::Transform* parts[] = {tab->text_Name->transform(), detail, tab->list_Toggles[0]->transform()->Parent(),
+                                     tab->obj_Weapon_Rare->transform()};
+    for (const eng::Transform* part : parts) {
+        const Box box = BoxOf(part);
+        EXPECT_TRUE(screen.Holds(box)) << part->gameObject()->Name() << " runs off the screen";
+        EXPECT_FALSE(BoxOf(tabs).Crosses(box)) << part->gameObject()->Name() << " runs under the tabs";
+        for (int i = 0; i < goods->ChildCount(); ++i) {
+            const eng::Transform* counter = goods->GetChild(i);
+            EXPECT_FALSE(BoxOf(counter).Crosses(box))
+                << part->gameObject()->Name() << " runs under " << counter->gameObject()->Name();
+        }
+    }
+}
 
 TEST_F(SniperLobbyTabsTest, TheRareCardsShowWhatEachRifleNeedsAndOnlyOpenOnesEquip) {
     TapTab(PageSniperMain::E_SNIPER_LOBBY::WEAPON);
@@ -528,14 +581,23 @@ TEST(SniperUpgradeFocus, TheNextNodeSitsMidView) {
     }
 }
 
-// Draws both tabs through the real renderer. Set PELLORIN_SNIPER_SCREENSHOTS to a folder to keep them.
+// Draws both tabs through the real renderer. Set PELLORIN_SNIPER_SCREENSHOTS to a folder to keep them,
+// PELLORIN_SNIPER_SCREEN (WxH, 540x960 unless given) and PELLORIN_SNIPER_LANGUAGE (en, ru, ...) to pick the
+// window and the language.
 class SniperLobbyTabsScreenshotTest : public SniperLobbyTabsTest {
 protected:
     void SetUp() override {
         eng::SdlRenderer::Options options;
         options.mode = eng::SdlRenderer::Mode::Offscreen;
+        if (const char* size = std::getenv("PELLORIN_SNIPER_SCREEN"); size != nullptr) {
+            int w = 0, h = 0;
+            if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+                options.size = {w, h};
+            }
+        }
         renderer = std::make_unique<eng::SdlRenderer>(options);
-        Start(renderer.get());
+        const char* language = std::getenv("PELLORIN_SNIPER_LANGUAGE");
+        Start(renderer.get(), language != nullptr ? language : "");
     }
     void TearDown() override { game.reset(); }
     void Shot(const std::string& name) {

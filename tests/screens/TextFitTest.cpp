@@ -23,7 +23,9 @@
 #include "game/battle/PopupBattleEntry.h"
 #include "game/battle/PopupBattleResult.h"
 #include "game/battle/PopupBattleSweep.h"
+#include "game/data/MissionData.h"
 #include "game/data/PopupSaveLoad.h"
+#include "game/data/StageData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Config.h"
 #include "game/framework/UISystem.h"
@@ -83,6 +85,7 @@
 #include "game/seasonal/screens/PopupSeasonalModifyInfo.h"
 #include "game/seasonal/screens/PopupSeasonalOffline.h"
 #include "game/seasonal/screens/PopupSeasonalReward.h"
+#include "game/shop/ItemShopPackage.h"
 #include "game/shop/PageAdsPackage.h"
 #include "game/shop/PagePiggyBankInfo.h"
 #include "game/shop/PageShop.h"
@@ -140,13 +143,50 @@ struct ScreenEntry {
     std::function<void(UISystem&)> open;
     std::function<UIBase*(UISystem&)> find;
     std::function<void(UISystem&)> close;
+    // What the open screen lacks that the game would have filled in, empty when it shows it all.
+    std::function<std::string(UIBase&)> missing;
 };
 
 // fill gives the screen what the game gives it when it opens it (offers, a list), so that its cards show.
 template <class T>
 ScreenEntry Screen(std::function<void(T*)> fill = {}) {
-    return {UISystem::GetUIPath<T>(), [fill](UISystem& ui) { ui.OpenUI<T>(fill); },
-            [](UISystem& ui) -> UIBase* { return ui.GetUI<T>(); }, [](UISystem& ui) { ui.CloseUI<T>(); }};
+    return {UISystem::GetUIPath<T>(),
+            [fill](UISystem& ui) { ui.OpenUI<T>(fill); },
+            [](UISystem& ui) -> UIBase* { return ui.GetUI<T>(); },
+            [](UISystem& ui) { ui.CloseUI<T>(); },
+            {}};
+}
+
+// The offer a new chapter makes: both packages, opened as chapter three begins (their contents open with it;
+// before that their cards keep hidden), and back to the sample's chapter after.
+ScreenEntry ChapterPackageOffer() {
+    static constexpr int kOfferChapter = 3;
+    auto before = std::make_shared<int>(0);
+    ScreenEntry entry = Screen<PopupPackage>([](PopupPackage* popup) {
+        popup->SetPackages({static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_CURRENCY_2X),
+                            static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_MERGE_CURRENCY_2X)},
+                           InAppPurchaseLocation::popup);
+    });
+    auto chapter = []() -> eng::ReactiveProperty<int>& {
+        return GameRoot::Instance()->UserData().CurMode->StageData.Missiondata.Chapter;
+    };
+    entry.open = [open = entry.open, before, chapter](UISystem& ui) {
+        *before = chapter().Value();
+        chapter().SetValue(kOfferChapter);
+        open(ui);
+    };
+    entry.close = [close = entry.close, before, chapter](UISystem& ui) {
+        close(ui);
+        chapter().SetValue(*before);
+    };
+    entry.missing = [](UIBase& screen) -> std::string {
+        size_t shown = 0;
+        for (const ItemShopPackage* card : static_cast<PopupPackage&>(screen).Cards()) {
+            shown += card->gameObject()->activeInHierarchy() ? 1 : 0;
+        }
+        return shown == 2 ? std::string() : "shows " + std::to_string(shown) + " of its 2 offer cards";
+    };
+    return entry;
 }
 
 // Every page, popup and mode HUD template; the main HUD and the loading page are up in the world already.
@@ -209,12 +249,7 @@ const std::vector<ScreenEntry>& Screens() {
         Screen<PopupOfflineNotice>(),
         Screen<PopupOfflineRewards>(),
         Screen<PopupOption>(),
-        // Two offers side by side, as a new chapter shows them.
-        Screen<PopupPackage>([](PopupPackage* popup) {
-            popup->SetPackages({static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_CURRENCY_2X),
-                                static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_MERGE_CURRENCY_2X)},
-                               InAppPurchaseLocation::popup);
-        }),
+        ChapterPackageOffer(),
         Screen<PopupPassPurchase>(),
         Screen<PopupPiggyBank>(),
         Screen<PopupPurchaseFeedback>(),
@@ -561,6 +596,10 @@ TEST_P(TextFitTest, EveryActiveTextOfEveryScreenFitsItsRect) {
             60);
         game.Step(20);
         if (UIBase* open = screen.find(ui); open != nullptr && open->gameObject()->activeInHierarchy()) {
+            if (screen.missing) {
+                const std::string lacks = screen.missing(*open);
+                EXPECT_TRUE(lacks.empty()) << kLanguages[language] << ": " << screen.address << " " << lacks;
+            }
             check.Measure(open->gameObject(), screen.address);
             shot(screen.address);
             // A dropdown's list exists only while it is open.

@@ -441,10 +441,11 @@ def item_shop_package():
 
 
 def popup_package():
-    return popup("PopupPackage", {"tr_Contents": "Panel/tr_Contents"}, (1040, 1000), [
+    # Tall enough for the two cards a new chapter offers, one above the other (2 x 520 and the spacing).
+    return popup("PopupPackage", {"tr_Contents": "Panel/tr_Contents"}, (1040, 1320), [
         close_icon(),
-        label("Title", "str_popup_package_title", (0, 410), (860, 90), 54, INK, True),
-        node("tr_Contents", rect((0, -40), (1000, 760)), [
+        label("Title", "str_popup_package_title", (0, 570), (860, 90), 54, INK, True),
+        node("tr_Contents", rect((0, -50), (1000, 1100)), [
             {"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": 4, "childForceExpandWidth": False,
              "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}]),
     ])

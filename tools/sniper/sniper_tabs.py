@@ -61,7 +61,7 @@ def _epic_card(ui, at, i):
 
 
 def _grid(ui, name, cell, cards, active):
-    return ui.ui(name, ui.rect((0, -1420), (1020, 560), (0.5, 1)),
+    return ui.ui(name, ui.rect((0, -1470), (1020, 560), (0.5, 1)),
                  [{"type": "GridLayoutGroup", "cellSize": list(cell), "spacing": [16, 16], "childAlignment": 1}],
                  cards, active=active)
 
@@ -82,7 +82,8 @@ def weapon_panel(ui, at):
             "list_EpicItems": [at + f"obj_Weapon_Epic/Card_{i}" for i in range(EPIC_CARDS)]}
     pips = [ui.ui(f"Level_{i}", ui.rect((-(LEVEL_PIPS - 1) * 30 + i * 60, 0), (46, 46)),
                   [ui.image("Common_Icon_Level_Disable")]) for i in range(LEVEL_PIPS)]
-    detail = ui.ui("Detail", ui.rect((0, -620), (1000, 700), (0.5, 1)),
+    # Below the page's currency counters (their row ends 321 below the top), so the rifle's name stays clear.
+    detail = ui.ui("Detail", ui.rect((0, -680), (1000, 700), (0.5, 1)),
                    [ui.image("Common_Frame_Panel", NIGHT + "E0", sliced=True)], [
         ui.ui("text_Name", ui.rect((0, 300), (900, 70)), ui.text(50, "#F2B632", True)),
         ui.ui("obj_UpgradeEff", ui.rect((0, 180), (600, 220)), [ui.image(color="#F2B63250")], active=False),
@@ -105,7 +106,7 @@ def weapon_panel(ui, at):
             ui.ui("text_Value", ui.rect((0, 0), (180, 60)), ui.text(34, "#FFFFFF", True))]), active=False),
     ])
     detail["children"][-1]["components"].append({"type": "ButtonAdsTicket", "text_Value": d + "btn_Ads/text_Value", "img_Icon": None})
-    grades = ui.ui("Grades", ui.rect((0, -1050), (700, 90), (0.5, 1)), [{"type": "ToggleGroup"}], [
+    grades = ui.ui("Grades", ui.rect((0, -1100), (700, 90), (0.5, 1)), [{"type": "ToggleGroup"}], [
         ui.ui(f"Grade_{i}", ui.rect((-170 + 340 * i, 0), (320, 86)),
               [ui.image("Common_Tab_Off", raycast=True, sliced=True),
                {"type": "Toggle", "group": at + "Grades", "isOn": i == 0, "graphic": at + f"Grades/Grade_{i}/On"}],

@@ -231,8 +231,9 @@ def chapter_row(i):
 
 
 def chapter_strip():
+    # Chapters of six and seven missions narrow the segments so the gauge keeps inside its bar.
     gauge = [img(f"Gauge_{n}", HUD + "HUD_Progress_Gauge_Top_Disable", (0, 0), (132, 40), sliced=True, active=False,
-                 extra=[{"type": "LayoutElement", "preferredWidth": 132, "preferredHeight": 40}])
+                 extra=[{"type": "LayoutElement", "minWidth": 60, "preferredWidth": 132, "preferredHeight": 40}])
              for n in range(5)]
     rows = [chapter_row(i) for i in range(3)]
     at = "hud_ChapterMission"
@@ -248,7 +249,7 @@ def chapter_strip():
             img("Bg", HUD + "HUD_Bar_Currency", (0, 0), (1060, 64), sliced=True),
             txt("text_Chapter", (-390, 0), (260, 56), 36, NIGHT_TEXT),
             node("Gauge", rect((130, 0), (740, 44)), [
-                {"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": 4, "childControlWidth": False,
+                {"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": 4, "childControlWidth": True,
                  "childControlHeight": False, "childForceExpandWidth": False, "childForceExpandHeight": False}],
                  gauge),
             node("parent_GaugeEff", stretch(), None, [

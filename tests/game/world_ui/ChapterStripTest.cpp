@@ -3,7 +3,9 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "game/data/FacilityData.h"
@@ -99,6 +101,56 @@ TEST_F(ChapterStripTest, AChapterOfSevenMissionsGrowsTheGaugeToSevenSegments) {
     Strip().RedrawInfo();
     EXPECT_FALSE(Strip().list_GaugeImages[5]->gameObject()->activeSelf());
     EXPECT_FALSE(Strip().list_GaugeImages[6]->gameObject()->activeSelf());
+}
+
+// Corners in world space: bottom-left and top-right.
+struct Box {
+    float x0, y0, x1, y1;
+    bool Holds(const Box& o) const {
+        constexpr float kSlack = 0.5f;
+        return o.x0 >= x0 - kSlack && o.y0 >= y0 - kSlack && o.x1 <= x1 + kSlack && o.y1 <= y1 + kSlack;
+    }
+    bool Crosses(const Box& o) const { return o.x0 < x1 && x0 < o.x1 && o.y0 < y1 && y0 < o.y1; }
+};
+
+Box BoxOf(const eng::Transform* t) {
+    eng::Vector3 c[4];
+    static_cast<const eng::RectTransform*>(t)->GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+// Chapters of five, six and seven missions: every segment of the gauge stays inside the bar, clear of the
+// chapter's title, and the whole strip on the screen.
+TEST_F(ChapterStripTest, TheGaugeOfEveryChapterKeepsInsideItsBarAndOnTheScreen) {
+    const auto& chapters = Tables::Instance()->GetTable<Chapter_InfoData>()->mDataList;
+    for (const Chapter_InfoData& chapter : chapters) {
+        SCOPED_TRACE("chapter " + std::to_string(chapter._chapter));
+        AtChapter(chapter._chapter, 1);
+        Strip().RedrawInfo();
+        game->Step(2);
+        const eng::Transform* gauge = Strip().obj_ChapterGauge->transform();
+        ASSERT_TRUE(Strip().obj_ChapterGauge->activeInHierarchy());
+        const Box bar = BoxOf(gauge);
+        const Box title = BoxOf(Strip().text_Chapter->transform());
+        const Box screen = BoxOf(Strip().text_Chapter->canvas()->rootCanvas()->transform());
+        int shown = 0;
+        for (const eng::Ref<eng::Image>& segment : Strip().list_GaugeImages) {
+            if (!segment->gameObject()->activeInHierarchy()) {
+                continue;
+            }
+            ++shown;
+            const Box box = BoxOf(segment->transform());
+            EXPECT_TRUE(bar.Holds(box)) << "segment " << shown << " leaves the bar";
+            EXPECT_FALSE(title.Crosses(box)) << "segment " << shown << " covers the title";
+        }
+        EXPECT_EQ(shown, chapter._mission_count);
+        EXPECT_TRUE(screen.Holds(bar));
+        for (const eng::Ref<ChapterMission>& row : Strip().list_MissionItems) {
+            if (row->gameObject()->activeInHierarchy()) {
+                EXPECT_TRUE(screen.Holds(BoxOf(row->transform()))) << row->Name() << " runs off the screen";
+            }
+        }
+    }
 }
 
 TEST_F(ChapterStripTest, EveryMissionClearedShowsTheCompleteButtonExceptInTheLastChapter) {
