@@ -4,11 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Observable.h"
+#include "engine/render/RenderService.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UITweens.h"
 #include "game/ads/AdsSystem.h"
 #include "game/ads/HUDBtnAds.h"
@@ -34,6 +36,7 @@
 #include "game/world_ui/TaskMissionSystem.h"
 
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -590,6 +593,53 @@ void HUDTotal::LateUpdate() {
         seasonalTimer = 0.f;
         RedrawSeasonalTime();
     }
+    RefreshScreenAreas();
+}
+
+void HUDTotal::RefreshScreenAreas() {
+    // The widgets directly under each bar: the guide layer is left out, it points into the world.
+    const eng::GameObject* bars[] = {parent_Top.Get(), parent_TopL.Get(), parent_TopR.Get(), parent_Bottom.Get()};
+    std::vector<AreaSource>& key = screenAreaScratch_;
+    key.clear();
+    const eng::RenderService* render = eng::RenderService::Current();
+    const eng::Vector2Int screen = render != nullptr ? render->ScreenSize() : eng::Vector2Int{};
+    key.push_back({0, -1, static_cast<float>(screen.x), static_cast<float>(screen.y)});
+    for (const eng::GameObject* bar : bars) {
+        if (bar == nullptr || !bar->activeInHierarchy()) {
+            continue;
+        }
+        eng::Transform* barTransform = bar->transform();
+        for (int i = 0; i < barTransform->ChildCount(); ++i) {
+            const auto* rect = dynamic_cast<const eng::RectTransform*>(barTransform->GetChild(i));
+            if (rect == nullptr || !rect->gameObject()->activeSelf()) {
+                continue;
+            }
+            const eng::Rect local = rect->rect();
+            key.push_back({rect->WorldChangeStamp(), i, local.width, local.height});
+        }
+    }
+    if (key == screenAreaKey_ && screenAreasVersion_ != 0) {
+        return;
+    }
+    std::swap(screenAreaKey_, screenAreaScratch_);
+    screenAreas_.clear();
+    for (const eng::GameObject* bar : bars) {
+        if (bar == nullptr || !bar->activeInHierarchy()) {
+            continue;
+        }
+        eng::Transform* barTransform = bar->transform();
+        for (int i = 0; i < barTransform->ChildCount(); ++i) {
+            const auto* rect = dynamic_cast<const eng::RectTransform*>(barTransform->GetChild(i));
+            if (rect == nullptr || !rect->gameObject()->activeSelf()) {
+                continue;
+            }
+            const eng::Rect area = eng::RectTransformUtility::ScreenRect(rect, nullptr);
+            if (area.width > 0.f && area.height > 0.f) {
+                screenAreas_.push_back(area);
+            }
+        }
+    }
+    ++screenAreasVersion_;
 }
 
 // ---- subscriptions kept per key ----
