@@ -39,7 +39,7 @@ struct WindowCase {
 // counter) never lie over each other.
 class WorldPanelHudTest : public ::testing::TestWithParam<WindowCase> {};
 
-// What the HUD covers, read from its own widgets: every shown widget directly under a bar.
+// What the HUD covers, read from its own widgets: every shown widget directly under a bar, with its parts.
 std::vector<eng::Rect> HudAreas(const HUDTotal& hud) {
     std::vector<eng::Rect> out;
     for (const eng::GameObject* bar :
@@ -49,11 +49,24 @@ std::vector<eng::Rect> HudAreas(const HUDTotal& hud) {
         }
         for (int i = 0; i < bar->transform()->ChildCount(); ++i) {
             const auto* rect = dynamic_cast<const eng::RectTransform*>(bar->transform()->GetChild(i));
-            if (rect != nullptr && rect->gameObject()->activeSelf()) {
-                const eng::Rect area = eng::RectTransformUtility::ScreenRect(rect, nullptr);
-                if (area.width > 0.f && area.height > 0.f) {
-                    out.push_back(area);
+            if (rect == nullptr || !rect->gameObject()->activeSelf()) {
+                continue;
+            }
+            eng::Rect area = eng::RectTransformUtility::ScreenRect(rect, nullptr);
+            // Its shown parts too: the chapter strip's gauge stands out of its holder.
+            for (int j = 0; j < rect->ChildCount(); ++j) {
+                const auto* part = dynamic_cast<const eng::RectTransform*>(rect->GetChild(j));
+                if (part == nullptr || !part->gameObject()->activeSelf()) {
+                    continue;
                 }
+                const eng::Rect r = eng::RectTransformUtility::ScreenRect(part, nullptr);
+                area = area.width <= 0.f
+                           ? r
+                           : eng::Rect::MinMaxRect(std::min(area.XMin(), r.XMin()), std::min(area.YMin(), r.YMin()),
+                                                   std::max(area.XMax(), r.XMax()), std::max(area.YMax(), r.YMax()));
+            }
+            if (area.width > 0.f && area.height > 0.f) {
+                out.push_back(area);
             }
         }
     }

@@ -35,6 +35,7 @@
 #include "game/world_ui/PanelHelpers.h"
 #include "game/world_ui/TaskMissionSystem.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -596,8 +597,35 @@ void HUDTotal::LateUpdate() {
     RefreshScreenAreas();
 }
 
+namespace {
+
+// The shown rect children of a transform, in order.
+template <typename F>
+void ForEachShownRect(const eng::Transform* parent, F&& f) {
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        const auto* rect = dynamic_cast<const eng::RectTransform*>(parent->GetChild(i));
+        if (rect != nullptr && rect->gameObject()->activeSelf()) {
+            f(rect, i);
+        }
+    }
+}
+
+eng::Rect Union(const eng::Rect& a, const eng::Rect& b) {
+    if (a.width <= 0.f || a.height <= 0.f) {
+        return b;
+    }
+    if (b.width <= 0.f || b.height <= 0.f) {
+        return a;
+    }
+    return eng::Rect::MinMaxRect(std::min(a.XMin(), b.XMin()), std::min(a.YMin(), b.YMin()),
+                                 std::max(a.XMax(), b.XMax()), std::max(a.YMax(), b.YMax()));
+}
+
+} // namespace
+
 void HUDTotal::RefreshScreenAreas() {
-    // The widgets directly under each bar: the guide layer is left out, it points into the world.
+    // Each widget directly under a bar, with its shown children (a strip's gauge stands out of its holder's
+    // rect); the guide layer is left out, it points into the world.
     const eng::GameObject* bars[] = {parent_Top.Get(), parent_TopL.Get(), parent_TopR.Get(), parent_Bottom.Get()};
     std::vector<AreaSource>& key = screenAreaScratch_;
     key.clear();
@@ -608,15 +636,12 @@ void HUDTotal::RefreshScreenAreas() {
         if (bar == nullptr || !bar->activeInHierarchy()) {
             continue;
         }
-        eng::Transform* barTransform = bar->transform();
-        for (int i = 0; i < barTransform->ChildCount(); ++i) {
-            const auto* rect = dynamic_cast<const eng::RectTransform*>(barTransform->GetChild(i));
-            if (rect == nullptr || !rect->gameObject()->activeSelf()) {
-                continue;
-            }
-            const eng::Rect local = rect->rect();
-            key.push_back({rect->WorldChangeStamp(), i, local.width, local.height});
-        }
+        ForEachShownRect(bar->transform(), [&key](const eng::RectTransform* widget, int i) {
+            key.push_back({widget->WorldChangeStamp(), i, widget->rect().width, widget->rect().height});
+            ForEachShownRect(widget, [&key](const eng::RectTransform* part, int j) {
+                key.push_back({part->WorldChangeStamp(), -2 - j, part->rect().width, part->rect().height});
+            });
+        });
     }
     if (key == screenAreaKey_ && screenAreasVersion_ != 0) {
         return;
@@ -627,17 +652,15 @@ void HUDTotal::RefreshScreenAreas() {
         if (bar == nullptr || !bar->activeInHierarchy()) {
             continue;
         }
-        eng::Transform* barTransform = bar->transform();
-        for (int i = 0; i < barTransform->ChildCount(); ++i) {
-            const auto* rect = dynamic_cast<const eng::RectTransform*>(barTransform->GetChild(i));
-            if (rect == nullptr || !rect->gameObject()->activeSelf()) {
-                continue;
-            }
-            const eng::Rect area = eng::RectTransformUtility::ScreenRect(rect, nullptr);
+        ForEachShownRect(bar->transform(), [this](const eng::RectTransform* widget, int) {
+            eng::Rect area = eng::RectTransformUtility::ScreenRect(widget, nullptr);
+            ForEachShownRect(widget, [&area](const eng::RectTransform* part, int) {
+                area = Union(area, eng::RectTransformUtility::ScreenRect(part, nullptr));
+            });
             if (area.width > 0.f && area.height > 0.f) {
                 screenAreas_.push_back(area);
             }
-        }
+        });
     }
     ++screenAreasVersion_;
 }
