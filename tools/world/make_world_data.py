@@ -384,8 +384,9 @@ def follower_camp():
             "children": [
                 {"name": "Tent", "transform": t(0, 1.3), "components": [sprite("Atlas_InGame", "Camp_Tent", 1)]},
                 {"name": "Fire", "transform": t(-2.4, 1.1), "components": [sprite("Atlas_InGame", "Camp_Fire", 2)]},
-                # The widget hangs over the road in front of the row, below the top of the entry view.
-                {"name": "Pos_UI", "transform": t(0, -1.3)},
+                # The widget hangs over the road in front of the row's left end, below the top of the entry
+                # view: centred on the row it would sit under the Sawmill's panel, next door on the right.
+                {"name": "Pos_UI", "transform": t(-2.5, -1.3)},
                 {"name": "Places", "transform": t(0, 0), "children": places},
                 {"name": "Starts", "transform": t(0, 0), "children": starts},
                 {"name": "EmptyAddImg", "active": False, "transform": t(x0 + CAMP_PLACES - 0.5 - cx, 0),

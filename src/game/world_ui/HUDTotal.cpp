@@ -4,11 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/reactive/Observable.h"
+#include "engine/render/RenderService.h"
 #include "engine/tween/DOTween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/UITweens.h"
 #include "game/ads/AdsSystem.h"
 #include "game/ads/HUDBtnAds.h"
@@ -33,7 +35,9 @@
 #include "game/world_ui/PanelHelpers.h"
 #include "game/world_ui/TaskMissionSystem.h"
 
+#include <algorithm>
 #include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -590,6 +594,75 @@ void HUDTotal::LateUpdate() {
         seasonalTimer = 0.f;
         RedrawSeasonalTime();
     }
+    RefreshScreenAreas();
+}
+
+namespace {
+
+// The shown rect children of a transform, in order.
+template <typename F>
+void ForEachShownRect(const eng::Transform* parent, F&& f) {
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        const auto* rect = dynamic_cast<const eng::RectTransform*>(parent->GetChild(i));
+        if (rect != nullptr && rect->gameObject()->activeSelf()) {
+            f(rect, i);
+        }
+    }
+}
+
+eng::Rect Union(const eng::Rect& a, const eng::Rect& b) {
+    if (a.width <= 0.f || a.height <= 0.f) {
+        return b;
+    }
+    if (b.width <= 0.f || b.height <= 0.f) {
+        return a;
+    }
+    return eng::Rect::MinMaxRect(std::min(a.XMin(), b.XMin()), std::min(a.YMin(), b.YMin()),
+                                 std::max(a.XMax(), b.XMax()), std::max(a.YMax(), b.YMax()));
+}
+
+} // namespace
+
+void HUDTotal::RefreshScreenAreas() {
+    // Each widget directly under a bar, with its shown children (a strip's gauge stands out of its holder's
+    // rect); the guide layer is left out, it points into the world.
+    const eng::GameObject* bars[] = {parent_Top.Get(), parent_TopL.Get(), parent_TopR.Get(), parent_Bottom.Get()};
+    std::vector<AreaSource>& key = screenAreaScratch_;
+    key.clear();
+    const eng::RenderService* render = eng::RenderService::Current();
+    const eng::Vector2Int screen = render != nullptr ? render->ScreenSize() : eng::Vector2Int{};
+    key.push_back({0, -1, static_cast<float>(screen.x), static_cast<float>(screen.y)});
+    for (const eng::GameObject* bar : bars) {
+        if (bar == nullptr || !bar->activeInHierarchy()) {
+            continue;
+        }
+        ForEachShownRect(bar->transform(), [&key](const eng::RectTransform* widget, int i) {
+            key.push_back({widget->WorldChangeStamp(), i, widget->rect().width, widget->rect().height});
+            ForEachShownRect(widget, [&key](const eng::RectTransform* part, int j) {
+                key.push_back({part->WorldChangeStamp(), -2 - j, part->rect().width, part->rect().height});
+            });
+        });
+    }
+    if (key == screenAreaKey_ && screenAreasVersion_ != 0) {
+        return;
+    }
+    std::swap(screenAreaKey_, screenAreaScratch_);
+    screenAreas_.clear();
+    for (const eng::GameObject* bar : bars) {
+        if (bar == nullptr || !bar->activeInHierarchy()) {
+            continue;
+        }
+        ForEachShownRect(bar->transform(), [this](const eng::RectTransform* widget, int) {
+            eng::Rect area = eng::RectTransformUtility::ScreenRect(widget, nullptr);
+            ForEachShownRect(widget, [&area](const eng::RectTransform* part, int) {
+                area = Union(area, eng::RectTransformUtility::ScreenRect(part, nullptr));
+            });
+            if (area.width > 0.f && area.height > 0.f) {
+                screenAreas_.push_back(area);
+            }
+        });
+    }
+    ++screenAreasVersion_;
 }
 
 // ---- subscriptions kept per key ----

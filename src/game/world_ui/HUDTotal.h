@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Rect.h"
 #include "engine/base/Vector.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/CompositeDisposable.h"
@@ -7,6 +8,7 @@
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -108,6 +110,13 @@ public:
     void RedrawSeasonalTime();
     void RedrawFollowerNavi();
 
+    // ---- the screen the HUD covers
+    // The screen rects (pixels from the bottom-left) of the shown bars, strips and button columns; world
+    // panels keep out of them. Made again only when one of them moved, resized, showed or hid.
+    const std::vector<eng::Rect>& ScreenAreas() const { return screenAreas_; }
+    // Changes whenever ScreenAreas does, so readers compare it instead of the rects.
+    uint64_t ScreenAreasVersion() const { return screenAreasVersion_; }
+
     // ---- subscriptions kept per key
     eng::CompositeDisposable& GetDisposable(const std::string& key);
     void RemoveDisposables(const std::string& key);
@@ -147,7 +156,22 @@ private:
     void CheckIOS_IAP_Review_Package();
     void RedrawFollowerNaviArrow(eng::Vector3 target);
 
+    void RefreshScreenAreas();
+
     std::map<std::string, eng::CompositeDisposable> dic_Disposables;
+    // What the areas were made from: per shown widget its place, world stamp and size (the window's size
+    // first, as a widget of its own).
+    struct AreaSource {
+        uint64_t stamp = 0;
+        int index = 0;
+        float width = 0.f;
+        float height = 0.f;
+        bool operator==(const AreaSource&) const = default;
+    };
+    std::vector<AreaSource> screenAreaKey_;
+    std::vector<AreaSource> screenAreaScratch_;
+    std::vector<eng::Rect> screenAreas_;
+    uint64_t screenAreasVersion_ = 0;
     // The merge-mode watch: as long as the page.
     eng::CompositeDisposable mergeWatch_;
 };

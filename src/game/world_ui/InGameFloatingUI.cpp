@@ -7,11 +7,15 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/world/InGameMode.h"
 #include "game/world/InGameSystem.h"
+#include "game/world_ui/HUDTotal.h"
+
+#include <algorithm>
 
 #include <utility>
 
@@ -115,6 +119,7 @@ const eng::CameraView& InGameFloatingUI::ViewOf(const eng::Camera& camera) {
         c.fieldOfView = camera.fieldOfView;
         c.nearClipPlane = camera.nearClipPlane;
         c.farClipPlane = camera.farClipPlane;
+        ++c.viewVersion;
     }
     return c.view;
 }
@@ -127,6 +132,82 @@ void InGameFloatingUI::Update() {
 
 void InGameFloatingUI::LateUpdate() {
     ApplyFixedCameraScale();
+    KeepClearOfHud();
+}
+
+void InGameFloatingUI::KeepClearOfHud() {
+    if (!isWorld) {
+        return;
+    }
+    const eng::Camera* camera = MainCamera();
+    const auto* rect = dynamic_cast<const eng::RectTransform*>(transform());
+    if (camera == nullptr || rect == nullptr) {
+        return;
+    }
+    GameRoot* root = GameRoot::Instance();
+    const HUDTotal* hud = root != nullptr ? root->HudTotal() : nullptr;
+    const bool hudShown = hud != nullptr && hud->gameObject()->activeInHierarchy();
+    const eng::CameraView& view = ViewOf(*camera);
+    const uint64_t stamp = rect->WorldChangeStamp();
+    const uint64_t areasVersion = hudShown ? hud->ScreenAreasVersion() : 0;
+    const eng::Vector2 size = rect->rect().Size();
+    Cache& c = cache_;
+    if (c.hudChecked && c.hudViewVersion == c.viewVersion && c.hudPanelStamp == stamp &&
+        c.hudAreasVersion == areasVersion && c.hudPanelSize == size) {
+        return;
+    }
+    c.hudChecked = true;
+    c.hudViewVersion = c.viewVersion;
+    c.hudPanelStamp = stamp;
+    c.hudAreasVersion = areasVersion;
+    c.hudPanelSize = size;
+    if (!hudShown) {
+        SetCoveredByHud(false);
+        return;
+    }
+    eng::Vector3 corners[4];
+    rect->GetWorldCorners(corners);
+    eng::Vector2 lo{1e30f, 1e30f};
+    eng::Vector2 hi{-1e30f, -1e30f};
+    for (const eng::Vector3& corner : corners) {
+        const eng::Vector3 p = view.WorldToScreenPoint(corner);
+        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+    }
+    const eng::Rect onScreen = eng::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+    const std::vector<eng::Rect>& areas = hud->ScreenAreas();
+    SetCoveredByHud(std::any_of(areas.begin(), areas.end(),
+                                [&onScreen](const eng::Rect& area) { return area.Overlaps(onScreen); }));
+}
+
+void InGameFloatingUI::SetCoveredByHud(bool covered) {
+    if (covered == isCoveredByHud) {
+        return;
+    }
+    isCoveredByHud = covered;
+    Cache& c = cache_;
+    eng::CanvasGroup* group = c.group.Get();
+    if (covered) {
+        if (group == nullptr) {
+            group = gameObject()->GetComponent<eng::CanvasGroup>();
+            if (group == nullptr) {
+                group = gameObject()->AddComponent<eng::CanvasGroup>();
+            }
+            c.group = group;
+        }
+        c.groupAlpha = group->alpha;
+        c.groupBlocksRaycasts = group->blocksRaycasts;
+        c.groupInteractable = group->interactable();
+        group->alpha = 0.f;
+        group->blocksRaycasts = false;
+        group->SetInteractable(false);
+        return;
+    }
+    if (group != nullptr) {
+        group->alpha = c.groupAlpha;
+        group->blocksRaycasts = c.groupBlocksRaycasts;
+        group->SetInteractable(c.groupInteractable);
+    }
 }
 
 void InGameFloatingUI::ApplyFixedCameraScale() {

@@ -13,6 +13,7 @@ namespace eng {
 class Animator;
 class Camera;
 class Canvas;
+class CanvasGroup;
 class RectTransform;
 class Transform;
 } // namespace eng
@@ -25,6 +26,10 @@ class Transform;
 // With isFixCameraScale on a world canvas the panel keeps its size on screen whatever the zoom: the camera's
 // orthographic size at Init is the reference, and every late frame scales defaultLocalScale by the current
 // size over that reference. A camera of size 0 leaves the scale alone until a later frame finds a real size.
+//
+// A world panel whose screen rect runs into one of the HUD's areas fades out and stops taking taps until it is
+// clear again: half of it peeking out from under a bar reads as a fault. It is looked at again only when the
+// camera's view, the panel's own place or size, or the HUD's areas changed.
 class InGameFloatingUI : public eng::Behaviour, public IFloatingUI {
 public:
     // ---- template fields
@@ -35,6 +40,8 @@ public:
     // ---- state
     bool isFixCameraScale = false;
     eng::Ref<eng::Transform> FollowTrans;
+    // Under the HUD: faded out and not tappable.
+    bool isCoveredByHud = false;
     eng::Vector3 defaultLocalScale{1.f, 1.f, 1.f};
     float defaultCameraOrthographicSize = 0.f;
     bool isCachedDefaultScale = false;
@@ -78,6 +85,8 @@ private:
     void RefreshHierarchy();
     // The camera's view, made again only when the camera moved or changed.
     const eng::CameraView& ViewOf(const eng::Camera& camera);
+    void KeepClearOfHud();
+    void SetCoveredByHud(bool covered);
 
     // A copy (a cloned panel) starts with nothing cached: it has a hierarchy of its own.
     struct Cache {
@@ -98,6 +107,18 @@ private:
         float farClipPlane = 0.f;
         bool orthographic = true;
         eng::CameraView view;
+        uint64_t viewVersion = 0;
+        // What the HUD check last looked at.
+        bool hudChecked = false;
+        uint64_t hudViewVersion = 0;
+        uint64_t hudPanelStamp = 0;
+        uint64_t hudAreasVersion = 0;
+        eng::Vector2 hudPanelSize;
+        // The group that fades the panel, and what it showed before the HUD covered it.
+        eng::Ref<eng::CanvasGroup> group;
+        float groupAlpha = 1.f;
+        bool groupBlocksRaycasts = true;
+        bool groupInteractable = true;
     };
     Cache cache_;
 };
