@@ -33,6 +33,25 @@ private:
     eng::TextStyle style_;
 };
 
+// The camera the renderer draws the world through, ten units up and down from the origin.
+void AddMainCamera() {
+    eng::GameObject* cam = eng::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform()->SetPosition({0.f, 0.f, -10.f});
+    cam->AddComponent<eng::Camera>()->orthographicSize = 10.f;
+}
+
+// count 64-pixel sprites side by side along the top of texture, named prefix0, prefix1, ...
+std::vector<std::unique_ptr<eng::Sprite>> SpriteStrip(const std::string& prefix, const std::string& texture, int count,
+                                                      eng::Vector2 pivot) {
+    std::vector<std::unique_ptr<eng::Sprite>> sprites;
+    for (int i = 0; i < count; ++i) {
+        sprites.push_back(std::make_unique<eng::Sprite>(prefix + std::to_string(i), texture,
+                                                        eng::Rect(64.f * i, 0.f, 64.f, 64.f), pivot, 64.f));
+    }
+    return sprites;
+}
+
 // One frame of a busy world screen: 1,000 sprites in a few layers and orders, in view, and 200 texts
 // over them, drawn through the null renderer.
 void BM_Frame1000Sprites200Texts(benchmark::State& state) {
@@ -41,17 +60,9 @@ void BM_Frame1000Sprites200Texts(benchmark::State& state) {
     renderer.RegisterTexture("world.png", 1024, 1024);
     auto& service = engine.Service<eng::RenderService>();
     service.SetRenderer(&renderer);
-    eng::GameObject* cam = eng::GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0.f, 0.f, -10.f});
-    cam->AddComponent<eng::Camera>()->orthographicSize = 10.f;
+    AddMainCamera();
 
-    std::vector<std::unique_ptr<eng::Sprite>> sprites;
-    for (int i = 0; i < 8; ++i) {
-        sprites.push_back(std::make_unique<eng::Sprite>("tile" + std::to_string(i), "world.png",
-                                                        eng::Rect(64.f * i, 0.f, 64.f, 64.f), eng::Vector2{0.5f, 0.f},
-                                                        64.f));
-    }
+    const auto sprites = SpriteStrip("tile", "world.png", 8, {0.5f, 0.f});
     eng::GameObject* world = eng::GameObject::Create("World");
     for (int i = 0; i < 1000; ++i) {
         eng::GameObject* go = eng::GameObject::Create("s", world->transform());
@@ -84,16 +95,8 @@ void BM_TilemapGroundFrame(benchmark::State& state) {
     renderer.RegisterTexture("ground.png", 1024, 1024);
     auto& service = engine.Service<eng::RenderService>();
     service.SetRenderer(&renderer);
-    eng::GameObject* cam = eng::GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform()->SetPosition({0.f, 0.f, -10.f});
-    cam->AddComponent<eng::Camera>()->orthographicSize = 10.f;
-    std::vector<std::unique_ptr<eng::Sprite>> sprites;
-    for (int i = 0; i < 4; ++i) {
-        sprites.push_back(std::make_unique<eng::Sprite>("ground" + std::to_string(i), "ground.png",
-                                                        eng::Rect(64.f * i, 0.f, 64.f, 64.f), eng::Vector2{0.5f, 0.5f},
-                                                        64.f));
-    }
+    AddMainCamera();
+    const auto sprites = SpriteStrip("ground", "ground.png", 4, {0.5f, 0.5f});
     eng::GameObject* gridObject = eng::GameObject::Create("Grid");
     gridObject->AddComponent<eng::Grid>();
     eng::GameObject* layer = eng::GameObject::Create("Ground", gridObject->transform());

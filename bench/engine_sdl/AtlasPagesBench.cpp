@@ -68,6 +68,21 @@ size_t PagesAsked(benchmark::State& state, const Pages& all) {
     return n;
 }
 
+// Times work alone in every iteration: making and dropping the renderer it is given are not counted.
+template <class Work>
+void TimeWithAFreshRenderer(benchmark::State& state, Work work) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            eng::SdlRenderer renderer(Offscreen());
+            state.ResumeTiming();
+            work(renderer);
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+}
+
 // The first frame that shows the largest n pages when they are loaded as they are first drawn, on the
 // game's thread: a mode's first screen waits for all of it. n = 0 is every page of every atlas.
 void BM_FirstDrawDecodesAtlasPages(benchmark::State& state) {
@@ -76,18 +91,11 @@ void BM_FirstDrawDecodesAtlasPages(benchmark::State& state) {
     if (n == 0) {
         return;
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            eng::SdlRenderer renderer(Offscreen());
-            state.ResumeTiming();
-            for (size_t i = 0; i < n; ++i) {
-                benchmark::DoNotOptimize(renderer.LoadTexture(all.paths[i]));
-            }
-            state.PauseTiming();
+    TimeWithAFreshRenderer(state, [&](eng::SdlRenderer& renderer) {
+        for (size_t i = 0; i < n; ++i) {
+            benchmark::DoNotOptimize(renderer.LoadTexture(all.paths[i]));
         }
-        state.ResumeTiming();
-    }
+    });
     state.counters["pages"] = static_cast<double>(n);
     state.counters["decoded_MB"] = static_cast<double>(all.decodedBytes) / 1e6;
     state.counters["largest_side"] = all.largestSide;
@@ -142,25 +150,18 @@ void BM_EveryPrefetchedPageReady(benchmark::State& state) {
     if (n == 0) {
         return;
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        {
-            eng::SdlRenderer renderer(Offscreen());
-            state.ResumeTiming();
-            for (size_t i = 0; i < n; ++i) {
-                renderer.PrefetchTexture(all.paths[i]);
-            }
-            while (renderer.PendingPrefetches() > 0) {
-                renderer.BeginFrame(eng::Color::Black());
-                renderer.EndFrame();
-            }
-            for (size_t i = 0; i < n; ++i) {
-                benchmark::DoNotOptimize(renderer.LoadTexture(all.paths[i]));
-            }
-            state.PauseTiming();
+    TimeWithAFreshRenderer(state, [&](eng::SdlRenderer& renderer) {
+        for (size_t i = 0; i < n; ++i) {
+            renderer.PrefetchTexture(all.paths[i]);
         }
-        state.ResumeTiming();
-    }
+        while (renderer.PendingPrefetches() > 0) {
+            renderer.BeginFrame(eng::Color::Black());
+            renderer.EndFrame();
+        }
+        for (size_t i = 0; i < n; ++i) {
+            benchmark::DoNotOptimize(renderer.LoadTexture(all.paths[i]));
+        }
+    });
     state.counters["pages"] = static_cast<double>(n);
 }
 BENCHMARK(BM_EveryPrefetchedPageReady)
