@@ -137,8 +137,10 @@ void Item_Creature_Group::DrawGroups(eng::ScrollRect* scroll, Item_Creature_Grou
     for (; k < groups.size(); ++k) {
         ShopViews::SetActive(groups[k], false);
     }
+    // A redraw that changed nothing leaves the layout as it was: laying out every cell again on each opening
+    // cost more than the drawing.
     if (content != nullptr) {
-        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+        eng::LayoutRebuilder::RebuildLayoutIfDirty(content);
     }
     if (scroll != nullptr) {
         scroll->SetVerticalNormalizedPosition(1.f);
