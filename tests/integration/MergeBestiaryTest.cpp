@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/framework/ScrollViewFocusFunctions.h"
 #include "game/merge/screens/Item_Creature.h"
@@ -14,7 +16,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -106,6 +110,48 @@ TEST_F(MergeBestiaryTest, TheBackgroundPatternDrifts) {
     const eng::Vector2 after = offset();
     EXPECT_NEAR(std::abs(after.x - before.x), 0.1f, 0.02f) << "a tenth of a tile a second";
     EXPECT_NEAR(std::abs(after.y - before.y), 0.1f, 0.02f);
+}
+
+// Drawn again in place, the list is laid out at once when a family opened or closed (the families below it
+// move) and left as it is when nothing changed; either way it is laid out as a full pass would lay it out.
+TEST_F(MergeBestiaryTest, ARedrawLeavesTheListLaidOutAsAFullPassWould) {
+    PlayAndEnter({.mergeLevel = 4, .questStep = 1, .bestiary = {{100, true}}});
+    ClosePopups();
+    PopupMergeBestiary* popup = OpenBestiary();
+    ASSERT_NE(popup, nullptr);
+    eng::RectTransform* content = popup->scroll->content.Get();
+    ASSERT_NE(content, nullptr);
+    const auto places = [popup] {
+        std::vector<float> out;
+        for (const auto& g : popup->list_CreatureGroups) {
+            const auto* rect = g->GetComponent<eng::RectTransform>();
+            out.push_back(rect->anchoredPosition().y);
+            out.push_back(rect->rect().height);
+        }
+        return out;
+    };
+    struct Case {
+        const char* label;
+        std::function<void()> change;
+        bool moves; // the families below the change move
+    };
+    const Case cases[] = {
+        {"nothing new", [] {}, false},
+        {"a cat made", [this] { Rules().AddBestiaryData(300); }, true},
+        {"the quest step passes the foxes", [this] { game->Data().CurMode->StageData.Mergedata.Mergequestidx = 2; },
+         true},
+        {"the same again", [] {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        const std::vector<float> before = places();
+        c.change();
+        popup->RedrawGroups();
+        const std::vector<float> drawn = places();
+        EXPECT_EQ(drawn != before, c.moves);
+        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+        EXPECT_EQ(places(), drawn) << "the redraw left the layout out of date";
+    }
 }
 
 TEST_F(MergeBestiaryTest, NothingWaitingLeavesTheListAtTheTop) {

@@ -8,7 +8,7 @@
 #include "engine/ui/UICast.h"
 #include "engine/ui/UIService.h"
 
-#include <vector>
+#include <cstddef>
 
 namespace eng {
 namespace {
@@ -30,15 +30,17 @@ bool HasUsable(const RectTransform* rect) {
     return false;
 }
 
-template <class I>
-std::vector<Ref<Component>> UsableOf(const RectTransform* rect) {
-    std::vector<Ref<Component>> out;
-    for (const auto& c : rect->gameObject()->Components()) {
-        if (FastCast<I>(c.get()) != nullptr && Usable(c.get())) {
-            out.emplace_back(c.get());
+// The usable components of rect that are an I, visited in component order. Indexed rather than iterated:
+// a layout step that adds a component must not invalidate the walk. Runs at every node of every rebuild,
+// so it keeps no list of its own.
+template <class I, class Visit>
+void ForEachUsable(const RectTransform* rect, Visit&& visit) {
+    const auto& components = rect->gameObject()->Components();
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        if (I* found = FastCast<I>(components[i].get()); found != nullptr && Usable(components[i].get())) {
+            visit(*found);
         }
     }
-    return out;
 }
 
 // Sizes are computed bottom-up: a parent's sizes depend on its children's.
@@ -47,44 +49,34 @@ void PerformCalculation(RectTransform* rect, Action&& action) {
     if (rect == nullptr || rect->gameObject() == nullptr) {
         return;
     }
-    const auto elements = UsableOf<ILayoutElement>(rect);
     // Without an element or a group here the subtree has nothing for this pass (deeper controllers are
     // their own roots).
-    if (elements.empty() && !HasUsable<ILayoutGroup>(rect)) {
+    if (!HasUsable<ILayoutElement>(rect) && !HasUsable<ILayoutGroup>(rect)) {
         return;
     }
     for (int i = 0; i < rect->ChildCount(); ++i) {
         PerformCalculation(FastCast<RectTransform>(rect->GetChild(i)), action);
     }
-    for (const auto& ref : elements) {
-        if (auto* e = FastCast<ILayoutElement>(ref.Get())) {
-            action(*e);
-        }
-    }
+    ForEachUsable<ILayoutElement>(rect, action);
 }
 
 // Placement runs top-down: a controller sets its children's rects, then they place theirs. Self
 // controllers (fitters) go first so groups see the fitted size.
 template <class Action>
 void PerformControl(RectTransform* rect, Action&& action) {
-    if (rect == nullptr || rect->gameObject() == nullptr) {
+    if (rect == nullptr || rect->gameObject() == nullptr || !HasUsable<ILayoutController>(rect)) {
         return;
     }
-    const auto controllers = UsableOf<ILayoutController>(rect);
-    if (controllers.empty()) {
-        return;
-    }
-    for (const auto& ref : controllers) {
-        if (auto* c = FastCast<ILayoutSelfController>(ref.Get())) {
-            action(*c);
+    ForEachUsable<ILayoutController>(rect, [&](ILayoutController& c) {
+        if (auto* self = FastCast<ILayoutSelfController>(&c)) {
+            action(*self);
         }
-    }
-    for (const auto& ref : controllers) {
-        auto* c = FastCast<ILayoutController>(ref.Get());
-        if (c != nullptr && FastCast<ILayoutSelfController>(c) == nullptr) {
-            action(*c);
+    });
+    ForEachUsable<ILayoutController>(rect, [&](ILayoutController& c) {
+        if (FastCast<ILayoutSelfController>(&c) == nullptr) {
+            action(c);
         }
-    }
+    });
     for (int i = 0; i < rect->ChildCount(); ++i) {
         PerformControl(FastCast<RectTransform>(rect->GetChild(i)), action);
     }
@@ -117,6 +109,17 @@ void LayoutRebuilder::ForceRebuildLayoutImmediate(RectTransform* root) {
     PerformControl(root, [](ILayoutController& c) { c.SetLayoutVertical(); });
     if (ui != nullptr) {
         ui->EndRebuild();
+    }
+}
+
+void LayoutRebuilder::RebuildLayoutIfDirty(RectTransform* rect) {
+    if (rect == nullptr || rect->gameObject() == nullptr) {
+        return;
+    }
+    // Without the UI's bookkeeping nothing says what changed: lay it out.
+    UIService* ui = UIService::Find();
+    if (ui == nullptr || ui->TakeDirtyLayout(rect)) {
+        ForceRebuildLayoutImmediate(rect);
     }
 }
 

@@ -333,6 +333,25 @@ void UIService::MarkLayoutRootForRebuild(RectTransform* root) {
     }
 }
 
+bool UIService::TakeDirtyLayout(RectTransform* rect) {
+    if (rect == nullptr) {
+        return false;
+    }
+    bool dirty = false;
+    for (auto it = dirtyRoots_.begin(); it != dirtyRoots_.end();) {
+        RectTransform* root = it->Get();
+        if (root == rect) {
+            dirtyRootIds_.erase(rect->GetInstanceID());
+            it = dirtyRoots_.erase(it);
+            dirty = true;
+            continue;
+        }
+        dirty = dirty || (root != nullptr && (root->IsChildOf(rect) || rect->IsChildOf(root)));
+        ++it;
+    }
+    return dirty;
+}
+
 void UIService::RebuildLayouts() {
     // A rebuild can leave new work behind (a fitter resized a rect another layout depends on); settle it
     // within the frame, but never loop without end.

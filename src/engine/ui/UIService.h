@@ -103,6 +103,9 @@ public:
     bool IsRebuildingLayout() const { return rebuildingLayout_ > 0; }
     // Rebuilds every dirty layout root, parents first.
     void RebuildLayouts();
+    // Whether a queued root is rect, above it or inside its tree, so that rect's last layout is out of date;
+    // rect itself leaves the queue (its caller lays it out now), the others wait for the layout phase.
+    bool TakeDirtyLayout(RectTransform* rect);
     // Scopes a layout rebuild: marks raised while it runs are dropped (the rebuild sets those sizes).
     void BeginRebuild() { ++rebuildingLayout_; }
     void EndRebuild() { --rebuildingLayout_; }

@@ -31,6 +31,14 @@ std::string Item_OfflineCurrency::AmountText(int facilityIdx, const eng::BigInte
 }
 
 void Item_OfflineCurrency::SetInfo(int facilityIdx, int diffTime, int rewardMultiple, int nextMultiple) {
+    GameRoot* root = GameRoot::Instance();
+    SetAmounts(facilityIdx,
+               root != nullptr ? root->FacilitySystem().GetValuePerSec(facilityIdx, diffTime, true) : eng::BigInteger(),
+               rewardMultiple, nextMultiple);
+}
+
+void Item_OfflineCurrency::SetAmounts(int facilityIdx, const eng::BigInteger& base, int rewardMultiple,
+                                      int nextMultiple) {
     facilityIdx_ = facilityIdx;
     eng::Sprite* icon = ProjectUtility::GetFacilityValueIcon(facilityIdx, false);
     if (eng::Image* image = img_Icon.Get()) {
@@ -39,9 +47,6 @@ void Item_OfflineCurrency::SetInfo(int facilityIdx, int diffTime, int rewardMult
     if (eng::Image* image = img_IconNext.Get()) {
         image->SetSprite(icon);
     }
-    GameRoot* root = GameRoot::Instance();
-    const eng::BigInteger base =
-        root != nullptr ? root->FacilitySystem().GetValuePerSec(facilityIdx, diffTime, true) : eng::BigInteger();
     if (eng::Text* text = text_Value.Get()) {
         text->SetText(AmountText(facilityIdx, base * eng::BigInteger(rewardMultiple)));
     }

@@ -28,6 +28,9 @@ public:
     eng::Ref<eng::Text> text_ValueNext;
 
     void SetInfo(int facilityIdx, int diffTime, int rewardMultiple, int nextMultiple);
+    // The same with the facility's income for the time already worked out (the popup needs it to pick the
+    // rows and would otherwise compute it twice).
+    void SetAmounts(int facilityIdx, const eng::BigInteger& base, int rewardMultiple, int nextMultiple);
     int FacilityIdx() const { return facilityIdx_; }
 
     // An amount as the row shows it: short, and for the Chapel's Cohesion capped at 100 with "%".

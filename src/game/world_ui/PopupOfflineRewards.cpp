@@ -185,11 +185,16 @@ LogCashPlaceType PopupOfflineRewards::GemPlace() const {
 }
 
 std::vector<int> PopupOfflineRewards::SortedFacilities(std::vector<int> facilities) {
-    std::stable_sort(facilities.begin(), facilities.end(), [](int a, int b) {
-        const int orderA = DisplayOrder(a);
-        const int orderB = DisplayOrder(b);
-        return orderA != orderB ? orderA < orderB : a < b;
-    });
+    // Each facility's order is a table look-up: taken once per facility, not at every comparison.
+    std::vector<std::pair<int, int>> keyed;
+    keyed.reserve(facilities.size());
+    for (int idx : facilities) {
+        keyed.emplace_back(DisplayOrder(idx), idx);
+    }
+    std::stable_sort(keyed.begin(), keyed.end());
+    for (std::size_t i = 0; i < keyed.size(); ++i) {
+        facilities[i] = keyed[i].second;
+    }
     return facilities;
 }
 
@@ -203,14 +208,18 @@ std::vector<Item_OfflineCurrency*> PopupOfflineRewards::ShownRows() const {
     return out;
 }
 
-void PopupOfflineRewards::RedrawItems() {
-    for (const eng::Ref<Item_OfflineCurrency>& ref : list_Currency) {
-        if (Item_OfflineCurrency* row = ref.Get()) {
+void PopupOfflineRewards::HideRowsFrom(std::size_t first) {
+    for (std::size_t i = first; i < list_Currency.size(); ++i) {
+        if (Item_OfflineCurrency* row = list_Currency[i].Get()) {
             row->gameObject()->SetActive(false);
         }
     }
+}
+
+void PopupOfflineRewards::RedrawItems() {
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr) {
+        HideRowsFrom(0);
         return;
     }
     const int next = NextMultiple();
@@ -249,7 +258,11 @@ void PopupOfflineRewards::RedrawItems() {
         root->UserData().CurMode->StageData.GetCurrency(CurrencyID::Cohesion) >= eng::BigInteger(kCohesionCap);
     size_t used = 0;
     for (int idx : SortedFacilities(facilities.GetOfflineFacilityList())) {
-        if (facilities.GetValuePerSec(idx, _diffTime, true) <= 0 || (idx == kChapel && cohesionFull)) {
+        if (idx == kChapel && cohesionFull) {
+            continue;
+        }
+        const eng::BigInteger income = facilities.GetValuePerSec(idx, _diffTime, true);
+        if (income <= 0) {
             continue;
         }
         if (used >= list_Currency.size()) {
@@ -268,9 +281,11 @@ void PopupOfflineRewards::RedrawItems() {
         if (row == nullptr) {
             continue;
         }
-        row->SetInfo(idx, _diffTime, multiple, next);
+        row->SetAmounts(idx, income, multiple, next);
         row->gameObject()->SetActive(true);
     }
+    // Only the rows left over hide: hiding and showing every row on each redraw wakes all their widgets.
+    HideRowsFrom(used);
     const OfflineSystem* offline = Offline();
     if (eng::Button* ads = btn_Ads.Get()) {
         ads->gameObject()->SetActive(offline != nullptr && multiple < offline->offline_reward_multiple_2_value);

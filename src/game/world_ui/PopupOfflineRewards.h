@@ -6,6 +6,7 @@
 #include "game/framework/UIBase.h"
 #include "game/root/LogCashPlaceType.h"
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <vector>
@@ -86,6 +87,7 @@ private:
     int GemPrice() const;
     LogCashPlaceType GemPlace() const;
     void RedrawItems();
+    void HideRowsFrom(std::size_t first);
     void Boosted(const char* how);
     void PlayNextMultipleTweens(bool play);
     void Claim();

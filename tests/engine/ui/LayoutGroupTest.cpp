@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
@@ -197,6 +198,71 @@ TEST_F(LayoutGroupTest, AColumnIsLaidOutAgainOnlyWhenItsChildrenChange) {
             EXPECT_NEAR(RectInParent(child).YMax(), top, 0.01f) << child->Name();
             top = RectInParent(child).YMin();
         }
+    }
+}
+
+// A screen that redraws in place asks for its layout at once, but only a change since the last layout costs
+// a pass: a change in the tree, inside a nested group or above it lays the tree out now (and the frame
+// doesn't again), anything else leaves it as it was.
+TEST_F(LayoutGroupTest, ARebuildIfDirtyLaysOutOnlyATreeThatChanged) {
+    struct Case {
+        const char* label;
+        bool targetInner; // ask for the nested column rather than the whole one
+        std::function<void(RectTransform* a, RectTransform* b, RectTransform* c, RectTransform* other)> change;
+        bool laidOut;
+        int frameRebuilds; // in the frame after the call
+    };
+    const Case cases[] = {
+        {"nothing changed", false, [](auto*, auto*, auto*, auto*) {}, false, 0},
+        {"another column changed", false,
+         [](auto*, auto*, auto*, RectTransform* other) {
+             other->GetComponent<LayoutElement>()->SetPreferredHeight(70.f);
+         },
+         false, 1},
+        {"a child hidden", false, [](auto*, RectTransform* b, auto*, auto*) { b->gameObject()->SetActive(false); },
+         true, 0},
+        {"a child grew", false,
+         [](RectTransform* a, auto*, auto*, auto*) { a->GetComponent<LayoutElement>()->SetPreferredHeight(70.f); },
+         true, 0},
+        {"a child of the nested column grew", false,
+         [](auto*, auto*, RectTransform* c, auto*) { c->GetComponent<LayoutElement>()->SetPreferredHeight(70.f); },
+         true, 0},
+        // The whole column waits for the frame; the nested one is laid out now all the same.
+        {"the column above changed", true,
+         [](RectTransform* a, auto*, auto*, auto*) { a->GetComponent<LayoutElement>()->SetPreferredHeight(70.f); },
+         true, 1},
+    };
+    const UIService& ui = engine.Service<UIService>();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.label);
+        RectTransform* group = MakeGroupRect({200.f, 300.f});
+        auto* column = group->gameObject()->AddComponent<VerticalLayoutGroup>();
+        column->SetChildForceExpandHeight(false);
+        RectTransform* a = AddChild(group, {-1, 50, -1, -1, 40, 0});
+        RectTransform* b = AddChild(group, {-1, 50, -1, -1, 60, 0});
+        RectTransform* inner = AddChild(group, {-1, 50, -1, -1, 80, 0});
+        auto* nested = inner->gameObject()->AddComponent<VerticalLayoutGroup>();
+        nested->SetChildForceExpandHeight(false);
+        RectTransform* c = AddChild(inner, {-1, 50, -1, -1, 30, 0});
+        RectTransform* otherGroup = MakeGroupRect({200.f, 300.f});
+        otherGroup->gameObject()->AddComponent<VerticalLayoutGroup>();
+        RectTransform* other = AddChild(otherGroup, {-1, 50, -1, -1, 40, 0});
+        engine.Step(1.0 / 60);
+        engine.Step(1.0 / 60);
+        ASSERT_EQ(ui.LastFrameStats().layoutRebuilds, 0);
+
+        RectTransform* target = k.targetInner ? inner : group;
+        RectTransform* probe = k.targetInner ? c : a;
+        const Rect placed = RectInParent(probe);
+        // Moved by hand, which no layout hears of: only a pass puts it back.
+        probe->SetAnchoredPosition(probe->anchoredPosition() + Vector2{500.f, 500.f});
+        k.change(a, b, c, other);
+        LayoutRebuilder::RebuildLayoutIfDirty(target);
+        EXPECT_EQ(std::abs(RectInParent(probe).XMin() - placed.XMin()) < 0.01f, k.laidOut);
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(ui.LastFrameStats().layoutRebuilds, k.frameRebuilds);
+        Object::DestroyImmediate(group->gameObject());
+        Object::DestroyImmediate(otherGroup->gameObject());
     }
 }
 

@@ -230,6 +230,53 @@ TEST_F(OfflinePopupTest, TheNoticeClaimsOnceWhenClosedDuringItsAd) {
     EXPECT_EQ(Claims().size(), 1u);
 }
 
+// Redrawn while open, the popup reuses its rows: the ones left over hide, and the rows shown are the earners in
+// display order with this redraw's amounts.
+TEST_F(OfflinePopupTest, ARedrawWhileOpenShowsExactlyTheEarnersOfTheMoment) {
+    Earner(kChapel, 3);
+    struct Step {
+        const char* label;
+        int cohesion;
+        int away;
+        std::vector<int> rows;
+    };
+    const Step steps[] = {
+        {"all three earn", 10, 3000, {kChapel, kSawmill, kQuarry}},
+        {"cohesion full: the Chapel's row goes", 100, 600, {kSawmill, kQuarry}},
+        {"cohesion spent: it comes back first", 50, 600, {kChapel, kSawmill, kQuarry}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.label);
+        game.Data().CurMode->StageData.CurrencySlot(CID::Cohesion).SetValue(eng::BigInteger(step.cohesion));
+        ASSERT_TRUE(ReturnAfter(step.away));
+        PopupOfflineRewards* popup = Rewards();
+        std::vector<int> shown;
+        for (Item_OfflineCurrency* row : popup->ShownRows()) {
+            shown.push_back(row->FacilityIdx());
+            EXPECT_EQ(row->text_Value->text(), Item_OfflineCurrency::AmountText(
+                                                   row->FacilityIdx(), Income(row->FacilityIdx(), popup->DiffTime())))
+                << row->FacilityIdx();
+        }
+        EXPECT_EQ(shown, step.rows);
+    }
+}
+
+// Cohesion first, then LuckyCoin, then the rest, each by index.
+TEST_F(OfflinePopupTest, TheRowsAreOrderedByCurrencyThenByFacility) {
+    struct Case {
+        std::vector<int> in, out;
+    };
+    const Case cases[] = {
+        {{6, 10, 3, 2, 5}, {2, 10, 3, 5, 6}},
+        {{12, 11, 10}, {10, 11, 12}},
+        {{3, 2}, {2, 3}},
+        {{}, {}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PopupOfflineRewards::SortedFacilities(c.in), c.out);
+    }
+}
+
 TEST_F(OfflinePopupTest, ASecondReturnAddsUpToTheMaximum) {
     ASSERT_TRUE(ReturnAfter(10000));
     ASSERT_TRUE(ReturnAfter(3000));

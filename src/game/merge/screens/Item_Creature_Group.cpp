@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
 #include "game/framework/TableRowsMerge.h"
+#include "game/framework/Tables.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/Item_Creature.h"
 #include "game/merge/screens/MergeViews.h"
@@ -29,8 +30,20 @@ void Item_Creature_Group::Serialize(eng::Fields& f) {
     f.Field("list_Creatures", list_Creatures);
 }
 
-int Item_Creature_Group::GetMaxIdx(int startIdx) {
-    const Merge_Item_InfoData* row = MergeViews::Row<Merge_Item_InfoData>(startIdx);
+namespace {
+
+const Table<Merge_Item_InfoData>* ItemTable() {
+    const Tables* tables = Tables::Instance();
+    return tables != nullptr ? tables->GetTable<Merge_Item_InfoData>() : nullptr;
+}
+
+const Merge_Item_InfoData* RowOf(const Table<Merge_Item_InfoData>* table, int idx) {
+    return table != nullptr ? table->GetData(idx) : nullptr;
+}
+
+// The chain walk on a table already found: finding it by name at every step cost more than the step.
+int MaxIdxIn(const Table<Merge_Item_InfoData>* table, int startIdx) {
+    const Merge_Item_InfoData* row = RowOf(table, startIdx);
     if (row == nullptr) {
         return -1;
     }
@@ -41,13 +54,19 @@ int Item_Creature_Group::GetMaxIdx(int startIdx) {
         if (next == -1 || std::ranges::find(seen, next) != seen.end()) {
             return last;
         }
-        row = MergeViews::Row<Merge_Item_InfoData>(next);
+        row = RowOf(table, next);
         if (row == nullptr) {
             return last;
         }
         last = next;
         seen.push_back(next);
     }
+}
+
+} // namespace
+
+int Item_Creature_Group::GetMaxIdx(int startIdx) {
+    return MaxIdxIn(ItemTable(), startIdx);
 }
 
 Item_Creature* Item_Creature_Group::CellAt(std::size_t i) {
@@ -66,11 +85,12 @@ void Item_Creature_Group::SetInfo(int startIdx) {
     GameRoot* root = GameRoot::Instance();
     const MergeSystem* rules = root != nullptr ? &root->MergeSystem() : nullptr;
     ShopViews::SetText(text_Title, MergeViews::Loc(eng::Format("str_group_title_{0}", startIdx / kGroupSpan)));
+    const Table<Merge_Item_InfoData>* table = ItemTable();
     std::vector<const Merge_Item_InfoData*> rows;
     _foundCount = 0;
-    const int maxIdx = GetMaxIdx(startIdx);
+    const int maxIdx = MaxIdxIn(table, startIdx);
     for (int idx = startIdx; idx <= maxIdx; ++idx) {
-        const Merge_Item_InfoData* row = MergeViews::Row<Merge_Item_InfoData>(idx);
+        const Merge_Item_InfoData* row = RowOf(table, idx);
         if (row == nullptr || row->_level <= 0) {
             continue;
         }
@@ -82,7 +102,7 @@ void Item_Creature_Group::SetInfo(int startIdx) {
     _shownCount = static_cast<int>(rows.size());
     const int percent = _shownCount > 0 ? _foundCount * 100 / _shownCount : 0;
     ShopViews::SetText(text_CompletePercent, MergeViews::LocFormat("str_complete_percent", {percent}));
-    const Merge_Item_InfoData* start = MergeViews::Row<Merge_Item_InfoData>(startIdx);
+    const Merge_Item_InfoData* start = RowOf(table, startIdx);
     _isLocked = start != nullptr && rules != nullptr && start->_bestiary_unlock >= rules->GetMergeQuestIdx() &&
                 _foundCount == 0;
     ShopViews::SetActive(obj_Lock, _isLocked);
@@ -117,8 +137,9 @@ Item_Creature* Item_Creature_Group::GetClaimableCreature() const {
 void Item_Creature_Group::DrawGroups(eng::ScrollRect* scroll, Item_Creature_Group* pattern,
                                      std::vector<eng::Ref<Item_Creature_Group>>& groups) {
     eng::RectTransform* content = scroll != nullptr ? scroll->content.Get() : nullptr;
+    const Table<Merge_Item_InfoData>* table = ItemTable();
     std::size_t k = 0;
-    for (; MergeViews::Row<Merge_Item_InfoData>(kGroupSpan * static_cast<int>(k + 1)) != nullptr; ++k) {
+    for (; RowOf(table, kGroupSpan * static_cast<int>(k + 1)) != nullptr; ++k) {
         if (groups.size() <= k) {
             if (pattern == nullptr || content == nullptr) {
                 break;
@@ -137,8 +158,10 @@ void Item_Creature_Group::DrawGroups(eng::ScrollRect* scroll, Item_Creature_Grou
     for (; k < groups.size(); ++k) {
         ShopViews::SetActive(groups[k], false);
     }
+    // A redraw that changed nothing leaves the layout as it was: laying out every cell again on each opening
+    // cost more than the drawing.
     if (content != nullptr) {
-        eng::LayoutRebuilder::ForceRebuildLayoutImmediate(content);
+        eng::LayoutRebuilder::RebuildLayoutIfDirty(content);
     }
     if (scroll != nullptr) {
         scroll->SetVerticalNormalizedPosition(1.f);
