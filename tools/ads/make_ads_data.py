@@ -10,8 +10,6 @@ minutes, three supplies per series and three ad skips per build.
 Run it from the repository root: python3 tools/ads/make_ads_data.py
 """
 
-import csv
-import io
 import json
 import os
 import sys
@@ -19,7 +17,6 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
-TABLES = os.path.join(ASSETS, 'tables')
 sys.path.insert(0, os.path.join(HERE, '..', 'world_ui'))
 sys.path.insert(0, os.path.join(HERE, '..', 'world'))
 sys.path.insert(0, os.path.join(HERE, '..', 'art'))
@@ -28,6 +25,8 @@ from make_world_ui_templates import (INK, WHITE, rect, stretch, node, image, tex
 from make_camp_templates import gem_banner  # noqa: E402
 import ad_buff_icons  # noqa: E402
 import make_art  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, '..'))
+from common.tables import read_rows, upsert  # noqa: E402
 
 DEFINES = [
     # The buffs: 3 minutes, then +2 and +3 minutes; 5 minutes of cool-down after a paid or watched run.
@@ -104,29 +103,6 @@ SPRITES = {
     'Common_Bg_Textx4': ('Atlas_UI_Common', 96, 64, '#E8504A'),
 }
 DRAWN = {**{name: 'Atlas_UI_Info' for name in ad_buff_icons.ICONS}, 'Ads_Placeholder_Art': 'Atlas_UI_Common'}
-
-
-def read_rows(name):
-    with open(os.path.join(TABLES, name), newline='', encoding='utf-8') as f:
-        return list(csv.reader(f))
-
-
-def write_rows(name, rows):
-    out = io.StringIO()
-    csv.writer(out, lineterminator='\n').writerows(rows)
-    with open(os.path.join(TABLES, name), 'w', encoding='utf-8', newline='') as f:
-        f.write(out.getvalue())
-
-
-def upsert(name, new_rows):
-    rows = read_rows(name)
-    header, body = rows[0], rows[1:]
-    by_key = {r[0]: r for r in new_rows}
-    kept = [by_key.pop(r[0]) if r and r[0] in by_key else r for r in body]
-    kept.extend(r for r in new_rows if r[0] in by_key)
-    for r in kept:
-        assert len(r) == len(header), (name, r)
-    write_rows(name, [header] + kept)
 
 
 def write_json(address, data):

@@ -12,13 +12,13 @@ also pay BossCoin, gems, a Key and two cards of a manager.
 Run it from the repository root after changing the data below: python3 tools/battle/make_battle_data.py
 """
 
-import csv
-import io
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.tables import cells, read_rows, upsert, write_rows  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
-TABLES = os.path.join(ROOT, 'assets', 'tables')
 SETTINGS = os.path.join(ROOT, 'assets', 'settings', 'Tables.json')
 
 STAGES = 60
@@ -82,36 +82,6 @@ TEXTS = {
     'str_battle_retry': ('다시 도전', 'Try again', '再挑戦', 'Reintentar', 'Ещё раз', 'Thử lại'),
     'str_reward_multiple': ('보상 {0}', 'Rewards {0}', '報酬{0}', 'Recompensas {0}', 'Награды {0}', 'Phần thưởng {0}'),
 }
-
-
-def read_rows(name):
-    with open(os.path.join(TABLES, name), newline='', encoding='utf-8') as f:
-        return list(csv.reader(f))
-
-
-def write_rows(name, rows):
-    out = io.StringIO()
-    csv.writer(out, lineterminator='\n').writerows(rows)
-    with open(os.path.join(TABLES, name), 'w', encoding='utf-8', newline='') as f:
-        f.write(out.getvalue())
-
-
-def upsert(name, new_rows):
-    """Replaces the rows whose first cell matches a new row's, in place; appends the others."""
-    rows = read_rows(name)
-    header, body = rows[0], rows[1:]
-    by_key = {r[0]: r for r in new_rows}
-    kept = []
-    for r in body:
-        kept.append(by_key.pop(r[0]) if r and r[0] in by_key else r)
-    kept.extend(r for r in new_rows if r[0] in by_key)
-    for r in kept:
-        assert len(r) == len(header), (name, r)
-    write_rows(name, [header] + kept)
-
-
-def cells(values):
-    return '|'.join(str(v) for v in values)
 
 
 def enemy_count(stage):

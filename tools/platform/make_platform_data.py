@@ -8,14 +8,14 @@ settings (assets/settings/PlatformSettings.json), and puts their Define rows, te
 Run it from the repository root after changing the data below: python3 tools/platform/make_platform_data.py
 """
 
-import csv
-import io
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.tables import read_rows, upsert, write_rows  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
-TABLES = os.path.join(ASSETS, 'tables')
 SETTINGS = os.path.join(ASSETS, 'settings')
 
 # Texts as (ko, en, ja, es, ru, vi), the order of Localize.csv's columns.
@@ -269,37 +269,6 @@ PLATFORM_SETTINGS = {
     'googleWebClientId': '851302967148-wq8kz3hfm1tv7px0ab4gd5yn9cuj2rle.apps.googleusercontent.com',
     'cloudFolder': '',
 }
-
-
-def read_rows(name):
-    with open(os.path.join(TABLES, name), newline='', encoding='utf-8') as f:
-        return list(csv.reader(f))
-
-
-def write_rows(name, rows):
-    out = io.StringIO()
-    writer = csv.writer(out, lineterminator='\n')
-    writer.writerows(rows)
-    with open(os.path.join(TABLES, name), 'w', encoding='utf-8', newline='') as f:
-        f.write(out.getvalue())
-
-
-def upsert(name, new_rows):
-    """Replaces the rows whose first cell matches a new row's, in place; appends the others."""
-    rows = read_rows(name)
-    header, body = rows[0], rows[1:]
-    width = len(header)
-    by_key = {r[0]: r for r in new_rows}
-    kept = []
-    for r in body:
-        if r and r[0] in by_key:
-            kept.append(by_key.pop(r[0]))
-        else:
-            kept.append(r)
-    kept.extend(r for r in new_rows if r[0] in by_key)
-    for r in kept:
-        assert len(r) == width, (name, r)
-    write_rows(name, [header] + kept)
 
 
 def write_json(path, document):

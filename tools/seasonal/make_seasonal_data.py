@@ -12,14 +12,14 @@ season to that.
 Run it from the repository root after changing the data below: python3 tools/seasonal/make_seasonal_data.py
 """
 
-import csv
 import datetime
-import io
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.tables import cells, read_rows, upsert, write_rows  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
-TABLES = os.path.join(ROOT, 'assets', 'tables')
 MANIFEST = os.path.join(ROOT, 'assets', 'settings', 'Tables.json')
 LANGS = ('ko', 'en', 'ja', 'es', 'ru', 'vi')
 
@@ -420,36 +420,6 @@ def texts():
 
 
 # ---------------------------------------------------------------------------------------------------------------
-
-def cells(values):
-    return '|'.join(str(v) for v in values)
-
-
-def read_rows(name):
-    with open(os.path.join(TABLES, name), newline='', encoding='utf-8') as f:
-        return list(csv.reader(f))
-
-
-def write_rows(name, rows):
-    out = io.StringIO()
-    csv.writer(out, lineterminator='\n').writerows([[str(c) for c in r] for r in rows])
-    with open(os.path.join(TABLES, name), 'w', encoding='utf-8', newline='') as f:
-        f.write(out.getvalue())
-
-
-def upsert(name, new_rows):
-    """Replaces the rows whose first cell matches a new row's, in place; appends the others."""
-    rows = read_rows(name)
-    header, body = rows[0], rows[1:]
-    by_key = {str(r[0]): [str(c) for c in r] for r in new_rows}
-    kept = []
-    for r in body:
-        kept.append(by_key.pop(r[0]) if r and r[0] in by_key else r)
-    kept.extend(by_key.values())
-    for r in kept:
-        assert len(r) == len(header), (name, r)
-    write_rows(name, [header] + kept)
-
 
 STORE = os.path.join(ROOT, 'assets', 'settings', 'StoreCatalogue.json')
 

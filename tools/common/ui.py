@@ -1,0 +1,57 @@
+"""Template node builders in the one form every generator writes; the key order is the committed files' order."""
+
+INK = '#2A2136'
+WHITE = '#FFFFFF'
+COMMON = 'Atlas_UI_Common/'
+CENTER = 4
+
+
+def t(x, y, z=0):
+    return {"type": "Transform", "position": [x, y, z]}
+
+
+def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=None):
+    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
+         "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot:
+        r["pivot"] = list(pivot)
+    return r
+
+
+def node(name, transform, components=None, children=None, active=True):
+    n = {"name": name, "transform": transform}
+    if not active:
+        n["active"] = False
+    if components:
+        n["components"] = components
+    if children:
+        n["children"] = children
+    return n
+
+
+def image(sprite=None, color=WHITE, raycast=False, sliced=False, aspect=False, atlas=COMMON):
+    """A bare sprite name is looked up in atlas; a name with a folder is used as it is."""
+    c = {"type": "Image", "color": color, "raycastTarget": raycast}
+    if sprite:
+        c["sprite"] = sprite if '/' in sprite else atlas + sprite
+    if sliced:
+        c["fields"] = {"type": 1}
+    if aspect:
+        c["preserveAspect"] = True
+    return c
+
+
+def text(value="", size=42, color=INK, align=CENTER, bold=False):
+    c = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
+    if bold:
+        c["bold"] = True
+    return c
+
+
+def keyed_text(size=42, color=INK, bold=False, key=None):
+    """A label's components: the text, always stating its weight, and the key it is localized by."""
+    comps = [{"type": "Text", "text": "", "fontSize": size, "alignment": CENTER, "color": color,
+              "raycastTarget": False, "bold": bold}]
+    if key:
+        comps.append({"type": "LocalizeString", "keyLocalize": key})
+    return comps
