@@ -10,6 +10,9 @@ python3 tools/managers/make_manager_templates.py
 
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.ui import image, node, rect, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
@@ -27,48 +30,8 @@ DYNAMIC = 'Atlas_UI_Dynamic/'
 CENTER, LEFT, RIGHT = 4, 3, 5
 
 
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=None):
-    t = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-         "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        t["pivot"] = list(pivot)
-    return t
-
-
 def stretch(inset=0):
     return rect(size=(-2 * inset, -2 * inset), anchor=(0, 0), anchor_max=(1, 1))
-
-
-def node(name, transform, components=None, children=None, active=True):
-    n = {"name": name, "transform": transform}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=WHITE, raycast=False, sliced=False, aspect=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = COMMON + sprite if '/' not in sprite else sprite
-    fields = {}
-    if sliced:
-        fields["type"] = 1
-    if fields:
-        c["fields"] = fields
-    if aspect:
-        c["preserveAspect"] = True
-    return c
-
-
-def text(value="", size=40, color=INK, align=CENTER, bold=False):
-    c = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
-    if bold:
-        c["bold"] = True
-    return c
 
 
 def label(name, key, pos, size, font=40, color=INK, bold=False, align=CENTER, anchor=(0.5, 0.5)):

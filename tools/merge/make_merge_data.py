@@ -18,6 +18,9 @@ import csv
 import io
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.ui import rect  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 TABLES = os.path.join(ROOT, 'assets', 'tables')
@@ -353,9 +356,6 @@ def register_tables():
 
 
 def popup_template(name):
-    def rect(pos, size, anchor=(0.5, 0.5), anchor_max=None):
-        return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-                "anchoredPosition": list(pos), "sizeDelta": list(size)}
     stretch = rect((0, 0), (0, 0), (0, 0), (1, 1))
     return {
         "name": name, "layer": 5, "transform": stretch,

@@ -9,6 +9,9 @@ make_seasonal_screens.py. Rerun after changing the seasonal manager table."""
 import csv
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.ui import image, keyed_text as text, rect, t  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, '..', '..', 'assets')
@@ -24,10 +27,6 @@ DECOS = {126: (-5.0, 2.0), 127: (5.0, 8.0), 142: (-5.0, 14.0)}
 # Managers without a facility (all-income and coin managers) stand beside the collector.
 FREE_MANAGER_POS = [(-5.0, -10.0), (-3.0, -10.5)]
 MANAGER_TINT = {1: "#FFFFFF", 2: "#FFE2A8"}
-
-
-def t(x, y, z=0):
-    return {"type": "Transform", "position": [x, y, z]}
 
 
 def sprite(atlas, name, order=0, color=None, material=None):
@@ -205,11 +204,6 @@ def figure(name, tint):
             "components": [sprite("Atlas_Character", "ManagerFigure_Idle_Front", 5, color=tint)]}
 
 
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
 def ui(name, transform, components=None, children=None, active=True):
     n = {"name": name, "transform": transform}
     if not active:
@@ -219,23 +213,6 @@ def ui(name, transform, components=None, children=None, active=True):
     if children:
         n["children"] = children
     return n
-
-
-def image(sprite=None, color="#FFFFFF", raycast=False, sliced=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite if '/' in sprite else "Atlas_UI_Common/" + sprite
-    if sliced:
-        c["fields"] = {"type": 1}
-    return c
-
-
-def text(size=42, color="#2A2136", bold=False, key=None):
-    comps = [{"type": "Text", "text": "", "fontSize": size, "alignment": 4, "color": color, "raycastTarget": False,
-              "bold": bold}]
-    if key:
-        comps.append({"type": "LocalizeString", "keyLocalize": key})
-    return comps
 
 
 def btn(name, sprite, pos, size, children):

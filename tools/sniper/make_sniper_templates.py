@@ -10,6 +10,8 @@ import io
 import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.ui import image, keyed_text as text, rect, t  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sniper_pass_ui  # noqa: E402
@@ -52,10 +54,6 @@ PADDING = dict(cam_NormalZoom=10, cam_AimingZoom=4, cameraMinXPadding=-26, camer
                cameraMinYPadding=-12, cameraMaxYPadding=16, PlayerWall_Y=-7.5)
 SORT_LEDGE, SORT_ENEMY, SORT_COVER, SORT_BARREL, SORT_WALL = 5, 10, 20, 15, 60
 LEDGE_FROM_Y = 0.5  # figures standing higher than this are up on a balcony, not on the street
-
-
-def t(x, y, z=0):
-    return {"type": "Transform", "position": [x, y, z]}
 
 
 def sprite(name, order, atlas="Atlas_Sniper", color=None):
@@ -290,11 +288,6 @@ def player_anim():
 
 # ---- screens ---------------------------------------------------------------------------------------------
 
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
 FULL = dict(anchor=(0, 0), anchor_max=(1, 1))
 
 
@@ -307,23 +300,6 @@ def ui(name, transform, components=None, children=None, active=True):
     if children:
         n["children"] = children
     return n
-
-
-def image(sprite=None, color="#FFFFFF", raycast=False, sliced=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite if '/' in sprite else "Atlas_UI_Common/" + sprite
-    if sliced:
-        c["fields"] = {"type": 1}
-    return c
-
-
-def text(size=42, color=INK, bold=False, key=None):
-    comps = [{"type": "Text", "text": "", "fontSize": size, "alignment": 4, "color": color, "raycastTarget": False,
-              "bold": bold}]
-    if key:
-        comps.append({"type": "LocalizeString", "keyLocalize": key})
-    return comps
 
 
 def btn(name, sprite, pos, size, children, anchor=(0.5, 0.5)):

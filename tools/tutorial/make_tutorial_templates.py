@@ -14,6 +14,8 @@ import io
 import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.ui import image, node, rect, text  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tutorial_texts import TEXTS  # noqa: E402
@@ -48,47 +50,12 @@ IDENT = {"MergeReward": 1, "MergeSpawnerItem": 2, "Facility_Altar_UI": 5, "Facil
          "Facility_Dungeon_Build": 31, "Facility_Dungeon_BuildComplete": 32}
 
 
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=None):
-    t = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-         "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        t["pivot"] = list(pivot)
-    return t
-
-
 def stretch():
     return rect(anchor=(0, 0), anchor_max=(1, 1))
 
 
-def node(name, transform, components=None, children=None, active=True):
-    n = {"name": name, "transform": transform}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=WHITE, raycast=False, sliced=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if sliced:
-        c["fields"] = {"type": 1}
-    return c
-
-
-def text(size=42, color=INK, align=4, bold=True):
-    c = {"type": "Text", "text": "", "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
-    if bold:
-        c["bold"] = True
-    return c
-
-
 def label(name, key, transform, size=44, color=WHITE):
-    return node(name, transform, [text(size, color), {"type": "LocalizeString", "keyLocalize": key}])
+    return node(name, transform, [text("", size, color, bold=True), {"type": "LocalizeString", "keyLocalize": key}])
 
 
 # ---- the pieces every scenario shares
@@ -127,7 +94,7 @@ def focus_frame():
 
 def tip():
     return node("Tip", rect((0, 0), (760, 90)), [image(COMMON + "Common_Frame_Toast", "#FFFFFFE6", sliced=True)], [
-        node("Text", stretch(), [text(40, WHITE)]),
+        node("Text", stretch(), [text("", 40, WHITE, bold=True)]),
     ], active=False)
 
 
@@ -145,7 +112,7 @@ def conversation():
                      node("img_Char_L", rect((-330, 260), (300, 300)), [image(INFO + "Tuto_Cha01")]),
                      node("img_Char_R", rect((330, 260), (300, 300)), [image(INFO + "Tuto_Cha01")], active=False),
                  ]),
-                 node("text_Desc", rect((0, -30), (900, 220)), [text(44, INK, 4, False)]),
+                 node("text_Desc", rect((0, -30), (900, 220)), [text("", 44, INK)]),
                  node("Next", rect((420, -130), (70, 70)), [image(COMMON + "Common_Icon_Arrow_Down", raycast=False)]),
              ]),
     ], active=False)

@@ -9,6 +9,8 @@ Run it from the repository root after changing the layout below: python3 tools/w
 import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.ui import t  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'battle'))
 from battle_area import SPRITES_INGAME as BATTLE_SPRITES_INGAME, battle_area  # noqa: E402
@@ -49,10 +51,6 @@ GATE_FOLLOWER_CELLS = [(3, 0), (4, 0), (5, 0), (3, 1), (4, 1), (5, 1)]
 # The chosen one stands first; the cell at its right stays free for the lord's judgement.
 ALTAR_FOLLOWER_CELLS = [(-1, -3), (1, -3), (2, -3)]
 LEFT = 1
-
-
-def t(x, y, z=0):
-    return {"type": "Transform", "position": [x, y, z]}
 
 
 def sprite(atlas, name, order=0, color=None, material=None):
