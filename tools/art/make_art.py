@@ -13,6 +13,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.tables import read_dicts  # noqa: E402
 import merge_creatures  # noqa: E402
 import seasonal_stalls  # noqa: E402
 
@@ -1920,13 +1922,10 @@ def merge_tile(color, locked=False, size=112, ppu=None):
 
 
 def merge_atlas():
-    import csv
     out = {}
-    table = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "tables", "Merge_Item_Info.csv")
-    with open(table, newline="", encoding="utf-8") as f:
-        for row in csv.DictReader(f):
-            idx, level, type_ = int(row["_index"]), int(row["_level"]), int(row["_type"])
-            out[row["_icon"]] = merge_item_icon(idx, level, type_)
+    for row in read_dicts('Merge_Item_Info.csv'):
+        idx, level, type_ = int(row["_index"]), int(row["_level"]), int(row["_type"])
+        out[row["_icon"]] = merge_item_icon(idx, level, type_)
     out["Merge_Item_1000001_2"] = icon_svg(lambda p: merge_box(p, True), 100)
     out["BG_MergeTile_01"] = merge_tile("amber")
     out["BG_MergeTile_02"] = merge_tile("parch")

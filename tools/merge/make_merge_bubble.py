@@ -5,11 +5,11 @@ trade popup UI/Popup/PopupMergeCurrencyTrade, the spawner-shop popup UI/Popup/Po
 Run it from the repository root after tools/merge/make_merge_screens.py: python3 tools/merge/make_merge_bubble.py
 """
 
-import csv
-import io
 import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.tables import own_rows, text_rows  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'world_ui'))
 sys.path.insert(0, os.path.dirname(__file__))
@@ -19,7 +19,6 @@ from make_merge_screens import HUD, MRG, NIGHT_TEXT, LANG_ORDER, page_scroll, sp
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
-TABLES = os.path.join(ASSETS, 'tables')
 
 NEEDLE_ICON = MRG + 'Merge_Item_11100'
 
@@ -108,18 +107,7 @@ def spawner_shop_popup():
 
 
 def write_texts():
-    path = os.path.join(TABLES, 'Localize.csv')
-    with open(path, newline='', encoding='utf-8') as f:
-        rows = list(csv.reader(f))
-    header = rows[0]
-    body = [r for r in rows[1:] if r and r[0] not in TEXTS]
-    for key, values in TEXTS.items():
-        by_lang = dict(zip(LANG_ORDER, values))
-        body.append([key] + [by_lang[col[1:]] for col in header[1:]])
-    buf = io.StringIO()
-    csv.writer(buf, lineterminator='\n').writerows([header] + body)
-    with open(path, 'w', encoding='utf-8', newline='') as f:
-        f.write(buf.getvalue())
+    own_rows('Localize.csv', text_rows(TEXTS, LANG_ORDER))
 
 
 def write(name, data):

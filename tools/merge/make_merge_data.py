@@ -14,16 +14,14 @@ Item indices follow one plan:
 Run it from the repository root: python3 tools/merge/make_merge_data.py
 """
 
-import csv
-import io
 import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.tables import own_rows, text_rows, write_rows  # noqa: E402
 from common.ui import rect  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
-TABLES = os.path.join(ROOT, 'assets', 'tables')
 ASSETS = os.path.join(ROOT, 'assets')
 LANGS = ['ko', 'en', 'ja', 'es', 'ru', 'vi']
 
@@ -267,21 +265,11 @@ def spawner_shop_rows():
 
 
 def write_csv(name, header, rows):
-    with open(os.path.join(TABLES, name + '.csv'), 'w', newline='') as f:
-        w = csv.writer(f, lineterminator='\n')
-        w.writerow(header)
-        w.writerows(rows)
+    write_rows(name + '.csv', [header, *rows])
 
 
 def merge_define():
-    path = os.path.join(TABLES, 'Define.csv')
-    with open(path, newline='') as f:
-        rows = list(csv.reader(f))
-    keys = {k for k, _ in DEFINES}
-    header, body = rows[0], [r for r in rows[1:] if r and r[0] not in keys]
-    body += [[k, str(v), '1'] for k, v in DEFINES]
-    with open(path, 'w', newline='') as f:
-        csv.writer(f, lineterminator='\n').writerows([header] + body)
+    own_rows('Define.csv', [[k, str(v), '1'] for k, v in DEFINES])
 
 
 # The board's toasts and its mission warning, by language.
@@ -324,19 +312,8 @@ BOARD_TEXTS = {
 
 
 def merge_localize(texts):
-    path = os.path.join(TABLES, 'Localize.csv')
-    with open(path, newline='', encoding='utf-8') as f:
-        rows = list(csv.reader(f))
-    header = rows[0]
-    body = [r for r in rows[1:] if r and not r[0].startswith(('str_merge_item_name_', 'str_merge_quest_title_'))
-            and r[0] not in BOARD_TEXTS]
-    texts = dict(texts, **BOARD_TEXTS)
-    for key, names in texts.items():
-        body.append([key] + [names[col[1:]] for col in header[1:]])
-    buf = io.StringIO()
-    csv.writer(buf, lineterminator='\n').writerows([header] + body)
-    with open(path, 'w', encoding='utf-8', newline='') as f:
-        f.write(buf.getvalue())
+    own_rows('Localize.csv', text_rows(dict(texts, **BOARD_TEXTS), None),
+             owns=lambda key: key.startswith(('str_merge_item_name_', 'str_merge_quest_title_')))
 
 
 def register_tables():

@@ -6,11 +6,11 @@ Manager_{idx} and Seasonal_Coin, the entry and offline popups UI/Popup/PopupSeas
 UI/Popup/PopupSeasonalOffline, and the facility's production panel SeasonalFacilityUI. The stage's HUD comes from
 make_seasonal_screens.py. Rerun after changing the seasonal manager table."""
 
-import csv
 import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.tables import read_dicts  # noqa: E402
 from common.ui import image, keyed_text as text, rect, t  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -43,8 +43,7 @@ def box(w, h, oy=0.0):
 
 
 def managers():
-    with open(os.path.join(ASSETS, 'tables', 'Seasonal_Manager_Info.csv'), newline='') as f:
-        rows = list(csv.DictReader(f))
+    rows = read_dicts('Seasonal_Manager_Info.csv')
     return [(int(r['_theme_index']), int(r['_index']), int(r['_facility_index'])) for r in rows]
 
 

@@ -5,12 +5,11 @@ controllers of the player, the gunmen and the hostages, the battle HUD, the resu
 the entry popup, the sprite list of Atlas_Sniper with its SVG art, and the sniper texts in Localize.csv.
 Rerun after changing a layout or the stage table."""
 
-import csv
-import io
 import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.tables import read_rows, upsert, write_rows  # noqa: E402
 from common.ui import image, keyed_text as text, rect, t  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -230,9 +229,7 @@ def stage_for_row(idx, bosses):
 
 
 def fill_prefabs():
-    path = os.path.join(ASSETS, 'tables', 'Sniper_Stage_Info.csv')
-    with open(path, newline='') as f:
-        rows = list(csv.reader(f))
+    rows = read_rows('Sniper_Stage_Info.csv')
     head = rows[0]
     at, enemy = head.index('_prefab'), head.index('_enemy_value')
     used = set()
@@ -245,10 +242,7 @@ def fill_prefabs():
         assert counts[0] <= len(LAYOUTS[layout]["gunmen"]) and bosses <= len(LAYOUTS[layout]["bosses"]), row[0]
         row[at] = f"Sniper/Stage_{bg:02d}_{layout:02d}"
         used.add((bg, layout))
-    out = io.StringIO()
-    csv.writer(out, lineterminator='\n').writerows(rows)
-    with open(path, 'w', newline='') as f:
-        f.write(out.getvalue())
+    write_rows('Sniper_Stage_Info.csv', rows)
     return sorted(used)
 
 
@@ -757,20 +751,8 @@ TEXTS = [
 
 
 def write_texts():
-    path = os.path.join(ASSETS, 'tables', 'Localize.csv')
-    with open(path, newline='') as f:
-        rows = list(csv.reader(f))
-    head = rows[0]
-    have = {r[0] for r in rows[1:] if r}
-    order = ["_idx", "_ko", "_en", "_ja", "_es", "_ru", "_vi"]
-    assert head == order, head
-    added = [list(entry) for entry in TEXTS if entry[0] not in have]
-    if not added:
-        return
-    out = io.StringIO()
-    csv.writer(out, lineterminator='\n').writerows(added)
-    with open(path, 'a', newline='') as f:
-        f.write(out.getvalue())
+    assert read_rows('Localize.csv')[0] == ["_idx", "_ko", "_en", "_ja", "_es", "_ru", "_vi"]
+    upsert('Localize.csv', [list(entry) for entry in TEXTS])
 
 
 def write(path, data, indent=1):

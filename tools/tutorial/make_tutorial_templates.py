@@ -9,12 +9,11 @@ the skip button and the steps, one inactive child of "Steps" each, played in ord
 Run it from the repository root after changing a scenario: python3 tools/tutorial/make_tutorial_templates.py
 """
 
-import csv
-import io
 import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.tables import own_rows  # noqa: E402
 from common.ui import image, node, rect, text  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(__file__))
@@ -381,20 +380,8 @@ def scenarios():
 
 
 def write_texts():
-    path = os.path.join(ASSETS, 'tables', 'Localize.csv')
-    with open(path, encoding='utf-8', newline='') as f:
-        rows = list(csv.reader(f))
-    header, body = rows[0], rows[1:]
-    ours = {k: [k, *v] for k, v in TEXTS.items()}
     # Every tutorial row is this script's: a line dropped here leaves the table too.
-    kept = [r for r in body if r and r[0] not in ours and not r[0].startswith('str_tuto_')]
-    out = io.StringIO()
-    w = csv.writer(out, lineterminator='\n')
-    w.writerow(header)
-    w.writerows(kept)
-    w.writerows(ours[k] for k in TEXTS)
-    with open(path, 'w', encoding='utf-8', newline='') as f:
-        f.write(out.getvalue())
+    own_rows('Localize.csv', [[k, *v] for k, v in TEXTS.items()], owns=lambda key: key.startswith('str_tuto_'))
 
 
 def main():

@@ -10,6 +10,7 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.tables import read_dicts  # noqa: E402
 from common.ui import t  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'battle'))
@@ -538,9 +539,7 @@ def sprite_names():
 
 def merge_item_icons():
     """Every icon the merge item table names, and the inventory box's open face."""
-    import csv
-    with open(os.path.join(ASSETS, 'tables', 'Merge_Item_Info.csv'), newline='', encoding='utf-8') as f:
-        rows = list(csv.DictReader(f))
+    rows = read_dicts('Merge_Item_Info.csv')
     icons = [r['_icon'] for r in rows if r['_icon']]
     icons += [r['_icon'] + '_2' for r in rows if r['_index'] == '1000001' and r['_icon']]
     return icons
