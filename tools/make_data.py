@@ -62,14 +62,14 @@ STEPS = [
 
 
 def run_all(root):
-    """Runs every step in this process, the tables held until the last one has run; False if one fails."""
+    """Runs every step in this process, every file held until the last one has run; False if one fails."""
     tools = os.path.join(root, 'tools')
     sys.path.insert(0, tools)
-    from common import tables
+    import common
     here, argv, said, step = os.getcwd(), sys.argv, io.StringIO(), None
     os.chdir(root)
     try:
-        with tables.batch(), contextlib.redirect_stdout(said):
+        with common.batch(), contextlib.redirect_stdout(said):
             for step in STEPS:
                 script = os.path.join(tools, step)
                 sys.argv = [script]
@@ -79,7 +79,7 @@ def run_all(root):
                     if done.code:
                         raise
     except BaseException:
-        sys.stderr.write(f'make_data: {step} failed; no table was written\n{said.getvalue()}')
+        sys.stderr.write(f'make_data: {step} failed; nothing was written\n{said.getvalue()}')
         traceback.print_exc()
         return False
     finally:

@@ -26,6 +26,7 @@ from make_camp_templates import gem_banner  # noqa: E402
 import ad_buff_icons  # noqa: E402
 import make_art  # noqa: E402
 sys.path.insert(0, os.path.join(HERE, '..'))
+from common import files  # noqa: E402
 from common.tables import read_rows, upsert  # noqa: E402
 
 DEFINES = [
@@ -108,9 +109,7 @@ DRAWN = {**{name: 'Atlas_UI_Info' for name in ad_buff_icons.ICONS}, 'Ads_Placeho
 def write_json(address, data):
     path = os.path.join(ASSETS, address + '.json')
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w', encoding='utf-8') as f:
-        json.dump(data, f, indent=2, ensure_ascii=False)
-        f.write('\n')
+    files.write_json(path, data, indent=2, ensure_ascii=False)
 
 
 def svg(w, h, colour):
@@ -258,8 +257,7 @@ AD_BUTTONS = [
 
 
 def read_json(address):
-    with open(os.path.join(ASSETS, address + '.json'), encoding='utf-8') as f:
-        return json.load(f)
+    return files.read_json(os.path.join(ASSETS, address + '.json'))
 
 
 def find(template, path):
@@ -376,9 +374,7 @@ def main():
         by_col = dict(zip(order, t))
         rows.append([by_col[c] for c in header])
     upsert('Localize.csv', rows)
-    with open(os.path.join(ASSETS, 'settings', 'AdNetwork.json'), 'w', encoding='utf-8') as f:
-        json.dump(NETWORK, f, indent=2)
-        f.write('\n')
+    files.write_json(os.path.join(ASSETS, 'settings', 'AdNetwork.json'), NETWORK, indent=2)
     write_json('UI/Popup/PopupAdsBuff', fix_ads_time(popup_ads_buff()))
     write_json('UI/Popup/PopupAdSupply', popup_ad_supply())
     write_json('UI/Popup/PopupTimeSkip', popup_time_skip())
@@ -391,16 +387,12 @@ def main():
     art = [(name, atlas, svg(w, h, colour)) for name, (atlas, w, h, colour) in SPRITES.items()]
     art += [(name, DRAWN[name], body) for name, body in drawn.items()]
     for name, atlas, body in art:
-        with open(os.path.join(ASSETS, 'art', atlas, name + '.svg'), 'w', encoding='utf-8') as f:
-            f.write(body)
+        files.write_text(os.path.join(ASSETS, 'art', atlas, name + '.svg'), body)
         path = os.path.join(ASSETS, 'atlases', atlas + '.json')
-        with open(path, encoding='utf-8') as f:
-            data = json.load(f)
+        data = files.read_json(path)
         if name not in data['sprites']:
             data['sprites'].append(name)
-            with open(path, 'w', encoding='utf-8') as f:
-                json.dump(data, f, indent=2, ensure_ascii=False)
-                f.write('\n')
+            files.write_json(path, data, indent=2, ensure_ascii=False)
 
 
 if __name__ == '__main__':

@@ -14,6 +14,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
 from common.tables import read_dicts  # noqa: E402
 import merge_creatures  # noqa: E402
 import seasonal_stalls  # noqa: E402
@@ -2228,15 +2229,13 @@ def main():
         folder = os.path.join(root, "art", atlas)
         os.makedirs(folder, exist_ok=True)
         for name, text in sprites.items():
-            with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
-                f.write(text)
+            files.write_text(os.path.join(folder, name + ".svg"), text)
         total += len(sprites)
         print(f"{atlas}: {len(sprites)} sprites")
         if atlas == "Atlas_Seasonal":
             # The festival's world atlas holds only what this script draws.
-            with open(os.path.join(root, "atlases", atlas + ".json"), "w", encoding="utf-8") as f:
-                f.write(json.dumps({"artRequired": True, "placeholderSize": [100, 100], "sprites": sorted(sprites)},
-                                   indent=2) + "\n")
+            files.write_json(os.path.join(root, "atlases", atlas + ".json"),
+                             {"artRequired": True, "placeholderSize": [100, 100], "sprites": sorted(sprites)}, indent=2)
     print(f"{total} SVGs written under {os.path.join(root, 'art')}")
 
 

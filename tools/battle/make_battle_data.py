@@ -16,10 +16,9 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
 from common.tables import cells, read_rows, upsert, write_rows  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
-SETTINGS = os.path.join(ROOT, 'assets', 'settings', 'Tables.json')
 
 STAGES = 60
 ENEMIES = 24
@@ -140,14 +139,7 @@ def main():
     order = [LANGS.index(col[1:]) for col in header[1:]]
     upsert('Localize.csv', [[key, *(texts[i] for i in order)] for key, texts in TEXTS.items()])
 
-    with open(SETTINGS, encoding='utf-8') as f:
-        settings = json.load(f)
-    for table in ('Stage_Info', 'Enemy_Info', 'Manager_Ability'):
-        if table not in settings['tables']:
-            settings['tables'].append(table)
-    with open(SETTINGS, 'w', encoding='utf-8') as f:
-        f.write('{\n  "tables": ' + json.dumps(settings['tables'], ensure_ascii=False) + ',\n  "abTables": ' +
-                json.dumps(settings['abTables']) + '\n}\n')
+    files.register_tables(['Stage_Info', 'Enemy_Info', 'Manager_Ability'])
 
 
 if __name__ == '__main__':

@@ -13,6 +13,7 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
 from common.ui import WHITE, image, rect, text  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'managers'))
@@ -37,22 +38,18 @@ def tutorial_target(obj, ident):
 def write(path, data):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w', encoding='utf-8') as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write('\n')
+    files.write_json(full, data, indent=1, ensure_ascii=False)
 
 
 def write_svg(atlas, name, body, w, h, pivot='0.5 0.5'):
     path = os.path.join(ASSETS, 'art', atlas, name + '.svg')
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}" '
-                f'data-pivot="{pivot}">\n{body}</svg>\n')
+    files.write_text(path, f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}" '
+                     f'data-pivot="{pivot}">\n{body}</svg>\n')
 
 
 def list_sprites(atlas, names):
     path = os.path.join(ASSETS, 'atlases', atlas + '.json')
-    with open(path, encoding='utf-8') as f:
-        data = json.load(f)
+    data = files.read_json(path)
     data['sprites'] = sorted(set(data.get('sprites', [])) | set(names))
     write(os.path.join('atlases', atlas + '.json'), data)
 

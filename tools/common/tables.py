@@ -1,13 +1,14 @@
 """The CSV tables under assets/tables, read and written with the committed files' quoting and '\\n' line ends.
 
-Several generators put rows into the same table (Localize.csv, Define.csv, Shop_Info.csv, Task_Info.csv). Inside
-batch() every table is held here and written once when the batch ends, so a generator contributes its rows and
-no generator rewrites a file another one wrote; a generator run on its own writes straight through."""
+Several generators put rows into the same table (Localize.csv, Define.csv, Shop_Info.csv, Task_Info.csv).
+Inside common.batch() every table is held here and written once when the batch ends, so a generator contributes
+its rows and no generator rewrites a file another one wrote; a generator run on its own writes straight through."""
 
-import contextlib
 import csv
 import io
 import os
+
+from .held import Held
 
 TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'tables')
 
@@ -42,7 +43,6 @@ def _cell(value):
     return '' if value is None else str(value)
 
 
-_held = None  # name -> Table while a batch runs
 
 
 def _read_file(name):
@@ -57,28 +57,19 @@ def _write_file(name, rows):
         f.write(out.getvalue())
 
 
+held = Held(lambda name, table: _write_file(name, table.rows()))  # name -> Table
+
+
+
 def _change(name, edit):
-    if _held is None:
+    if held.items is None:
         table = Table(_read_file(name))
         edit(table)
         _write_file(name, table.rows())
         return
-    if name not in _held:
-        _held[name] = Table(_read_file(name))
-    edit(_held[name])
-
-
-@contextlib.contextmanager
-def batch():
-    """Holds every table written inside it and writes each one once at the end (not at all on an error)."""
-    global _held
-    _held = {}
-    try:
-        yield
-        for name, table in _held.items():
-            _write_file(name, table.rows())
-    finally:
-        _held = None
+    if name not in held.items:
+        held.items[name] = Table(_read_file(name))
+    edit(held.items[name])
 
 
 def cells(values):
@@ -86,17 +77,17 @@ def cells(values):
 
 
 def read_rows(name):
-    if _held is not None and name in _held:
-        return [list(r) for r in _held[name].rows()]
+    if name in (held.items or {}):
+        return [list(r) for r in held.items[name].rows()]
     return _read_file(name)
 
 
 def write_rows(name, rows):
     """The whole table, header first."""
-    if _held is None:
+    if held.items is None:
         _write_file(name, rows)
         return
-    _held[name] = Table([[_cell(c) for c in r] for r in rows])
+    held.items[name] = Table([[_cell(c) for c in r] for r in rows])
 
 
 def read_dicts(name):

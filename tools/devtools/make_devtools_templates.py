@@ -12,6 +12,9 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'battle'))
+import make_battle_templates  # noqa: E402
 from common.ui import node, rect, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
@@ -150,9 +153,7 @@ def find_node(node, component):
 
 def cut_in(prefix):
     """The battle popup's signature cut-in, moved under the preview's canvas."""
-    with open(os.path.join(ROOT, 'assets', 'UI', 'Popup', 'PopupBattle.json'), encoding='utf-8') as f:
-        popup = json.load(f)
-    node = json.loads(json.dumps(find_node(popup, 'Item_SignatureCutIn')))
+    node = json.loads(json.dumps(find_node(make_battle_templates.popup(), 'Item_SignatureCutIn')))
     for c in node['components']:
         for key, value in list(c.items()):
             if isinstance(value, str) and value.startswith('CutIn/Item_SignatureCutIn'):
@@ -198,9 +199,7 @@ def skill_preview():
 
 def write_json(path, doc):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w', encoding='utf-8') as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write('\n')
+    files.write_json(path, doc, ensure_ascii=False, indent=1)
 
 
 def main():

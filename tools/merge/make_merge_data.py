@@ -18,6 +18,7 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
 from common.tables import own_rows, text_rows, write_rows  # noqa: E402
 from common.ui import rect  # noqa: E402
 
@@ -316,22 +317,6 @@ def merge_localize(texts):
              owns=lambda key: key.startswith(('str_merge_item_name_', 'str_merge_quest_title_')))
 
 
-def register_tables():
-    """Adds the merge tables to the list in place, leaving the file's layout as it is."""
-    path = os.path.join(ASSETS, 'settings', 'Tables.json')
-    with open(path) as f:
-        text = f.read()
-    listed = json.loads(text)['tables']
-    missing = [n for n in ['Merge_Level', 'Merge_Mission', 'Merge_Quest', 'Merge_Item_Shop', 'Manager_Key_Info']
-               if n not in listed]
-    if missing:
-        start = text.index('"tables"')
-        end = text.index(']', start)
-        text = text[:end] + ''.join(f', "{n}"' for n in missing) + text[end:]
-        with open(path, 'w') as f:
-            f.write(text)
-
-
 def popup_template(name):
     stretch = rect((0, 0), (0, 0), (0, 0), (1, 1))
     return {
@@ -381,14 +366,10 @@ BOARD_POPUPS = []
 
 def write_templates():
     path = os.path.join(ASSETS, 'UI', 'Popup', 'PopupMergeSpawnerAlert.json')
-    with open(path, 'w') as f:
-        json.dump(alert_template('PopupMergeSpawnerAlert'), f, indent=1)
-        f.write('\n')
+    files.write_json(path, alert_template('PopupMergeSpawnerAlert'), indent=1)
     for name in BOARD_POPUPS:
         path = os.path.join(ASSETS, 'UI', 'Popup', name + '.json')
-        with open(path, 'w') as f:
-            json.dump(popup_template(name), f, indent=1)
-            f.write('\n')
+        files.write_json(path, popup_template(name), indent=1)
 
 
 def main():
@@ -416,7 +397,7 @@ def main():
               [[4, 30], [8, 40], [12, 50], [16, 60], [20, 70]])
     merge_define()
     merge_localize(texts)
-    register_tables()
+    files.register_tables(['Merge_Level', 'Merge_Mission', 'Merge_Quest', 'Merge_Item_Shop', 'Manager_Key_Info'])
     write_templates()
 
 

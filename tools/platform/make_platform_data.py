@@ -12,6 +12,7 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
 from common.tables import read_rows, upsert, write_rows  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
@@ -272,9 +273,7 @@ PLATFORM_SETTINGS = {
 
 
 def write_json(path, document):
-    with open(path, 'w', encoding='utf-8') as f:
-        json.dump(document, f, ensure_ascii=False, indent=2)
-        f.write('\n')
+    files.write_json(path, document, ensure_ascii=False, indent=2)
 
 
 def camel(name):
@@ -323,21 +322,11 @@ def main():
                {'limits': {k: {'min': lo, 'max': hi} for k, (lo, hi) in DEFINE_LIMITS.items()}})
     write_json(os.path.join(SETTINGS, 'PlatformSettings.json'), PLATFORM_SETTINGS)
 
-    manifest_path = os.path.join(SETTINGS, 'Tables.json')
-    with open(manifest_path, encoding='utf-8') as f:
-        manifest = json.load(f)
-    for name in ('LocalPush', 'AB_Test', 'CrossPromotionInfo'):
-        if name not in manifest['tables']:
-            manifest['tables'].append(name)
-    manifest['abTables'].update(AB_TABLES)
-    with open(manifest_path, 'w', encoding='utf-8') as f:
-        f.write('{\n  "tables": ' + json.dumps(manifest['tables'], ensure_ascii=False) + ',\n  "abTables": ' +
-                json.dumps(manifest['abTables'], ensure_ascii=False) + '\n}\n')
+    files.register_tables(['LocalPush', 'AB_Test', 'CrossPromotionInfo'], AB_TABLES)
 
     # The root template is written by hand: the receiver goes in as a text edit, leaving the rest as it is.
     root_path = os.path.join(ASSETS, 'GameRoot.json')
-    with open(root_path, encoding='utf-8') as f:
-        text = f.read()
+    text = files.read_text(root_path)
     if '"AppsflyerCallback"' not in text:
         end = text.rstrip().rindex(']')
         last = text.rstrip()[:end].rstrip()
@@ -345,8 +334,7 @@ def main():
         receiver = (',\n    {\n      "name": "AppsflyerCallback",\n      "transform": { "type": "Transform" },\n'
                     '      "components": [ { "type": "AppsflyerConversationObject" } ]\n    }')
         text = last + receiver + '\n  ]\n}\n'
-        with open(root_path, 'w', encoding='utf-8') as f:
-            f.write(text)
+        files.write_text(root_path, text)
 
 if __name__ == '__main__':
     main()

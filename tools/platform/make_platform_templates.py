@@ -10,6 +10,7 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
 from common.ui import image, node, rect, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
@@ -226,9 +227,7 @@ def cross_promotion():
 
 
 def write(path, data):
-    with open(os.path.join(ASSETS, path), 'w', encoding='utf-8') as f:
-        json.dump(data, f, indent=2, ensure_ascii=False)
-        f.write('\n')
+    files.write_json(os.path.join(ASSETS, path), data, indent=2, ensure_ascii=False)
 
 
 def main():

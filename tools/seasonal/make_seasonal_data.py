@@ -17,10 +17,10 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
 from common.tables import cells, read_rows, upsert, write_rows  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
-MANIFEST = os.path.join(ROOT, 'assets', 'settings', 'Tables.json')
 LANGS = ('ko', 'en', 'ja', 'es', 'ru', 'vi')
 
 # Reward types and currencies the rows name.
@@ -426,15 +426,13 @@ STORE = os.path.join(ROOT, 'assets', 'settings', 'StoreCatalogue.json')
 
 def add_store_products():
     """The seasonal packages join the local store's catalogue (consumable: each season sells them again)."""
-    with open(STORE, encoding='utf-8') as f:
-        store = json.load(f)
+    store = files.read_json(STORE)
     known = {p['id'] for p in store['products']}
     for idx in range(126, 151):
         pid = f'pellorin_{idx}_seasonal'
         if pid not in known:
             store['products'].append({'id': pid, 'kind': 'consumable', 'price': 4.99 if idx != 126 else 9.99})
-    with open(STORE, 'w', encoding='utf-8') as f:
-        f.write(json.dumps(store, indent=2, ensure_ascii=False) + '\n')
+    files.write_text(STORE, json.dumps(store, indent=2, ensure_ascii=False) + '\n')
 
 
 def main():
@@ -502,17 +500,10 @@ def main():
     upsert('Localize.csv', texts_out)
     add_store_products()
 
-    with open(MANIFEST, encoding='utf-8') as f:
-        manifest = json.load(f)
-    for name in ('Seasonal_Date', 'Seasonal_Theme', 'Seasonal_Step', 'Seasonal_Facility_Info',
-                 'Seasonal_Facility_Upgrade', 'Seasonal_Manager_Info', 'Seasonal_Manager_Upgrade',
-                 'Seasonal_Facility_Enforce', 'Seasonal_Box_Type', 'Seasonal_Box_Ratio', 'Seasonal_Coin_Supply',
-                 'Seasonal_Mission_Type', 'Seasonal_Mission_Data'):
-        if name not in manifest['tables']:
-            manifest['tables'].append(name)
-    with open(MANIFEST, 'w', encoding='utf-8') as f:
-        f.write('{\n  "tables": ' + json.dumps(manifest['tables'], ensure_ascii=False) + ',\n  "abTables": ' +
-                json.dumps(manifest.get('abTables', {}), ensure_ascii=False) + '\n}\n')
+    files.register_tables(['Seasonal_Date', 'Seasonal_Theme', 'Seasonal_Step', 'Seasonal_Facility_Info',
+                           'Seasonal_Facility_Upgrade', 'Seasonal_Manager_Info', 'Seasonal_Manager_Upgrade',
+                           'Seasonal_Facility_Enforce', 'Seasonal_Box_Type', 'Seasonal_Box_Ratio',
+                           'Seasonal_Coin_Supply', 'Seasonal_Mission_Type', 'Seasonal_Mission_Data'])
     for group in (1, 2):
         targets = step_targets(group)
         print(f'group {group}: step targets {targets[0]} to {targets[-1]}')

@@ -10,6 +10,7 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
 from common.tables import read_dicts  # noqa: E402
 from common.ui import image, keyed_text as text, rect, t  # noqa: E402
 
@@ -338,25 +339,20 @@ def facility_panel():
 
 def write(path, data):
     os.makedirs(os.path.dirname(os.path.join(ASSETS, path)), exist_ok=True)
-    with open(os.path.join(ASSETS, path), 'w') as f:
-        json.dump(data, f, indent=1)
-        f.write('\n')
+    files.write_json(os.path.join(ASSETS, path), data, indent=1)
 
 
 def dim_art():
     """The upgrade presentation's dim: a plain white square, one world unit, tinted black at run time."""
     folder = os.path.join(ASSETS, 'art', 'Atlas_InGame')
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, 'Seasonal_Dim.svg'), 'w', encoding='utf-8') as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16" '
-                'data-pivot="0.5 0.5" data-ppu="16">\n<rect width="16" height="16" fill="#FFFFFF"/>\n</svg>\n')
+    files.write_text(os.path.join(folder, 'Seasonal_Dim.svg'),
+                     '<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16" '
+                     'data-pivot="0.5 0.5" data-ppu="16">\n<rect width="16" height="16" fill="#FFFFFF"/>\n</svg>\n')
     path = os.path.join(ASSETS, 'atlases', 'Atlas_InGame.json')
-    with open(path, encoding='utf-8') as f:
-        atlas = json.load(f)
+    atlas = files.read_json(path)
     atlas['sprites'] = sorted(set(atlas.get('sprites', [])) | {'Seasonal_Dim'})
-    with open(path, 'w', encoding='utf-8') as f:
-        json.dump(atlas, f, indent=1, ensure_ascii=False)
-        f.write('\n')
+    files.write_json(path, atlas, indent=1, ensure_ascii=False)
 
 
 def main():

@@ -6,6 +6,7 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
 from common.tables import cells, read_rows, upsert, write_rows  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
@@ -296,9 +297,8 @@ def main():
                       cells(r[1] for r in rewards), cells(r[2] for r in rewards), str(index)])
     write_rows('Piggy_Bank.csv', piggy)
 
-    with open(os.path.join(ROOT, 'settings', 'StoreCatalogue.json'), 'w', encoding='utf-8') as f:
-        json.dump({'products': sorted(catalogue, key=lambda c: c['id'])}, f, indent=2, ensure_ascii=False)
-        f.write('\n')
+    files.write_json(os.path.join(ROOT, 'settings', 'StoreCatalogue.json'),
+                     {'products': sorted(catalogue, key=lambda c: c['id'])}, indent=2, ensure_ascii=False)
 
     upsert('Define.csv', [[k, str(v), '1'] for k, v in DEFINES])
 

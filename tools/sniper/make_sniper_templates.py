@@ -9,6 +9,7 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
 from common.tables import read_rows, upsert, write_rows  # noqa: E402
 from common.ui import image, keyed_text as text, rect, t  # noqa: E402
 
@@ -629,24 +630,20 @@ def write_art():
     os.makedirs(folder, exist_ok=True)
     for name, make in sniper_stage_art.ART.items():
         names.append(name)
-        with open(os.path.join(folder, name + '.svg'), 'w') as f:
-            f.write(make())
+        files.write_text(os.path.join(folder, name + '.svg'), make())
     for bg in sniper_stage_art.CHAPTERS:
         name = f"Sniper_Bg_Chapter{bg:02d}"
         names.append(name)
-        with open(os.path.join(folder, name + '.svg'), 'w') as f:
-            f.write(sniper_stage_art.backdrop(bg))
+        files.write_text(os.path.join(folder, name + '.svg'), sniper_stage_art.backdrop(bg))
     write(os.path.join('atlases', 'Atlas_Sniper.json'), {"placeholderSize": [100, 100], "sprites": names}, 2)
     ui_folder = os.path.join(ASSETS, 'art', 'Atlas_UI_Sniper')
     os.makedirs(ui_folder, exist_ok=True)
     ui_art = dict(UI_ART)
     ui_art.update(sniper_weapon_art.sprites())
     for name, body in ui_art.items():
-        with open(os.path.join(ui_folder, name + '.svg'), 'w') as f:
-            f.write(body)
+        files.write_text(os.path.join(ui_folder, name + '.svg'), body)
     atlas_path = os.path.join(ASSETS, 'atlases', 'Atlas_UI_Sniper.json')
-    with open(atlas_path) as f:
-        atlas = json.load(f)
+    atlas = files.read_json(atlas_path)
     # The weapon drawings are templates, not sprites.
     listed = [n for n in atlas.setdefault("sprites", []) if not n.startswith("Image_WaeponReward")]
     for name in ui_art:
@@ -660,8 +657,7 @@ def write_art():
 def write_dynamic_icons():
     """The upgrade ladder shows one icon per node stat (1-7); their art comes from tools/art/make_art.py."""
     path = os.path.join(ASSETS, 'atlases', 'Atlas_UI_Dynamic.json')
-    with open(path) as f:
-        atlas = json.load(f)
+    atlas = files.read_json(path)
     listed = atlas.setdefault("sprites", [])
     added = False
     for stat in range(1, 8):
@@ -757,9 +753,7 @@ def write_texts():
 
 def write(path, data, indent=1):
     os.makedirs(os.path.dirname(os.path.join(ASSETS, path)), exist_ok=True)
-    with open(os.path.join(ASSETS, path), 'w') as f:
-        json.dump(data, f, indent=indent, ensure_ascii=False)
-        f.write('\n')
+    files.write_json(os.path.join(ASSETS, path), data, indent=indent, ensure_ascii=False)
 
 
 def main():

@@ -13,6 +13,7 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
 from common.tables import own_rows  # noqa: E402
 from common.ui import image, node, rect, text  # noqa: E402
 
@@ -386,9 +387,7 @@ def write_texts():
 
 def main():
     for s in scenarios():
-        with open(os.path.join(ASSETS, s.name + '.json'), 'w', encoding='utf-8') as f:
-            json.dump(s.template(), f, indent=1, ensure_ascii=False)
-            f.write('\n')
+        files.write_json(os.path.join(ASSETS, s.name + '.json'), s.template(), indent=1, ensure_ascii=False)
     write_texts()
     print("14 tutorial templates and", len(TEXTS), "texts written")
 

@@ -10,7 +10,8 @@ import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from common.tables import read_dicts  # noqa: E402
+from common import files  # noqa: E402
+from common.tables import read_dicts, read_rows  # noqa: E402
 from common.ui import t  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'battle'))
@@ -494,9 +495,7 @@ def manager_model(idx):
 
 
 def manager_indices():
-    with open(os.path.join(ASSETS, 'tables', 'Manager_Info.csv')) as f:
-        rows = f.read().splitlines()[1:]
-    return [int(r.split(',')[0]) for r in rows if r.strip()]
+    return [int(r[0]) for r in read_rows('Manager_Info.csv')[1:] if r]
 
 
 def character(name, component, prefix, tint=None, carry=False):
@@ -546,18 +545,15 @@ def merge_item_icons():
 
 
 def write(path, data, compact=False):
-    with open(os.path.join(ASSETS, path), 'w') as f:
-        if compact:
-            json.dump(data, f, separators=(',', ':'))
-        else:
-            json.dump(data, f, indent=1)
-        f.write('\n')
+    if compact:
+        files.write_json(os.path.join(ASSETS, path), data, separators=(',', ':'))
+    else:
+        files.write_json(os.path.join(ASSETS, path), data, indent=1)
 
 
 def write_atlas(name, sprites):
     path = os.path.join(ASSETS, 'atlases', name + '.json')
-    with open(path) as f:
-        atlas = json.load(f)
+    atlas = files.read_json(path)
     listed = atlas.get("sprites", [])
     if isinstance(listed, list):
         atlas["sprites"] = sorted(set(listed) | set(sprites))

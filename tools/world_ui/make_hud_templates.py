@@ -12,6 +12,8 @@ Run it from the repository root after changing a layout below: python3 tools/wor
 import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(__file__))
 from make_world_ui_templates import INK, WHITE, image, node, rect, stretch, text, task_row  # noqa: E402
@@ -698,9 +700,7 @@ def floating_controller():
 def write(path, data):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w', encoding='utf-8') as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write('\n')
+    files.write_json(full, data, indent=1, ensure_ascii=False)
 
 
 def main():
