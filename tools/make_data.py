@@ -3,11 +3,11 @@
 
 The generators share their helpers (tools/common) and their tables: Define.csv, Localize.csv, Shop_Info.csv and
 the other tables are held in memory while the generators run, each one contributes its rows, and every table is
-written once at the end. The order still matters where a generator reads what an earlier one wrote:
-tools/world_ui/make_hud_templates.py writes HUDTotal.json, which tools/ads/make_ads_data.py patches; the battle
-templates redraw enemy portraits that tools/art/make_art.py draws first; tools/ui/fit_texts.py gives every
-template's labels best fit, so it runs last. Run this after editing any generator, and add a new generator to
-STEPS at the place its inputs allow. A generator may also be run on its own (python3 tools/<x>/make_<y>.py); it
+written once at the end; every other file is written by one generator, once (tools/common/files.py). The order
+still matters where a generator reads what an earlier one wrote (a table it lays out a screen from, a sprite
+list it adds to); tools/ui/fit_texts.py gives best fit to the labels of templates no generator writes, so it
+runs last. Run this after editing any generator, and add a new generator to STEPS at the place its inputs
+allow. A generator may also be run on its own (python3 tools/<x>/make_<y>.py); it
 then writes its tables straight through.
 
     tools/make_data.py           regenerate in place

@@ -2,7 +2,8 @@
 """Writes the ads' data: the Define keys of the ad buffs, the ad supply and the interstitial caps; their
 Localize texts in the six languages; the ad network's settings (assets/settings/AdNetwork.json); the
 templates of the ad-buff, ad-supply and time-skip popups and of the placeholder ad; and the placeholder
-sprites the ad screens name. Rows of the shared tables are replaced by key; other rows are left alone.
+sprites the ad screens name. The ad widgets of the HUD and of the screens in AD_BUTTONS go in when their own
+generators write them (write_with_ads). Rows of the shared tables are replaced by key; other rows are left alone.
 
 Values are set so that a new player meets every rule within the first hour: short buffs, a cool-down of
 minutes, three supplies per series and three ad skips per build.
@@ -110,6 +111,17 @@ def write_json(address, data):
     path = os.path.join(ASSETS, address + '.json')
     os.makedirs(os.path.dirname(path), exist_ok=True)
     files.write_json(path, data, indent=2, ensure_ascii=False)
+
+
+def write_with_ads(address, template):
+    """Writes a screen another generator lays out (the HUD, or one in AD_BUTTONS) once, with this generator's ad
+    widgets in it and laid out as the ads' templates are."""
+    template = json.loads(json.dumps(template))
+    if address == 'UI/Page/HUDTotal':
+        template = hud_supply_button(hud_buff_buttons(template))
+    else:
+        template = with_ad_widgets(template, AD_BUTTONS[address])
+    write_json(address, template)
 
 
 def svg(w, h, colour):
@@ -248,16 +260,12 @@ def ad_placeholder():
     }
 
 
-# The ad buttons built before the ads: (template, the button's path from the root).
-AD_BUTTONS = [
-    ('UI/Popup/PopupOfflineNotice', 'Panel/btn_Ads'),
-    ('UI/Popup/PopupOfflineRewards', 'Panel/btn_Ads'),
-    ('UI/Popup/PopupFollowerRecharge', 'Panel/btn_Ads'),
-]
-
-
-def read_json(address):
-    return files.read_json(os.path.join(ASSETS, address + '.json'))
+# The ad buttons of screens other generators lay out: template -> the button's path from the root.
+AD_BUTTONS = {
+    'UI/Popup/PopupOfflineNotice': 'Panel/btn_Ads',
+    'UI/Popup/PopupOfflineRewards': 'Panel/btn_Ads',
+    'UI/Popup/PopupFollowerRecharge': 'Panel/btn_Ads',
+}
 
 
 def find(template, path):
@@ -270,7 +278,7 @@ def find(template, path):
 
 
 def with_ad_widgets(template, path):
-    """Gives an existing ad button its ticket face and its cover (run after the screens' own scripts)."""
+    """Gives an existing ad button its ticket face and its cover."""
     button = find(template, path)
     assert button is not None, path
     comps = button.setdefault('components', [])
@@ -379,9 +387,6 @@ def main():
     write_json('UI/Popup/PopupAdSupply', popup_ad_supply())
     write_json('UI/Popup/PopupTimeSkip', popup_time_skip())
     write_json('UI/Ads/AdPlaceholder', ad_placeholder())
-    for address, path in AD_BUTTONS:
-        write_json(address, with_ad_widgets(read_json(address), path))
-    write_json('UI/Page/HUDTotal', hud_supply_button(hud_buff_buttons(read_json('UI/Page/HUDTotal'))))
     drawn = ad_buff_icons.sprites(make_art)
     drawn['Ads_Placeholder_Art'] = ad_buff_icons.ad_screen_art(make_art)
     art = [(name, atlas, svg(w, h, colour)) for name, (atlas, w, h, colour) in SPRITES.items()]

@@ -722,8 +722,7 @@ def portrait(p, suit, hair, extra, skin="skin", boss=False):
 ENEMIES = {
     101: ("stone", "night", "mask"), 102: ("wood", "wood", "cap"), 103: ("moss", "night", "mask"),
     104: ("crimson", "wood", "beard"), 105: ("teal", "night", "glasses"), 106: ("amber", "stone", "mask"),
-    201: ("night", "night", "fedora"), 202: ("crimson", "gold", "beard"), 203: ("violet", "night", "mask"),
-}
+}  # the bosses' portraits (201 up) are the battle templates' own
 
 
 # ---------------------------------------------------------------- UI kit
@@ -1483,7 +1482,7 @@ def manager_atlas():
         out[f"Manager_Character_{idx}"] = p.svg()
     for idx, m in ENEMIES.items():
         p = Pic(192, 192, 5)
-        portrait(p, *m, skin="stone" if idx in (103, 203) else "skin", boss=idx > 200)
+        portrait(p, *m, skin="stone" if idx == 103 else "skin")
         out[f"Manager_Enemy_{idx}"] = p.svg()
 
     def card(w, h, color, gems=True, inner="parch"):

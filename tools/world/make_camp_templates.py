@@ -11,6 +11,7 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from common import files  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ads'))
 from common.ui import image, node, rect, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
@@ -155,7 +156,8 @@ def write(path, data):
 
 def main():
     write('FollowerCampUI.json', follower_camp_ui())
-    write(os.path.join('UI', 'Popup', 'PopupFollowerRecharge.json'), follower_recharge())
+    import make_ads_data  # the ad button's face is the ads generator's
+    make_ads_data.write_with_ads('UI/Popup/PopupFollowerRecharge', follower_recharge())
     write('SpeechBubbleUI_Merge.json', speech_bubble_merge())
 
 

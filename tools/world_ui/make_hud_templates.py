@@ -14,6 +14,7 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from common import files  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ads'))
 
 sys.path.insert(0, os.path.dirname(__file__))
 from make_world_ui_templates import INK, WHITE, image, node, rect, stretch, text, task_row  # noqa: E402
@@ -704,7 +705,8 @@ def write(path, data):
 
 
 def main():
-    write('UI/Page/HUDTotal.json', hud_total())
+    import make_ads_data  # its ad buttons are part of the HUD
+    make_ads_data.write_with_ads('UI/Page/HUDTotal', hud_total())
     write('FacilityUI.json', facility_ui())
     write('BuildUI.json', build_ui())
     write('UpgradeUI.json', upgrade_ui())

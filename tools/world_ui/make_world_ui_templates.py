@@ -11,6 +11,7 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from common import files  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ads'))
 from common.ui import image, node, rect, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
@@ -239,8 +240,9 @@ def main():
     os.makedirs(os.path.join(ASSETS, 'UI', 'Component'), exist_ok=True)
     write('UI/Popup/PopupContentsUnlock.json', contents_unlock())
     write('UI/Popup/PopupNewChapter.json', new_chapter())
-    write('UI/Popup/PopupOfflineRewards.json', offline_rewards())
-    write('UI/Popup/PopupOfflineNotice.json', offline_notice())
+    import make_ads_data  # the ad buttons' faces are the ads generator's
+    make_ads_data.write_with_ads('UI/Popup/PopupOfflineRewards', offline_rewards())
+    make_ads_data.write_with_ads('UI/Popup/PopupOfflineNotice', offline_notice())
     write('UI/Component/Item_Task.json', task_row())
 
 
