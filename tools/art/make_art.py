@@ -7,7 +7,6 @@ drawn by hand are simply left out of this script.
 
     python3 tools/art/make_art.py [assets folder]
 """
-import json
 import math
 import os
 import sys

@@ -12,7 +12,6 @@ also pay BossCoin, gems, a Key and two cards of a manager.
 Run it from the repository root after changing the data below: python3 tools/battle/make_battle_data.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))

@@ -9,7 +9,6 @@ those sprites in their atlases. The battle area itself sits in the stage (tools/
 Run it from the repository root: python3 tools/battle/make_battle_templates.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
@@ -45,13 +44,6 @@ def write_svg(atlas, name, body, w, h, pivot='0.5 0.5'):
     path = os.path.join(ASSETS, 'art', atlas, name + '.svg')
     files.write_text(path, f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}" '
                      f'data-pivot="{pivot}">\n{body}</svg>\n')
-
-
-def list_sprites(atlas, names):
-    path = os.path.join(ASSETS, 'atlases', atlas + '.json')
-    data = files.read_json(path)
-    data['sprites'] = sorted(set(data.get('sprites', [])) | set(names))
-    write(os.path.join('atlases', atlas + '.json'), data)
 
 
 def shape(kind, attrs, base, dark, stroke=3):
@@ -95,8 +87,8 @@ def art():
         body += shape('rect', {'x': 6, 'y': 44, 'width': 24, 'height': 7, 'rx': 3}, '#5A5A66', '#3E3E48', 2.5)
         body += highlight(26, 42, 4, 2)
         write_svg('Atlas_Character', name, body, 64, 80, '0.5 0.08')
-    list_sprites('Atlas_InGame', list(fx) + ['Battle_Ground'])
-    list_sprites('Atlas_Character', list(looks))
+    files.add_sprites('Atlas_InGame', list(fx) + ['Battle_Ground'])
+    files.add_sprites('Atlas_Character', list(looks))
 
 
 def animator():
@@ -409,8 +401,8 @@ def entry_art():
     for name, body in common.items():
         w, h = sizes.get(name, (64, 64))
         write_svg('Atlas_UI_Common', name, body, w, h)
-    list_sprites('Atlas_UI_Manager', [f'Manager_Enemy_{i}' for i in ENEMIES])
-    list_sprites('Atlas_UI_Common', list(common))
+    files.add_sprites('Atlas_UI_Manager', [f'Manager_Enemy_{i}' for i in ENEMIES])
+    files.add_sprites('Atlas_UI_Common', list(common))
 
 
 def enemy_cell(at, i):

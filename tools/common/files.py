@@ -108,3 +108,13 @@ def register_tables(names, ab_tables=None):
     alternatives.update(ab_tables or {})
     write_text(TABLE_LIST, '{\n  "tables": ' + json.dumps(manifest['tables'], ensure_ascii=False) +
                ',\n  "abTables": ' + json.dumps(alternatives, ensure_ascii=False) + '\n}\n')
+
+
+def add_sprites(atlas, names):
+    """Adds sprites to an atlas's list, which stays sorted; the atlases several generators draw into share it."""
+    path = os.path.join(ASSETS, 'atlases', atlas + '.json')
+    data = read_json(path)
+    listed = data.get('sprites', [])
+    if isinstance(listed, list):
+        data['sprites'] = sorted(set(listed) | set(names))
+    write_json(path, data, indent=1, ensure_ascii=False)

@@ -8,7 +8,6 @@ References inside a template are paths from its root. Run it from the repository
 python3 tools/managers/make_manager_templates.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))

@@ -5,7 +5,6 @@ title, the share found, a lock and a cell per creature with its find reward) and
 Run it from the repository root after tools/merge/make_merge_screens.py: python3 tools/merge/make_merge_bestiary.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))

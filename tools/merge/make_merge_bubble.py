@@ -5,7 +5,6 @@ trade popup UI/Popup/PopupMergeCurrencyTrade, the spawner-shop popup UI/Popup/Po
 Run it from the repository root after tools/merge/make_merge_screens.py: python3 tools/merge/make_merge_bubble.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))

@@ -14,7 +14,6 @@ Item indices follow one plan:
 Run it from the repository root: python3 tools/merge/make_merge_data.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))

@@ -6,7 +6,6 @@ small board (UI/Popup/PopupMergeItemGuide, its finger animator anim/MergeGuideFi
 Run it from the repository root after tools/merge/make_merge_screens.py: python3 tools/merge/make_merge_guides.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))

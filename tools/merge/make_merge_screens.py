@@ -6,7 +6,6 @@ the level reward popup and the multiply popup, and their texts.
 Run it from the repository root after tools/merge/make_merge_data.py: python3 tools/merge/make_merge_screens.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))

@@ -8,7 +8,6 @@ settings (assets/settings/PlatformSettings.json), and puts their Define rows, te
 Run it from the repository root after changing the data below: python3 tools/platform/make_platform_data.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))

@@ -10,7 +10,6 @@ References inside a template are paths from its root. Run it from the repository
 python3 tools/seasonal/make_seasonal_screens.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))

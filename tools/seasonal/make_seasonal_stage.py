@@ -6,7 +6,6 @@ Manager_{idx} and Seasonal_Coin, the entry and offline popups UI/Popup/PopupSeas
 UI/Popup/PopupSeasonalOffline, and the facility's production panel SeasonalFacilityUI. The stage's HUD comes from
 make_seasonal_screens.py. Rerun after changing the seasonal manager table."""
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
@@ -349,10 +348,7 @@ def dim_art():
     files.write_text(os.path.join(folder, 'Seasonal_Dim.svg'),
                      '<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16" '
                      'data-pivot="0.5 0.5" data-ppu="16">\n<rect width="16" height="16" fill="#FFFFFF"/>\n</svg>\n')
-    path = os.path.join(ASSETS, 'atlases', 'Atlas_InGame.json')
-    atlas = files.read_json(path)
-    atlas['sprites'] = sorted(set(atlas.get('sprites', [])) | {'Seasonal_Dim'})
-    files.write_json(path, atlas, indent=1, ensure_ascii=False)
+    files.add_sprites('Atlas_InGame', ['Seasonal_Dim'])
 
 
 def main():

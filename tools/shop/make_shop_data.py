@@ -2,7 +2,6 @@
 """Writes the shop's data: Shop_Info.csv, Trade_Info.csv and Piggy_Bank.csv in full, the store catalogue
 (settings/StoreCatalogue.json), and puts the shop's Define settings and texts in place in Define.csv and
 Localize.csv (rows are replaced by key; other rows are left alone). Run from anywhere; writes under assets/."""
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))

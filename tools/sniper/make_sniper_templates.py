@@ -5,7 +5,6 @@ controllers of the player, the gunmen and the hostages, the battle HUD, the resu
 the entry popup, the sprite list of Atlas_Sniper with its SVG art, and the sniper texts in Localize.csv.
 Rerun after changing a layout or the stage table."""
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))

@@ -9,7 +9,6 @@ the skip button and the steps, one inactive child of "Steps" each, played in ord
 Run it from the repository root after changing a scenario: python3 tools/tutorial/make_tutorial_templates.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))

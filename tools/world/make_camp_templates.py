@@ -6,7 +6,6 @@ SpeechBubbleUI_Merge (the merge HUD is tools/merge/make_merge_screens.py's).
 Run it from the repository root after changing a layout below: python3 tools/world/make_camp_templates.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))

@@ -6,7 +6,6 @@ of the stage's props, and the sprite names of Atlas_InGame and Atlas_Character t
 Run it from the repository root after changing the layout below: python3 tools/world/make_world_data.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
@@ -551,15 +550,6 @@ def write(path, data, compact=False):
         files.write_json(os.path.join(ASSETS, path), data, indent=1)
 
 
-def write_atlas(name, sprites):
-    path = os.path.join(ASSETS, 'atlases', name + '.json')
-    atlas = files.read_json(path)
-    listed = atlas.get("sprites", [])
-    if isinstance(listed, list):
-        atlas["sprites"] = sorted(set(listed) | set(sprites))
-    write(os.path.join('atlases', name + '.json'), atlas)
-
-
 def main():
     write('Stage_01.json', stage())
     write(os.path.join('anim', 'Believer.json'), animator())
@@ -574,9 +564,9 @@ def main():
     for name, controller in PROP_ANIMATORS.items():
         write(os.path.join('anim', name + '.json'), controller)
     ingame, chars = sprite_names()
-    write_atlas('Atlas_InGame', ingame + BATTLE_SPRITES_INGAME + merge_board.SPRITES_INGAME)
-    write_atlas('Atlas_UI_Merge', merge_board.SPRITES_MERGE + merge_item_icons())
-    write_atlas('Atlas_Character', chars)
+    files.add_sprites('Atlas_InGame', ingame + BATTLE_SPRITES_INGAME + merge_board.SPRITES_INGAME)
+    files.add_sprites('Atlas_UI_Merge', merge_board.SPRITES_MERGE + merge_item_icons())
+    files.add_sprites('Atlas_Character', chars)
 
 
 if __name__ == '__main__':

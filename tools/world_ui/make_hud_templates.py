@@ -9,7 +9,6 @@ are turned into paths from the template's root when written.
 Run it from the repository root after changing a layout below: python3 tools/world_ui/make_hud_templates.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))

@@ -6,7 +6,6 @@ UI/Component/Item_Task.
 Run it from the repository root after changing a layout below: python3 tools/world_ui/make_world_ui_templates.py
 """
 
-import json
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
