@@ -55,3 +55,20 @@ def keyed_text(size=42, color=INK, bold=False, key=None):
     if key:
         comps.append({"type": "LocalizeString", "keyLocalize": key})
     return comps
+
+
+def stretch(inset=0):
+    """Fills the parent, inset on every side."""
+    return rect(size=(-2 * inset, -2 * inset), anchor=(0, 0), anchor_max=(1, 1))
+
+
+def label(name, key, pos, size, font=42, color=INK, bold=False, align=CENTER, anchor=(0.5, 0.5)):
+    """A text node localized by key."""
+    return node(name, rect(pos, size, anchor=anchor),
+                [text("", font, color, align, bold), {"type": "LocalizeString", "keyLocalize": key}])
+
+
+def close_icon(pos=(-40, -40), pivot=None, aspect=False):
+    """The close button in a panel's top right corner."""
+    return node("btn_Close", rect(pos, (96, 96), anchor=(1, 1), pivot=pivot),
+                [image("Common_Icon_Close", raycast=True, aspect=aspect), {"type": "Button"}, {"type": "ButtonScale"}])

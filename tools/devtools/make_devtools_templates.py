@@ -15,7 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from common import files  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'battle'))
 import make_battle_templates  # noqa: E402
-from common.ui import node, rect, text  # noqa: E402
+from common.ui import node, rect, stretch, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 DEV = os.path.join(ROOT, 'assets', 'dev')
@@ -56,10 +56,6 @@ TIME_OPERATIONS = [
     ('OnClick_TimeReset', '초기화'),
     ('OnClick_TimeBack', '돌아가기'),
 ]
-
-
-def stretch():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
 
 
 def button(name, label, pos=(0, 0), size=(330, 84)):

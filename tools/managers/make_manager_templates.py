@@ -8,14 +8,17 @@ References inside a template are paths from its root. Run it from the repository
 python3 tools/managers/make_manager_templates.py
 """
 
+import functools
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from common import files  # noqa: E402
-from common.ui import image, node, rect, text  # noqa: E402
+from common import files, ui  # noqa: E402
+from common.ui import image, label, node, rect, stretch, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
+
+close_icon = functools.partial(ui.close_icon, aspect=True)  # the icon keeps its shape
 
 INK = '#2A2136'
 NIGHT = '#3B3350'
@@ -28,15 +31,6 @@ MANAGER = 'Atlas_UI_Manager/'
 DYNAMIC = 'Atlas_UI_Dynamic/'
 
 CENTER, LEFT, RIGHT = 4, 3, 5
-
-
-def stretch(inset=0):
-    return rect(size=(-2 * inset, -2 * inset), anchor=(0, 0), anchor_max=(1, 1))
-
-
-def label(name, key, pos, size, font=40, color=INK, bold=False, align=CENTER, anchor=(0.5, 0.5)):
-    return node(name, rect(pos, size, anchor=anchor),
-                [text("", font, color, align, bold), {"type": "LocalizeString", "keyLocalize": key}])
 
 
 def plain(name, pos, size, font=40, color=INK, bold=False, align=CENTER, value="", active=True, extra=None):
@@ -149,11 +143,6 @@ def tutorial_target(template, path, ident):
         obj = next(c for c in obj.get("children", []) if c["name"] == name)
     obj.setdefault("components", []).append({"type": "TutorialRegister", "index": ident})
     return template
-
-def close_icon(pos=(-40, -40)):
-    return node("btn_Close", rect(pos, (96, 96), anchor=(1, 1)),
-                [image("Common_Icon_Close", raycast=True, aspect=True), {"type": "Button"}, {"type": "ButtonScale"}])
-
 
 def stars(at, pos, count=6, size=44):
     """The promotion star row: each slot's first child covers a star not earned."""

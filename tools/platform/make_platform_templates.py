@@ -6,38 +6,27 @@ page UI/Page/PageCrossPromotion.
 Run it from the repository root after changing a layout below: python3 tools/platform/make_platform_templates.py
 """
 
+import functools
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from common import files  # noqa: E402
-from common.ui import image, node, rect, text  # noqa: E402
+from common import files, ui  # noqa: E402
+from common.ui import image, label, node, rect, stretch, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
+
+close_icon = functools.partial(ui.close_icon, pivot=(0.5, 0.5))
 
 INK = '#2A2136'
 WHITE = '#FFFFFF'
 COMMON = 'Atlas_UI_Common/'
 
 
-def stretch():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def label(name, key, pos, size, font=42, color=INK, bold=False, align=4):
-    return node(name, rect(pos, size), [text("", font, color, align, bold),
-                                        {"type": "LocalizeString", "keyLocalize": key}])
-
-
 def button(name, sprite, pos, size, children=None, active=True):
     comps = [image(sprite, raycast=True, sliced=True), {"type": "Button"}, {"type": "Animator", "controller": "UIButton"},
              {"type": "ButtonScale"}]
     return node(name, rect(pos, size), comps, children, active)
-
-
-def close_icon():
-    return node("btn_Close", rect((-40, -40), (96, 96), anchor=(1, 1), pivot=(0.5, 0.5)),
-                [image("Common_Icon_Close", raycast=True), {"type": "Button"}, {"type": "ButtonScale"}])
 
 
 def popup(name, fields, panel_size, panel_children):

@@ -14,7 +14,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from common import files  # noqa: E402
 from common.tables import own_rows  # noqa: E402
-from common.ui import image, node, rect, text  # noqa: E402
+from common.ui import image, node, rect, stretch, text  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tutorial_texts import TEXTS  # noqa: E402
@@ -47,10 +47,6 @@ IDENT = {"MergeReward": 1, "MergeSpawnerItem": 2, "Facility_Altar_UI": 5, "Facil
          "PageSniperMain_EnterBtn": 25, "PopupSniperResult_GoLobbyBtn": 26, "PageSniperMain_WeaponTab": 27,
          "SniperWeapon_UpgradeBtn": 28, "HudSniper_AimBtn": 29, "Facility_Dungeon_UI": 30,
          "Facility_Dungeon_Build": 31, "Facility_Dungeon_BuildComplete": 32}
-
-
-def stretch():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
 
 
 def label(name, key, transform, size=44, color=WHITE):

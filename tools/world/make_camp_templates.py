@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from common import files  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ads'))
-from common.ui import image, node, rect, text  # noqa: E402
+from common.ui import close_icon, image, label, node, rect, stretch, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
@@ -20,14 +20,6 @@ INK = '#2A2136'
 WHITE = '#FFFFFF'
 CREAM = '#FFF8E8'
 COMMON = 'Atlas_UI_Common/'
-
-
-def stretch():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def label(name, key, pos, size, font=42, color=INK, bold=False):
-    return node(name, rect(pos, size), [text("", font, color, 4, bold), {"type": "LocalizeString", "keyLocalize": key}])
 
 
 def button(name, sprite, pos, size, children=None, extra=None, active=True):
@@ -83,11 +75,6 @@ def popup(name, fields, panel_size, panel_children):
                  panel_children),
         ],
     }
-
-
-def close_icon():
-    return node("btn_Close", rect((-40, -40), (96, 96), anchor=(1, 1)),
-                [image("Common_Icon_Close", raycast=True), {"type": "Button"}, {"type": "ButtonScale"}])
 
 
 def gem_banner(at):
