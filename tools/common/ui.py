@@ -72,3 +72,31 @@ def close_icon(pos=(-40, -40), pivot=None, aspect=False):
     """The close button in a panel's top right corner."""
     return node("btn_Close", rect(pos, (96, 96), anchor=(1, 1), pivot=pivot),
                 [image("Common_Icon_Close", raycast=True, aspect=aspect), {"type": "Button"}, {"type": "ButtonScale"}])
+
+
+def button(name, sprite, pos, size, children=None, extra=None, active=True, anchor=(0.5, 0.5)):
+    """A sliced sprite that presses and scales; extra components go after the button's own."""
+    comps = [image(sprite, raycast=True, sliced=True), {"type": "Button"}, {"type": "Animator", "controller": "UIButton"},
+             {"type": "ButtonScale"}]
+    comps += extra or []
+    return node(name, rect(pos, size, anchor=anchor), comps, children, active=active)
+
+
+def popup(name, fields, panel_size, panel_children):
+    """A popup over a dim, its component's fields after its type, its children on the panel."""
+    return {
+        "name": name,
+        "layer": 5,
+        "transform": stretch(),
+        "components": [
+            dict({"type": name, "uiType": 2}, **fields),
+            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
+            {"type": "GraphicRaycaster"},
+            {"type": "Animator", "controller": "UIPopup"},
+        ],
+        "children": [
+            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
+            node("Panel", rect((0, 0), panel_size), [image("Common_Frame_Popup", raycast=True, sliced=True)],
+                 panel_children),
+        ],
+    }

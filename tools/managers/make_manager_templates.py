@@ -13,12 +13,17 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from common import files, ui  # noqa: E402
-from common.ui import image, label, node, rect, stretch, text  # noqa: E402
+from common.ui import button, image, label, node, rect, stretch, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
 
 close_icon = functools.partial(ui.close_icon, aspect=True)  # the icon keeps its shape
+
+
+def popup(name, fields, panel_size, panel_children, close_at="Panel/btn_Close"):
+    """These popups always name their close button, None where they have none."""
+    return ui.popup(name, dict({"btn_Close": close_at}, **fields), panel_size, panel_children)
 
 INK = '#2A2136'
 NIGHT = '#3B3350'
@@ -39,13 +44,6 @@ def plain(name, pos, size, font=40, color=INK, bold=False, align=CENTER, value="
 
 def pic(name, sprite, pos, size, color=WHITE, active=True, aspect=True, extra=None, children=None):
     return node(name, rect(pos, size), [image(sprite, color, aspect=aspect)] + (extra or []), children, active=active)
-
-
-def button(name, sprite, pos, size, children=None, extra=None, active=True, anchor=(0.5, 0.5)):
-    comps = [image(sprite, raycast=True, sliced=True), {"type": "Button"}, {"type": "Animator", "controller": "UIButton"},
-             {"type": "ButtonScale"}]
-    comps += extra or []
-    return node(name, rect(pos, size, anchor=anchor), comps, children, active=active)
 
 
 def icon_button(name, sprite, pos, size, anchor=(0.5, 0.5), active=True):
@@ -115,25 +113,6 @@ def scroll_view(name, pos, size, at, layout, vertical=True, background="#0000000
 def with_children(n, children):
     n.setdefault("children", []).extend(children)
     return n
-
-
-def popup(name, fields, panel_size, panel_children, close_at="Panel/btn_Close"):
-    return {
-        "name": name,
-        "layer": 5,
-        "transform": stretch(),
-        "components": [
-            dict({"type": name, "uiType": 2, "btn_Close": close_at}, **fields),
-            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
-            {"type": "GraphicRaycaster"},
-            {"type": "Animator", "controller": "UIPopup"},
-        ],
-        "children": [
-            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
-            node("Panel", rect((0, 0), panel_size), [image("Common_Frame_Popup", raycast=True, sliced=True)],
-                 panel_children),
-        ],
-    }
 
 
 def tutorial_target(template, path, ident):

@@ -11,7 +11,7 @@ import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from common import files, ui  # noqa: E402
-from common.ui import image, label, node, rect, stretch, text  # noqa: E402
+from common.ui import button, image, label, node, popup, rect, stretch, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
@@ -21,31 +21,6 @@ close_icon = functools.partial(ui.close_icon, pivot=(0.5, 0.5))
 INK = '#2A2136'
 WHITE = '#FFFFFF'
 COMMON = 'Atlas_UI_Common/'
-
-
-def button(name, sprite, pos, size, children=None, active=True):
-    comps = [image(sprite, raycast=True, sliced=True), {"type": "Button"}, {"type": "Animator", "controller": "UIButton"},
-             {"type": "ButtonScale"}]
-    return node(name, rect(pos, size), comps, children, active)
-
-
-def popup(name, fields, panel_size, panel_children):
-    return {
-        "name": name,
-        "layer": 5,
-        "transform": stretch(),
-        "components": [
-            dict({"type": name, "uiType": 2}, **fields),
-            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
-            {"type": "GraphicRaycaster"},
-            {"type": "Animator", "controller": "UIPopup"},
-        ],
-        "children": [
-            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
-            node("Panel", rect((0, 0), panel_size), [image("Common_Frame_Popup", raycast=True, sliced=True)],
-                 panel_children),
-        ],
-    }
 
 
 def switch(name, pos):

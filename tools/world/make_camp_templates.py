@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from common import files  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ads'))
-from common.ui import close_icon, image, label, node, rect, stretch, text  # noqa: E402
+from common.ui import button, close_icon, image, label, node, popup, rect, stretch, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
@@ -20,13 +20,6 @@ INK = '#2A2136'
 WHITE = '#FFFFFF'
 CREAM = '#FFF8E8'
 COMMON = 'Atlas_UI_Common/'
-
-
-def button(name, sprite, pos, size, children=None, extra=None, active=True):
-    comps = [image(sprite, raycast=True, sliced=True), {"type": "Button"}, {"type": "Animator", "controller": "UIButton"},
-             {"type": "ButtonScale"}]
-    comps += extra or []
-    return node(name, rect(pos, size), comps, children, active)
 
 
 def follower_camp_ui():
@@ -54,25 +47,6 @@ def follower_camp_ui():
                        [label("Label", "str_follower_refill", (0, 2), (180, 60), 30, INK, True)]),
             ], active=False),
             button("btn_Cheat", "Common_Btn_Red", (-150, 72), (60, 60), active=False),
-        ],
-    }
-
-
-def popup(name, fields, panel_size, panel_children):
-    return {
-        "name": name,
-        "layer": 5,
-        "transform": stretch(),
-        "components": [
-            dict({"type": name, "uiType": 2}, **fields),
-            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
-            {"type": "GraphicRaycaster"},
-            {"type": "Animator", "controller": "UIPopup"},
-        ],
-        "children": [
-            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
-            node("Panel", rect((0, 0), panel_size), [image("Common_Frame_Popup", raycast=True, sliced=True)],
-                 panel_children),
         ],
     }
 

@@ -12,7 +12,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from common import files, ui  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ads'))
-from common.ui import image, label, node, rect, stretch, text  # noqa: E402
+from common.ui import button, image, label, node, popup, rect, stretch, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
@@ -28,32 +28,6 @@ def fitted(component, smallest):
     """A text whose font shrinks (down to smallest) where a language's text is longer than its rect."""
     return dict(component, resizeTextForBestFit=True, resizeTextMinSize=smallest,
                 resizeTextMaxSize=component["fontSize"])
-
-
-def button(name, sprite, pos, size, children=None, extra=None):
-    comps = [image(sprite, raycast=True, sliced=True), {"type": "Button"}, {"type": "Animator", "controller": "UIButton"},
-             {"type": "ButtonScale"}]
-    comps += extra or []
-    return node(name, rect(pos, size), comps, children)
-
-
-def popup(name, fields, panel_size, panel_children):
-    return {
-        "name": name,
-        "layer": 5,
-        "transform": stretch(),
-        "components": [
-            dict({"type": name, "uiType": 2}, **fields),
-            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
-            {"type": "GraphicRaycaster"},
-            {"type": "Animator", "controller": "UIPopup"},
-        ],
-        "children": [
-            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
-            node("Panel", rect((0, 0), panel_size), [image("Common_Frame_Popup", raycast=True, sliced=True)],
-                 panel_children),
-        ],
-    }
 
 
 def slider(name, pos, size, at, fill="Common_Progress_Fill_Green"):
