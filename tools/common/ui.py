@@ -71,7 +71,8 @@ def label(name, key, pos, size, font=42, color=INK, bold=False, align=CENTER, an
 def close_icon(pos=(-40, -40), pivot=None, aspect=False):
     """The close button in a panel's top right corner."""
     return node("btn_Close", rect(pos, (96, 96), anchor=(1, 1), pivot=pivot),
-                [image("Common_Icon_Close", raycast=True, aspect=aspect), {"type": "Button"}, {"type": "ButtonScale"}])
+                [image("Common_Icon_Close", raycast=True, aspect=aspect), {"type": "Button"},
+                 {"type": "ButtonScale"}])
 
 
 def button(name, sprite, pos, size, children=None, extra=None, active=True, anchor=(0.5, 0.5)):
