@@ -77,8 +77,8 @@ def close_icon(pos=(-40, -40), pivot=None, aspect=False):
 
 def button(name, sprite, pos, size, children=None, extra=None, active=True, anchor=(0.5, 0.5)):
     """A sliced sprite that presses and scales; extra components go after the button's own."""
-    comps = [image(sprite, raycast=True, sliced=True), {"type": "Button"}, {"type": "Animator", "controller": "UIButton"},
-             {"type": "ButtonScale"}]
+    comps = [image(sprite, raycast=True, sliced=True), {"type": "Button"},
+             {"type": "Animator", "controller": "UIButton"}, {"type": "ButtonScale"}]
     comps += extra or []
     return node(name, rect(pos, size, anchor=anchor), comps, children, active=active)
 
