@@ -39,8 +39,8 @@ def fit(node):
     return changed
 
 
-def is_template(path, root=ASSETS):
-    rel = os.path.relpath(os.path.abspath(path), root)
+def is_template(path):
+    rel = os.path.relpath(os.path.abspath(path), ASSETS)
     parts = rel.split(os.sep)
     return rel.endswith('.json') and not rel.startswith('..') and (len(parts) == 1 or parts[0] not in NOT_TEMPLATES)
 
