@@ -7,8 +7,8 @@ written once at the end; every other file is written by one generator, once (too
 still matters where a generator reads what an earlier one wrote (a table it lays out a screen from, a sprite
 list it adds to); tools/ui/fit_texts.py gives best fit to the labels of templates no generator writes, so it
 runs last. Run this after editing any generator, and add a new generator to STEPS at the place its inputs
-allow. A generator may also be run on its own (python3 tools/<x>/make_<y>.py); it
-then writes its tables straight through.
+allow. A generator may also be run on its own (python3 tools/<x>/make_<y>.py); it then writes straight through,
+and running them one by one in STEPS order gives the same files.
 
     tools/make_data.py           regenerate in place
     tools/make_data.py --check   regenerate into a scratch copy and list every file that would change; exits 1
