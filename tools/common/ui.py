@@ -18,10 +18,12 @@ def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=None
     return r
 
 
-def node(name, transform, components=None, children=None, active=True):
+def node(name, transform, components=None, children=None, active=True, tag=None):
     n = {"name": name, "transform": transform}
     if not active:
         n["active"] = False
+    if tag:
+        n["tag"] = tag
     if components:
         n["components"] = components
     if children:
@@ -83,7 +85,7 @@ def button(name, sprite, pos, size, children=None, extra=None, active=True, anch
     return node(name, rect(pos, size, anchor=anchor), comps, children, active=active)
 
 
-def popup(name, fields, panel_size, panel_children):
+def popup(name, fields, panel_size, panel_children, sorting=1000):
     """A popup over a dim, its component's fields after its type, its children on the panel."""
     return {
         "name": name,
@@ -91,7 +93,7 @@ def popup(name, fields, panel_size, panel_children):
         "transform": stretch(),
         "components": [
             dict({"type": name, "uiType": 2}, **fields),
-            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
+            {"type": "Canvas", "overrideSorting": True, "sortingOrder": sorting},
             {"type": "GraphicRaycaster"},
             {"type": "Animator", "controller": "UIPopup"},
         ],

@@ -8,12 +8,12 @@ Run it from the repository root after tools/merge/make_merge_screens.py: python3
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from common import files  # noqa: E402
+from common import files, ui  # noqa: E402
 from common.tables import own_rows, text_rows  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'world_ui'))
 sys.path.insert(0, os.path.dirname(__file__))
-from make_world_ui_templates import INK, image, node, rect, stretch  # noqa: E402
+from make_world_ui_templates import INK, image, node, rect  # noqa: E402
 from make_hud_templates import bar, btn, img, lab, resolve, txt  # noqa: E402
 from make_merge_screens import HUD, MRG, NIGHT_TEXT, LANG_ORDER, page_scroll, spawner_row  # noqa: E402
 
@@ -34,17 +34,8 @@ TEXTS = {
 
 
 def popup(name, fields, size, children, sorting=1000):
-    return {
-        "name": name, "layer": 5, "transform": stretch(),
-        "components": [dict({"type": name, "uiType": 2, "btn_Close": "Panel/btn_Close"}, **fields),
-                       {"type": "Canvas", "overrideSorting": True, "sortingOrder": sorting},
-                       {"type": "GraphicRaycaster"}, {"type": "Animator", "controller": "UIPopup"}],
-        "children": [
-            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
-            node("Panel", rect((0, 0), size), [image("Common_Frame_Popup", raycast=True, sliced=True)],
-                 children + [btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))]),
-        ],
-    }
+    return ui.popup(name, dict({"btn_Close": "Panel/btn_Close"}, **fields), size,
+                    children + [btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))], sorting)
 
 
 def bubble_popup():

@@ -11,7 +11,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from common import files  # noqa: E402
 from common.tables import read_dicts  # noqa: E402
-from common.ui import image, keyed_text as text, rect, t  # noqa: E402
+from common.ui import image, keyed_text as text, rect, t, node as ui  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, '..', '..', 'assets')
@@ -201,17 +201,6 @@ def stage(manager_list):
 def figure(name, tint):
     return {"name": name, "transform": t(0, 0),
             "components": [sprite("Atlas_Character", "ManagerFigure_Idle_Front", 5, color=tint)]}
-
-
-def ui(name, transform, components=None, children=None, active=True):
-    n = {"name": name, "transform": transform}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def btn(name, sprite, pos, size, children):

@@ -10,7 +10,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 from common import files  # noqa: E402
 from common.tables import read_rows, upsert, write_rows  # noqa: E402
-from common.ui import image, keyed_text as text, rect, t  # noqa: E402
+from common.ui import image, keyed_text as text, rect, t, node as ui  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sniper_pass_ui  # noqa: E402
@@ -283,17 +283,6 @@ def player_anim():
 # ---- screens ---------------------------------------------------------------------------------------------
 
 FULL = dict(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def ui(name, transform, components=None, children=None, active=True):
-    n = {"name": name, "transform": transform}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def btn(name, sprite, pos, size, children, anchor=(0.5, 0.5)):
