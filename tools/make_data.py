@@ -30,15 +30,16 @@ import traceback
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 
 STEPS = [
+    # The manager and merge item tables come first: the art and the stage are drawn from them.
+    'managers/make_manager_data.py',
+    'merge/make_merge_data.py',
     'art/make_art.py',
     'world/make_world_data.py',
     'world_ui/make_hud_templates.py',
     'world_ui/make_mission_data.py',
     'world_ui/make_world_ui_templates.py',
     'world/make_camp_templates.py',
-    'managers/make_manager_data.py',
     'managers/make_manager_templates.py',
-    'merge/make_merge_data.py',
     'merge/make_merge_screens.py',
     'merge/make_merge_bubble.py',
     'merge/make_merge_guides.py',
