@@ -1,40 +1,45 @@
 #!/usr/bin/env python3
-"""Regenerates every generated file under assets/ by running the generators in the one order that reproduces
-the committed files.
+"""Regenerates every generated file under assets/ by running each generator once, in one process.
 
-The order matters: several generators write into the same tables (Define.csv, Localize.csv, Shop_Info.csv) or
-templates, and some rewrite a whole file that a later one patches. tools/shop/make_shop_data.py writes
-Shop_Info.csv in full, so the seasonal rows come back only when tools/seasonal/make_seasonal_data.py runs after
-it; tools/world_ui/make_hud_templates.py writes HUDTotal.json, which tools/ads/make_ads_data.py patches; the
-battle templates redraw enemy portraits that tools/art/make_art.py draws first; tools/ui/fit_texts.py gives every
-template's labels best fit, so it runs last. Run this after editing any
-generator, and add a new generator to STEPS at the place its inputs allow.
+The generators share their helpers (tools/common) and their tables: Define.csv, Localize.csv, Shop_Info.csv and
+the other tables are held in memory while the generators run, each one contributes its rows, and every table is
+written once at the end; every other file is written by one generator, once (tools/common/files.py). The order
+still matters where a generator reads what an earlier one wrote (a table it lays out a screen from, a sprite
+list it adds to); tools/ui/fit_texts.py gives best fit to the labels of templates no generator writes, so it
+runs last. Run this after editing any generator, and add a new generator to STEPS at the place its inputs
+allow. A generator may also be run on its own (python3 tools/<x>/make_<y>.py); it then writes straight through,
+and running them one by one in STEPS order gives the same files.
 
-    tools/make_data.py           regenerate in place (twice, so new rows settle where later runs keep them)
+    tools/make_data.py           regenerate in place
     tools/make_data.py --check   regenerate into a scratch copy and list every file that would change; exits 1
                                  if any would (the test suite runs this)
 
 The sounds (tools/make_sounds.py) are left out: they need sox, and nothing else writes them."""
 
+import contextlib
 import filecmp
+import io
 import os
+import runpy
 import shutil
 import subprocess
 import sys
 import tempfile
+import traceback
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 
 STEPS = [
+    # The manager and merge item tables come first: the art and the stage are drawn from them.
+    'managers/make_manager_data.py',
+    'merge/make_merge_data.py',
     'art/make_art.py',
     'world/make_world_data.py',
     'world_ui/make_hud_templates.py',
     'world_ui/make_mission_data.py',
     'world_ui/make_world_ui_templates.py',
     'world/make_camp_templates.py',
-    'managers/make_manager_data.py',
     'managers/make_manager_templates.py',
-    'merge/make_merge_data.py',
     'merge/make_merge_screens.py',
     'merge/make_merge_bubble.py',
     'merge/make_merge_guides.py',
@@ -58,12 +63,29 @@ STEPS = [
 
 
 def run_all(root):
-    for step in STEPS:
-        script = os.path.join(root, 'tools', step)
-        done = subprocess.run([sys.executable, script], cwd=root, capture_output=True, text=True)
-        if done.returncode != 0:
-            sys.stderr.write(f'make_data: {step} failed ({done.returncode})\n{done.stdout}{done.stderr}')
-            return False
+    """Runs every step in this process, every file held until the last one has run; False if one fails."""
+    tools = os.path.join(root, 'tools')
+    sys.path.insert(0, tools)
+    import common
+    here, argv, said, step = os.getcwd(), sys.argv, io.StringIO(), None
+    os.chdir(root)
+    try:
+        with common.batch(), contextlib.redirect_stdout(said):
+            for step in STEPS:
+                script = os.path.join(tools, step)
+                sys.argv = [script]
+                try:
+                    runpy.run_path(script, run_name='__main__')
+                except SystemExit as done:
+                    if done.code:
+                        raise
+    except BaseException:
+        sys.stderr.write(f'make_data: {step} failed; nothing was written\n{said.getvalue()}')
+        traceback.print_exc()
+        return False
+    finally:
+        os.chdir(here)
+        sys.argv = argv
     return True
 
 
@@ -85,7 +107,11 @@ def check():
         for part in ('tools', 'assets'):
             shutil.copytree(os.path.join(ROOT, part), os.path.join(scratch, part),
                             ignore=shutil.ignore_patterns('__pycache__'))
-        if not run_all(scratch):
+        # The copy runs its own generators, so nothing it imports can reach the real assets/.
+        done = subprocess.run([sys.executable, os.path.join(scratch, 'tools', 'make_data.py')], cwd=scratch,
+                              capture_output=True, text=True)
+        if done.returncode != 0:
+            sys.stderr.write(done.stdout + done.stderr)
             return 1
         changed = sorted(changed_files(os.path.join(ROOT, 'assets'), os.path.join(scratch, 'assets')))
     if changed:
@@ -104,9 +130,7 @@ def main():
     if sys.argv[1:]:
         sys.stderr.write(__doc__)
         return 2
-    # Rows a generator adds for the first time land at the end of a shared table, after rows a later
-    # generator appended on an earlier run; a second pass puts them where every later run keeps them.
-    return 0 if run_all(ROOT) and run_all(ROOT) else 1
+    return 0 if run_all(ROOT) else 1
 
 
 if __name__ == '__main__':

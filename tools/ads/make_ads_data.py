@@ -2,7 +2,8 @@
 """Writes the ads' data: the Define keys of the ad buffs, the ad supply and the interstitial caps; their
 Localize texts in the six languages; the ad network's settings (assets/settings/AdNetwork.json); the
 templates of the ad-buff, ad-supply and time-skip popups and of the placeholder ad; and the placeholder
-sprites the ad screens name. Rows of the shared tables are replaced by key; other rows are left alone.
+sprites the ad screens name. The ad widgets of the HUD and of the screens in AD_BUTTONS go in when their own
+generators write them (write_with_ads). Rows of the shared tables are replaced by key; other rows are left alone.
 
 Values are set so that a new player meets every rule within the first hour: short buffs, a cool-down of
 minutes, three supplies per series and three ad skips per build.
@@ -10,8 +11,6 @@ minutes, three supplies per series and three ad skips per build.
 Run it from the repository root: python3 tools/ads/make_ads_data.py
 """
 
-import csv
-import io
 import json
 import os
 import sys
@@ -19,7 +18,6 @@ import sys
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.join(HERE, '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
-TABLES = os.path.join(ASSETS, 'tables')
 sys.path.insert(0, os.path.join(HERE, '..', 'world_ui'))
 sys.path.insert(0, os.path.join(HERE, '..', 'world'))
 sys.path.insert(0, os.path.join(HERE, '..', 'art'))
@@ -28,6 +26,9 @@ from make_world_ui_templates import (INK, WHITE, rect, stretch, node, image, tex
 from make_camp_templates import gem_banner  # noqa: E402
 import ad_buff_icons  # noqa: E402
 import make_art  # noqa: E402
+sys.path.insert(0, os.path.join(HERE, '..'))
+from common import files  # noqa: E402
+from common.tables import read_rows, upsert  # noqa: E402
 
 DEFINES = [
     # The buffs: 3 minutes, then +2 and +3 minutes; 5 minutes of cool-down after a paid or watched run.
@@ -106,35 +107,21 @@ SPRITES = {
 DRAWN = {**{name: 'Atlas_UI_Info' for name in ad_buff_icons.ICONS}, 'Ads_Placeholder_Art': 'Atlas_UI_Common'}
 
 
-def read_rows(name):
-    with open(os.path.join(TABLES, name), newline='', encoding='utf-8') as f:
-        return list(csv.reader(f))
-
-
-def write_rows(name, rows):
-    out = io.StringIO()
-    csv.writer(out, lineterminator='\n').writerows(rows)
-    with open(os.path.join(TABLES, name), 'w', encoding='utf-8', newline='') as f:
-        f.write(out.getvalue())
-
-
-def upsert(name, new_rows):
-    rows = read_rows(name)
-    header, body = rows[0], rows[1:]
-    by_key = {r[0]: r for r in new_rows}
-    kept = [by_key.pop(r[0]) if r and r[0] in by_key else r for r in body]
-    kept.extend(r for r in new_rows if r[0] in by_key)
-    for r in kept:
-        assert len(r) == len(header), (name, r)
-    write_rows(name, [header] + kept)
-
-
 def write_json(address, data):
     path = os.path.join(ASSETS, address + '.json')
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w', encoding='utf-8') as f:
-        json.dump(data, f, indent=2, ensure_ascii=False)
-        f.write('\n')
+    files.write_json(path, data, indent=2, ensure_ascii=False)
+
+
+def write_with_ads(address, template):
+    """Writes a screen another generator lays out (the HUD, or one in AD_BUTTONS) once, with this generator's ad
+    widgets in it and laid out as the ads' templates are."""
+    template = json.loads(json.dumps(template))
+    if address == 'UI/Page/HUDTotal':
+        template = hud_supply_button(hud_buff_buttons(template))
+    else:
+        template = with_ad_widgets(template, AD_BUTTONS[address])
+    write_json(address, template)
 
 
 def svg(w, h, colour):
@@ -273,17 +260,12 @@ def ad_placeholder():
     }
 
 
-# The ad buttons built before the ads: (template, the button's path from the root).
-AD_BUTTONS = [
-    ('UI/Popup/PopupOfflineNotice', 'Panel/btn_Ads'),
-    ('UI/Popup/PopupOfflineRewards', 'Panel/btn_Ads'),
-    ('UI/Popup/PopupFollowerRecharge', 'Panel/btn_Ads'),
-]
-
-
-def read_json(address):
-    with open(os.path.join(ASSETS, address + '.json'), encoding='utf-8') as f:
-        return json.load(f)
+# The ad buttons of screens other generators lay out: template -> the button's path from the root.
+AD_BUTTONS = {
+    'UI/Popup/PopupOfflineNotice': 'Panel/btn_Ads',
+    'UI/Popup/PopupOfflineRewards': 'Panel/btn_Ads',
+    'UI/Popup/PopupFollowerRecharge': 'Panel/btn_Ads',
+}
 
 
 def find(template, path):
@@ -296,7 +278,7 @@ def find(template, path):
 
 
 def with_ad_widgets(template, path):
-    """Gives an existing ad button its ticket face and its cover (run after the screens' own scripts)."""
+    """Gives an existing ad button its ticket face and its cover."""
     button = find(template, path)
     assert button is not None, path
     comps = button.setdefault('components', [])
@@ -400,31 +382,22 @@ def main():
         by_col = dict(zip(order, t))
         rows.append([by_col[c] for c in header])
     upsert('Localize.csv', rows)
-    with open(os.path.join(ASSETS, 'settings', 'AdNetwork.json'), 'w', encoding='utf-8') as f:
-        json.dump(NETWORK, f, indent=2)
-        f.write('\n')
+    files.write_json(os.path.join(ASSETS, 'settings', 'AdNetwork.json'), NETWORK, indent=2)
     write_json('UI/Popup/PopupAdsBuff', fix_ads_time(popup_ads_buff()))
     write_json('UI/Popup/PopupAdSupply', popup_ad_supply())
     write_json('UI/Popup/PopupTimeSkip', popup_time_skip())
     write_json('UI/Ads/AdPlaceholder', ad_placeholder())
-    for address, path in AD_BUTTONS:
-        write_json(address, with_ad_widgets(read_json(address), path))
-    write_json('UI/Page/HUDTotal', hud_supply_button(hud_buff_buttons(read_json('UI/Page/HUDTotal'))))
     drawn = ad_buff_icons.sprites(make_art)
     drawn['Ads_Placeholder_Art'] = ad_buff_icons.ad_screen_art(make_art)
     art = [(name, atlas, svg(w, h, colour)) for name, (atlas, w, h, colour) in SPRITES.items()]
     art += [(name, DRAWN[name], body) for name, body in drawn.items()]
     for name, atlas, body in art:
-        with open(os.path.join(ASSETS, 'art', atlas, name + '.svg'), 'w', encoding='utf-8') as f:
-            f.write(body)
+        files.write_text(os.path.join(ASSETS, 'art', atlas, name + '.svg'), body)
         path = os.path.join(ASSETS, 'atlases', atlas + '.json')
-        with open(path, encoding='utf-8') as f:
-            data = json.load(f)
+        data = files.read_json(path)
         if name not in data['sprites']:
             data['sprites'].append(name)
-            with open(path, 'w', encoding='utf-8') as f:
-                json.dump(data, f, indent=2, ensure_ascii=False)
-                f.write('\n')
+            files.write_json(path, data, indent=2, ensure_ascii=False)
 
 
 if __name__ == '__main__':

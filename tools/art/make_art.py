@@ -7,12 +7,14 @@ drawn by hand are simply left out of this script.
 
     python3 tools/art/make_art.py [assets folder]
 """
-import json
 import math
 import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+from common.tables import read_dicts  # noqa: E402
 import merge_creatures  # noqa: E402
 import seasonal_stalls  # noqa: E402
 
@@ -719,8 +721,7 @@ def portrait(p, suit, hair, extra, skin="skin", boss=False):
 ENEMIES = {
     101: ("stone", "night", "mask"), 102: ("wood", "wood", "cap"), 103: ("moss", "night", "mask"),
     104: ("crimson", "wood", "beard"), 105: ("teal", "night", "glasses"), 106: ("amber", "stone", "mask"),
-    201: ("night", "night", "fedora"), 202: ("crimson", "gold", "beard"), 203: ("violet", "night", "mask"),
-}
+}  # the bosses' portraits (201 up) are the battle templates' own
 
 
 # ---------------------------------------------------------------- UI kit
@@ -1480,7 +1481,7 @@ def manager_atlas():
         out[f"Manager_Character_{idx}"] = p.svg()
     for idx, m in ENEMIES.items():
         p = Pic(192, 192, 5)
-        portrait(p, *m, skin="stone" if idx in (103, 203) else "skin", boss=idx > 200)
+        portrait(p, *m, skin="stone" if idx == 103 else "skin")
         out[f"Manager_Enemy_{idx}"] = p.svg()
 
     def card(w, h, color, gems=True, inner="parch"):
@@ -1920,13 +1921,10 @@ def merge_tile(color, locked=False, size=112, ppu=None):
 
 
 def merge_atlas():
-    import csv
     out = {}
-    table = os.path.join(os.path.dirname(__file__), "..", "..", "assets", "tables", "Merge_Item_Info.csv")
-    with open(table, newline="", encoding="utf-8") as f:
-        for row in csv.DictReader(f):
-            idx, level, type_ = int(row["_index"]), int(row["_level"]), int(row["_type"])
-            out[row["_icon"]] = merge_item_icon(idx, level, type_)
+    for row in read_dicts('Merge_Item_Info.csv'):
+        idx, level, type_ = int(row["_index"]), int(row["_level"]), int(row["_type"])
+        out[row["_icon"]] = merge_item_icon(idx, level, type_)
     out["Merge_Item_1000001_2"] = icon_svg(lambda p: merge_box(p, True), 100)
     out["BG_MergeTile_01"] = merge_tile("amber")
     out["BG_MergeTile_02"] = merge_tile("parch")
@@ -2229,15 +2227,13 @@ def main():
         folder = os.path.join(root, "art", atlas)
         os.makedirs(folder, exist_ok=True)
         for name, text in sprites.items():
-            with open(os.path.join(folder, name + ".svg"), "w", encoding="utf-8") as f:
-                f.write(text)
+            files.write_text(os.path.join(folder, name + ".svg"), text)
         total += len(sprites)
         print(f"{atlas}: {len(sprites)} sprites")
         if atlas == "Atlas_Seasonal":
             # The festival's world atlas holds only what this script draws.
-            with open(os.path.join(root, "atlases", atlas + ".json"), "w", encoding="utf-8") as f:
-                f.write(json.dumps({"artRequired": True, "placeholderSize": [100, 100], "sprites": sorted(sprites)},
-                                   indent=2) + "\n")
+            files.write_json(os.path.join(root, "atlases", atlas + ".json"),
+                             {"artRequired": True, "placeholderSize": [100, 100], "sprites": sorted(sprites)}, indent=2)
     print(f"{total} SVGs written under {os.path.join(root, 'art')}")
 
 

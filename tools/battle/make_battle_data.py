@@ -12,14 +12,12 @@ also pay BossCoin, gems, a Key and two cards of a manager.
 Run it from the repository root after changing the data below: python3 tools/battle/make_battle_data.py
 """
 
-import csv
-import io
-import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+from common.tables import cells, read_rows, upsert, write_rows  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
-TABLES = os.path.join(ROOT, 'assets', 'tables')
-SETTINGS = os.path.join(ROOT, 'assets', 'settings', 'Tables.json')
 
 STAGES = 60
 ENEMIES = 24
@@ -84,36 +82,6 @@ TEXTS = {
 }
 
 
-def read_rows(name):
-    with open(os.path.join(TABLES, name), newline='', encoding='utf-8') as f:
-        return list(csv.reader(f))
-
-
-def write_rows(name, rows):
-    out = io.StringIO()
-    csv.writer(out, lineterminator='\n').writerows(rows)
-    with open(os.path.join(TABLES, name), 'w', encoding='utf-8', newline='') as f:
-        f.write(out.getvalue())
-
-
-def upsert(name, new_rows):
-    """Replaces the rows whose first cell matches a new row's, in place; appends the others."""
-    rows = read_rows(name)
-    header, body = rows[0], rows[1:]
-    by_key = {r[0]: r for r in new_rows}
-    kept = []
-    for r in body:
-        kept.append(by_key.pop(r[0]) if r and r[0] in by_key else r)
-    kept.extend(r for r in new_rows if r[0] in by_key)
-    for r in kept:
-        assert len(r) == len(header), (name, r)
-    write_rows(name, [header] + kept)
-
-
-def cells(values):
-    return '|'.join(str(v) for v in values)
-
-
 def enemy_count(stage):
     if stage == 1:
         return 1
@@ -170,14 +138,7 @@ def main():
     order = [LANGS.index(col[1:]) for col in header[1:]]
     upsert('Localize.csv', [[key, *(texts[i] for i in order)] for key, texts in TEXTS.items()])
 
-    with open(SETTINGS, encoding='utf-8') as f:
-        settings = json.load(f)
-    for table in ('Stage_Info', 'Enemy_Info', 'Manager_Ability'):
-        if table not in settings['tables']:
-            settings['tables'].append(table)
-    with open(SETTINGS, 'w', encoding='utf-8') as f:
-        f.write('{\n  "tables": ' + json.dumps(settings['tables'], ensure_ascii=False) + ',\n  "abTables": ' +
-                json.dumps(settings['abTables']) + '\n}\n')
+    files.register_tables(['Stage_Info', 'Enemy_Info', 'Manager_Ability'])
 
 
 if __name__ == '__main__':

@@ -9,9 +9,11 @@ those sprites in their atlases. The battle area itself sits in the stage (tools/
 Run it from the repository root: python3 tools/battle/make_battle_templates.py
 """
 
-import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+from common.ui import WHITE, image, rect, text  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'managers'))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'shop'))
@@ -35,24 +37,13 @@ def tutorial_target(obj, ident):
 def write(path, data):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w', encoding='utf-8') as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write('\n')
+    files.write_json(full, data, indent=1, ensure_ascii=False)
 
 
 def write_svg(atlas, name, body, w, h, pivot='0.5 0.5'):
     path = os.path.join(ASSETS, 'art', atlas, name + '.svg')
-    with open(path, 'w', encoding='utf-8') as f:
-        f.write(f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}" '
-                f'data-pivot="{pivot}">\n{body}</svg>\n')
-
-
-def list_sprites(atlas, names):
-    path = os.path.join(ASSETS, 'atlases', atlas + '.json')
-    with open(path, encoding='utf-8') as f:
-        data = json.load(f)
-    data['sprites'] = sorted(set(data.get('sprites', [])) | set(names))
-    write(os.path.join('atlases', atlas + '.json'), data)
+    files.write_text(path, f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" viewBox="0 0 {w} {h}" '
+                     f'data-pivot="{pivot}">\n{body}</svg>\n')
 
 
 def shape(kind, attrs, base, dark, stroke=3):
@@ -96,8 +87,8 @@ def art():
         body += shape('rect', {'x': 6, 'y': 44, 'width': 24, 'height': 7, 'rx': 3}, '#5A5A66', '#3E3E48', 2.5)
         body += highlight(26, 42, 4, 2)
         write_svg('Atlas_Character', name, body, 64, 80, '0.5 0.08')
-    list_sprites('Atlas_InGame', list(fx) + ['Battle_Ground'])
-    list_sprites('Atlas_Character', list(looks))
+    files.add_sprites('Atlas_InGame', list(fx) + ['Battle_Ground'])
+    files.add_sprites('Atlas_Character', list(looks))
 
 
 def animator():
@@ -140,31 +131,9 @@ def enemy_model(idx):
                          {"name": "Body", "transform": {"type": "Transform", "position": [0, 0.5, 0]}}]}
 
 
-def rect(name, size, pos, anchor=(0.5, 0.5), pivot=None):
-    r = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor), "anchoredPosition": list(pos),
-         "sizeDelta": list(size)}
-    if pivot:
-        r["pivot"] = list(pivot)
-    return r
-
-
-def image(sprite=None, color="#FFFFFF", raycast=False, sliced=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if sliced:
-        c["fields"] = {"type": 1}
-    return c
-
-
-def text(value, size, color="#FFFFFF", bold=True, alignment=4):
-    return {"type": "Text", "text": value, "fontSize": size, "alignment": alignment, "color": color,
-            "raycastTarget": False, "bold": bold}
-
-
 def slider(path, size, pos, fill, anchor=(0.5, 0.5)):
     name = path.split('/')[-1]
-    return {"name": name, "transform": rect(name, size, pos, anchor),
+    return {"name": name, "transform": rect(pos, size, anchor),
             "components": [{"type": "Slider", "fillRect": f"{path}/Fill Area/Fill", "interactable": False,
                             "minValue": 0, "maxValue": 1, "value": 1}],
             "children": [{"name": "Background", "transform": {"type": "RectTransform", "anchorMin": [0, 0],
@@ -178,17 +147,17 @@ def slider(path, size, pos, fill, anchor=(0.5, 0.5)):
 
 
 def bars():
-    return {"name": "BattleCharacterUI", "layer": 5, "transform": rect("BattleCharacterUI", (120, 40), (0, 0)),
+    return {"name": "BattleCharacterUI", "layer": 5, "transform": rect((0, 0), (120, 40)),
             "components": [{"type": "BattleCharacterUI", "Ani": None, "TrackingPos": True,
                             "slider_HP": "obj_HP/slider_HP", "obj_HP": "obj_HP", "obj_Power": "obj_Power",
                             "text_Power": "obj_Power/text_Power"}],
-            "children": [{"name": "obj_HP", "transform": rect("obj_HP", (110, 20), (0, 0)),
+            "children": [{"name": "obj_HP", "transform": rect((0, 0), (110, 20)),
                           "children": [slider("obj_HP/slider_HP", (110, 20), (0, 0),
                                               "Atlas_UI_Common/Common_Progress_Fill_Green")]},
-                         {"name": "obj_Power", "transform": rect("obj_Power", (120, 36), (0, 8)),
+                         {"name": "obj_Power", "transform": rect((0, 8), (120, 36)),
                           "components": [image(color="#2A213699")],
-                          "children": [{"name": "text_Power", "transform": rect("text_Power", (116, 34), (0, 0)),
-                                        "components": [text("", 26, "#FFE7A0")]}]}]}
+                          "children": [{"name": "text_Power", "transform": rect((0, 0), (116, 34)),
+                                        "components": [text("", 26, "#FFE7A0", bold=True)]}]}]}
 
 
 def manager_cell(at, i):
@@ -233,7 +202,7 @@ def skill_strip(top, name, x):
     ], active=False)
     layout = {"type": "HorizontalLayoutGroup", "spacing": 8, "childAlignment": 4, "childForceExpandWidth": False,
               "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}
-    return {"name": name, "transform": rect(name, (360, 64), (x, -214), (0.5, 1)), "components": [layout],
+    return {"name": name, "transform": rect((x, -214), (360, 64), (0.5, 1)), "components": [layout],
             "children": [icon]}
 
 
@@ -263,15 +232,15 @@ def popup():
 
     def side(prefix, x, label_color, fill):
         return [
-            {"name": f"text_{prefix}Power", "transform": rect("p", (300, 50), (x, -110), (0.5, 1)),
-             "components": [text("", 40, label_color)]},
+            {"name": f"text_{prefix}Power", "transform": rect((x, -110), (300, 50), (0.5, 1)),
+             "components": [text("", 40, label_color, bold=True)]},
             slider(f"{top}/slider_{prefix}HP", (360, 34), (x, -160), fill, (0.5, 1)),
-            {"name": f"text_{prefix}HPText", "transform": rect("h", (360, 34), (x, -160), (0.5, 1)),
-             "components": [text("", 24)]},
+            {"name": f"text_{prefix}HPText", "transform": rect((x, -160), (360, 34), (0.5, 1)),
+             "components": [text("", 24, WHITE, bold=True)]},
         ]
 
-    children = [{"name": "text_Round", "transform": rect("r", (400, 60), (0, -50), (0.5, 1)),
-                 "components": [text("", 46, "#FFE7A0")]}]
+    children = [{"name": "text_Round", "transform": rect((0, -50), (400, 60), (0.5, 1)),
+                 "components": [text("", 46, "#FFE7A0", bold=True)]}]
     children += side("Total", -250, "#9FD8FF", "Atlas_UI_Common/Common_Progress_Fill_Green")
     children += side("Enemy", 250, "#FFB0A0", "Atlas_UI_Common/Common_Progress_Fill_Green")
     # The player's and the enemies' power labels keep the names the screen binds.
@@ -294,10 +263,10 @@ def popup():
     children += [skill_strip(top, "obj_PlayerSkills", -250), skill_strip(top, "obj_EnemySkills", 250)]
 
     def button(name, sprite, x, label):
-        return {"name": name, "transform": rect(name, (300, 120), (x, 120), (0.5, 0)),
+        return {"name": name, "transform": rect((x, 120), (300, 120), (0.5, 0)),
                 "components": [image(sprite, raycast=True, sliced=True), {"type": "Button"}],
-                "children": [{"name": "text", "transform": rect("t", (280, 100), (0, 4)),
-                              "components": [text("", 44), {"type": "LocalizeString", "keyLocalize": label}]}]}
+                "children": [{"name": "text", "transform": rect((0, 4), (280, 100)),
+                              "components": [text("", 44, WHITE, bold=True), {"type": "LocalizeString", "keyLocalize": label}]}]}
 
     cells_at = "Bottom/obj_ManagerListContent/Viewport/Content"
     cells = [manager_cell(cells_at, i) for i in range(5)]
@@ -432,8 +401,8 @@ def entry_art():
     for name, body in common.items():
         w, h = sizes.get(name, (64, 64))
         write_svg('Atlas_UI_Common', name, body, w, h)
-    list_sprites('Atlas_UI_Manager', [f'Manager_Enemy_{i}' for i in ENEMIES])
-    list_sprites('Atlas_UI_Common', list(common))
+    files.add_sprites('Atlas_UI_Manager', [f'Manager_Enemy_{i}' for i in ENEMIES])
+    files.add_sprites('Atlas_UI_Common', list(common))
 
 
 def enemy_cell(at, i):

@@ -10,6 +10,12 @@ Run it from the repository root after changing a layout below: python3 tools/dev
 
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'battle'))
+import make_battle_templates  # noqa: E402
+from common.ui import node, rect, stretch, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 DEV = os.path.join(ROOT, 'assets', 'dev')
@@ -52,38 +58,10 @@ TIME_OPERATIONS = [
 ]
 
 
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=None):
-    t = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-         "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        t["pivot"] = list(pivot)
-    return t
-
-
-def stretch():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def node(name, transform, components=None, children=None, active=True):
-    n = {"name": name, "transform": transform}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def text(value, size=30, color=INK, align=4):
-    return {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color,
-            "raycastTarget": False}
-
-
 def button(name, label, pos=(0, 0), size=(330, 84)):
     return node(name, rect(pos, size),
                 [{"type": "Image", "color": BUTTON, "raycastTarget": True}, {"type": "Button"}],
-                [node("Text", stretch(), [text(label, 28)])])
+                [node("Text", stretch(), [text(label, 28, INK)])])
 
 
 def input_field(name, pos, size, placeholder, parent=''):
@@ -118,11 +96,11 @@ def cheat_window():
         grid("obj_Rewards", (150, 150), (20, 20), 5, reward_buttons, (0, -700), (1030, 1000), active=False),
         node("obj_Time", rect((0, -700), (1030, 1000)), None, [
             input_field("inputField_Time", (0, 380), (760, 96), "yyyy-MM-dd HH:mm:ss", "obj_Time/"),
-            node("text_CurTime", rect((0, 270), (1000, 80)), [text("", 30)]),
+            node("text_CurTime", rect((0, 270), (1000, 80)), [text("", 30, INK)]),
             grid("Btns", (190, 84), (14, 14), 5, time_buttons, (0, 120), (1030, 120)),
         ], active=False),
         button("Btn_OnClick_RewardIdxs", "재화지급", (-350, -1290), (330, 96)),
-        node("text_ZoomDragLabel", rect((-20, -1290), (300, 60)), [text("조준 드래그 속도", 28)]),
+        node("text_ZoomDragLabel", rect((-20, -1290), (300, 60)), [text("조준 드래그 속도", 28, INK)]),
         node("slider_ZoomDrag", rect((170, -1370), (520, 40)),
              [{"type": "Slider", "fillRect": "slider_ZoomDrag/Fill Area/Fill", "handleRect":
                "slider_ZoomDrag/Handle Area/Handle", "minValue": 1, "maxValue": 5, "value": 1}],
@@ -171,9 +149,7 @@ def find_node(node, component):
 
 def cut_in(prefix):
     """The battle popup's signature cut-in, moved under the preview's canvas."""
-    with open(os.path.join(ROOT, 'assets', 'UI', 'Popup', 'PopupBattle.json'), encoding='utf-8') as f:
-        popup = json.load(f)
-    node = json.loads(json.dumps(find_node(popup, 'Item_SignatureCutIn')))
+    node = json.loads(json.dumps(find_node(make_battle_templates.popup(), 'Item_SignatureCutIn')))
     for c in node['components']:
         for key, value in list(c.items()):
             if isinstance(value, str) and value.startswith('CutIn/Item_SignatureCutIn'):
@@ -219,9 +195,7 @@ def skill_preview():
 
 def write_json(path, doc):
     os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, 'w', encoding='utf-8') as f:
-        json.dump(doc, f, ensure_ascii=False, indent=1)
-        f.write('\n')
+    files.write_json(path, doc, ensure_ascii=False, indent=1)
 
 
 def main():

@@ -6,12 +6,11 @@ Shop_Info.csv, Task_Info.csv, Define.csv and Localize.csv (rows are replaced by 
 Run it from the repository root after changing the data below: python3 tools/managers/make_manager_data.py
 """
 
-import csv
-import io
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.tables import cells, read_rows, upsert, write_rows  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
-TABLES = os.path.join(ROOT, 'assets', 'tables')
 
 RARE, EPIC, LEGEND, MYSTIC = 1, 2, 3, 4
 RIFLE, MACHINE_GUN, BAZOOKA = 1, 2, 3
@@ -411,41 +410,6 @@ TEXTS = {
                                   'Un encargado legendario, llaves de reclutamiento y fragmentos',
                                   'Легендарный управляющий, ключи найма и осколки', 'Một quản lý huyền thoại, chìa khóa và mảnh'),
 }
-
-
-def read_rows(name):
-    with open(os.path.join(TABLES, name), newline='', encoding='utf-8') as f:
-        return list(csv.reader(f))
-
-
-def write_rows(name, rows):
-    out = io.StringIO()
-    writer = csv.writer(out, lineterminator='\n')
-    writer.writerows(rows)
-    with open(os.path.join(TABLES, name), 'w', encoding='utf-8', newline='') as f:
-        f.write(out.getvalue())
-
-
-def upsert(name, new_rows):
-    """Replaces the rows whose first cell matches a new row's, in place; appends the others."""
-    rows = read_rows(name)
-    header, body = rows[0], rows[1:]
-    width = len(header)
-    by_key = {r[0]: r for r in new_rows}
-    kept = []
-    for r in body:
-        if r and r[0] in by_key:
-            kept.append(by_key.pop(r[0]))
-        else:
-            kept.append(r)
-    kept.extend(r for r in new_rows if r[0] in by_key)
-    for r in kept:
-        assert len(r) == width, (name, r)
-    write_rows(name, [header] + kept)
-
-
-def cells(values):
-    return '|'.join(str(v) for v in values)
 
 
 def localized(key, texts):

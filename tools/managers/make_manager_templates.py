@@ -8,11 +8,22 @@ References inside a template are paths from its root. Run it from the repository
 python3 tools/managers/make_manager_templates.py
 """
 
-import json
+import functools
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files, ui  # noqa: E402
+from common.ui import button, image, label, node, rect, stretch, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
+
+close_icon = functools.partial(ui.close_icon, aspect=True)  # the icon keeps its shape
+
+
+def popup(name, fields, panel_size, panel_children, close_at="Panel/btn_Close"):
+    """These popups always name their close button, None where they have none."""
+    return ui.popup(name, dict({"btn_Close": close_at}, **fields), panel_size, panel_children)
 
 INK = '#2A2136'
 NIGHT = '#3B3350'
@@ -27,68 +38,12 @@ DYNAMIC = 'Atlas_UI_Dynamic/'
 CENTER, LEFT, RIGHT = 4, 3, 5
 
 
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=None):
-    t = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-         "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        t["pivot"] = list(pivot)
-    return t
-
-
-def stretch(inset=0):
-    return rect(size=(-2 * inset, -2 * inset), anchor=(0, 0), anchor_max=(1, 1))
-
-
-def node(name, transform, components=None, children=None, active=True):
-    n = {"name": name, "transform": transform}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=WHITE, raycast=False, sliced=False, aspect=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = COMMON + sprite if '/' not in sprite else sprite
-    fields = {}
-    if sliced:
-        fields["type"] = 1
-    if fields:
-        c["fields"] = fields
-    if aspect:
-        c["preserveAspect"] = True
-    return c
-
-
-def text(value="", size=40, color=INK, align=CENTER, bold=False):
-    c = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
-    if bold:
-        c["bold"] = True
-    return c
-
-
-def label(name, key, pos, size, font=40, color=INK, bold=False, align=CENTER, anchor=(0.5, 0.5)):
-    return node(name, rect(pos, size, anchor=anchor),
-                [text("", font, color, align, bold), {"type": "LocalizeString", "keyLocalize": key}])
-
-
 def plain(name, pos, size, font=40, color=INK, bold=False, align=CENTER, value="", active=True, extra=None):
     return node(name, rect(pos, size), [text(value, font, color, align, bold)] + (extra or []), active=active)
 
 
 def pic(name, sprite, pos, size, color=WHITE, active=True, aspect=True, extra=None, children=None):
     return node(name, rect(pos, size), [image(sprite, color, aspect=aspect)] + (extra or []), children, active=active)
-
-
-def button(name, sprite, pos, size, children=None, extra=None, active=True, anchor=(0.5, 0.5)):
-    comps = [image(sprite, raycast=True, sliced=True), {"type": "Button"}, {"type": "Animator", "controller": "UIButton"},
-             {"type": "ButtonScale"}]
-    comps += extra or []
-    return node(name, rect(pos, size, anchor=anchor), comps, children, active=active)
 
 
 def icon_button(name, sprite, pos, size, anchor=(0.5, 0.5), active=True):
@@ -160,25 +115,6 @@ def with_children(n, children):
     return n
 
 
-def popup(name, fields, panel_size, panel_children, close_at="Panel/btn_Close"):
-    return {
-        "name": name,
-        "layer": 5,
-        "transform": stretch(),
-        "components": [
-            dict({"type": name, "uiType": 2, "btn_Close": close_at}, **fields),
-            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
-            {"type": "GraphicRaycaster"},
-            {"type": "Animator", "controller": "UIPopup"},
-        ],
-        "children": [
-            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
-            node("Panel", rect((0, 0), panel_size), [image("Common_Frame_Popup", raycast=True, sliced=True)],
-                 panel_children),
-        ],
-    }
-
-
 def tutorial_target(template, path, ident):
     """Publishes the object at path (from the template's root) as a tutorial step's target (TutorialIdent)."""
     obj = template
@@ -186,11 +122,6 @@ def tutorial_target(template, path, ident):
         obj = next(c for c in obj.get("children", []) if c["name"] == name)
     obj.setdefault("components", []).append({"type": "TutorialRegister", "index": ident})
     return template
-
-def close_icon(pos=(-40, -40)):
-    return node("btn_Close", rect(pos, (96, 96), anchor=(1, 1)),
-                [image("Common_Icon_Close", raycast=True, aspect=True), {"type": "Button"}, {"type": "ButtonScale"}])
-
 
 def stars(at, pos, count=6, size=44):
     """The promotion star row: each slot's first child covers a star not earned."""
@@ -1040,9 +971,7 @@ def gacha_controller():
 
 
 def write(path, data):
-    with open(os.path.join(ASSETS, path), 'w', encoding='utf-8') as f:
-        json.dump(data, f, indent=2, ensure_ascii=False)
-        f.write('\n')
+    files.write_json(os.path.join(ASSETS, path), data, indent=2, ensure_ascii=False)
 
 
 def main():

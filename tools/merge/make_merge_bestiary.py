@@ -5,11 +5,11 @@ title, the share found, a lock and a cell per creature with its find reward) and
 Run it from the repository root after tools/merge/make_merge_screens.py: python3 tools/merge/make_merge_bestiary.py
 """
 
-import csv
-import io
-import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+from common.tables import own_rows, text_rows  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'world_ui'))
 sys.path.insert(0, os.path.dirname(__file__))
@@ -19,7 +19,6 @@ from make_merge_data import CREATURES  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
-TABLES = os.path.join(ASSETS, 'tables')
 
 MRG = 'Atlas_UI_Merge/'
 NIGHT_TEXT = '#FFF8E8'
@@ -137,26 +136,13 @@ def bestiary_popup():
 def write_texts():
     texts = dict(TEXTS)
     texts.update(group_texts())
-    path = os.path.join(TABLES, 'Localize.csv')
-    with open(path, newline='', encoding='utf-8') as f:
-        rows = list(csv.reader(f))
-    header = rows[0]
-    body = [r for r in rows[1:] if r and r[0] not in texts]
-    for key, values in texts.items():
-        by_lang = dict(zip(LANG_ORDER, values))
-        body.append([key] + [by_lang[col[1:]] for col in header[1:]])
-    buf = io.StringIO()
-    csv.writer(buf, lineterminator='\n').writerows([header] + body)
-    with open(path, 'w', encoding='utf-8', newline='') as f:
-        f.write(buf.getvalue())
+    own_rows('Localize.csv', text_rows(texts, LANG_ORDER))
 
 
 def write(path, data):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w') as f:
-        json.dump(data, f, indent=1)
-        f.write('\n')
+    files.write_json(full, data, indent=1)
 
 
 def main():

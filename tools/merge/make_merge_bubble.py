@@ -5,21 +5,20 @@ trade popup UI/Popup/PopupMergeCurrencyTrade, the spawner-shop popup UI/Popup/Po
 Run it from the repository root after tools/merge/make_merge_screens.py: python3 tools/merge/make_merge_bubble.py
 """
 
-import csv
-import io
-import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files, ui  # noqa: E402
+from common.tables import own_rows, text_rows  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'world_ui'))
 sys.path.insert(0, os.path.dirname(__file__))
-from make_world_ui_templates import INK, image, node, rect, stretch  # noqa: E402
+from make_world_ui_templates import INK, image, node, rect  # noqa: E402
 from make_hud_templates import bar, btn, img, lab, resolve, txt  # noqa: E402
 from make_merge_screens import HUD, MRG, NIGHT_TEXT, LANG_ORDER, page_scroll, spawner_row  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
-TABLES = os.path.join(ASSETS, 'tables')
 
 NEEDLE_ICON = MRG + 'Merge_Item_11100'
 
@@ -35,17 +34,8 @@ TEXTS = {
 
 
 def popup(name, fields, size, children, sorting=1000):
-    return {
-        "name": name, "layer": 5, "transform": stretch(),
-        "components": [dict({"type": name, "uiType": 2, "btn_Close": "Panel/btn_Close"}, **fields),
-                       {"type": "Canvas", "overrideSorting": True, "sortingOrder": sorting},
-                       {"type": "GraphicRaycaster"}, {"type": "Animator", "controller": "UIPopup"}],
-        "children": [
-            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
-            node("Panel", rect((0, 0), size), [image("Common_Frame_Popup", raycast=True, sliced=True)],
-                 children + [btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))]),
-        ],
-    }
+    return ui.popup(name, dict({"btn_Close": "Panel/btn_Close"}, **fields), size,
+                    children + [btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))], sorting)
 
 
 def bubble_popup():
@@ -108,25 +98,12 @@ def spawner_shop_popup():
 
 
 def write_texts():
-    path = os.path.join(TABLES, 'Localize.csv')
-    with open(path, newline='', encoding='utf-8') as f:
-        rows = list(csv.reader(f))
-    header = rows[0]
-    body = [r for r in rows[1:] if r and r[0] not in TEXTS]
-    for key, values in TEXTS.items():
-        by_lang = dict(zip(LANG_ORDER, values))
-        body.append([key] + [by_lang[col[1:]] for col in header[1:]])
-    buf = io.StringIO()
-    csv.writer(buf, lineterminator='\n').writerows([header] + body)
-    with open(path, 'w', encoding='utf-8', newline='') as f:
-        f.write(buf.getvalue())
+    own_rows('Localize.csv', text_rows(TEXTS, LANG_ORDER))
 
 
 def write(name, data):
     full = os.path.join(ASSETS, 'UI', 'Popup', name + '.json')
-    with open(full, 'w') as f:
-        json.dump(resolve(data), f, indent=1)
-        f.write('\n')
+    files.write_json(full, resolve(data), indent=1)
 
 
 def main():

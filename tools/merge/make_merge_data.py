@@ -14,13 +14,14 @@ Item indices follow one plan:
 Run it from the repository root: python3 tools/merge/make_merge_data.py
 """
 
-import csv
-import io
-import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+from common.tables import own_rows, text_rows, write_rows  # noqa: E402
+from common.ui import rect  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
-TABLES = os.path.join(ROOT, 'assets', 'tables')
 ASSETS = os.path.join(ROOT, 'assets')
 LANGS = ['ko', 'en', 'ja', 'es', 'ru', 'vi']
 
@@ -264,21 +265,11 @@ def spawner_shop_rows():
 
 
 def write_csv(name, header, rows):
-    with open(os.path.join(TABLES, name + '.csv'), 'w', newline='') as f:
-        w = csv.writer(f, lineterminator='\n')
-        w.writerow(header)
-        w.writerows(rows)
+    write_rows(name + '.csv', [header, *rows])
 
 
 def merge_define():
-    path = os.path.join(TABLES, 'Define.csv')
-    with open(path, newline='') as f:
-        rows = list(csv.reader(f))
-    keys = {k for k, _ in DEFINES}
-    header, body = rows[0], [r for r in rows[1:] if r and r[0] not in keys]
-    body += [[k, str(v), '1'] for k, v in DEFINES]
-    with open(path, 'w', newline='') as f:
-        csv.writer(f, lineterminator='\n').writerows([header] + body)
+    own_rows('Define.csv', [[k, str(v), '1'] for k, v in DEFINES])
 
 
 # The board's toasts and its mission warning, by language.
@@ -321,41 +312,11 @@ BOARD_TEXTS = {
 
 
 def merge_localize(texts):
-    path = os.path.join(TABLES, 'Localize.csv')
-    with open(path, newline='', encoding='utf-8') as f:
-        rows = list(csv.reader(f))
-    header = rows[0]
-    body = [r for r in rows[1:] if r and not r[0].startswith(('str_merge_item_name_', 'str_merge_quest_title_'))
-            and r[0] not in BOARD_TEXTS]
-    texts = dict(texts, **BOARD_TEXTS)
-    for key, names in texts.items():
-        body.append([key] + [names[col[1:]] for col in header[1:]])
-    buf = io.StringIO()
-    csv.writer(buf, lineterminator='\n').writerows([header] + body)
-    with open(path, 'w', encoding='utf-8', newline='') as f:
-        f.write(buf.getvalue())
-
-
-def register_tables():
-    """Adds the merge tables to the list in place, leaving the file's layout as it is."""
-    path = os.path.join(ASSETS, 'settings', 'Tables.json')
-    with open(path) as f:
-        text = f.read()
-    listed = json.loads(text)['tables']
-    missing = [n for n in ['Merge_Level', 'Merge_Mission', 'Merge_Quest', 'Merge_Item_Shop', 'Manager_Key_Info']
-               if n not in listed]
-    if missing:
-        start = text.index('"tables"')
-        end = text.index(']', start)
-        text = text[:end] + ''.join(f', "{n}"' for n in missing) + text[end:]
-        with open(path, 'w') as f:
-            f.write(text)
+    own_rows('Localize.csv', text_rows(dict(texts, **BOARD_TEXTS), None),
+             owns=lambda key: key.startswith(('str_merge_item_name_', 'str_merge_quest_title_')))
 
 
 def popup_template(name):
-    def rect(pos, size, anchor=(0.5, 0.5), anchor_max=None):
-        return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-                "anchoredPosition": list(pos), "sizeDelta": list(size)}
     stretch = rect((0, 0), (0, 0), (0, 0), (1, 1))
     return {
         "name": name, "layer": 5, "transform": stretch,
@@ -404,14 +365,10 @@ BOARD_POPUPS = []
 
 def write_templates():
     path = os.path.join(ASSETS, 'UI', 'Popup', 'PopupMergeSpawnerAlert.json')
-    with open(path, 'w') as f:
-        json.dump(alert_template('PopupMergeSpawnerAlert'), f, indent=1)
-        f.write('\n')
+    files.write_json(path, alert_template('PopupMergeSpawnerAlert'), indent=1)
     for name in BOARD_POPUPS:
         path = os.path.join(ASSETS, 'UI', 'Popup', name + '.json')
-        with open(path, 'w') as f:
-            json.dump(popup_template(name), f, indent=1)
-            f.write('\n')
+        files.write_json(path, popup_template(name), indent=1)
 
 
 def main():
@@ -439,7 +396,7 @@ def main():
               [[4, 30], [8, 40], [12, 50], [16, 60], [20, 70]])
     merge_define()
     merge_localize(texts)
-    register_tables()
+    files.register_tables(['Merge_Level', 'Merge_Mission', 'Merge_Quest', 'Merge_Item_Shop', 'Manager_Key_Info'])
     write_templates()
 
 

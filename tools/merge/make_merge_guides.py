@@ -6,11 +6,11 @@ small board (UI/Popup/PopupMergeItemGuide, its finger animator anim/MergeGuideFi
 Run it from the repository root after tools/merge/make_merge_screens.py: python3 tools/merge/make_merge_guides.py
 """
 
-import csv
-import io
-import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+from common.tables import own_rows, read_dicts, text_rows  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'world_ui'))
 from make_world_ui_templates import INK, image, node, rect, stretch  # noqa: E402
@@ -18,7 +18,6 @@ from make_hud_templates import btn, img, lab, resolve, txt  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
-TABLES = os.path.join(ASSETS, 'tables')
 
 DYN = 'Atlas_UI_Dynamic/'
 MRG = 'Atlas_UI_Merge/'
@@ -89,15 +88,14 @@ ITEM_DESC = {
 def item_desc_texts():
     """The guide text of every action item row that names one."""
     texts = {}
-    with open(os.path.join(TABLES, 'Merge_Item_Info.csv'), newline='', encoding='utf-8') as f:
-        for row in csv.DictReader(f):
-            key = row.get('_desc', '')
-            if row['_type'] != '500' or not key:
-                continue
-            idx = int(row['_index'])
-            kind = 0 if idx >= 1000000 else idx // 100 % 10
-            if kind in ITEM_DESC:
-                texts[key] = ITEM_DESC[kind]
+    for row in read_dicts('Merge_Item_Info.csv'):
+        key = row.get('_desc', '')
+        if row['_type'] != '500' or not key:
+            continue
+        idx = int(row['_index'])
+        kind = 0 if idx >= 1000000 else idx // 100 % 10
+        if kind in ITEM_DESC:
+            texts[key] = ITEM_DESC[kind]
     return texts
 
 
@@ -262,26 +260,13 @@ def finger_controller():
 def write_texts():
     texts = dict(TEXTS)
     texts.update(item_desc_texts())
-    path = os.path.join(TABLES, 'Localize.csv')
-    with open(path, newline='', encoding='utf-8') as f:
-        rows = list(csv.reader(f))
-    header = rows[0]
-    body = [r for r in rows[1:] if r and r[0] not in texts]
-    for key, values in texts.items():
-        by_lang = dict(zip(LANG_ORDER, values))
-        body.append([key] + [by_lang[col[1:]] for col in header[1:]])
-    buf = io.StringIO()
-    csv.writer(buf, lineterminator='\n').writerows([header] + body)
-    with open(path, 'w', encoding='utf-8', newline='') as f:
-        f.write(buf.getvalue())
+    own_rows('Localize.csv', text_rows(texts, LANG_ORDER))
 
 
 def write(path, data):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w') as f:
-        json.dump(data, f, indent=1)
-        f.write('\n')
+    files.write_json(full, data, indent=1)
 
 
 def main():

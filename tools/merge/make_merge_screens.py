@@ -6,11 +6,11 @@ the level reward popup and the multiply popup, and their texts.
 Run it from the repository root after tools/merge/make_merge_data.py: python3 tools/merge/make_merge_screens.py
 """
 
-import csv
-import io
-import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+from common.tables import own_rows, read_dicts, text_rows  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'world_ui'))
 from make_world_ui_templates import INK, WHITE, image, node, rect, stretch, text  # noqa: E402
@@ -18,7 +18,6 @@ from make_hud_templates import bar, btn, goods, img, lab, reddot, resolve, txt  
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
-TABLES = os.path.join(ASSETS, 'tables')
 
 HUD = 'Atlas_UI_HUD/'
 DYN = 'Atlas_UI_Dynamic/'
@@ -119,14 +118,13 @@ ITEM_SHORT_DESC = {
 def item_short_texts():
     """One short line per action item of the item table, from its kind."""
     texts = {}
-    with open(os.path.join(TABLES, 'Merge_Item_Info.csv'), newline='', encoding='utf-8') as f:
-        for row in csv.DictReader(f):
-            if row['_type'] != '500':
-                continue
-            idx = int(row['_index'])
-            kind = 0 if idx >= 1000000 else idx // 100 % 10
-            if kind in ITEM_SHORT_DESC:
-                texts[f'str_merge_item_short_desc_{idx}'] = ITEM_SHORT_DESC[kind]
+    for row in read_dicts('Merge_Item_Info.csv'):
+        if row['_type'] != '500':
+            continue
+        idx = int(row['_index'])
+        kind = 0 if idx >= 1000000 else idx // 100 % 10
+        if kind in ITEM_SHORT_DESC:
+            texts[f'str_merge_item_short_desc_{idx}'] = ITEM_SHORT_DESC[kind]
     return texts
 
 
@@ -925,26 +923,13 @@ def hud_with_targets():
 
 def write_texts():
     TEXTS.update(item_short_texts())
-    path = os.path.join(TABLES, 'Localize.csv')
-    with open(path, newline='', encoding='utf-8') as f:
-        rows = list(csv.reader(f))
-    header = rows[0]
-    body = [r for r in rows[1:] if r and r[0] not in TEXTS]
-    for key, values in TEXTS.items():
-        by_lang = dict(zip(LANG_ORDER, values))
-        body.append([key] + [by_lang[col[1:]] for col in header[1:]])
-    buf = io.StringIO()
-    csv.writer(buf, lineterminator='\n').writerows([header] + body)
-    with open(path, 'w', encoding='utf-8', newline='') as f:
-        f.write(buf.getvalue())
+    own_rows('Localize.csv', text_rows(TEXTS, LANG_ORDER))
 
 
 def write(path, data):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w') as f:
-        json.dump(data, f, indent=1)
-        f.write('\n')
+    files.write_json(full, data, indent=1)
 
 
 def main():

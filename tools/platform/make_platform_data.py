@@ -8,14 +8,14 @@ settings (assets/settings/PlatformSettings.json), and puts their Define rows, te
 Run it from the repository root after changing the data below: python3 tools/platform/make_platform_data.py
 """
 
-import csv
-import io
-import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+from common.tables import read_rows, upsert, write_rows  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
-TABLES = os.path.join(ASSETS, 'tables')
 SETTINGS = os.path.join(ASSETS, 'settings')
 
 # Texts as (ko, en, ja, es, ru, vi), the order of Localize.csv's columns.
@@ -271,41 +271,8 @@ PLATFORM_SETTINGS = {
 }
 
 
-def read_rows(name):
-    with open(os.path.join(TABLES, name), newline='', encoding='utf-8') as f:
-        return list(csv.reader(f))
-
-
-def write_rows(name, rows):
-    out = io.StringIO()
-    writer = csv.writer(out, lineterminator='\n')
-    writer.writerows(rows)
-    with open(os.path.join(TABLES, name), 'w', encoding='utf-8', newline='') as f:
-        f.write(out.getvalue())
-
-
-def upsert(name, new_rows):
-    """Replaces the rows whose first cell matches a new row's, in place; appends the others."""
-    rows = read_rows(name)
-    header, body = rows[0], rows[1:]
-    width = len(header)
-    by_key = {r[0]: r for r in new_rows}
-    kept = []
-    for r in body:
-        if r and r[0] in by_key:
-            kept.append(by_key.pop(r[0]))
-        else:
-            kept.append(r)
-    kept.extend(r for r in new_rows if r[0] in by_key)
-    for r in kept:
-        assert len(r) == width, (name, r)
-    write_rows(name, [header] + kept)
-
-
 def write_json(path, document):
-    with open(path, 'w', encoding='utf-8') as f:
-        json.dump(document, f, ensure_ascii=False, indent=2)
-        f.write('\n')
+    files.write_json(path, document, ensure_ascii=False, indent=2)
 
 
 def camel(name):
@@ -354,21 +321,11 @@ def main():
                {'limits': {k: {'min': lo, 'max': hi} for k, (lo, hi) in DEFINE_LIMITS.items()}})
     write_json(os.path.join(SETTINGS, 'PlatformSettings.json'), PLATFORM_SETTINGS)
 
-    manifest_path = os.path.join(SETTINGS, 'Tables.json')
-    with open(manifest_path, encoding='utf-8') as f:
-        manifest = json.load(f)
-    for name in ('LocalPush', 'AB_Test', 'CrossPromotionInfo'):
-        if name not in manifest['tables']:
-            manifest['tables'].append(name)
-    manifest['abTables'].update(AB_TABLES)
-    with open(manifest_path, 'w', encoding='utf-8') as f:
-        f.write('{\n  "tables": ' + json.dumps(manifest['tables'], ensure_ascii=False) + ',\n  "abTables": ' +
-                json.dumps(manifest['abTables'], ensure_ascii=False) + '\n}\n')
+    files.register_tables(['LocalPush', 'AB_Test', 'CrossPromotionInfo'], AB_TABLES)
 
     # The root template is written by hand: the receiver goes in as a text edit, leaving the rest as it is.
     root_path = os.path.join(ASSETS, 'GameRoot.json')
-    with open(root_path, encoding='utf-8') as f:
-        text = f.read()
+    text = files.read_text(root_path)
     if '"AppsflyerCallback"' not in text:
         end = text.rstrip().rindex(']')
         last = text.rstrip()[:end].rstrip()
@@ -376,8 +333,7 @@ def main():
         receiver = (',\n    {\n      "name": "AppsflyerCallback",\n      "transform": { "type": "Transform" },\n'
                     '      "components": [ { "type": "AppsflyerConversationObject" } ]\n    }')
         text = last + receiver + '\n  ]\n}\n'
-        with open(root_path, 'w', encoding='utf-8') as f:
-            f.write(text)
+        files.write_text(root_path, text)
 
 if __name__ == '__main__':
     main()

@@ -12,15 +12,15 @@ season to that.
 Run it from the repository root after changing the data below: python3 tools/seasonal/make_seasonal_data.py
 """
 
-import csv
 import datetime
-import io
 import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+from common.tables import cells, read_rows, upsert, write_rows  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
-TABLES = os.path.join(ROOT, 'assets', 'tables')
-MANIFEST = os.path.join(ROOT, 'assets', 'settings', 'Tables.json')
 LANGS = ('ko', 'en', 'ja', 'es', 'ru', 'vi')
 
 # Reward types and currencies the rows name.
@@ -421,50 +421,18 @@ def texts():
 
 # ---------------------------------------------------------------------------------------------------------------
 
-def cells(values):
-    return '|'.join(str(v) for v in values)
-
-
-def read_rows(name):
-    with open(os.path.join(TABLES, name), newline='', encoding='utf-8') as f:
-        return list(csv.reader(f))
-
-
-def write_rows(name, rows):
-    out = io.StringIO()
-    csv.writer(out, lineterminator='\n').writerows([[str(c) for c in r] for r in rows])
-    with open(os.path.join(TABLES, name), 'w', encoding='utf-8', newline='') as f:
-        f.write(out.getvalue())
-
-
-def upsert(name, new_rows):
-    """Replaces the rows whose first cell matches a new row's, in place; appends the others."""
-    rows = read_rows(name)
-    header, body = rows[0], rows[1:]
-    by_key = {str(r[0]): [str(c) for c in r] for r in new_rows}
-    kept = []
-    for r in body:
-        kept.append(by_key.pop(r[0]) if r and r[0] in by_key else r)
-    kept.extend(by_key.values())
-    for r in kept:
-        assert len(r) == len(header), (name, r)
-    write_rows(name, [header] + kept)
-
-
 STORE = os.path.join(ROOT, 'assets', 'settings', 'StoreCatalogue.json')
 
 
 def add_store_products():
     """The seasonal packages join the local store's catalogue (consumable: each season sells them again)."""
-    with open(STORE, encoding='utf-8') as f:
-        store = json.load(f)
+    store = files.read_json(STORE)
     known = {p['id'] for p in store['products']}
     for idx in range(126, 151):
         pid = f'pellorin_{idx}_seasonal'
         if pid not in known:
             store['products'].append({'id': pid, 'kind': 'consumable', 'price': 4.99 if idx != 126 else 9.99})
-    with open(STORE, 'w', encoding='utf-8') as f:
-        f.write(json.dumps(store, indent=2, ensure_ascii=False) + '\n')
+    files.write_text(STORE, json.dumps(store, indent=2, ensure_ascii=False) + '\n')
 
 
 def main():
@@ -532,17 +500,10 @@ def main():
     upsert('Localize.csv', texts_out)
     add_store_products()
 
-    with open(MANIFEST, encoding='utf-8') as f:
-        manifest = json.load(f)
-    for name in ('Seasonal_Date', 'Seasonal_Theme', 'Seasonal_Step', 'Seasonal_Facility_Info',
-                 'Seasonal_Facility_Upgrade', 'Seasonal_Manager_Info', 'Seasonal_Manager_Upgrade',
-                 'Seasonal_Facility_Enforce', 'Seasonal_Box_Type', 'Seasonal_Box_Ratio', 'Seasonal_Coin_Supply',
-                 'Seasonal_Mission_Type', 'Seasonal_Mission_Data'):
-        if name not in manifest['tables']:
-            manifest['tables'].append(name)
-    with open(MANIFEST, 'w', encoding='utf-8') as f:
-        f.write('{\n  "tables": ' + json.dumps(manifest['tables'], ensure_ascii=False) + ',\n  "abTables": ' +
-                json.dumps(manifest.get('abTables', {}), ensure_ascii=False) + '\n}\n')
+    files.register_tables(['Seasonal_Date', 'Seasonal_Theme', 'Seasonal_Step', 'Seasonal_Facility_Info',
+                           'Seasonal_Facility_Upgrade', 'Seasonal_Manager_Info', 'Seasonal_Manager_Upgrade',
+                           'Seasonal_Facility_Enforce', 'Seasonal_Box_Type', 'Seasonal_Box_Ratio',
+                           'Seasonal_Coin_Supply', 'Seasonal_Mission_Type', 'Seasonal_Mission_Data'])
     for group in (1, 2):
         targets = step_targets(group)
         print(f'group {group}: step targets {targets[0]} to {targets[-1]}')

@@ -10,9 +10,10 @@ References inside a template are paths from its root. Run it from the repository
 python3 tools/seasonal/make_seasonal_screens.py
 """
 
-import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
 
 HERE = os.path.dirname(__file__)
 sys.path.insert(0, os.path.join(HERE, '..', 'managers'))
@@ -842,9 +843,7 @@ def main():
     upsert('Localize.csv', [[key, *values] for key, values in TEXTS.items()])
     upsert('Localize.csv', [[key, *values] for key, values in seasonal_hud.TEXTS.items()])
     for name, data in controllers().items():
-        with open(os.path.join(ASSETS, 'anim', name + '.json'), 'w') as f:
-            json.dump(data, f, indent=2)
-            f.write('\n')
+        files.write_json(os.path.join(ASSETS, 'anim', name + '.json'), data, indent=2)
 
 
 if __name__ == '__main__':

@@ -6,9 +6,12 @@ Manager_{idx} and Seasonal_Coin, the entry and offline popups UI/Popup/PopupSeas
 UI/Popup/PopupSeasonalOffline, and the facility's production panel SeasonalFacilityUI. The stage's HUD comes from
 make_seasonal_screens.py. Rerun after changing the seasonal manager table."""
 
-import csv
-import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+from common.tables import read_dicts  # noqa: E402
+from common.ui import image, keyed_text as text, rect, t, node as ui  # noqa: E402
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, '..', '..', 'assets')
@@ -26,10 +29,6 @@ FREE_MANAGER_POS = [(-5.0, -10.0), (-3.0, -10.5)]
 MANAGER_TINT = {1: "#FFFFFF", 2: "#FFE2A8"}
 
 
-def t(x, y, z=0):
-    return {"type": "Transform", "position": [x, y, z]}
-
-
 def sprite(atlas, name, order=0, color=None, material=None):
     c = {"type": "SpriteRenderer", "sprite": f"{atlas}/{name}", "sortingOrder": order}
     if color:
@@ -44,8 +43,7 @@ def box(w, h, oy=0.0):
 
 
 def managers():
-    with open(os.path.join(ASSETS, 'tables', 'Seasonal_Manager_Info.csv'), newline='') as f:
-        rows = list(csv.DictReader(f))
+    rows = read_dicts('Seasonal_Manager_Info.csv')
     return [(int(r['_theme_index']), int(r['_index']), int(r['_facility_index'])) for r in rows]
 
 
@@ -205,39 +203,6 @@ def figure(name, tint):
             "components": [sprite("Atlas_Character", "ManagerFigure_Idle_Front", 5, color=tint)]}
 
 
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
-def ui(name, transform, components=None, children=None, active=True):
-    n = {"name": name, "transform": transform}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color="#FFFFFF", raycast=False, sliced=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite if '/' in sprite else "Atlas_UI_Common/" + sprite
-    if sliced:
-        c["fields"] = {"type": 1}
-    return c
-
-
-def text(size=42, color="#2A2136", bold=False, key=None):
-    comps = [{"type": "Text", "text": "", "fontSize": size, "alignment": 4, "color": color, "raycastTarget": False,
-              "bold": bold}]
-    if key:
-        comps.append({"type": "LocalizeString", "keyLocalize": key})
-    return comps
-
-
 def btn(name, sprite, pos, size, children):
     return ui(name, rect(pos, size), [image(sprite, raycast=True, sliced=True), {"type": "Button"},
                                       {"type": "Animator", "controller": "UIButton"}, {"type": "ButtonScale"}],
@@ -362,25 +327,17 @@ def facility_panel():
 
 def write(path, data):
     os.makedirs(os.path.dirname(os.path.join(ASSETS, path)), exist_ok=True)
-    with open(os.path.join(ASSETS, path), 'w') as f:
-        json.dump(data, f, indent=1)
-        f.write('\n')
+    files.write_json(os.path.join(ASSETS, path), data, indent=1)
 
 
 def dim_art():
     """The upgrade presentation's dim: a plain white square, one world unit, tinted black at run time."""
     folder = os.path.join(ASSETS, 'art', 'Atlas_InGame')
     os.makedirs(folder, exist_ok=True)
-    with open(os.path.join(folder, 'Seasonal_Dim.svg'), 'w', encoding='utf-8') as f:
-        f.write('<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16" '
-                'data-pivot="0.5 0.5" data-ppu="16">\n<rect width="16" height="16" fill="#FFFFFF"/>\n</svg>\n')
-    path = os.path.join(ASSETS, 'atlases', 'Atlas_InGame.json')
-    with open(path, encoding='utf-8') as f:
-        atlas = json.load(f)
-    atlas['sprites'] = sorted(set(atlas.get('sprites', [])) | {'Seasonal_Dim'})
-    with open(path, 'w', encoding='utf-8') as f:
-        json.dump(atlas, f, indent=1, ensure_ascii=False)
-        f.write('\n')
+    files.write_text(os.path.join(folder, 'Seasonal_Dim.svg'),
+                     '<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16" viewBox="0 0 16 16" '
+                     'data-pivot="0.5 0.5" data-ppu="16">\n<rect width="16" height="16" fill="#FFFFFF"/>\n</svg>\n')
+    files.add_sprites('Atlas_InGame', ['Seasonal_Dim'])
 
 
 def main():

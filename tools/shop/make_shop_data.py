@@ -2,12 +2,13 @@
 """Writes the shop's data: Shop_Info.csv, Trade_Info.csv and Piggy_Bank.csv in full, the store catalogue
 (settings/StoreCatalogue.json), and puts the shop's Define settings and texts in place in Define.csv and
 Localize.csv (rows are replaced by key; other rows are left alone). Run from anywhere; writes under assets/."""
-import csv
-import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+from common.tables import cells, read_rows, upsert, write_rows  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets')
-TABLES = os.path.join(ROOT, 'tables')
 LANGS = ['ko', 'en', 'ja', 'es', 'ru', 'vi']
 
 SHOP_HEADER = ['_index', '_type', '_product_id', '_place', '_reward_type', '_reward_index', '_reward_value',
@@ -20,10 +21,6 @@ CURRENCY, MERGE_ITEM, MANAGER, SKIP_TIME, SEASONAL_SKIP, SEASONAL_BOX = 1, 2, 4,
 CASH, CONTRACT, EMERALD, RUBY, LUCKY, KEY, TICKET, SEASONAL_COIN, LEGEND_PIECE = 1, 3, 7, 8, 15, 16, 23, 30, 31
 DAY = 86400
 CARD = 'UI/Item/ItemShopPackage'
-
-
-def cells(values):
-    return '|'.join(str(v) for v in values)
 
 
 def row(index, name, desc='', type_=0, product='', place=(), rewards=(), daily=(), price_type=INAPP, price=0,
@@ -264,29 +261,6 @@ def name_key(index):
     return 'str_shop_name_%d' % index
 
 
-def read_rows(name):
-    with open(os.path.join(TABLES, name), newline='', encoding='utf-8') as f:
-        return list(csv.reader(f))
-
-
-def write_rows(name, rows):
-    with open(os.path.join(TABLES, name), 'w', newline='', encoding='utf-8') as f:
-        csv.writer(f, lineterminator='\n').writerows(rows)
-
-
-def upsert(name, new_rows):
-    rows = read_rows(name)
-    header, body = rows[0], rows[1:]
-    by_key = {r[0]: r for r in new_rows}
-    kept = []
-    for r in body:
-        kept.append(by_key.pop(r[0]) if r and r[0] in by_key else r)
-    kept.extend(r for r in new_rows if r[0] in by_key)
-    for r in kept:
-        assert len(r) == len(header), (name, r)
-    write_rows(name, [header] + kept)
-
-
 def main():
     shop = []
     catalogue = []
@@ -322,9 +296,8 @@ def main():
                       cells(r[1] for r in rewards), cells(r[2] for r in rewards), str(index)])
     write_rows('Piggy_Bank.csv', piggy)
 
-    with open(os.path.join(ROOT, 'settings', 'StoreCatalogue.json'), 'w', encoding='utf-8') as f:
-        json.dump({'products': sorted(catalogue, key=lambda c: c['id'])}, f, indent=2, ensure_ascii=False)
-        f.write('\n')
+    files.write_json(os.path.join(ROOT, 'settings', 'StoreCatalogue.json'),
+                     {'products': sorted(catalogue, key=lambda c: c['id'])}, indent=2, ensure_ascii=False)
 
     upsert('Define.csv', [[k, str(v), '1'] for k, v in DEFINES])
 

@@ -5,11 +5,12 @@ controllers of the player, the gunmen and the hostages, the battle HUD, the resu
 the entry popup, the sprite list of Atlas_Sniper with its SVG art, and the sniper texts in Localize.csv.
 Rerun after changing a layout or the stage table."""
 
-import csv
-import io
-import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+from common.tables import read_rows, upsert, write_rows  # noqa: E402
+from common.ui import image, keyed_text as text, rect, t, node as ui  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import sniper_pass_ui  # noqa: E402
@@ -52,10 +53,6 @@ PADDING = dict(cam_NormalZoom=10, cam_AimingZoom=4, cameraMinXPadding=-26, camer
                cameraMinYPadding=-12, cameraMaxYPadding=16, PlayerWall_Y=-7.5)
 SORT_LEDGE, SORT_ENEMY, SORT_COVER, SORT_BARREL, SORT_WALL = 5, 10, 20, 15, 60
 LEDGE_FROM_Y = 0.5  # figures standing higher than this are up on a balcony, not on the street
-
-
-def t(x, y, z=0):
-    return {"type": "Transform", "position": [x, y, z]}
 
 
 def sprite(name, order, atlas="Atlas_Sniper", color=None):
@@ -232,9 +229,7 @@ def stage_for_row(idx, bosses):
 
 
 def fill_prefabs():
-    path = os.path.join(ASSETS, 'tables', 'Sniper_Stage_Info.csv')
-    with open(path, newline='') as f:
-        rows = list(csv.reader(f))
+    rows = read_rows('Sniper_Stage_Info.csv')
     head = rows[0]
     at, enemy = head.index('_prefab'), head.index('_enemy_value')
     used = set()
@@ -247,10 +242,7 @@ def fill_prefabs():
         assert counts[0] <= len(LAYOUTS[layout]["gunmen"]) and bosses <= len(LAYOUTS[layout]["bosses"]), row[0]
         row[at] = f"Sniper/Stage_{bg:02d}_{layout:02d}"
         used.add((bg, layout))
-    out = io.StringIO()
-    csv.writer(out, lineterminator='\n').writerows(rows)
-    with open(path, 'w', newline='') as f:
-        f.write(out.getvalue())
+    write_rows('Sniper_Stage_Info.csv', rows)
     return sorted(used)
 
 
@@ -290,40 +282,7 @@ def player_anim():
 
 # ---- screens ---------------------------------------------------------------------------------------------
 
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None):
-    return {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-            "anchoredPosition": list(pos), "sizeDelta": list(size)}
-
-
 FULL = dict(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def ui(name, transform, components=None, children=None, active=True):
-    n = {"name": name, "transform": transform}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color="#FFFFFF", raycast=False, sliced=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite if '/' in sprite else "Atlas_UI_Common/" + sprite
-    if sliced:
-        c["fields"] = {"type": 1}
-    return c
-
-
-def text(size=42, color=INK, bold=False, key=None):
-    comps = [{"type": "Text", "text": "", "fontSize": size, "alignment": 4, "color": color, "raycastTarget": False,
-              "bold": bold}]
-    if key:
-        comps.append({"type": "LocalizeString", "keyLocalize": key})
-    return comps
 
 
 def btn(name, sprite, pos, size, children, anchor=(0.5, 0.5)):
@@ -659,24 +618,20 @@ def write_art():
     os.makedirs(folder, exist_ok=True)
     for name, make in sniper_stage_art.ART.items():
         names.append(name)
-        with open(os.path.join(folder, name + '.svg'), 'w') as f:
-            f.write(make())
+        files.write_text(os.path.join(folder, name + '.svg'), make())
     for bg in sniper_stage_art.CHAPTERS:
         name = f"Sniper_Bg_Chapter{bg:02d}"
         names.append(name)
-        with open(os.path.join(folder, name + '.svg'), 'w') as f:
-            f.write(sniper_stage_art.backdrop(bg))
+        files.write_text(os.path.join(folder, name + '.svg'), sniper_stage_art.backdrop(bg))
     write(os.path.join('atlases', 'Atlas_Sniper.json'), {"placeholderSize": [100, 100], "sprites": names}, 2)
     ui_folder = os.path.join(ASSETS, 'art', 'Atlas_UI_Sniper')
     os.makedirs(ui_folder, exist_ok=True)
     ui_art = dict(UI_ART)
     ui_art.update(sniper_weapon_art.sprites())
     for name, body in ui_art.items():
-        with open(os.path.join(ui_folder, name + '.svg'), 'w') as f:
-            f.write(body)
+        files.write_text(os.path.join(ui_folder, name + '.svg'), body)
     atlas_path = os.path.join(ASSETS, 'atlases', 'Atlas_UI_Sniper.json')
-    with open(atlas_path) as f:
-        atlas = json.load(f)
+    atlas = files.read_json(atlas_path)
     # The weapon drawings are templates, not sprites.
     listed = [n for n in atlas.setdefault("sprites", []) if not n.startswith("Image_WaeponReward")]
     for name in ui_art:
@@ -690,8 +645,7 @@ def write_art():
 def write_dynamic_icons():
     """The upgrade ladder shows one icon per node stat (1-7); their art comes from tools/art/make_art.py."""
     path = os.path.join(ASSETS, 'atlases', 'Atlas_UI_Dynamic.json')
-    with open(path) as f:
-        atlas = json.load(f)
+    atlas = files.read_json(path)
     listed = atlas.setdefault("sprites", [])
     added = False
     for stat in range(1, 8):
@@ -781,27 +735,13 @@ TEXTS = [
 
 
 def write_texts():
-    path = os.path.join(ASSETS, 'tables', 'Localize.csv')
-    with open(path, newline='') as f:
-        rows = list(csv.reader(f))
-    head = rows[0]
-    have = {r[0] for r in rows[1:] if r}
-    order = ["_idx", "_ko", "_en", "_ja", "_es", "_ru", "_vi"]
-    assert head == order, head
-    added = [list(entry) for entry in TEXTS if entry[0] not in have]
-    if not added:
-        return
-    out = io.StringIO()
-    csv.writer(out, lineterminator='\n').writerows(added)
-    with open(path, 'a', newline='') as f:
-        f.write(out.getvalue())
+    assert read_rows('Localize.csv')[0] == ["_idx", "_ko", "_en", "_ja", "_es", "_ru", "_vi"]
+    upsert('Localize.csv', [list(entry) for entry in TEXTS])
 
 
 def write(path, data, indent=1):
     os.makedirs(os.path.dirname(os.path.join(ASSETS, path)), exist_ok=True)
-    with open(os.path.join(ASSETS, path), 'w') as f:
-        json.dump(data, f, indent=indent, ensure_ascii=False)
-        f.write('\n')
+    files.write_json(os.path.join(ASSETS, path), data, indent=indent, ensure_ascii=False)
 
 
 def main():

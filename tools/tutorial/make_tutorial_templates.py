@@ -9,11 +9,12 @@ the skip button and the steps, one inactive child of "Steps" each, played in ord
 Run it from the repository root after changing a scenario: python3 tools/tutorial/make_tutorial_templates.py
 """
 
-import csv
-import io
-import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+from common.tables import own_rows  # noqa: E402
+from common.ui import image, node, rect, stretch, text  # noqa: E402
 
 sys.path.insert(0, os.path.dirname(__file__))
 from tutorial_texts import TEXTS  # noqa: E402
@@ -48,47 +49,8 @@ IDENT = {"MergeReward": 1, "MergeSpawnerItem": 2, "Facility_Altar_UI": 5, "Facil
          "Facility_Dungeon_Build": 31, "Facility_Dungeon_BuildComplete": 32}
 
 
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=None):
-    t = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-         "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        t["pivot"] = list(pivot)
-    return t
-
-
-def stretch():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def node(name, transform, components=None, children=None, active=True):
-    n = {"name": name, "transform": transform}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=WHITE, raycast=False, sliced=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = sprite
-    if sliced:
-        c["fields"] = {"type": 1}
-    return c
-
-
-def text(size=42, color=INK, align=4, bold=True):
-    c = {"type": "Text", "text": "", "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
-    if bold:
-        c["bold"] = True
-    return c
-
-
 def label(name, key, transform, size=44, color=WHITE):
-    return node(name, transform, [text(size, color), {"type": "LocalizeString", "keyLocalize": key}])
+    return node(name, transform, [text("", size, color, bold=True), {"type": "LocalizeString", "keyLocalize": key}])
 
 
 # ---- the pieces every scenario shares
@@ -127,7 +89,7 @@ def focus_frame():
 
 def tip():
     return node("Tip", rect((0, 0), (760, 90)), [image(COMMON + "Common_Frame_Toast", "#FFFFFFE6", sliced=True)], [
-        node("Text", stretch(), [text(40, WHITE)]),
+        node("Text", stretch(), [text("", 40, WHITE, bold=True)]),
     ], active=False)
 
 
@@ -145,7 +107,7 @@ def conversation():
                      node("img_Char_L", rect((-330, 260), (300, 300)), [image(INFO + "Tuto_Cha01")]),
                      node("img_Char_R", rect((330, 260), (300, 300)), [image(INFO + "Tuto_Cha01")], active=False),
                  ]),
-                 node("text_Desc", rect((0, -30), (900, 220)), [text(44, INK, 4, False)]),
+                 node("text_Desc", rect((0, -30), (900, 220)), [text("", 44, INK)]),
                  node("Next", rect((420, -130), (70, 70)), [image(COMMON + "Common_Icon_Arrow_Down", raycast=False)]),
              ]),
     ], active=False)
@@ -414,27 +376,13 @@ def scenarios():
 
 
 def write_texts():
-    path = os.path.join(ASSETS, 'tables', 'Localize.csv')
-    with open(path, encoding='utf-8', newline='') as f:
-        rows = list(csv.reader(f))
-    header, body = rows[0], rows[1:]
-    ours = {k: [k, *v] for k, v in TEXTS.items()}
     # Every tutorial row is this script's: a line dropped here leaves the table too.
-    kept = [r for r in body if r and r[0] not in ours and not r[0].startswith('str_tuto_')]
-    out = io.StringIO()
-    w = csv.writer(out, lineterminator='\n')
-    w.writerow(header)
-    w.writerows(kept)
-    w.writerows(ours[k] for k in TEXTS)
-    with open(path, 'w', encoding='utf-8', newline='') as f:
-        f.write(out.getvalue())
+    own_rows('Localize.csv', [[k, *v] for k, v in TEXTS.items()], owns=lambda key: key.startswith('str_tuto_'))
 
 
 def main():
     for s in scenarios():
-        with open(os.path.join(ASSETS, s.name + '.json'), 'w', encoding='utf-8') as f:
-            json.dump(s.template(), f, indent=1, ensure_ascii=False)
-            f.write('\n')
+        files.write_json(os.path.join(ASSETS, s.name + '.json'), s.template(), indent=1, ensure_ascii=False)
     write_texts()
     print("14 tutorial templates and", len(TEXTS), "texts written")
 

@@ -6,8 +6,12 @@ SpeechBubbleUI_Merge (the merge HUD is tools/merge/make_merge_screens.py's).
 Run it from the repository root after changing a layout below: python3 tools/world/make_camp_templates.py
 """
 
-import json
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ads'))
+from common.ui import button, close_icon, image, label, node, popup, rect, stretch, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
@@ -16,56 +20,6 @@ INK = '#2A2136'
 WHITE = '#FFFFFF'
 CREAM = '#FFF8E8'
 COMMON = 'Atlas_UI_Common/'
-
-
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=None):
-    t = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-         "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        t["pivot"] = list(pivot)
-    return t
-
-
-def stretch():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def node(name, transform, components=None, children=None, active=True):
-    n = {"name": name, "transform": transform}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=WHITE, raycast=False, sliced=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = COMMON + sprite if '/' not in sprite else sprite
-    if sliced:
-        c["fields"] = {"type": 1}
-    return c
-
-
-def text(value="", size=42, color=INK, align=4, bold=False):
-    c = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
-    if bold:
-        c["bold"] = True
-    return c
-
-
-def label(name, key, pos, size, font=42, color=INK, bold=False):
-    return node(name, rect(pos, size), [text("", font, color, 4, bold), {"type": "LocalizeString", "keyLocalize": key}])
-
-
-def button(name, sprite, pos, size, children=None, extra=None, active=True):
-    comps = [image(sprite, raycast=True, sliced=True), {"type": "Button"}, {"type": "Animator", "controller": "UIButton"},
-             {"type": "ButtonScale"}]
-    comps += extra or []
-    return node(name, rect(pos, size), comps, children, active)
 
 
 def follower_camp_ui():
@@ -95,30 +49,6 @@ def follower_camp_ui():
             button("btn_Cheat", "Common_Btn_Red", (-150, 72), (60, 60), active=False),
         ],
     }
-
-
-def popup(name, fields, panel_size, panel_children):
-    return {
-        "name": name,
-        "layer": 5,
-        "transform": stretch(),
-        "components": [
-            dict({"type": name, "uiType": 2}, **fields),
-            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
-            {"type": "GraphicRaycaster"},
-            {"type": "Animator", "controller": "UIPopup"},
-        ],
-        "children": [
-            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
-            node("Panel", rect((0, 0), panel_size), [image("Common_Frame_Popup", raycast=True, sliced=True)],
-                 panel_children),
-        ],
-    }
-
-
-def close_icon():
-    return node("btn_Close", rect((-40, -40), (96, 96), anchor=(1, 1)),
-                [image("Common_Icon_Close", raycast=True), {"type": "Button"}, {"type": "ButtonScale"}])
 
 
 def gem_banner(at):
@@ -181,14 +111,13 @@ def speech_bubble_merge():
 def write(path, data):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w') as f:
-        json.dump(data, f, indent=1)
-        f.write('\n')
+    files.write_json(full, data, indent=1)
 
 
 def main():
     write('FollowerCampUI.json', follower_camp_ui())
-    write(os.path.join('UI', 'Popup', 'PopupFollowerRecharge.json'), follower_recharge())
+    import make_ads_data  # the ad button's face is the ads generator's
+    make_ads_data.write_with_ads('UI/Popup/PopupFollowerRecharge', follower_recharge())
     write('SpeechBubbleUI_Merge.json', speech_bubble_merge())
 
 

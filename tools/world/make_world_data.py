@@ -6,9 +6,12 @@ of the stage's props, and the sprite names of Atlas_InGame and Atlas_Character t
 Run it from the repository root after changing the layout below: python3 tools/world/make_world_data.py
 """
 
-import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+from common.tables import read_dicts, read_rows  # noqa: E402
+from common.ui import t  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'battle'))
 from battle_area import SPRITES_INGAME as BATTLE_SPRITES_INGAME, battle_area  # noqa: E402
@@ -49,10 +52,6 @@ GATE_FOLLOWER_CELLS = [(3, 0), (4, 0), (5, 0), (3, 1), (4, 1), (5, 1)]
 # The chosen one stands first; the cell at its right stays free for the lord's judgement.
 ALTAR_FOLLOWER_CELLS = [(-1, -3), (1, -3), (2, -3)]
 LEFT = 1
-
-
-def t(x, y, z=0):
-    return {"type": "Transform", "position": [x, y, z]}
 
 
 def sprite(atlas, name, order=0, color=None, material=None):
@@ -495,9 +494,7 @@ def manager_model(idx):
 
 
 def manager_indices():
-    with open(os.path.join(ASSETS, 'tables', 'Manager_Info.csv')) as f:
-        rows = f.read().splitlines()[1:]
-    return [int(r.split(',')[0]) for r in rows if r.strip()]
+    return [int(r[0]) for r in read_rows('Manager_Info.csv')[1:] if r]
 
 
 def character(name, component, prefix, tint=None, carry=False):
@@ -540,31 +537,17 @@ def sprite_names():
 
 def merge_item_icons():
     """Every icon the merge item table names, and the inventory box's open face."""
-    import csv
-    with open(os.path.join(ASSETS, 'tables', 'Merge_Item_Info.csv'), newline='', encoding='utf-8') as f:
-        rows = list(csv.DictReader(f))
+    rows = read_dicts('Merge_Item_Info.csv')
     icons = [r['_icon'] for r in rows if r['_icon']]
     icons += [r['_icon'] + '_2' for r in rows if r['_index'] == '1000001' and r['_icon']]
     return icons
 
 
 def write(path, data, compact=False):
-    with open(os.path.join(ASSETS, path), 'w') as f:
-        if compact:
-            json.dump(data, f, separators=(',', ':'))
-        else:
-            json.dump(data, f, indent=1)
-        f.write('\n')
-
-
-def write_atlas(name, sprites):
-    path = os.path.join(ASSETS, 'atlases', name + '.json')
-    with open(path) as f:
-        atlas = json.load(f)
-    listed = atlas.get("sprites", [])
-    if isinstance(listed, list):
-        atlas["sprites"] = sorted(set(listed) | set(sprites))
-    write(os.path.join('atlases', name + '.json'), atlas)
+    if compact:
+        files.write_json(os.path.join(ASSETS, path), data, separators=(',', ':'))
+    else:
+        files.write_json(os.path.join(ASSETS, path), data, indent=1)
 
 
 def main():
@@ -581,9 +564,9 @@ def main():
     for name, controller in PROP_ANIMATORS.items():
         write(os.path.join('anim', name + '.json'), controller)
     ingame, chars = sprite_names()
-    write_atlas('Atlas_InGame', ingame + BATTLE_SPRITES_INGAME + merge_board.SPRITES_INGAME)
-    write_atlas('Atlas_UI_Merge', merge_board.SPRITES_MERGE + merge_item_icons())
-    write_atlas('Atlas_Character', chars)
+    files.add_sprites('Atlas_InGame', ingame + BATTLE_SPRITES_INGAME + merge_board.SPRITES_INGAME)
+    files.add_sprites('Atlas_UI_Merge', merge_board.SPRITES_MERGE + merge_item_icons())
+    files.add_sprites('Atlas_Character', chars)
 
 
 if __name__ == '__main__':

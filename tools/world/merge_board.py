@@ -6,6 +6,12 @@ picture only while merge mode is on.
 Everything on the board sorts as one group above the world; inside it the picture, the cells, the items (each its
 own group, raised while dragged), the frame and the shark follow in that order."""
 
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.ui import node as _node  # noqa: E402
+
 # Where tile 0 sits, relative to the den; the controller lays the cells out from there (columns to the right,
 # rows downwards) and shifts the columns when the fifth one opens.
 TILES_AT = (-0.76, 2.5)
@@ -37,19 +43,6 @@ def _sprite(atlas, name, order, color=None):
     if color:
         c["color"] = color
     return c
-
-
-def _node(name, transform, components=None, children=None, active=True, tag=None):
-    n = {"name": name, "transform": transform}
-    if not active:
-        n["active"] = False
-    if tag:
-        n["tag"] = tag
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
 
 
 def _count_label(name, x, y):

@@ -9,9 +9,11 @@ are turned into paths from the template's root when written.
 Run it from the repository root after changing a layout below: python3 tools/world_ui/make_hud_templates.py
 """
 
-import json
 import os
 import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ads'))
 
 sys.path.insert(0, os.path.dirname(__file__))
 from make_world_ui_templates import INK, WHITE, image, node, rect, stretch, text, task_row  # noqa: E402
@@ -698,13 +700,12 @@ def floating_controller():
 def write(path, data):
     full = os.path.join(ASSETS, path)
     os.makedirs(os.path.dirname(full), exist_ok=True)
-    with open(full, 'w', encoding='utf-8') as f:
-        json.dump(data, f, indent=1, ensure_ascii=False)
-        f.write('\n')
+    files.write_json(full, data, indent=1, ensure_ascii=False)
 
 
 def main():
-    write('UI/Page/HUDTotal.json', hud_total())
+    import make_ads_data  # its ad buttons are part of the HUD
+    make_ads_data.write_with_ads('UI/Page/HUDTotal', hud_total())
     write('FacilityUI.json', facility_ui())
     write('BuildUI.json', build_ui())
     write('UpgradeUI.json', upgrade_ui())

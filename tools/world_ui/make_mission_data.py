@@ -6,12 +6,11 @@ Shop_Info.csv and Localize.csv (rows are replaced by key; other rows are left al
 Run it from the repository root after changing the data below: python3 tools/world_ui/make_mission_data.py
 """
 
-import csv
-import io
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common.tables import read_rows, upsert, write_rows  # noqa: E402
 
-ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
-TABLES = os.path.join(ROOT, 'assets', 'tables')
 
 # Currencies: 1 gems, 2 Cohesion (capped at 100), 4 Gun, 5 Catnip, 6 Meat, 9 Rum, 10 Pill, 11 Crates,
 # 12 Barrels, 13 Cigars, 14 Perfume, 15 Lucky Coin, 18 Jewels, 19 Paintings, 20 Watches, 21 Cars, 22 Gold Bars,
@@ -235,37 +234,6 @@ TEXTS = {
     'str_task_chapter_clear': ('챕터 {1}개 완료하기', 'Complete {1} chapters', 'チャプターを{1}個クリアする',
                                'Completa {1} capítulos', 'Завершите {1} глав', 'Hoàn thành {1} chương'),
 }
-
-
-def read_rows(name):
-    with open(os.path.join(TABLES, name), newline='', encoding='utf-8') as f:
-        return list(csv.reader(f))
-
-
-def write_rows(name, rows):
-    out = io.StringIO()
-    writer = csv.writer(out, lineterminator='\n')
-    writer.writerows(rows)
-    with open(os.path.join(TABLES, name), 'w', encoding='utf-8', newline='') as f:
-        f.write(out.getvalue())
-
-
-def upsert(name, new_rows):
-    """Replaces the rows whose first cell matches a new row's, in place; appends the others."""
-    rows = read_rows(name)
-    header, body = rows[0], rows[1:]
-    width = len(header)
-    by_key = {r[0]: r for r in new_rows}
-    kept = []
-    for r in body:
-        if r and r[0] in by_key:
-            kept.append(by_key.pop(r[0]))
-        else:
-            kept.append(r)
-    kept.extend(r for r in new_rows if r[0] in by_key)
-    for r in kept:
-        assert len(r) == width, (name, r)
-    write_rows(name, [header] + kept)
 
 
 def main():

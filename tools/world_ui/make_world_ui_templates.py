@@ -6,95 +6,28 @@ UI/Component/Item_Task.
 Run it from the repository root after changing a layout below: python3 tools/world_ui/make_world_ui_templates.py
 """
 
-import json
+import functools
 import os
+import sys
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+from common import files, ui  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'ads'))
+from common.ui import button, image, label, node, popup, rect, stretch, text  # noqa: E402
 
 ROOT = os.path.join(os.path.dirname(__file__), '..', '..')
 ASSETS = os.path.join(ROOT, 'assets')
+
+close_icon = functools.partial(ui.close_icon, pivot=(0.5, 0.5))
 
 INK = '#2A2136'
 WHITE = '#FFFFFF'
 COMMON = 'Atlas_UI_Common/'
 
 
-def rect(pos=(0, 0), size=(0, 0), anchor=(0.5, 0.5), anchor_max=None, pivot=None):
-    t = {"type": "RectTransform", "anchorMin": list(anchor), "anchorMax": list(anchor_max or anchor),
-         "anchoredPosition": list(pos), "sizeDelta": list(size)}
-    if pivot:
-        t["pivot"] = list(pivot)
-    return t
-
-
-def stretch():
-    return rect(anchor=(0, 0), anchor_max=(1, 1))
-
-
-def node(name, transform, components=None, children=None, active=True):
-    n = {"name": name, "transform": transform}
-    if not active:
-        n["active"] = False
-    if components:
-        n["components"] = components
-    if children:
-        n["children"] = children
-    return n
-
-
-def image(sprite=None, color=WHITE, raycast=False, sliced=False):
-    c = {"type": "Image", "color": color, "raycastTarget": raycast}
-    if sprite:
-        c["sprite"] = COMMON + sprite if '/' not in sprite else sprite
-    if sliced:
-        c["fields"] = {"type": 1}
-    return c
-
-
-def text(value="", size=42, color=INK, align=4, bold=False):
-    c = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color, "raycastTarget": False}
-    if bold:
-        c["bold"] = True
-    return c
-
-
 def fitted(component, smallest):
     """A text whose font shrinks (down to smallest) where a language's text is longer than its rect."""
     return dict(component, resizeTextForBestFit=True, resizeTextMinSize=smallest,
                 resizeTextMaxSize=component["fontSize"])
-
-
-def label(name, key, pos, size, font=42, color=INK, bold=False):
-    return node(name, rect(pos, size), [text("", font, color, 4, bold), {"type": "LocalizeString", "keyLocalize": key}])
-
-
-def button(name, sprite, pos, size, children=None, extra=None):
-    comps = [image(sprite, raycast=True, sliced=True), {"type": "Button"}, {"type": "Animator", "controller": "UIButton"},
-             {"type": "ButtonScale"}]
-    comps += extra or []
-    return node(name, rect(pos, size), comps, children)
-
-
-def close_icon():
-    return node("btn_Close", rect((-40, -40), (96, 96), anchor=(1, 1), pivot=(0.5, 0.5)),
-                [image("Common_Icon_Close", raycast=True), {"type": "Button"}, {"type": "ButtonScale"}])
-
-
-def popup(name, fields, panel_size, panel_children):
-    return {
-        "name": name,
-        "layer": 5,
-        "transform": stretch(),
-        "components": [
-            dict({"type": name, "uiType": 2}, **fields),
-            {"type": "Canvas", "overrideSorting": True, "sortingOrder": 1000},
-            {"type": "GraphicRaycaster"},
-            {"type": "Animator", "controller": "UIPopup"},
-        ],
-        "children": [
-            node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
-            node("Panel", rect((0, 0), panel_size), [image("Common_Frame_Popup", raycast=True, sliced=True)],
-                 panel_children),
-        ],
-    }
 
 
 def slider(name, pos, size, at, fill="Common_Progress_Fill_Green"):
@@ -263,17 +196,16 @@ def task_row():
 
 
 def write(path, data):
-    with open(os.path.join(ASSETS, path), 'w', encoding='utf-8') as f:
-        json.dump(data, f, indent=2, ensure_ascii=False)
-        f.write('\n')
+    files.write_json(os.path.join(ASSETS, path), data, indent=2, ensure_ascii=False)
 
 
 def main():
     os.makedirs(os.path.join(ASSETS, 'UI', 'Component'), exist_ok=True)
     write('UI/Popup/PopupContentsUnlock.json', contents_unlock())
     write('UI/Popup/PopupNewChapter.json', new_chapter())
-    write('UI/Popup/PopupOfflineRewards.json', offline_rewards())
-    write('UI/Popup/PopupOfflineNotice.json', offline_notice())
+    import make_ads_data  # the ad buttons' faces are the ads generator's
+    make_ads_data.write_with_ads('UI/Popup/PopupOfflineRewards', offline_rewards())
+    make_ads_data.write_with_ads('UI/Popup/PopupOfflineNotice', offline_notice())
     write('UI/Component/Item_Task.json', task_row())
 
 

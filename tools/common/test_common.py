@@ -1,0 +1,108 @@
+"""Checks of the shared generator helpers on scratch tables and files: python3 tools/common/test_common.py"""
+
+import json
+import os
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
+import common  # noqa: E402
+from common import files, tables  # noqa: E402
+
+
+class Scratch(unittest.TestCase):
+    """An assets folder of its own, with one table."""
+
+    def setUp(self):
+        self.dir = tempfile.TemporaryDirectory()
+        self.addCleanup(self.dir.cleanup)
+        assets = self.dir.name
+        os.makedirs(os.path.join(assets, 'tables'))
+        for module, name, value in ((tables, 'TABLES', os.path.join(assets, 'tables')), (files, 'ASSETS', assets)):
+            self.addCleanup(setattr, module, name, getattr(module, name))
+            setattr(module, name, value)
+        self.write_table('_idx,_en\na,A\nb,"B, too"\n')
+
+    def write_table(self, text, name='T.csv'):
+        with open(os.path.join(tables.TABLES, name), 'w', encoding='utf-8', newline='') as f:
+            f.write(text)
+
+    def table(self, name='T.csv'):
+        with open(os.path.join(tables.TABLES, name), encoding='utf-8', newline='') as f:
+            return f.read()
+
+
+class TableTest(Scratch):
+    def test_rows_are_replaced_in_place_and_new_ones_appended(self):
+        tables.upsert('T.csv', [['b', 'B2'], ['c', 3]])
+        self.assertEqual(self.table(), '_idx,_en\na,A\nb,B2\nc,3\n')
+
+    def test_owned_rows_leave_and_come_back_together_at_the_end(self):
+        self.write_table('_idx,_en\nx_1,old\na,A\nx_2,old\nb,B\n')
+        tables.own_rows('T.csv', [['x_3', 'new'], ['a', 'A2']], owns=lambda key: key.startswith('x_'))
+        self.assertEqual(self.table(), '_idx,_en\nb,B\nx_3,new\na,A2\n')
+
+    def test_one_batch_settles_rows_added_after_an_owned_block(self):
+        # Run one after another, the new row c would land after the owned block and move in front of it on the
+        # next run; held, it lands where the next run keeps it.
+        self.write_table('_idx,_en\na,A\nx,X\n')
+        for _ in range(2):
+            with common.batch():
+                tables.own_rows('T.csv', [['x', 'X']])
+                tables.upsert('T.csv', [['c', 'C']])
+            self.assertEqual(self.table(), '_idx,_en\na,A\nc,C\nx,X\n')
+
+    def test_a_row_of_the_wrong_width_is_refused(self):
+        with self.assertRaises(AssertionError):
+            tables.upsert('T.csv', [['d', 'D', 'extra']])
+        self.assertEqual(self.table(), '_idx,_en\na,A\nb,"B, too"\n')
+
+
+class BatchTest(Scratch):
+    def test_each_file_is_written_once_and_read_back_while_held(self):
+        path = os.path.join(files.ASSETS, 'settings', 'S.json')
+        with common.batch():
+            files.write_json(path, {'n': 1}, indent=2)
+            tables.upsert('T.csv', [['c', 'C']])
+            self.assertFalse(os.path.exists(path))
+            self.assertEqual(files.read_json(path), {'n': 1})
+            self.assertEqual(tables.read_rows('T.csv')[-1], ['c', 'C'])
+            self.assertEqual(self.table(), '_idx,_en\na,A\nb,"B, too"\n')
+        self.assertEqual(files.read_text(path), '{\n  "n": 1\n}\n')
+        self.assertEqual(self.table(), '_idx,_en\na,A\nb,"B, too"\n' + 'c,C\n')
+
+    def test_nothing_is_written_when_a_generator_fails(self):
+        path = os.path.join(files.ASSETS, 'Popup.json')
+        with self.assertRaises(RuntimeError), common.batch():
+            files.write_text(path, '{}\n')
+            tables.write_rows('T.csv', [['_idx', '_en']])
+            raise RuntimeError('a generator failed')
+        self.assertFalse(os.path.exists(path))
+        self.assertEqual(self.table(), '_idx,_en\na,A\nb,"B, too"\n')
+
+
+class BestFitTest(Scratch):
+    LABEL = {"name": "Label", "components": [{"type": "Text", "text": "", "fontSize": 40}]}
+
+    def test_templates_get_best_fit_as_written_in_their_own_layout(self):
+        for indent in (1, 2):
+            path = os.path.join(files.ASSETS, 'UI', 'Popup', 'P%d.json' % indent)
+            files.write_json(path, self.LABEL, indent=indent)
+            text = files.read_text(path)
+            self.assertEqual(json.loads(text)["components"][0]["resizeTextMinSize"], 24)
+            self.assertTrue(text.startswith('{\n' + ' ' * indent + '"name"'), text)
+
+    def test_a_label_that_says_otherwise_and_files_that_are_no_templates_are_left_alone(self):
+        fixed = {"type": "Text", "fontSize": 40, "resizeTextForBestFit": False}
+        cases = [(os.path.join('UI', 'Fixed.json'), {"components": [fixed]}),
+                 (os.path.join('anim', 'A.json'), self.LABEL),
+                 (os.path.join('atlases', 'Atlas.json'), self.LABEL)]
+        for rel, data in cases:
+            path = os.path.join(files.ASSETS, rel)
+            files.write_json(path, data, indent=1)
+            self.assertEqual(files.read_json(path), data, rel)
+
+
+if __name__ == '__main__':
+    unittest.main()
