@@ -6,6 +6,7 @@
 #include "game/framework/Config.h"
 
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -52,9 +53,27 @@ void CooltimeUI::SetPercent(float percent) {
 }
 
 void CooltimeUI::SetChangeProgressColor(bool isFull) {
-    if (eng::Image* image = img_CoolTime.Get()) {
-        image->color = isFull ? NamedColor(true, "ImageColor_Faith_Full") : NamedColor(false, "TextColor_Gauge");
+    if (isFull) {
+        SetGaugeColor(true, "ImageColor_Faith_Full");
+    } else {
+        SetGaugeColor(false, "TextColor_Gauge");
     }
+}
+
+void CooltimeUI::SetGaugeColor(bool image, const char* key) {
+    eng::Image* gauge = img_CoolTime.Get();
+    if (gauge == nullptr) {
+        return;
+    }
+    // Working believers ask for the same colour every frame; the named lookup runs only when it changes (or
+    // when something else painted the gauge meanwhile).
+    if (gaugeKey_ != nullptr && std::string_view(gaugeKey_) == key && gauge->color == gaugeColor_) {
+        return;
+    }
+    gauge->color = NamedColor(image, key);
+    // Without settings the colour is a stand-in: asked again next time.
+    gaugeKey_ = Config::Instance() != nullptr ? key : nullptr;
+    gaugeColor_ = gauge->color;
 }
 
 void CooltimeUI::SetSleep(bool isSleep) {
@@ -64,7 +83,5 @@ void CooltimeUI::SetSleep(bool isSleep) {
 
 void CooltimeUI::SetBuffGlow(bool isBuffGlow) {
     SetActive(obj_BuffGlow, isBuffGlow);
-    if (eng::Image* image = img_CoolTime.Get()) {
-        image->color = isBuffGlow ? NamedColor(false, "TextColor_Gauge_Buff") : NamedColor(false, "TextColor_Gauge");
-    }
+    SetGaugeColor(false, isBuffGlow ? "TextColor_Gauge_Buff" : "TextColor_Gauge");
 }

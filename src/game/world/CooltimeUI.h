@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/Color.h"
 #include "engine/core/Ref.h"
 #include "game/framework/UIAttributes.h"
 #include "game/world_ui/InGameFloatingUI.h"
@@ -32,4 +33,12 @@ public:
     void SetBuffGlow(bool isBuffGlow);
 
     void Serialize(eng::Fields& f) override;
+
+private:
+    // Paints the fill with a named colour of the settings (an image colour or a text colour).
+    void SetGaugeColor(bool image, const char* key);
+
+    // The named colour last painted, and what it was.
+    const char* gaugeKey_ = nullptr;
+    eng::Color gaugeColor_;
 };

@@ -717,8 +717,13 @@ std::string FacilitySystem::GetLog_FacilitysRankLevel() {
     if (table == nullptr) {
         return out;
     }
+    StageData* stage = CurStage();
     for (const Facility_InfoData& row : table->mDataList) {
-        const FacilityData* data = GetFacilityData(row._idx);
+        // Every analytics event describes all facilities: the stage's record is read straight when it exists.
+        const FacilityData* data = stage != nullptr ? stage->Facilitydata.Find(row._idx) : nullptr;
+        if (data == nullptr) {
+            data = GetFacilityData(row._idx);
+        }
         const int rank = data != nullptr ? data->Rank : 0;
         int level = data != nullptr ? data->Level : 0;
         if (row._idx == kCreatures && root != nullptr) {
@@ -727,7 +732,9 @@ std::string FacilitySystem::GetLog_FacilitysRankLevel() {
         if (!out.empty()) {
             out += ',';
         }
-        out += std::to_string(rank) + ',' + std::to_string(level);
+        out += std::to_string(rank);
+        out += ',';
+        out += std::to_string(level);
     }
     return out;
 }

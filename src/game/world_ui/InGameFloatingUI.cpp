@@ -3,7 +3,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/ParentClock.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -57,14 +56,20 @@ void InGameFloatingUI::Init(eng::Transform* parent, bool fixCameraScale, bool ig
 }
 
 void InGameFloatingUI::UpdatePos() {
-    const eng::Transform* anchor = FollowTrans.Get();
+    eng::Transform* anchor = FollowTrans.Get();
     if (anchor == nullptr) {
         return;
     }
     eng::Transform* self = transform();
-    const eng::Vector3 at = anchor->Position();
+    // Trackers ask every frame, most of them about an anchor that stands still.
+    const uint64_t anchorStamp = anchor->WorldChangeStamp();
     if (isWorld) {
+        if (PlacedAsBefore(*anchor, anchorStamp)) {
+            return;
+        }
+        const eng::Vector3 at = anchor->Position();
         self->SetPosition(IsIgnoreZ ? eng::Vector3{at.x, at.y, self->Position().z} : at);
+        RememberPlace(*anchor, anchorStamp);
         return;
     }
     const eng::Camera* camera = MainCamera();
@@ -73,14 +78,19 @@ void InGameFloatingUI::UpdatePos() {
     if (camera == nullptr || parentRect == nullptr) {
         return;
     }
-    // The anchor's screen point, in the plane of the panel's canvas.
-    const eng::Vector3 screen = ViewOf(*camera).WorldToScreenPoint(at);
+    const eng::CameraView& view = ViewOf(*camera);
     const eng::Canvas* canvas = cache_.canvas.Get();
     const eng::Canvas* rootCanvas = canvas != nullptr ? canvas->rootCanvas() : nullptr;
     const eng::Camera* uiCamera =
         rootCanvas != nullptr && rootCanvas->EffectiveRenderMode() == eng::RenderMode::ScreenSpaceCamera
             ? rootCanvas->worldCamera.Get()
             : nullptr;
+    // A canvas camera of its own is not watched: such panels are placed afresh every time.
+    if (uiCamera == nullptr && PlacedAsBefore(*anchor, anchorStamp)) {
+        return;
+    }
+    // The anchor's screen point, in the plane of the panel's canvas.
+    const eng::Vector3 screen = view.WorldToScreenPoint(anchor->Position());
     eng::Vector2 local;
     if (!eng::RectTransformUtility::ScreenPointToLocalPointInRectangle(parentRect, {screen.x, screen.y}, uiCamera,
                                                                        local)) {
@@ -88,17 +98,44 @@ void InGameFloatingUI::UpdatePos() {
     }
     const eng::Vector3 p = parentRect->TransformPoint({local.x, local.y, 0.f});
     self->SetPosition(IsIgnoreZ ? eng::Vector3{p.x, p.y, self->Position().z} : p + TrackingOffset);
+    RememberPlace(*anchor, anchorStamp);
+}
+
+bool InGameFloatingUI::PlacedAsBefore(const eng::Transform& anchor, uint64_t anchorStamp) const {
+    const Cache& c = cache_;
+    return c.placed && c.placedAnchor.Get() == &anchor && c.placedAnchorStamp == anchorStamp &&
+           c.placedWorld == isWorld && c.placedIgnoreZ == IsIgnoreZ && c.placedOffset == TrackingOffset &&
+           (isWorld || c.placedViewVersion == c.viewVersion) && c.placedSelfStamp == transform()->WorldChangeStamp();
+}
+
+void InGameFloatingUI::RememberPlace(eng::Transform& anchor, uint64_t anchorStamp) {
+    Cache& c = cache_;
+    c.placed = true;
+    c.placedAnchor = &anchor;
+    c.placedAnchorStamp = anchorStamp;
+    c.placedWorld = isWorld;
+    c.placedIgnoreZ = IsIgnoreZ;
+    c.placedOffset = TrackingOffset;
+    c.placedViewVersion = c.viewVersion;
+    c.placedSelfStamp = transform()->WorldChangeStamp();
 }
 
 void InGameFloatingUI::RefreshHierarchy() {
-    const uint64_t count = eng::ParentChangeCount();
-    if (cache_.hierarchyKnown && count == cache_.hierarchyCount && cache_.canvas.Get() != nullptr) {
+    eng::Transform* parent = transform()->Parent();
+    // A reparent anywhere up the chain stamps the moved transform, so the parent's world stamp tells.
+    const uint64_t parentStamp = parent != nullptr ? parent->WorldChangeStamp() : 0;
+    Cache& c = cache_;
+    if (c.hierarchyKnown && c.parent.Get() == parent && c.parentStamp == parentStamp &&
+        (c.canvas.Get() != nullptr || !c.canvasFound)) {
         return;
     }
-    cache_.canvas = gameObject()->GetComponentInParent<eng::Canvas>(true);
-    cache_.parentRect = dynamic_cast<eng::RectTransform*>(transform()->Parent());
-    cache_.hierarchyCount = count;
-    cache_.hierarchyKnown = true;
+    eng::Canvas* canvas = gameObject()->GetComponentInParent<eng::Canvas>(true);
+    c.canvas = canvas;
+    c.canvasFound = canvas != nullptr;
+    c.parentRect = dynamic_cast<eng::RectTransform*>(parent);
+    c.parent = parent;
+    c.parentStamp = parentStamp;
+    c.hierarchyKnown = true;
 }
 
 const eng::CameraView& InGameFloatingUI::ViewOf(const eng::Camera& camera) {

@@ -81,8 +81,13 @@ protected:
 private:
     void CacheDefaultScale();
     void ApplyFixedCameraScale();
-    // The canvas above and the parent's rect, looked up again only after the hierarchy moved.
+    // The canvas above and the parent's rect, looked up again only after this panel's own chain of parents
+    // changed (a reparent or a move anywhere along it); panels elsewhere moving do not count.
     void RefreshHierarchy();
+    // Whether the last placement still stands: the same anchor, unmoved, the panel where it was put, and
+    // (on a screen canvas) the same camera view.
+    bool PlacedAsBefore(const eng::Transform& anchor, uint64_t anchorStamp) const;
+    void RememberPlace(eng::Transform& anchor, uint64_t anchorStamp);
     // The camera's view, made again only when the camera moved or changed.
     const eng::CameraView& ViewOf(const eng::Camera& camera);
     void KeepClearOfHud();
@@ -95,8 +100,10 @@ private:
         Cache& operator=(const Cache&) { return *this; }
 
         eng::Ref<eng::Canvas> canvas;
+        bool canvasFound = false;
         eng::Ref<eng::RectTransform> parentRect;
-        uint64_t hierarchyCount = 0;
+        eng::Ref<eng::Transform> parent;
+        uint64_t parentStamp = 0;
         bool hierarchyKnown = false;
         eng::Ref<eng::Camera> camera;
         uint64_t cameraStamp = 0;
@@ -108,6 +115,15 @@ private:
         bool orthographic = true;
         eng::CameraView view;
         uint64_t viewVersion = 0;
+        // What the last placement was made from, and the panel's stamp right after it.
+        bool placed = false;
+        eng::Ref<eng::Transform> placedAnchor;
+        uint64_t placedAnchorStamp = 0;
+        uint64_t placedSelfStamp = 0;
+        uint64_t placedViewVersion = 0;
+        eng::Vector3 placedOffset;
+        bool placedIgnoreZ = false;
+        bool placedWorld = true;
         // What the HUD check last looked at.
         bool hudChecked = false;
         uint64_t hudViewVersion = 0;

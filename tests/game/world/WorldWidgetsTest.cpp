@@ -11,6 +11,8 @@
 #include "game/world/MoneyBubbleUI.h"
 #include "game/world/SpeechBubbleUI.h"
 
+#include <functional>
+
 namespace {
 
 class WorldWidgetsTest : public worldtest::WorldFixture {
@@ -64,6 +66,41 @@ TEST_F(WorldWidgetsTest, TheGaugeFillsSleepsAndGlows) {
     gauge->SetSleep(false);
     EXPECT_TRUE(gauge->obj_Progress->activeSelf());
     EXPECT_FALSE(gauge->objSleep->activeSelf());
+}
+
+// The gauge is asked for its colour every frame; each call must still leave the colour it names, also after
+// something else painted the fill.
+TEST_F(WorldWidgetsTest, TheGaugeColourFollowsEveryCall) {
+    CooltimeUI* gauge = Load<CooltimeUI>("CooltimeUI");
+    ASSERT_NE(gauge, nullptr);
+    const Config& config = *Config::Instance();
+    const eng::Color gaugeColour = config.GetTextColor("TextColor_Gauge");
+    const eng::Color buff = config.GetTextColor("TextColor_Gauge_Buff");
+    const eng::Color full = config.GetImageColor("ImageColor_Faith_Full");
+    ASSERT_NE(gaugeColour, buff);
+    ASSERT_NE(gaugeColour, full);
+    const eng::Color painted{0.1f, 0.2f, 0.3f, 1.f};
+    struct Step {
+        const char* what;
+        std::function<void()> call;
+        eng::Color want;
+    };
+    const Step steps[] = {
+        {"glow", [&] { gauge->SetBuffGlow(true); }, buff},
+        {"glow again", [&] { gauge->SetBuffGlow(true); }, buff},
+        {"painted meanwhile", [&] { gauge->img_CoolTime->color = painted; }, painted},
+        {"glow after the paint", [&] { gauge->SetBuffGlow(true); }, buff},
+        {"no glow", [&] { gauge->SetBuffGlow(false); }, gaugeColour},
+        {"full", [&] { gauge->SetChangeProgressColor(true); }, full},
+        {"no glow after full", [&] { gauge->SetBuffGlow(false); }, gaugeColour},
+        {"not full", [&] { gauge->SetChangeProgressColor(false); }, gaugeColour},
+        {"painted again", [&] { gauge->img_CoolTime->color = painted; }, painted},
+        {"not full after the paint", [&] { gauge->SetChangeProgressColor(false); }, gaugeColour},
+    };
+    for (const Step& step : steps) {
+        step.call();
+        EXPECT_EQ(gauge->img_CoolTime->color, step.want) << step.what;
+    }
 }
 
 TEST_F(WorldWidgetsTest, ASpeechReplaysItsAnimationOnlyForANewText) {

@@ -259,16 +259,86 @@ TEST_F(InGameFloatingUITest, OnAScreenCanvasTheTrackedPlaceFollowsTheCameraTheAn
          }},
         {"the camera zooms", [&] { camera->orthographicSize = 9.f; }},
         {"the panel moves to another parent", [&] { tracker->transform()->SetParent(second, false); }},
+        {"the parent moves",
+         [&] {
+             second->SetLocalPosition({-30.f, 60.f, 0.f});
+         }},
+        {"something else moves the panel",
+         [&] {
+             tracker->transform()->SetPosition({500.f, 500.f, 0.f});
+         }},
+        {"the offset changes",
+         [&] {
+             tracker->TrackingOffset = {-40.f, 15.f, 0.f};
+         }},
+        {"the anchor moves again",
+         [&] {
+             anchor->SetPosition({6.f, -2.f, 0.f});
+         }},
     };
     for (const Step& s : steps) {
         s.change();
         Frame();
         InGameFloatingUI* fresh = place(tracker->transform()->Parent());
+        fresh->TrackingOffset = tracker->TrackingOffset;
+        fresh->Init(anchor, false, false);
         const eng::Vector3 want = fresh->transform()->Position();
         const eng::Vector3 got = tracker->transform()->Position();
         EXPECT_NEAR(got.x, want.x, 1e-3f) << s.what;
         EXPECT_NEAR(got.y, want.y, 1e-3f) << s.what;
         eng::Object::DestroyImmediate(fresh->gameObject());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A panel tracking its anchor on the world canvas stands on the anchor after each change, whatever moved.
+TEST_F(InGameFloatingUITest, OnTheWorldCanvasTheTrackedPlaceFollowsEveryMove) {
+    eng::GameObject* carrier = eng::GameObject::Create("Carrier");
+    anchor->SetParent(carrier->transform(), true);
+    panel->Init(anchor, false, false);
+    panel->SetTrackingPos(true);
+    Frame();
+    eng::Transform* canvas = panel->transform()->Parent();
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"nothing changes", [] {}},
+        {"the anchor moves",
+         [&] {
+             anchor->SetPosition({-6.f, 2.f, 1.f});
+         }},
+        {"the anchor's parent moves",
+         [&] {
+             carrier->transform()->SetPosition({10.f, -3.f, 0.f});
+         }},
+        {"something else moves the panel",
+         [&] {
+             panel->transform()->SetPosition({90.f, 90.f, 90.f});
+         }},
+        {"the canvas moves",
+         [&] {
+             canvas->SetPosition({4.f, 4.f, 0.f});
+         }},
+        {"the panel keeps its own z", [&] { panel->IsIgnoreZ = true; }},
+        {"the panel is moved again",
+         [&] {
+             panel->transform()->SetPosition({-50.f, 0.f, 3.f});
+         }},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        const float z = panel->transform()->Position().z;
+        Frame();
+        const eng::Vector3 at = anchor->Position();
+        const eng::Vector3 got = panel->transform()->Position();
+        EXPECT_NEAR(got.x, at.x, 1e-4f) << s.what;
+        EXPECT_NEAR(got.y, at.y, 1e-4f) << s.what;
+        EXPECT_NEAR(got.z, panel->IsIgnoreZ ? z : at.z, 1e-4f) << s.what;
     }
 }
 

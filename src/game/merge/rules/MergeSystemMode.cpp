@@ -286,8 +286,9 @@ std::string MergeSystem::GetMergeSpawnerLevel_Log() const {
             families.emplace(row._index / 10, 0);
         }
     }
+    // The table found once: every analytics event asks for this, and a board has many tiles.
     for (const auto& [idx, tile] : merge->Tiledatas) {
-        const Merge_Item_InfoData* row = ItemRow(tile.Itemidx);
+        const Merge_Item_InfoData* row = items->GetData(tile.Itemidx);
         if (row != nullptr && row->_type == static_cast<int>(ItemType::SPAWN)) {
             int& level = families[row->_index / 10];
             level = std::max(level, row->_level);
