@@ -84,6 +84,16 @@ TEST(ShopScreenshots, TheShopPagePackagePopupPiggyBankSubscriptionsAdFreeAndBann
     ui.GetUI<PopupPackage>()->Hide();
     ui.ClosePopupAll();
     game.StepSeconds(0.5);
+    // The new chapter's offer: two cards in the same popup.
+    ui.OpenUI<PopupPackage>([](PopupPackage* popup) {
+        popup->SetPackages({static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_CURRENCY_2X),
+                            static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_MERGE_CURRENCY_2X)},
+                           InAppPurchaseLocation::popup);
+    });
+    shot("popup_chapter_offer.png");
+    ui.GetUI<PopupPackage>()->Hide();
+    ui.ClosePopupAll();
+    game.StepSeconds(0.5);
     ui.OpenUI<PopupPiggyBank>([](PopupPiggyBank* popup) { popup->SetPlace(InAppPurchaseLocation::hud); });
     shot("popup_piggy.png");
     ui.ClosePopupAll();

@@ -4,12 +4,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/Facility_Base.h"
+#include "game/world/FollowerCampSystem.h"
 #include "game/world/FollowerCampUI.h"
 #include "game/world/InGameBase.h"
 #include "game/world/InGameBaseStage.h"
@@ -97,6 +99,27 @@ std::string Describe(const eng::Rect& r) {
            std::to_string(r.height) + ")";
 }
 
+// What a panel draws: the union of its shown graphics, on screen. The camp's timer hangs below the panel's rect.
+eng::Rect DrawnRectOf(const InGameFloatingUI& panel, const eng::Camera& camera) {
+    const eng::CameraView view = camera.View();
+    eng::Vector2 lo{1e30f, 1e30f};
+    eng::Vector2 hi{-1e30f, -1e30f};
+    for (const eng::Graphic* graphic : panel.gameObject()->GetComponentsInChildren<eng::Graphic>(false)) {
+        const auto* rect = dynamic_cast<const eng::RectTransform*>(graphic->transform());
+        if (rect == nullptr || !graphic->enabled()) {
+            continue;
+        }
+        eng::Vector3 corners[4];
+        rect->GetWorldCorners(corners);
+        for (const eng::Vector3& corner : corners) {
+            const eng::Vector3 p = view.WorldToScreenPoint(corner);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+    }
+    return lo.x <= hi.x ? eng::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y) : ScreenRectOf(panel, camera);
+}
+
 TEST_P(WorldPanelHudTest, NoShownPanelRunsUnderTheHudAndEveryFacilityPanelComesClear) {
     const WindowCase window = GetParam();
     eng::TempDir folder;
@@ -164,10 +187,11 @@ TEST_P(WorldPanelHudTest, NoShownPanelRunsUnderTheHudAndEveryFacilityPanelComesC
                     continue;
                 }
                 const eng::Rect rect = ScreenRectOf(*panel, *camera);
+                const eng::Rect drawn = DrawnRectOf(*panel, *camera);
                 for (const eng::Rect& area : areas) {
-                    EXPECT_FALSE(area.Overlaps(rect))
+                    EXPECT_FALSE(area.Overlaps(rect) || area.Overlaps(drawn))
                         << at << " camera " << x << "," << y << ": " << panel->gameObject()->Name() << " "
-                        << Describe(rect) << " under the HUD's " << Describe(area);
+                        << Describe(rect) << " drawn " << Describe(drawn) << " under the HUD's " << Describe(area);
                 }
                 if (facilityPanels.contains(panel) && rect.Overlaps(screen)) {
                     cameClear[panel] = true;
@@ -190,6 +214,94 @@ TEST_P(WorldPanelHudTest, NoShownPanelRunsUnderTheHudAndEveryFacilityPanelComesC
     for (const auto& [panel, name] : facilityPanels) {
         EXPECT_TRUE(cameClear[panel]) << at << ": the panel of " << name << " never comes clear of the HUD";
     }
+}
+
+// A panel whose own rect keeps clear of a HUD area while a shown part of it (the camp's timer, hanging below)
+// runs into the area fades all the same; with the part hidden it shows again.
+TEST_P(WorldPanelHudTest, APanelFadesWhenAPartHangingOutOfItsRectRunsUnderTheHud) {
+    const WindowCase window = GetParam();
+    eng::TempDir folder;
+    gametest::HarnessOptions options;
+    options.dataFolder = folder.Path();
+    ASSERT_TRUE(gametest::WriteWorldSample(folder.Path(), options.startUtc));
+    gametest::GameHarness game(options);
+    game.Engine().Service<eng::RenderService>().SetDefaultScreenSize({window.width, window.height});
+    ASSERT_TRUE(game.Boot());
+    ASSERT_TRUE(game.StepUntil([&game] {
+        const ::Loading* loading = game.Root().Loading();
+        return ProjectUtility::GetIngameStage() != nullptr && game.Root().HudTotal() != nullptr && loading != nullptr &&
+               !loading->gameObject()->activeSelf();
+    }));
+    game.Step(30);
+    const std::string at = std::to_string(window.width) + "x" + std::to_string(window.height);
+    eng::Camera* camera = ProjectUtility::GetIngameBase()->MainCamera();
+    ASSERT_NE(camera, nullptr);
+    // The camp's panel, on the world canvas the facilities' panels hang on.
+    FollowerCampUI* camp = nullptr;
+    for (const auto& facility : ProjectUtility::GetIngameStage()->GetFacilityList()) {
+        const FacilityUI* panel = facility != nullptr ? facility->FacilityUI() : nullptr;
+        if (panel != nullptr && camp == nullptr) {
+            eng::Transform* top = panel->transform();
+            while (top->Parent() != nullptr) {
+                top = top->Parent();
+            }
+            const auto camps = top->gameObject()->GetComponentsInChildren<FollowerCampUI>(false);
+            camp = camps.empty() ? nullptr : camps.front();
+        }
+    }
+    ASSERT_NE(camp, nullptr) << at;
+    eng::GameObject* timer = camp->obj_CoolTime.Get();
+    ASSERT_NE(timer, nullptr);
+    // A follower out of the camp: its timer to the next one shows.
+    FollowerCampSystem& followers = game.Root().FollowerCampSystem();
+    followers.SetFollowerCount(followers.GetFollowerMaxCount() - 1);
+    game.StepSeconds(1.1); // the panel reads the camp once a second
+    ASSERT_TRUE(timer->activeInHierarchy()) << at;
+    const eng::Rect own = ScreenRectOf(*camp, *camera);
+    const eng::Rect drawn = DrawnRectOf(*camp, *camera);
+    ASSERT_LT(drawn.YMin(), own.YMin() - 1.f)
+        << at << ": the timer hangs below the panel's rect " << Describe(own) << " " << Describe(drawn) << " "
+        << Describe(ScreenRectOf(*camp, *camera));
+    // Over some HUD area the camera can bring it to, the camera moved so the panel's own rect stands just above
+    // the area, the timer reaching into it.
+    const float gap = (own.YMin() - drawn.YMin()) * 0.5f;
+    const eng::Vector3 start = camera->transform()->Position();
+    float minX = 0.f, maxX = 0.f, minY = 0.f, maxY = 0.f;
+    ProjectUtility::GetIngameBase()->IngameCamera()->GetCameraMoveRange(minX, maxX, minY, maxY);
+    bool placed = false;
+    eng::Rect area;
+    for (const eng::Rect& candidate : HudAreas(*game.Root().HudTotal())) {
+        camera->transform()->SetPosition(start);
+        game.Step(2);
+        const eng::Rect from = ScreenRectOf(*camp, *camera);
+        const eng::Vector2 shift{from.Center().x - candidate.Center().x, from.YMin() - (candidate.YMax() + gap)};
+        const eng::CameraView view = camera->View();
+        const eng::Vector3 a = view.ScreenToWorldPoint({0.f, 0.f, 10.f});
+        const eng::Vector3 b = view.ScreenToWorldPoint({shift.x, shift.y, 10.f});
+        const eng::Vector3 to = start + eng::Vector3{b.x - a.x, b.y - a.y, 0.f};
+        if (to.x < minX || to.x > maxX || to.y < minY || to.y > maxY) {
+            continue;
+        }
+        camera->transform()->SetPosition(to);
+        game.Step(2);
+        const eng::Rect ownNow = ScreenRectOf(*camp, *camera);
+        const std::vector<eng::Rect> now = HudAreas(*game.Root().HudTotal());
+        if (std::none_of(now.begin(), now.end(), [&ownNow](const eng::Rect& r) { return r.Overlaps(ownNow); }) &&
+            candidate.Overlaps(DrawnRectOf(*camp, *camera))) {
+            placed = true;
+            area = candidate;
+            break;
+        }
+    }
+    ASSERT_TRUE(placed) << at << ": no HUD area the camp's timer can be brought to with its panel's rect clear";
+    EXPECT_FALSE(Shown(*camp)) << at << ": the timer " << Describe(DrawnRectOf(*camp, *camera)) << " shows under "
+                               << Describe(area);
+    EXPECT_FALSE(eng::CanvasGroup::GroupsBlockRaycasts(camp->gameObject())) << at;
+    // The camp full again, its timer goes and nothing of the panel touches the HUD: it shows again.
+    followers.SetFollowerCount(followers.GetFollowerMaxCount());
+    game.StepSeconds(1.1);
+    ASSERT_FALSE(timer->activeInHierarchy()) << at;
+    EXPECT_TRUE(Shown(*camp)) << at;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WorldPanelHudTest, ::testing::Values(WindowCase{540, 960}, WindowCase{1000, 600}));

@@ -441,11 +441,12 @@ def item_shop_package():
 
 
 def popup_package():
-    # Tall enough for the two cards a new chapter offers, one above the other (2 x 520 and the spacing).
+    # Sized for the two cards a new chapter offers, one above the other (2 x 520 and the spacing); the popup fits
+    # the panel to the cards it shows, so the title keeps to the top and the list stretches over the rest.
     return popup("PopupPackage", {"tr_Contents": "Panel/tr_Contents"}, (1040, 1320), [
         close_icon(),
-        label("Title", "str_popup_package_title", (0, 570), (860, 90), 54, INK, True),
-        node("tr_Contents", rect((0, -50), (1000, 1100)), [
+        label("Title", "str_popup_package_title", (0, -90), (860, 90), 54, INK, True, anchor=(0.5, 1)),
+        node("tr_Contents", rect((0, -50), (-40, -220), anchor=(0, 0), anchor_max=(1, 1)), [
             {"type": "VerticalLayoutGroup", "spacing": 20, "childAlignment": 4, "childForceExpandWidth": False,
              "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}]),
     ])

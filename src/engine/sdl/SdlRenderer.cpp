@@ -406,11 +406,18 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
         std::swap(v0, v1);
     }
     const float h = static_cast<float>(targetHeight_);
+    // SDL's software triangles cut their corners down to whole pixels, so an edge a hair below a pixel line
+    // (535.0001 from the bottom, as float sums of anchors give) loses that whole row: where two quads meet, a
+    // seam of unpainted pixels shows through (a bright line across a dim). Rounding puts both on one line.
+    auto at = [this, h](Vector2 p) {
+        const SDL_FPoint point{p.x, h - p.y};
+        return software_ ? SDL_FPoint{std::round(point.x), std::round(point.y)} : point;
+    };
     const SDL_Vertex vertices[4] = {
-        {{quad.corners[0].x, h - quad.corners[0].y}, c, {u0, v0}},
-        {{quad.corners[1].x, h - quad.corners[1].y}, c, {u1, v0}},
-        {{quad.corners[2].x, h - quad.corners[2].y}, c, {u1, v1}},
-        {{quad.corners[3].x, h - quad.corners[3].y}, c, {u0, v1}},
+        {at(quad.corners[0]), c, {u0, v0}},
+        {at(quad.corners[1]), c, {u1, v0}},
+        {at(quad.corners[2]), c, {u1, v1}},
+        {at(quad.corners[3]), c, {u0, v1}},
     };
     // Quads of one texture in a row go to SDL as one call.
     if (texture != batchTexture_ || batchVertices_.size() > 4000) {

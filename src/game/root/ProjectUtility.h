@@ -156,8 +156,8 @@ public:
     static int FindGemShopIdx(int needGem);
     // The store's localised price text; empty when the store doesn't offer the product.
     static std::string GetInappPrice(std::string_view product_id);
-    // The price before a sale, without currency symbol; empty without the product or for a sale of 100 %
-    // or more.
+    // The price before a sale, written as the store writes the price beside it ("$9.98" next to "$4.99"): a
+    // bare number there read as a different currency. Empty without the product or for a sale of 100 % or more.
     static std::string GetInappPrice_Before(std::string_view product_id, int salePercent);
     static int GetBuyInappCount(std::string_view product_id);
     static int GetBuyInappCount(int shopIdx);

@@ -358,5 +358,10 @@ std::string ProjectUtility::GetInappPrice(std::string_view product_id) {
 
 std::string ProjectUtility::GetInappPrice_Before(std::string_view product_id, int salePercent) {
     const std::optional<StoreProduct> product = FindProduct(product_id);
-    return product ? StorePrice::BeforeSale(product->localizedPrice, salePercent) : std::string();
+    if (!product) {
+        return {};
+    }
+    // Beside the price the store shows, in the store's own way of writing it (its currency sign and marks).
+    const std::string before = StorePrice::BeforeSale(product->localizedPrice, salePercent);
+    return before.empty() ? before : StorePrice::ShownLike(product->localizedPriceString, before);
 }

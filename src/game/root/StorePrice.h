@@ -12,4 +12,10 @@ public:
     // as text ("4.99"). Empty, with one log line, for a sale of 100 % or more (there is no price before a
     // free offer) and for a price that is not a non-negative decimal number.
     static std::string BeforeSale(std::string_view price, int salePercent);
+    // amount (a decimal number as BeforeSale gives it, "9.98") written the way the store writes its own price
+    // text storeText: the same sign or code around the number, the same decimal mark and digit grouping, and
+    // as many decimals as the store shows ("$4.99" makes "$9.98", "4,99 EUR" makes "9,98 EUR", "W5,000" makes
+    // "W10,000", "$1.10" makes "1.1" into "$1.10"). A store text without a number, or an amount that is not a
+    // decimal number, gives amount as it is.
+    static std::string ShownLike(std::string_view storeText, std::string_view amount);
 };

@@ -4,6 +4,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/platform/VsAnalyticsProp.h"
@@ -100,6 +102,9 @@ void PopupPackage::Create(int packageIdx, std::function<void(ItemShopPackage&)> 
         card->packageIdx = packageIdx;
         card->transform()->SetLocalPosition(eng::Vector3());
         bind(*card);
+        if (PopupPackage* popup = self.Get()) {
+            popup->FitPanel();
+        }
     });
 }
 
@@ -173,5 +178,32 @@ void PopupPackage::OnSetCardBought(int packageIdx) {
     }
     if (list_ItemShopPackages.empty()) {
         Hide();
+        return;
+    }
+    FitPanel();
+}
+
+void PopupPackage::FitPanel() {
+    // The panel is as tall as the cards it shows: one offer in a panel made for two reads as a card lost.
+    auto* contents = dynamic_cast<eng::RectTransform*>(tr_Contents.Get());
+    auto* panel = contents != nullptr ? dynamic_cast<eng::RectTransform*>(contents->Parent()) : nullptr;
+    const std::vector<ItemShopPackage*> cards = Cards();
+    // Only a list stretched over the panel says how much room the title and the margins take.
+    if (panel == nullptr || cards.empty() || contents->anchorMin().y != 0.f || contents->anchorMax().y != 1.f) {
+        return;
+    }
+    float height = 0.f;
+    for (const ItemShopPackage* card : cards) {
+        if (const auto* rect = dynamic_cast<const eng::RectTransform*>(card->transform())) {
+            height += rect->rect().height * rect->LocalScale().y;
+        }
+    }
+    if (const auto* layout = contents->gameObject()->GetComponent<eng::VerticalLayoutGroup>()) {
+        height +=
+            layout->spacing() * static_cast<float>(cards.size() - 1) + static_cast<float>(layout->padding().vertical());
+    }
+    const eng::Vector2 size{panel->sizeDelta().x, height - contents->sizeDelta().y};
+    if (!(panel->sizeDelta() == size)) {
+        panel->SetSizeDelta(size);
     }
 }

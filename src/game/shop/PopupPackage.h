@@ -48,6 +48,8 @@ private:
     void ReleaseCards();
     void Create(int packageIdx, std::function<void(ItemShopPackage&)> bind);
     void OnSetCardBought(int packageIdx);
+    // Sizes the panel to the cards made so far.
+    void FitPanel();
     static void SendOpen(int packageIdx, InAppPurchaseLocation location);
 
     std::vector<int> packages_;

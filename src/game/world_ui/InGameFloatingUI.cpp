@@ -172,6 +172,22 @@ void InGameFloatingUI::LateUpdate() {
     KeepClearOfHud();
 }
 
+namespace {
+
+// Calls f(rect, depth, index) for every shown rect under parent, depth first; a hidden one hides what is under it.
+template <typename F>
+void ForEachShownPart(const eng::Transform* parent, F&& f, int depth = 0) {
+    for (int i = 0; i < parent->ChildCount(); ++i) {
+        const auto* rect = dynamic_cast<const eng::RectTransform*>(parent->GetChild(i));
+        if (rect != nullptr && rect->gameObject()->activeSelf()) {
+            f(rect, depth, i);
+            ForEachShownPart(rect, f, depth + 1);
+        }
+    }
+}
+
+} // namespace
+
 void InGameFloatingUI::KeepClearOfHud() {
     if (!isWorld) {
         return;
@@ -189,8 +205,15 @@ void InGameFloatingUI::KeepClearOfHud() {
     const uint64_t areasVersion = hudShown ? hud->ScreenAreasVersion() : 0;
     const eng::Vector2 size = rect->rect().Size();
     Cache& c = cache_;
+    // What the panel draws reaches past its own rect (the camp's timer hangs below it, a badge stands out of a
+    // button): its shown parts count too, and only a change among them makes the check run again.
+    std::vector<PartKey>& parts = c.hudPartsScratch;
+    parts.clear();
+    ForEachShownPart(rect, [&parts](const eng::RectTransform* part, int depth, int index) {
+        parts.push_back({part->ChangeStamp(), depth, index, part->rect().Size()});
+    });
     if (c.hudChecked && c.hudViewVersion == c.viewVersion && c.hudPanelStamp == stamp &&
-        c.hudAreasVersion == areasVersion && c.hudPanelSize == size) {
+        c.hudAreasVersion == areasVersion && c.hudPanelSize == size && c.hudParts == parts) {
         return;
     }
     c.hudChecked = true;
@@ -198,19 +221,24 @@ void InGameFloatingUI::KeepClearOfHud() {
     c.hudPanelStamp = stamp;
     c.hudAreasVersion = areasVersion;
     c.hudPanelSize = size;
+    std::swap(c.hudParts, c.hudPartsScratch);
     if (!hudShown) {
         SetCoveredByHud(false);
         return;
     }
-    eng::Vector3 corners[4];
-    rect->GetWorldCorners(corners);
     eng::Vector2 lo{1e30f, 1e30f};
     eng::Vector2 hi{-1e30f, -1e30f};
-    for (const eng::Vector3& corner : corners) {
-        const eng::Vector3 p = view.WorldToScreenPoint(corner);
-        lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
-        hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-    }
+    auto cover = [&view, &lo, &hi](const eng::RectTransform* part) {
+        eng::Vector3 corners[4];
+        part->GetWorldCorners(corners);
+        for (const eng::Vector3& corner : corners) {
+            const eng::Vector3 p = view.WorldToScreenPoint(corner);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+    };
+    cover(rect);
+    ForEachShownPart(rect, [&cover](const eng::RectTransform* part, int, int) { cover(part); });
     const eng::Rect onScreen = eng::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
     const std::vector<eng::Rect>& areas = hud->ScreenAreas();
     SetCoveredByHud(std::any_of(areas.begin(), areas.end(),

@@ -8,6 +8,7 @@
 #include "game/framework/IFloatingUI.h"
 
 #include <functional>
+#include <vector>
 
 namespace eng {
 class Animator;
@@ -27,9 +28,9 @@ class Transform;
 // orthographic size at Init is the reference, and every late frame scales defaultLocalScale by the current
 // size over that reference. A camera of size 0 leaves the scale alone until a later frame finds a real size.
 //
-// A world panel whose screen rect runs into one of the HUD's areas fades out and stops taking taps until it is
-// clear again: half of it peeking out from under a bar reads as a fault. It is looked at again only when the
-// camera's view, the panel's own place or size, or the HUD's areas changed.
+// A world panel whose drawn rect (its own with its shown parts) runs into one of the HUD's areas fades out and stops
+// taking taps until it is clear again: half of it peeking out from under a bar reads as a fault. It is looked at again
+// only when the camera's view, the panel's own place or size, one of its shown parts, or the HUD's areas changed.
 class InGameFloatingUI : public eng::Behaviour, public IFloatingUI {
 public:
     // ---- template fields
@@ -93,6 +94,18 @@ private:
     void KeepClearOfHud();
     void SetCoveredByHud(bool covered);
 
+    // One shown part of the panel as the HUD check last saw it: when it last moved, how deep and where among its
+    // siblings it sits, and its size.
+    struct PartKey {
+        uint64_t stamp = 0;
+        int depth = 0;
+        int index = 0;
+        eng::Vector2 size;
+        bool operator==(const PartKey& o) const {
+            return stamp == o.stamp && depth == o.depth && index == o.index && size == o.size;
+        }
+    };
+
     // A copy (a cloned panel) starts with nothing cached: it has a hierarchy of its own.
     struct Cache {
         Cache() = default;
@@ -130,6 +143,8 @@ private:
         uint64_t hudPanelStamp = 0;
         uint64_t hudAreasVersion = 0;
         eng::Vector2 hudPanelSize;
+        std::vector<PartKey> hudParts;
+        std::vector<PartKey> hudPartsScratch;
         // The group that fades the panel, and what it showed before the HUD covered it.
         eng::Ref<eng::CanvasGroup> group;
         float groupAlpha = 1.f;

@@ -221,6 +221,41 @@ TEST_F(SdlRendererTest, QuadsMapTheirTextureByFlipRotationUvAndTint) {
     }
 }
 
+// Plain quads that meet leave no seam of unpainted pixels, however the float sums of their edges land a hair
+// either side of the pixel line (a dim of four panels around a hole showed a bright line across the screen).
+TEST_F(SdlRendererTest, PlainQuadsThatMeetLeaveNoSeam) {
+    struct Case {
+        float edge;       // where the lower (or left) quad ends
+        float otherStart; // where the upper (or right) one starts
+    };
+    // clang-format off
+    const Case cases[] = {
+        {10.f, 10.f},
+        {10.f, 10.0001f},
+        {9.9999f, 10.f},
+        {9.9999f, 10.0001f},
+        {10.0001f, 9.9999f},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        for (bool vertical : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.edge) + " / " + std::to_string(c.otherStart) +
+                         (vertical ? " one above the other" : " side by side"));
+            SdlRenderer r(Offscreen(20, 20));
+            r.BeginFrame(kBackground);
+            if (vertical) {
+                r.Draw(Quad(Rect::MinMaxRect(0.f, 0.f, 20.f, c.edge), 0, kRed));
+                r.Draw(Quad(Rect::MinMaxRect(0.f, c.otherStart, 20.f, 20.f), 0, kRed));
+            } else {
+                r.Draw(Quad(Rect::MinMaxRect(0.f, 0.f, c.edge, 20.f), 0, kRed));
+                r.Draw(Quad(Rect::MinMaxRect(c.otherStart, 0.f, 20.f, 20.f), 0, kRed));
+            }
+            r.EndFrame();
+            EXPECT_EQ(CountOther(r, 0, 0, 20, 20, kRed), 0);
+        }
+    }
+}
+
 TEST_F(SdlRendererTest, NestedClipsIntersectAndPopBack) {
     SdlRenderer renderer(Offscreen(100, 100));
     const Rect screen{0, 0, 100, 100};

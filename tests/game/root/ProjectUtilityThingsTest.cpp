@@ -348,3 +348,32 @@ TEST(StorePriceTest, PriceBeforeASale) {
 }
 
 } // namespace
+
+TEST(StorePriceTest, TheOldPriceIsWrittenAsTheStoreWritesItsPrice) {
+    struct Case {
+        const char* store;
+        const char* amount;
+        const char* shown;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {"$1.99", "4.98", "$4.98"},
+        {"$1.10", "2.2", "$2.20"},          // as many decimals as the store shows
+        {"$2.00", "4", "$4.00"},
+        {"1.99 EUR", "4.98", "4.98 EUR"},   // the code after the number stays after it
+        {"4,99 \u20ac", "9.98", "9,98 \u20ac"}, // a decimal comma
+        {"\u20a95,000", "10000", "\u20a910,000"}, // grouping, no decimals
+        {"49.000 \u20ab", "98000", "98.000 \u20ab"},
+        {"$1,234.50", "2469", "$2,469.00"},
+        {"\u00a5500", "1000", "\u00a51000"},
+        {"US$ 0.99", "123456.5", "US$ 123456.50"}, // no grouping where the store shows none
+        {"free", "4.98", "4.98"},           // no number to take the style from
+        {"$1.99", "", ""},
+        {"$1.99", "4,98", "4,98"},          // not a decimal number: left as it is
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.store) + " / " + c.amount);
+        EXPECT_EQ(StorePrice::ShownLike(c.store, c.amount), c.shown);
+    }
+}

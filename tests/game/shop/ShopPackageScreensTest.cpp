@@ -1,6 +1,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Text.h"
 #include "game/data/MissionData.h"
 #include "game/framework/TableRowsShop.h"
@@ -11,12 +13,15 @@
 #include "game/shop/ShopContents_Package.h"
 #include "game/shop/ShopPackageList.h"
 #include "game/shop/ShopPackageSystem.h"
+#include "game/shop/ShopSystem.h"
 
 #include "game/managers/ManagerScreenSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -136,6 +141,55 @@ TEST_F(ShopPackageScreensTest, TheCurrencyDoubleCardCyclesItsIcons) {
         card->gameObject()->SetActive(false);
         EXPECT_FALSE(card->IsIconCycling());
     }
+}
+
+// The offer popup is as tall as the cards it shows (one offer, or the two of a new chapter), every card inside
+// it, and each card's old price beside the new one is written as the store writes prices, sign and all.
+TEST_F(ShopPackageScreensTest, TheOfferPopupFitsItsCardsAndWritesTheOldPriceAsTheStoreDoes) {
+    constexpr int kCurrency2x = static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_CURRENCY_2X);
+    constexpr int kMergeCurrency2x = static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_MERGE_CURRENCY_2X);
+    Stage().Missiondata.Chapter.SetValue(3); // the chapter whose offer holds both
+    struct Case {
+        std::vector<int> packages;
+        // The store sells both at $1.99, 60 % off.
+        const char* before;
+    };
+    const Case cases[] = {{{kCurrency2x}, "$4.98"}, {{kCurrency2x, kMergeCurrency2x}, "$4.98"}};
+    float heights[2] = {0.f, 0.f};
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.packages.size());
+        game.Root().UISystem().ClosePopupAll();
+        if (PopupPackage* open = game.Root().UISystem().GetUI<PopupPackage>()) {
+            open->Hide();
+        }
+        game.StepSeconds(0.5);
+        PopupPackage* popup =
+            Open<PopupPackage>([&c](PopupPackage* p) { p->SetPackages(c.packages, InAppPurchaseLocation::popup); });
+        ASSERT_NE(popup, nullptr);
+        game.StepSeconds(1.0);
+        ASSERT_EQ(popup->Cards().size(), c.packages.size());
+        const auto* panel = dynamic_cast<const eng::RectTransform*>(popup->tr_Contents->Parent());
+        ASSERT_NE(panel, nullptr);
+        const eng::Rect outer = eng::RectTransformUtility::ScreenRect(panel, nullptr);
+        heights[i] = outer.height;
+        float cardsHeight = 0.f;
+        for (ItemShopPackage* card : popup->Cards()) {
+            const eng::Rect r = eng::RectTransformUtility::ScreenRect(
+                dynamic_cast<const eng::RectTransform*>(card->transform()), nullptr);
+            cardsHeight += r.height;
+            EXPECT_TRUE(outer.XMin() <= r.XMin() && r.XMax() <= outer.XMax() && outer.YMin() <= r.YMin() &&
+                        r.YMax() <= outer.YMax())
+                << "card " << card->GetPackageIdx() << " outside the panel";
+            ASSERT_TRUE(Shown(card->text_BeforePrice));
+            EXPECT_EQ(TextOf(card->text_BeforePrice), c.before);
+            EXPECT_EQ(TextOf(card->text_Price), "$1.99");
+        }
+        // Room for the title and a margin, not for a card more.
+        EXPECT_LT(outer.height - cardsHeight, cardsHeight / static_cast<float>(c.packages.size()))
+            << "a panel of " << outer.height << " for cards of " << cardsHeight;
+    }
+    EXPECT_LT(heights[0], heights[1]);
 }
 
 } // namespace
