@@ -11,6 +11,7 @@
 namespace eng {
 namespace {
 uint32_t gGeometryVersion = 1;
+uint64_t gSubtreeClock = 0;
 
 float AxisValue(Vector2 v, int axis) {
     return axis == 0 ? v.x : v.y;
@@ -177,7 +178,19 @@ void RectTransform::RefreshFromParent() {
     Apply();
 }
 
+void RectTransform::MarkSubtreeChanged() {
+    const uint64_t stamp = ++gSubtreeClock;
+    for (Transform* t = this; t != nullptr; t = t->Parent()) {
+        auto* rect = FastCast<RectTransform>(t);
+        if (rect == nullptr) {
+            break;
+        }
+        rect->subtreeStamp_ = stamp;
+    }
+}
+
 void RectTransform::OnLocalChanged() {
+    MarkSubtreeChanged();
     if (applying_) {
         return;
     }
@@ -189,6 +202,7 @@ void RectTransform::OnLocalChanged() {
 }
 
 void RectTransform::OnParentChanged() {
+    MarkSubtreeChanged();
     Apply();
     if (UIService* ui = UIService::Current()) {
         ui->OnHierarchyChanged(this);
@@ -196,6 +210,7 @@ void RectTransform::OnParentChanged() {
 }
 
 void RectTransform::OnChildrenChanged() {
+    MarkSubtreeChanged();
     // A group here lays out its children again (a rect without a controller is left alone); the pass
     // that draws them orders them again (a child that left is told to nobody else).
     if (UIService* ui = UIService::Find()) {
@@ -225,6 +240,7 @@ void RectTransform::Apply() {
     appliedSize_ = size_;
     appliedPivot_ = pivot_;
     ++gGeometryVersion;
+    MarkSubtreeChanged();
     // Children are placed inside this rect: its size and pivot move their anchor points.
     const int n = ChildCount();
     for (int i = 0; i < n; ++i) {

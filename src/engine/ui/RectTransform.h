@@ -79,6 +79,9 @@ public:
 
     // Changes of size or pivot of any rect, for caches that depend on UI geometry.
     static uint32_t GeometryVersion();
+    // When this rect or a rect under it last changed what the tree covers: a place, size, pivot or parent, or a
+    // child added, removed, moved, shown or hidden. Values only grow; a cache of a whole panel compares them.
+    uint64_t SubtreeChangeStamp() const { return subtreeStamp_; }
 
     void Serialize(Fields& fields) override;
 
@@ -94,6 +97,8 @@ private:
     Vector2 ComputeSize() const;
     Vector2 AnchorReference() const;
     void NotifyDimensionsChanged();
+    // Gives this rect and the rects above it a new subtree stamp.
+    void MarkSubtreeChanged();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};
@@ -105,6 +110,7 @@ private:
     Vector2 appliedSize_{-1.f, -1.f};
     Vector2 appliedPivot_{-1.f, -1.f};
     bool applying_ = false;
+    uint64_t subtreeStamp_ = 0;
     struct Listener {
         int id;
         std::function<void(RectTransform&)> callback;

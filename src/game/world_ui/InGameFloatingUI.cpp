@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/UICast.h"
 #include "game/root/GameRoot.h"
 #include "game/world/InGameMode.h"
 #include "game/world/InGameSystem.h"
@@ -174,14 +175,14 @@ void InGameFloatingUI::LateUpdate() {
 
 namespace {
 
-// Calls f(rect, depth, index) for every shown rect under parent, depth first; a hidden one hides what is under it.
+// Calls f(rect) for every shown rect under parent, depth first; a hidden one hides what is under it.
 template <typename F>
-void ForEachShownPart(const eng::Transform* parent, F&& f, int depth = 0) {
+void ForEachShownPart(const eng::Transform* parent, F&& f) {
     for (int i = 0; i < parent->ChildCount(); ++i) {
-        const auto* rect = dynamic_cast<const eng::RectTransform*>(parent->GetChild(i));
+        const auto* rect = eng::FastCast<const eng::RectTransform>(parent->GetChild(i));
         if (rect != nullptr && rect->gameObject()->activeSelf()) {
-            f(rect, depth, i);
-            ForEachShownPart(rect, f, depth + 1);
+            f(rect);
+            ForEachShownPart(rect, f);
         }
     }
 }
@@ -207,13 +208,9 @@ void InGameFloatingUI::KeepClearOfHud() {
     Cache& c = cache_;
     // What the panel draws reaches past its own rect (the camp's timer hangs below it, a badge stands out of a
     // button): its shown parts count too, and only a change among them makes the check run again.
-    std::vector<PartKey>& parts = c.hudPartsScratch;
-    parts.clear();
-    ForEachShownPart(rect, [&parts](const eng::RectTransform* part, int depth, int index) {
-        parts.push_back({part->ChangeStamp(), depth, index, part->rect().Size()});
-    });
+    const uint64_t partsStamp = rect->SubtreeChangeStamp();
     if (c.hudChecked && c.hudViewVersion == c.viewVersion && c.hudPanelStamp == stamp &&
-        c.hudAreasVersion == areasVersion && c.hudPanelSize == size && c.hudParts == parts) {
+        c.hudAreasVersion == areasVersion && c.hudPanelSize == size && c.hudPartsStamp == partsStamp) {
         return;
     }
     c.hudChecked = true;
@@ -221,7 +218,7 @@ void InGameFloatingUI::KeepClearOfHud() {
     c.hudPanelStamp = stamp;
     c.hudAreasVersion = areasVersion;
     c.hudPanelSize = size;
-    std::swap(c.hudParts, c.hudPartsScratch);
+    c.hudPartsStamp = partsStamp;
     if (!hudShown) {
         SetCoveredByHud(false);
         return;
@@ -238,7 +235,7 @@ void InGameFloatingUI::KeepClearOfHud() {
         }
     };
     cover(rect);
-    ForEachShownPart(rect, [&cover](const eng::RectTransform* part, int, int) { cover(part); });
+    ForEachShownPart(rect, cover);
     const eng::Rect onScreen = eng::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
     const std::vector<eng::Rect>& areas = hud->ScreenAreas();
     SetCoveredByHud(std::any_of(areas.begin(), areas.end(),

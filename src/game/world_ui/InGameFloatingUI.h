@@ -8,7 +8,6 @@
 #include "game/framework/IFloatingUI.h"
 
 #include <functional>
-#include <vector>
 
 namespace eng {
 class Animator;
@@ -94,18 +93,6 @@ private:
     void KeepClearOfHud();
     void SetCoveredByHud(bool covered);
 
-    // One shown part of the panel as the HUD check last saw it: when it last moved, how deep and where among its
-    // siblings it sits, and its size.
-    struct PartKey {
-        uint64_t stamp = 0;
-        int depth = 0;
-        int index = 0;
-        eng::Vector2 size;
-        bool operator==(const PartKey& o) const {
-            return stamp == o.stamp && depth == o.depth && index == o.index && size == o.size;
-        }
-    };
-
     // A copy (a cloned panel) starts with nothing cached: it has a hierarchy of its own.
     struct Cache {
         Cache() = default;
@@ -143,8 +130,7 @@ private:
         uint64_t hudPanelStamp = 0;
         uint64_t hudAreasVersion = 0;
         eng::Vector2 hudPanelSize;
-        std::vector<PartKey> hudParts;
-        std::vector<PartKey> hudPartsScratch;
+        uint64_t hudPartsStamp = 0;
         // The group that fades the panel, and what it showed before the HUD covered it.
         eng::Ref<eng::CanvasGroup> group;
         float groupAlpha = 1.f;

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace eng;
 
 namespace {
@@ -182,6 +185,68 @@ TEST_F(RectTransformTest, InstantiateCopiesThePlacement) {
     EXPECT_EQ(c->anchorMax(), (Vector2{1.f, 0.5f}));
     EXPECT_EQ(c->pivot(), (Vector2{0.f, 1.f}));
     ExpectRectNear(RectInParent(c), RectInParent(rt), "copy");
+}
+
+// A panel's subtree stamp moves with every change under it that alters what it covers, and with nothing else.
+TEST_F(RectTransformTest, TheSubtreeStampMovesWithEveryChangeUnderItAndOnlyThen) {
+    struct Tree {
+        RectTransform* panel;
+        RectTransform* part;
+        RectTransform* leaf;
+        RectTransform* other; // a neighbouring panel under the same parent
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Tree&)> edit;
+        bool panelMoves;
+        bool otherMoves;
+    };
+    const std::vector<Case> cases{
+        {"a leaf moves",
+         [](Tree& t) {
+             t.leaf->SetAnchoredPosition({5.f, 0.f});
+         },
+         true, false},
+        {"a leaf is resized",
+         [](Tree& t) {
+             t.leaf->SetSizeDelta({30.f, 10.f});
+         },
+         true, false},
+        {"a leaf gets its own size again",
+         [](Tree& t) {
+             t.leaf->SetSizeDelta({20.f, 10.f});
+         },
+         false, false},
+        {"a leaf hides", [](Tree& t) { t.leaf->gameObject()->SetActive(false); }, true, false},
+        {"a part gets a child", [](Tree& t) { RectTransform::CreateObject("New", t.part); }, true, false},
+        {"a leaf goes", [](Tree& t) { Object::DestroyImmediate(t.leaf->gameObject()); }, true, false},
+        {"a leaf moves to the other panel", [](Tree& t) { t.leaf->SetParent(t.other, false); }, true, true},
+        {"the parent above both moves",
+         [this](Tree&) {
+             parent->SetAnchoredPosition({1.f, 1.f});
+         },
+         false, false},
+        {"the other panel is resized",
+         [](Tree& t) {
+             t.other->SetSizeDelta({70.f, 70.f});
+         },
+         false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tree t;
+        t.panel = MakeRect("Panel", parent, {100.f, 50.f});
+        t.part = MakeRect("Part", t.panel, {40.f, 20.f});
+        t.leaf = MakeRect("Leaf", t.part, {20.f, 10.f});
+        t.other = MakeRect("Other", parent, {60.f, 60.f});
+        const uint64_t panelBefore = t.panel->SubtreeChangeStamp();
+        const uint64_t otherBefore = t.other->SubtreeChangeStamp();
+        c.edit(t);
+        EXPECT_EQ(t.panel->SubtreeChangeStamp() != panelBefore, c.panelMoves);
+        EXPECT_EQ(t.other->SubtreeChangeStamp() != otherBefore, c.otherMoves);
+        Object::DestroyImmediate(t.panel->gameObject());
+        Object::DestroyImmediate(t.other->gameObject());
+    }
 }
 
 } // namespace
