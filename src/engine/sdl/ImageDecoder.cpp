@@ -53,6 +53,19 @@ bool ImageDecoder::IsRequested(const std::string& path) const {
     return jobs_.count(path) != 0;
 }
 
+bool ImageDecoder::IsReady(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    const auto it = jobs_.find(path);
+    return it != jobs_.end() && it->second.done;
+}
+
+void ImageDecoder::Hurry(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    if (const auto queued = std::find(queue_.begin(), queue_.end(), path); queued != queue_.end()) {
+        std::rotate(queue_.begin(), queued, queued + 1);
+    }
+}
+
 ImageDecoder::SurfacePtr ImageDecoder::Take(const std::string& path, std::string& error) {
     std::unique_lock lock(mutex_);
     auto it = jobs_.find(path);

@@ -32,6 +32,10 @@ public:
     // Queues the file once; a path already asked for is left alone.
     void Request(const std::string& path);
     bool IsRequested(const std::string& path) const;
+    // Decoded and not taken yet.
+    bool IsReady(const std::string& path) const;
+    // A queued path not started yet goes before the others: something is waiting to draw it.
+    void Hurry(const std::string& path);
     // The picture of a requested path, waiting only for what is still being decoded; null when it was
     // never requested or did not decode (error then says why). The path is then forgotten.
     SurfacePtr Take(const std::string& path, std::string& error);

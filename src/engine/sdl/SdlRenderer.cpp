@@ -158,6 +158,10 @@ void SdlRenderer::CloseOffscreen() {
     }
     textCache_.Clear();
     trialTexts_.Clear();
+    if (upload_ != nullptr) {
+        // Its texture goes with this renderer; the next frame starts it again on the new one.
+        upload_->texture.reset();
+    }
     for (TextureRecord& record : textures_) {
         record.texture.reset();
         record.grey.reset();
@@ -375,6 +379,9 @@ bool SdlRenderer::DrawRectangleCopy(const DrawQuad& quad, SDL_Texture* texture, 
 
 void SdlRenderer::Draw(const DrawQuad& quad) {
     if (renderer_ == nullptr || ClippedAway()) {
+        return;
+    }
+    if (DrawsNothing(quad.texture)) {
         return;
     }
     SDL_Texture* texture = quad.texture != 0 ? TextureFor(quad.texture, quad.grayscale) : nullptr;
