@@ -112,7 +112,7 @@ void BM_BootToLoadComplete(benchmark::State& state) {
 BENCHMARK(BM_BootToLoadComplete)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
 // The same start-up drawing offscreen, and then frames until every atlas page is decoded and uploaded, and
-// every sprite of every atlas looked up: one packed texture per atlas. Budget: median under 300 ms.
+// every sprite of every atlas looked up: one texture per atlas page. Budget: median under 300 ms.
 void BM_BootToLoadCompleteWithEveryAtlasTexture(benchmark::State& state) {
     eng::Log::SetMinimumLevel(eng::LogLevel::Error);
     eng::DeviceInfo::SetAppVersion(GameStart::kAppVersion);
