@@ -24,7 +24,10 @@ public:
     };
     using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-    explicit ImageDecoder(int threads);
+    // Grey decoders hand over their pictures desaturated (alpha kept), for greyed-out draws.
+    explicit ImageDecoder(int threads, bool grey = false);
+    // Grey in place, keeping alpha; the surface is ARGB8888.
+    static void Desaturate(SDL_Surface* surface);
     ~ImageDecoder();
     ImageDecoder(const ImageDecoder&) = delete;
     ImageDecoder& operator=(const ImageDecoder&) = delete;
@@ -58,6 +61,7 @@ private:
     std::deque<std::string> queue_;
     std::unordered_map<std::string, Job> jobs_;
     bool stop_ = false;
+    bool grey_ = false;
     // SDL's own threads: SDL frees the error text it keeps per thread when they end.
     std::vector<SDL_Thread*> workers_;
 };

@@ -68,6 +68,7 @@ SdlRenderer::SdlRenderer(Options options)
 
 SdlRenderer::~SdlRenderer() {
     decoder_.reset();
+    greyDecoder_.reset();
     upload_.reset();
     // Textures belong to the SDL renderer: they go before it.
     textCache_.Clear();
@@ -381,10 +382,10 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
     if (renderer_ == nullptr || ClippedAway()) {
         return;
     }
-    if (DrawsNothing(quad.texture)) {
+    SDL_Texture* texture = quad.texture != 0 ? TextureFor(quad.texture, quad.grayscale) : nullptr;
+    if (texture == nullptr && DrawsNothing(quad.texture, quad.grayscale)) {
         return;
     }
-    SDL_Texture* texture = quad.texture != 0 ? TextureFor(quad.texture, quad.grayscale) : nullptr;
     Color color = quad.color;
     if (quad.grayscale) {
         const float g = color.Grayscale();

@@ -107,6 +107,8 @@ private:
         // Handed out before its prefetched picture is a texture: drawn as nothing until it is.
         bool pending = false;
         bool unreadable = false; // handed out, then its picture failed to decode
+        bool prefetched = false; // its grey copy is decoded off the game's thread too
+        bool greyPending = false;
         int width = 0;
         int height = 0;
     };
@@ -138,8 +140,8 @@ private:
     void CloseOffscreen();
     void MakeFrameTarget();
     SDL_Texture* TextureFor(TextureId id, bool grey);
-    // A texture handed out whose picture is not (or never will be) there: its quads are skipped.
-    bool DrawsNothing(TextureId id) const;
+    // A texture handed out whose picture (or grey copy) is not (or never will be) there: its quads are skipped.
+    bool DrawsNothing(TextureId id, bool grey) const;
     // Draws a textured quad that is a rectangle as one rotated copy; false when it isn't one.
     bool DrawRectangleCopy(const DrawQuad& quad, SDL_Texture* texture, const SDL_Color& color);
     TexturePtr LoadFile(const std::string& path, bool grey, int* width, int* height);
@@ -147,12 +149,14 @@ private:
     TextureId AddTexture(const std::string& path, TexturePtr texture, int width, int height);
     // The finished texture of a prefetched picture: into the record already handed out, else a new one.
     void Deliver(const std::string& path, TexturePtr texture, int width, int height);
+    void DeliverGrey(const std::string& path, TexturePtr texture);
     // A prefetched picture that could not be made: one log line, and it stays missing.
     void Fail(const std::string& path, const std::string& error);
     // A prefetched picture going into its texture a slice of rows per frame, so no frame pays for all of
     // a large one.
     struct Upload {
         std::string path;
+        bool grey = false;
         ImageDecoder::SurfacePtr surface;
         TexturePtr texture;
         int width = 0, height = 0;
@@ -207,6 +211,8 @@ private:
     LruCache<TextKey, Vector2, TextKeyHash> measureCache_;
     // Made on the first prefetch.
     std::unique_ptr<ImageDecoder> decoder_;
+    // Grey copies of prefetched pictures, made on the first greyed-out draw.
+    std::unique_ptr<ImageDecoder> greyDecoder_;
     std::unique_ptr<Upload> upload_;
 };
 

@@ -19,21 +19,6 @@ namespace {
 // milliseconds' worth, so a start-up's pages are in after a few frames and no frame pays for a large one.
 constexpr size_t kUploadBytesPerFrame = 8u << 20;
 
-// Grey in place, keeping alpha; the surface is ARGB8888.
-void Desaturate(SDL_Surface* s) {
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            Uint8 r, g, b, a;
-            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
-            const auto v = static_cast<Uint8>(std::lround(0.299f * r + 0.587f * g + 0.114f * b));
-            row[x] = SDL_MapRGBA(s->format, v, v, v, a);
-        }
-    }
-    SDL_UnlockSurface(s);
-}
-
 } // namespace
 
 void SdlRenderer::StyleTexture(SDL_Texture* texture) const {
@@ -63,7 +48,7 @@ SdlRenderer::TexturePtr SdlRenderer::LoadFile(const std::string& path, bool grey
         if (source == nullptr) {
             return nullptr;
         }
-        Desaturate(source);
+        ImageDecoder::Desaturate(source);
     }
     TexturePtr texture(SDL_CreateTextureFromSurface(renderer_, source));
     if (texture != nullptr) {
@@ -113,6 +98,7 @@ TextureInfo SdlRenderer::LoadTexture(const std::string& path) {
         TextureRecord record;
         record.path = path;
         record.pending = true;
+        record.prefetched = true;
         record.width = size.x;
         record.height = size.y;
         textures_.push_back(std::move(record));
@@ -133,7 +119,7 @@ TextureInfo SdlRenderer::LoadTexture(const std::string& path) {
 void SdlRenderer::Deliver(const std::string& path, TexturePtr texture, int width, int height) {
     const auto it = texturesByPath_.find(path);
     if (it == texturesByPath_.end()) {
-        AddTexture(path, std::move(texture), width, height);
+        textures_[AddTexture(path, std::move(texture), width, height) - 1].prefetched = true;
         return;
     }
     if (it->second == 0) {
@@ -150,6 +136,16 @@ void SdlRenderer::Deliver(const std::string& path, TexturePtr texture, int width
     }
     record.texture = std::move(texture);
     record.pending = false;
+}
+
+void SdlRenderer::DeliverGrey(const std::string& path, TexturePtr texture) {
+    const auto it = texturesByPath_.find(path);
+    if (it == texturesByPath_.end() || it->second == 0) {
+        return;
+    }
+    TextureRecord& record = textures_[it->second - 1];
+    record.grey = std::move(texture);
+    record.greyPending = false;
 }
 
 void SdlRenderer::Fail(const std::string& path, const std::string& error) {
@@ -183,7 +179,8 @@ void SdlRenderer::PrefetchTexture(const std::string& path) {
 }
 
 size_t SdlRenderer::PendingPrefetches() const {
-    return (decoder_ != nullptr ? decoder_->Pending() : 0) + (upload_ != nullptr ? 1 : 0);
+    return (decoder_ != nullptr ? decoder_->Pending() : 0) + (greyDecoder_ != nullptr ? greyDecoder_->Pending() : 0) +
+           (upload_ != nullptr ? 1 : 0);
 }
 
 void SdlRenderer::UploadRows(Upload& upload, int rows) {
@@ -199,7 +196,8 @@ void SdlRenderer::UploadRows(Upload& upload, int rows) {
 }
 
 void SdlRenderer::AdvanceUpload() {
-    if (renderer_ == nullptr || decoder_ == nullptr || (upload_ == nullptr && decoder_->Pending() == 0)) {
+    if (renderer_ == nullptr || decoder_ == nullptr ||
+        (upload_ == nullptr && decoder_->Pending() == 0 && (greyDecoder_ == nullptr || greyDecoder_->Pending() == 0))) {
         return;
     }
     size_t budget = kUploadBytesPerFrame;
@@ -220,21 +218,33 @@ bool SdlRenderer::UploadSlice(size_t& budget) {
         if (!ready) {
             ready = decoder_->AnyReady();
         }
+        ImageDecoder* from = decoder_.get();
+        if (!ready && greyDecoder_ != nullptr) {
+            ready = greyDecoder_->AnyReady();
+            from = greyDecoder_.get();
+        }
         if (!ready) {
             return false;
         }
+        const bool grey = from == greyDecoder_.get();
         std::string error;
-        ImageDecoder::SurfacePtr surface = decoder_->Take(*ready, error);
+        ImageDecoder::SurfacePtr surface = from->Take(*ready, error);
         if (surface == nullptr || surface->w > kMaxTextureSide || surface->h > kMaxTextureSide) {
             if (surface != nullptr) {
                 error = std::to_string(surface->w) + "x" + std::to_string(surface->h) + " is larger than " +
                         std::to_string(kMaxTextureSide) + " pixels a side";
             }
-            Fail(*ready, error);
+            if (grey) {
+                Log::Warning("Renderer: can't grey image '" + *ready + "' (" + error + "); drawn in colour");
+                DeliverGrey(*ready, nullptr);
+            } else {
+                Fail(*ready, error);
+            }
             return true;
         }
         upload_ = std::make_unique<Upload>();
         upload_->path = *ready;
+        upload_->grey = grey;
         upload_->width = surface->w;
         upload_->height = surface->h;
         upload_->surface = std::move(surface);
@@ -251,7 +261,13 @@ bool SdlRenderer::UploadSlice(size_t& budget) {
             const std::unique_ptr<Upload> done = std::move(upload_);
             if (texture != nullptr) {
                 StyleTexture(texture.get());
-                Deliver(done->path, std::move(texture), done->width, done->height);
+                if (done->grey) {
+                    DeliverGrey(done->path, std::move(texture));
+                } else {
+                    Deliver(done->path, std::move(texture), done->width, done->height);
+                }
+            } else if (done->grey) {
+                DeliverGrey(done->path, nullptr);
             } else {
                 Fail(done->path, SDL_GetError());
             }
@@ -266,7 +282,11 @@ bool SdlRenderer::UploadSlice(size_t& budget) {
     budget -= std::min(budget, static_cast<size_t>(rows) * pitch);
     if (upload_->row >= upload_->height) {
         const std::unique_ptr<Upload> done = std::move(upload_);
-        Deliver(done->path, std::move(done->texture), done->width, done->height);
+        if (done->grey) {
+            DeliverGrey(done->path, std::move(done->texture));
+        } else {
+            Deliver(done->path, std::move(done->texture), done->width, done->height);
+        }
     }
     return true;
 }
@@ -289,9 +309,20 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id, bool grey) {
     }
     if (grey && !record.greyTried) {
         record.greyTried = true;
-        if (!record.path.empty()) {
+        if (!record.path.empty() && record.prefetched && decoder_ != nullptr) {
+            // A whole page greyed here would hold up this frame: a worker makes it, and it shows once made.
+            if (greyDecoder_ == nullptr) {
+                const int cores = static_cast<int>(std::thread::hardware_concurrency());
+                greyDecoder_ = std::make_unique<ImageDecoder>(std::clamp(cores - 1, 1, 2), true);
+            }
+            greyDecoder_->Request(record.path);
+            record.greyPending = true;
+        } else if (!record.path.empty()) {
             record.grey = LoadFile(record.path, true, &w, &h);
         }
+    }
+    if (grey && record.greyPending) {
+        return nullptr;
     }
     if (grey && record.grey != nullptr) {
         return record.grey.get();
@@ -299,12 +330,12 @@ SDL_Texture* SdlRenderer::TextureFor(TextureId id, bool grey) {
     return record.texture.get();
 }
 
-bool SdlRenderer::DrawsNothing(TextureId id) const {
+bool SdlRenderer::DrawsNothing(TextureId id, bool grey) const {
     if (id == 0 || id > textures_.size()) {
         return false;
     }
     const TextureRecord& record = textures_[id - 1];
-    return record.pending || record.unreadable;
+    return record.pending || record.unreadable || (grey && record.greyPending);
 }
 
 } // namespace eng

@@ -544,6 +544,31 @@ TEST_F(SdlRendererTest, APictureBeingMadeWhenTheSurfaceIsResizedStillArrivesWhol
     ExpectTallPictureDrawn(renderer, tex.id);
 }
 
+// A prefetched page first drawn greyed out is greyed by a worker, not in that frame: the frame goes on
+// without it and a later one shows it grey.
+TEST_F(SdlRendererTest, APrefetchedPictureDrawnGreyIsGreyedOffTheDrawingThread) {
+    SdlRenderer renderer(Offscreen(100, 100));
+    renderer.PrefetchTexture(quadrants_);
+    RunFramesUntilPrefetched(renderer);
+    const TextureInfo tex = renderer.LoadTexture(quadrants_);
+    ASSERT_NE(tex.id, 0u);
+    DrawQuad grey = Quad(Rect(0, 0, 100, 100), tex.id);
+    grey.grayscale = true;
+    renderer.BeginFrame(Color::Black());
+    renderer.Draw(grey);
+    renderer.EndFrame();
+    EXPECT_GT(renderer.PendingPrefetches(), 0u);
+    ExpectPixel(renderer, 25, 25, Color::Black());
+    RunFramesUntilPrefetched(renderer);
+    renderer.BeginFrame(Color::Black());
+    renderer.Draw(grey);
+    renderer.Draw(Quad(Rect(50, 0, 50, 50), tex.id)); // the colour picture is still there beside it
+    renderer.EndFrame();
+    const float red = std::lround(0.299f * 255.f) / 255.f;
+    ExpectPixel(renderer, 25, 25, Color(red, red, red));
+    ExpectPixel(renderer, 60, 10, kRed);
+}
+
 TEST_F(SdlRendererTest, DecoderHandsOverEachRequestedPictureOnce) {
     ImageDecoder decoder(2);
     const std::string missing = (dir_ / "nope.png").string();
