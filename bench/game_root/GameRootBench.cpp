@@ -69,14 +69,17 @@ public:
     bool StepUntil(Pred pred) {
         for (int i = 0; i < kMaxFrames && !pred(); ++i) {
             engine_->Step(kFrame);
+            ++frames_;
         }
         return pred();
     }
+    int Frames() const { return frames_; }
     eng::Engine& Engine() { return *engine_; }
 
 private:
     std::filesystem::path folder_;
     std::unique_ptr<eng::Engine> engine_;
+    int frames_ = 0;
 };
 
 // From the first scene's GameStart to LoadComplete on the shipped data. The wait for the unreachable
@@ -108,13 +111,13 @@ void BM_BootToLoadComplete(benchmark::State& state) {
 }
 BENCHMARK(BM_BootToLoadComplete)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-// The same start-up drawing offscreen, and then every sprite of every atlas looked up and its texture
-// decoded and uploaded, as the first frames that show them do: one packed texture per atlas. Budget: median
-// under 300 ms.
+// The same start-up drawing offscreen, and then frames until every atlas page is decoded and uploaded, and
+// every sprite of every atlas looked up: one texture per atlas page. Budget: median under 300 ms.
 void BM_BootToLoadCompleteWithEveryAtlasTexture(benchmark::State& state) {
     eng::Log::SetMinimumLevel(eng::LogLevel::Error);
     eng::DeviceInfo::SetAppVersion(GameStart::kAppVersion);
     size_t textures = 0;
+    int uploadFrames = 0;
     for (auto _ : state) {
         state.PauseTiming();
         bool ok = false;
@@ -130,6 +133,11 @@ void BM_BootToLoadCompleteWithEveryAtlasTexture(benchmark::State& state) {
             ok = ok && run.StepUntil(ClockReady);
             state.ResumeTiming();
             ok = ok && run.StepUntil([] { return GameRoot::LoadComplete(); });
+            // The pages decode off the game's thread and become textures a slice per frame, as the game's
+            // first frames make them.
+            const int loadFrames = run.Frames();
+            ok = ok && run.StepUntil([&] { return renderer.PendingPrefetches() == 0; });
+            uploadFrames = run.Frames() - loadFrames;
             std::set<eng::TextureId> seen;
             if (AtlasManager* atlases = AtlasManager::Instance(); ok && atlases != nullptr) {
                 for (int i = 0; i < AtlasManager::kAtlasCount; ++i) {
@@ -157,6 +165,7 @@ void BM_BootToLoadCompleteWithEveryAtlasTexture(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["textures"] = static_cast<double>(textures);
+    state.counters["upload_frames"] = uploadFrames;
     eng::Log::SetMinimumLevel(eng::LogLevel::Info);
 }
 BENCHMARK(BM_BootToLoadCompleteWithEveryAtlasTexture)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);

@@ -27,7 +27,7 @@ protected:
     }
     // Rasterises every SVG of the fixture atlas, as the build does, and packs them.
     art::PackResult RasteriseAndPack(std::vector<std::string>& rasterFailures, int maxPageSide = 4096,
-                                     int maxSpriteSide = 2400) {
+                                     int maxSpriteSide = 2400, long long maxPageTexels = 2048LL * 2048) {
         for (const auto& e : fs::directory_iterator(FixtureArt() / "Atlas_Fixture")) {
             const std::string png = raster_ + "/" + e.path().stem().string() + ".png";
             std::string error;
@@ -42,6 +42,7 @@ protected:
         request.outDir = out_;
         request.maxPageSide = maxPageSide;
         request.maxSpriteSide = maxSpriteSide;
+        request.maxPageTexels = maxPageTexels;
         return art::AtlasPacker::Pack(request);
     }
 
@@ -151,20 +152,24 @@ TEST_F(AtlasPackerTest, MetadataThatMakesNoSenseKeepsTheDefaults) {
     }
 }
 
-// A set larger than a page goes on as many pages as it needs, none larger than the limit; a picture
-// larger than the stored limit is shrunk, and its sprite keeps its size and its colours.
+// A set larger than a page goes on as many pages as it needs, none larger than the limit; a set that
+// fits one page holding more texels than a page may is spread over smaller pages; a picture larger than the
+// stored limit is shrunk, and its sprite keeps its size and its colours.
 TEST_F(AtlasPackerTest, LargeSetsSplitIntoPagesAndLargePicturesAreStoredShrunk) {
     struct Case {
         int maxPageSide, maxSpriteSide;
+        long long maxPageTexels;
         size_t pages;
         float panelTexels; // the panel's side in its page
     };
-    const Case cases[] = {{4096, 2400, 1, 48}, {56, 2400, 3, 48}, {4096, 36, 1, 36}, {56, 36, 3, 36}};
+    constexpr long long kAny = 2048LL * 2048;
+    const Case cases[] = {{4096, 2400, kAny, 1, 48}, {56, 2400, kAny, 3, 48},  {4096, 36, kAny, 1, 36},
+                          {56, 36, kAny, 3, 36},     {112, 2400, kAny, 1, 48}, {112, 2400, 3000, 3, 48}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.maxPageSide << " " << c.maxSpriteSide);
+        SCOPED_TRACE(testing::Message() << c.maxPageSide << " " << c.maxSpriteSide << " " << c.maxPageTexels);
         fs::remove_all(out_);
         std::vector<std::string> failures;
-        const art::PackResult result = RasteriseAndPack(failures, c.maxPageSide, c.maxSpriteSide);
+        const art::PackResult result = RasteriseAndPack(failures, c.maxPageSide, c.maxSpriteSide, c.maxPageTexels);
         ASSERT_TRUE(result.written);
         ASSERT_EQ(result.pages.size(), c.pages);
         std::map<std::string, art::PngImage> pages;
@@ -174,6 +179,9 @@ TEST_F(AtlasPackerTest, LargeSetsSplitIntoPagesAndLargePicturesAreStoredShrunk) 
             ASSERT_TRUE(art::PngImage::ReadFile(out_ + "/" + page.image, texture, error)) << error;
             EXPECT_LE(texture.width, c.maxPageSide);
             EXPECT_LE(texture.height, c.maxPageSide);
+            if (c.pages > 1) {
+                EXPECT_LE(static_cast<long long>(texture.width) * texture.height, c.maxPageTexels);
+            }
         }
         auto atlas = eng::SpriteAtlas::LoadFile(out_ + "/Atlas_Fixture.json");
         EXPECT_EQ(atlas->ImagePaths().size(), c.pages);

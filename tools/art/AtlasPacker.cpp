@@ -412,7 +412,20 @@ PackResult AtlasPacker::Pack(const PackRequest& request) {
         }
         return a->image.width * a->image.height > b->image.width * b->image.height;
     });
-    const auto pageSizes = PackPages(packing, padding, std::max(1, request.maxPageSide));
+    int side = std::max(1, request.maxPageSide);
+    const auto tooLarge = [&](const std::vector<std::pair<int, int>>& pages) {
+        return std::ranges::any_of(pages, [&](const std::pair<int, int>& page) {
+            return static_cast<long long>(page.first) * page.second > request.maxPageTexels;
+        });
+    };
+    for (auto trial = PackPages(packing, padding, side); trial && tooLarge(*trial) && side / 2 > 2 * padding;) {
+        trial = PackPages(packing, padding, side / 2);
+        if (trial) {
+            side /= 2;
+        }
+    }
+    // Packing again at the side chosen: a trial that failed may have left sprites half placed.
+    const auto pageSizes = PackPages(packing, padding, side);
     if (!pageSizes) {
         result.warnings.push_back(atlasName + ": a sprite does not fit in a " + std::to_string(request.maxPageSide) +
                                   "-pixel texture; nothing packed");

@@ -24,6 +24,9 @@ struct PackRequest {
     int padding = 2;        // transparent pixels between sprites; the edge pixel is repeated into them
     // What every GPU we ship on can load: a set that needs more goes on further pages.
     int maxPageSide = 4096;
+    // A page decodes on one thread: a set whose pages would hold more texels than this each goes on pages
+    // of half the side (while its sprites still fit), so the game decodes them side by side.
+    long long maxPageTexels = 2048LL * 2048;
     // Larger pictures are stored shrunk to this (their sprites keep their size, drawn from fewer texels).
     int maxSpriteSide = 2400;
 };

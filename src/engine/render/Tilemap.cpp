@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ParentClock.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Grid.h"
 
@@ -138,7 +139,16 @@ void Tilemap::CompressBounds() {
 }
 
 Grid* Tilemap::layoutGrid() const {
-    return gameObject() != nullptr ? gameObject()->GetComponentInParent<Grid>(true) : nullptr;
+    // Found once, then again only when some object moved to another parent or the grid went; none found is
+    // looked for each time, so a grid added later is seen.
+    const uint64_t parents = ParentChangeCount();
+    if (Grid* cached = grid_.Get(); cached != nullptr && gridParents_ == parents) {
+        return cached;
+    }
+    Grid* found = gameObject() != nullptr ? gameObject()->GetComponentInParent<Grid>(true) : nullptr;
+    grid_ = Ref<Grid>(found);
+    gridParents_ = parents;
+    return found;
 }
 
 GridLayout Tilemap::Layout() const {

@@ -4,6 +4,7 @@
 #include "engine/base/Vector.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Grid.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
@@ -136,6 +137,8 @@ private:
     mutable BoundsInt bounds_;
     mutable uint32_t version_ = 0;
     mutable bool warnedNoGrid_ = false;
+    mutable Ref<Grid> grid_;
+    mutable uint64_t gridParents_ = 0;
     mutable std::set<std::string, std::less<>> warnedNames_;
 };
 

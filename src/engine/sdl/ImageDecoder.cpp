@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -11,7 +12,21 @@ void ImageDecoder::SurfaceDeleter::operator()(SDL_Surface* surface) const {
     SDL_FreeSurface(surface);
 }
 
-ImageDecoder::ImageDecoder(int threads) {
+void ImageDecoder::Desaturate(SDL_Surface* s) {
+    SDL_LockSurface(s);
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + static_cast<ptrdiff_t>(y) * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            Uint8 r, g, b, a;
+            SDL_GetRGBA(row[x], s->format, &r, &g, &b, &a);
+            const auto v = static_cast<Uint8>(std::lround(0.299f * r + 0.587f * g + 0.114f * b));
+            row[x] = SDL_MapRGBA(s->format, v, v, v, a);
+        }
+    }
+    SDL_UnlockSurface(s);
+}
+
+ImageDecoder::ImageDecoder(int threads, bool grey) : grey_(grey) {
     for (int i = 0; i < std::max(1, threads); ++i) {
         SDL_Thread* t = SDL_CreateThread(
             [](void* self) {
@@ -51,6 +66,19 @@ void ImageDecoder::Request(const std::string& path) {
 bool ImageDecoder::IsRequested(const std::string& path) const {
     std::lock_guard lock(mutex_);
     return jobs_.count(path) != 0;
+}
+
+bool ImageDecoder::IsReady(const std::string& path) const {
+    std::lock_guard lock(mutex_);
+    const auto it = jobs_.find(path);
+    return it != jobs_.end() && it->second.done;
+}
+
+void ImageDecoder::Hurry(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    if (const auto queued = std::find(queue_.begin(), queue_.end(), path); queued != queue_.end()) {
+        std::rotate(queue_.begin(), queued, queued + 1);
+    }
 }
 
 ImageDecoder::SurfacePtr ImageDecoder::Take(const std::string& path, std::string& error) {
@@ -113,6 +141,9 @@ void ImageDecoder::Work() {
                 converted != nullptr) {
                 surface = std::move(converted);
             }
+        }
+        if (surface != nullptr && grey_ && surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+            Desaturate(surface.get());
         }
         {
             std::lock_guard lock(mutex_);

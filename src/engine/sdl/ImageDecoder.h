@@ -24,7 +24,10 @@ public:
     };
     using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
-    explicit ImageDecoder(int threads);
+    // Grey decoders hand over their pictures desaturated (alpha kept), for greyed-out draws.
+    explicit ImageDecoder(int threads, bool grey = false);
+    // Grey in place, keeping alpha; the surface is ARGB8888.
+    static void Desaturate(SDL_Surface* surface);
     ~ImageDecoder();
     ImageDecoder(const ImageDecoder&) = delete;
     ImageDecoder& operator=(const ImageDecoder&) = delete;
@@ -32,6 +35,10 @@ public:
     // Queues the file once; a path already asked for is left alone.
     void Request(const std::string& path);
     bool IsRequested(const std::string& path) const;
+    // Decoded and not taken yet.
+    bool IsReady(const std::string& path) const;
+    // A queued path not started yet goes before the others: something is waiting to draw it.
+    void Hurry(const std::string& path);
     // The picture of a requested path, waiting only for what is still being decoded; null when it was
     // never requested or did not decode (error then says why). The path is then forgotten.
     SurfacePtr Take(const std::string& path, std::string& error);
@@ -54,6 +61,7 @@ private:
     std::deque<std::string> queue_;
     std::unordered_map<std::string, Job> jobs_;
     bool stop_ = false;
+    bool grey_ = false;
     // SDL's own threads: SDL frees the error text it keeps per thread when they end.
     std::vector<SDL_Thread*> workers_;
 };

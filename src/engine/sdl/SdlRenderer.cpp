@@ -68,6 +68,7 @@ SdlRenderer::SdlRenderer(Options options)
 
 SdlRenderer::~SdlRenderer() {
     decoder_.reset();
+    greyDecoder_.reset();
     upload_.reset();
     // Textures belong to the SDL renderer: they go before it.
     textCache_.Clear();
@@ -158,6 +159,10 @@ void SdlRenderer::CloseOffscreen() {
     }
     textCache_.Clear();
     trialTexts_.Clear();
+    if (upload_ != nullptr) {
+        // Its texture goes with this renderer; the next frame starts it again on the new one.
+        upload_->texture.reset();
+    }
     for (TextureRecord& record : textures_) {
         record.texture.reset();
         record.grey.reset();
@@ -378,6 +383,9 @@ void SdlRenderer::Draw(const DrawQuad& quad) {
         return;
     }
     SDL_Texture* texture = quad.texture != 0 ? TextureFor(quad.texture, quad.grayscale) : nullptr;
+    if (texture == nullptr && DrawsNothing(quad.texture, quad.grayscale)) {
+        return;
+    }
     Color color = quad.color;
     if (quad.grayscale) {
         const float g = color.Grayscale();

@@ -75,6 +75,8 @@ public:
     Vector2Int ScreenSize() const override { return size_; }
     void BeginFrame(const Color& clear) override;
     void EndFrame() override;
+    // A prefetched picture still decoding or uploading gets its id and size at once and draws nothing
+    // until a later frame has made its texture: a screen's first frame never waits for its atlas.
     TextureInfo LoadTexture(const std::string& path) override;
     // Decodes on worker threads; each frame makes a texture of at most one finished picture.
     void PrefetchTexture(const std::string& path) override;
@@ -102,6 +104,11 @@ private:
         TexturePtr texture;
         TexturePtr grey; // made on first grey draw
         bool greyTried = false;
+        // Handed out before its prefetched picture is a texture: drawn as nothing until it is.
+        bool pending = false;
+        bool unreadable = false; // handed out, then its picture failed to decode
+        bool prefetched = false; // its grey copy is decoded off the game's thread too
+        bool greyPending = false;
         int width = 0;
         int height = 0;
     };
@@ -133,24 +140,33 @@ private:
     void CloseOffscreen();
     void MakeFrameTarget();
     SDL_Texture* TextureFor(TextureId id, bool grey);
+    // A texture handed out whose picture (or grey copy) is not (or never will be) there: its quads are skipped.
+    bool DrawsNothing(TextureId id, bool grey) const;
     // Draws a textured quad that is a rectangle as one rotated copy; false when it isn't one.
     bool DrawRectangleCopy(const DrawQuad& quad, SDL_Texture* texture, const SDL_Color& color);
     TexturePtr LoadFile(const std::string& path, bool grey, int* width, int* height);
     void StyleTexture(SDL_Texture* texture) const;
     TextureId AddTexture(const std::string& path, TexturePtr texture, int width, int height);
+    // The finished texture of a prefetched picture: into the record already handed out, else a new one.
+    void Deliver(const std::string& path, TexturePtr texture, int width, int height);
+    void DeliverGrey(const std::string& path, TexturePtr texture);
+    // A prefetched picture that could not be made: one log line, and it stays missing.
+    void Fail(const std::string& path, const std::string& error);
     // A prefetched picture going into its texture a slice of rows per frame, so no frame pays for all of
     // a large one.
     struct Upload {
         std::string path;
+        bool grey = false;
         ImageDecoder::SurfacePtr surface;
         TexturePtr texture;
         int width = 0, height = 0;
         int row = 0; // rows copied so far
     };
     void UploadRows(Upload& upload, int rows);
-    void FinishUpload(Upload& upload);
-    // The frame's slice: of the picture being uploaded, else of the next one decoded.
+    // The frame's slices: of the picture being uploaded, then of the next ones decoded, within a budget.
     void AdvanceUpload();
+    // One slice of at most budget bytes (less what it copied); false when nothing more can go this frame.
+    bool UploadSlice(size_t& budget);
     // The SDL rectangle (top-left origin) of a screen rect on the current target.
     struct PixelBox {
         int x, y, w, h;
@@ -195,6 +211,8 @@ private:
     LruCache<TextKey, Vector2, TextKeyHash> measureCache_;
     // Made on the first prefetch.
     std::unique_ptr<ImageDecoder> decoder_;
+    // Grey copies of prefetched pictures, made on the first greyed-out draw.
+    std::unique_ptr<ImageDecoder> greyDecoder_;
     std::unique_ptr<Upload> upload_;
 };
 

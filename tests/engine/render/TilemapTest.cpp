@@ -124,5 +124,32 @@ TEST_F(TilemapTest, MissingGridFallsBackToUnitCellsWithOneLogLine) {
     EXPECT_EQ(log.Count("no Grid"), 1);
 }
 
+// The grid is looked up once, not every frame, yet the layout still follows the tilemap to another grid
+// and finds a grid put above it after it was made.
+TEST_F(TilemapTest, LayoutFollowsTheGridAboveAfterAMoveOrANewGrid) {
+    struct Case {
+        const char* name;
+        bool moveUnderAnotherGrid; // else a grid is added above a tilemap that had none
+    };
+    for (const Case& c : {Case{"moved under another grid", true}, Case{"grid added above", false}}) {
+        SCOPED_TRACE(c.name);
+        ScopedLogCapture log;
+        Tilemap* map = c.moveUnderAnotherGrid ? MakeMap({2.f, 2.f, 1.f}, {}, {}, {})
+                                              : GameObject::Create("Loose")->AddComponent<Tilemap>();
+        EXPECT_EQ(map->cellSize(), c.moveUnderAnotherGrid ? Vector3(2.f, 2.f, 1.f) : GridLayout{}.cellSize);
+        GameObject* other = GameObject::Create("Other grid");
+        if (c.moveUnderAnotherGrid) {
+            other->AddComponent<Grid>()->cellSize = {3.f, 3.f, 1.f};
+            map->transform()->SetParent(other->transform());
+        } else {
+            map->transform()->SetParent(other->transform());
+            EXPECT_EQ(map->cellSize(), GridLayout{}.cellSize);
+            other->AddComponent<Grid>()->cellSize = {3.f, 3.f, 1.f};
+        }
+        EXPECT_EQ(map->cellSize(), Vector3(3.f, 3.f, 1.f));
+        EXPECT_EQ(map->WorldToCell({4.f, 7.f, 0.f}), Vector3Int(1, 2, 0));
+    }
+}
+
 } // namespace
 } // namespace eng

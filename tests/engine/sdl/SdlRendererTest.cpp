@@ -63,6 +63,38 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
+    // 1024 x 4096, blue above red: more than one frame's slice of rows.
+    std::string TallPicture() const {
+        const std::string tall = (dir_ / "tall.png").string();
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1024, 4096, 32, SDL_PIXELFORMAT_ARGB8888);
+        EXPECT_NE(s, nullptr);
+        const SDL_Rect top{0, 0, 1024, 2048};
+        const SDL_Rect bottom{0, 2048, 1024, 2048};
+        SDL_FillRect(s, &top, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+        SDL_FillRect(s, &bottom, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+        EXPECT_EQ(IMG_SavePNG(s, tall.c_str()), 0);
+        SDL_FreeSurface(s);
+        return tall;
+    }
+    void ExpectTallPictureDrawn(SdlRenderer& renderer, TextureId id) {
+        renderer.BeginFrame(Color::Black());
+        renderer.Draw(Quad(Rect(0, 0, 100, 100), id));
+        renderer.EndFrame();
+        ExpectPixel(renderer, 50, 10, kRed);
+        ExpectPixel(renderer, 50, 90, kBlue);
+    }
+    // Frames until every prefetched picture is a texture; how many it took.
+    static int RunFramesUntilPrefetched(SdlRenderer& renderer) {
+        int frames = 0;
+        for (; frames < 5000 && renderer.PendingPrefetches() > 0; ++frames) {
+            renderer.BeginFrame(Color::Black());
+            renderer.EndFrame();
+            SDL_Delay(1);
+        }
+        EXPECT_EQ(renderer.PendingPrefetches(), 0u);
+        return frames;
+    }
+
     static SdlRenderer::Options Offscreen(int w, int h) {
         SdlRenderer::Options o;
         o.mode = SdlRenderer::Mode::Offscreen;
@@ -474,9 +506,15 @@ TEST_F(SdlRendererTest, PrefetchedImagesDrawAsTheyWouldHaveAndMissingOnesStayMis
         ASSERT_NE(tex.id, 0u);
         EXPECT_EQ(tex.width, 4);
         EXPECT_EQ(tex.height, 4);
+        if (c.prefetch && !c.frameBetween) {
+            // Its id and size come at once; the texture is made by a later frame, not by this call.
+            EXPECT_GT(renderer.PendingPrefetches(), 0u);
+        }
         EXPECT_EQ(renderer.LoadTexture(quadrants_).id, tex.id);
         EXPECT_EQ(renderer.LoadTexture(missing).id, 0u);
         EXPECT_EQ(renderer.LoadTexture(missing).id, 0u);
+        RunFramesUntilPrefetched(renderer);
+        EXPECT_EQ(renderer.LoadTexture(quadrants_).id, tex.id);
         renderer.BeginFrame(Color::Black());
         renderer.Draw(Quad(Rect(0, 0, 100, 100), tex.id));
         renderer.EndFrame();
@@ -489,36 +527,81 @@ TEST_F(SdlRendererTest, PrefetchedImagesDrawAsTheyWouldHaveAndMissingOnesStayMis
 // A prefetched picture larger than one frame's slice goes into its texture over several frames, whole:
 // its top and bottom rows are where they belong.
 TEST_F(SdlRendererTest, APrefetchedPictureLargerThanASliceIsMadeOverFramesWhole) {
-    const std::string tall = (dir_ / "tall.png").string();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1024, 2048, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(s, nullptr);
-    const SDL_Rect top{0, 0, 1024, 1024};
-    const SDL_Rect bottom{0, 1024, 1024, 1024};
-    SDL_FillRect(s, &top, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-    SDL_FillRect(s, &bottom, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-    ASSERT_EQ(IMG_SavePNG(s, tall.c_str()), 0);
-    SDL_FreeSurface(s);
-
+    const std::string tall = TallPicture();
     SdlRenderer renderer(Offscreen(100, 100));
     renderer.PrefetchTexture(tall);
-    int frames = 0;
-    for (int i = 0; i < 5000 && renderer.PendingPrefetches() > 0; ++i) {
-        renderer.BeginFrame(Color::Black());
-        renderer.EndFrame();
-        ++frames;
-        SDL_Delay(1);
-    }
-    ASSERT_EQ(renderer.PendingPrefetches(), 0u);
-    EXPECT_GE(frames, 2);
+    EXPECT_GE(RunFramesUntilPrefetched(renderer), 2);
     const TextureInfo tex = renderer.LoadTexture(tall);
     ASSERT_NE(tex.id, 0u);
     EXPECT_EQ(tex.width, 1024);
-    EXPECT_EQ(tex.height, 2048);
+    EXPECT_EQ(tex.height, 4096);
+    ExpectTallPictureDrawn(renderer, tex.id);
+}
+
+// A screen drawing a picture that is still on its way never waits for it: the frame goes on without it,
+// and a later frame shows it whole.
+TEST_F(SdlRendererTest, APictureAskedForWhileItIsStillOnItsWayDrawsNothingUntilItIsWhole) {
+    const std::string tall = TallPicture();
+    SdlRenderer renderer(Offscreen(100, 100));
+    renderer.PrefetchTexture(tall);
+    const TextureInfo tex = renderer.LoadTexture(tall);
+    ASSERT_NE(tex.id, 0u);
+    EXPECT_EQ(tex.width, 1024);
+    EXPECT_EQ(tex.height, 4096);
+    // One frame makes at most one slice of it, less than the whole picture.
     renderer.BeginFrame(Color::Black());
     renderer.Draw(Quad(Rect(0, 0, 100, 100), tex.id));
     renderer.EndFrame();
-    ExpectPixel(renderer, 50, 10, kRed);
-    ExpectPixel(renderer, 50, 90, kBlue);
+    ExpectPixel(renderer, 50, 10, Color::Black());
+    ExpectPixel(renderer, 50, 90, Color::Black());
+    RunFramesUntilPrefetched(renderer);
+    EXPECT_EQ(renderer.LoadTexture(tall).id, tex.id);
+    ExpectTallPictureDrawn(renderer, tex.id);
+}
+
+// An offscreen surface resized while a picture is going into its texture makes its renderer again: the
+// picture starts over on the new one and still arrives whole.
+TEST_F(SdlRendererTest, APictureBeingMadeWhenTheSurfaceIsResizedStillArrivesWhole) {
+    const std::string tall = TallPicture();
+    SdlRenderer renderer(Offscreen(100, 100));
+    renderer.PrefetchTexture(tall);
+    // Resized after every frame for a while (its decode ends within it), so some frame leaves it half made.
+    for (int frame = 0; frame < 200 && renderer.PendingPrefetches() > 0; ++frame) {
+        renderer.BeginFrame(Color::Black());
+        renderer.EndFrame();
+        renderer.Resize(frame % 2 == 0 ? Vector2Int(120, 120) : Vector2Int(100, 100));
+        SDL_Delay(1);
+    }
+    renderer.Resize({100, 100});
+    RunFramesUntilPrefetched(renderer);
+    const TextureInfo tex = renderer.LoadTexture(tall);
+    ASSERT_NE(tex.id, 0u);
+    ExpectTallPictureDrawn(renderer, tex.id);
+}
+
+// A prefetched page first drawn greyed out is greyed by a worker, not in that frame: the frame goes on
+// without it and a later one shows it grey.
+TEST_F(SdlRendererTest, APrefetchedPictureDrawnGreyIsGreyedOffTheDrawingThread) {
+    SdlRenderer renderer(Offscreen(100, 100));
+    renderer.PrefetchTexture(quadrants_);
+    RunFramesUntilPrefetched(renderer);
+    const TextureInfo tex = renderer.LoadTexture(quadrants_);
+    ASSERT_NE(tex.id, 0u);
+    DrawQuad grey = Quad(Rect(0, 0, 100, 100), tex.id);
+    grey.grayscale = true;
+    renderer.BeginFrame(Color::Black());
+    renderer.Draw(grey);
+    renderer.EndFrame();
+    EXPECT_GT(renderer.PendingPrefetches(), 0u);
+    ExpectPixel(renderer, 25, 25, Color::Black());
+    RunFramesUntilPrefetched(renderer);
+    renderer.BeginFrame(Color::Black());
+    renderer.Draw(grey);
+    renderer.Draw(Quad(Rect(50, 0, 50, 50), tex.id)); // the colour picture is still there beside it
+    renderer.EndFrame();
+    const float red = std::lround(0.299f * 255.f) / 255.f;
+    ExpectPixel(renderer, 25, 25, Color(red, red, red));
+    ExpectPixel(renderer, 60, 10, kRed);
 }
 
 TEST_F(SdlRendererTest, DecoderHandsOverEachRequestedPictureOnce) {
