@@ -10,6 +10,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIService.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
@@ -187,10 +188,21 @@ void LateGame(World& world, int scale) {
     world.engine.Step(kFrame);
 }
 
+// More flights at a larger scale, not longer ones: a burst staggers its icons, so one burst of 4× the icons
+// lasts about 4× as long and overlaps the next ones, which would grow the icons in flight by far more than 4×.
 void StartFlights(World& world, eng::Sprite* sprite, int scale) {
-    world.Effects().StartMoveCustomIcon(sprite, {0.f, 0.f, 0.f}, {500.f, 900.f, 0.f}, 40 * scale, 1.f, false);
-    world.Effects().StartMoveCurveIcon(sprite, {0.f, 0.f, 0.f}, {3.f, 5.f, 0.f}, 15 * scale, 1.f, 1.f, 0.05f);
+    for (int i = 0; i < scale; ++i) {
+        world.Effects().StartMoveCustomIcon(sprite, {0.f, 0.f, 0.f}, {500.f, 900.f, 0.f}, 40, 1.f, false);
+        world.Effects().StartMoveCurveIcon(sprite, {0.f, 0.f, 0.f}, {3.f, 5.f, 0.f}, 15, 1.f, 1.f, 0.05f);
+    }
 }
+
+// Out of line so that a profiler can collect the measured frames alone (callgrind --toggle-collect).
+[[gnu::noinline]] void MeasuredFrame(World& world) {
+    world.engine.Step(kFrame);
+}
+
+constexpr int kSteadyAfterFrames = 300;
 
 void BM_LateGameEffectFrame(benchmark::State& state) {
     const int scale = static_cast<int>(state.range(0));
@@ -199,9 +211,17 @@ void BM_LateGameEffectFrame(benchmark::State& state) {
     eng::Sprite coin("Coin", "", eng::Rect(0.f, 0.f, 64.f, 64.f));
     int frame = 0;
     StartFlights(world, &coin, scale);
-    for (auto _ : state) {
+    // Measured from the steady state on: the effects' opening scripts have played out and the flights of
+    // several starts overlap, however few iterations a run has.
+    for (; frame < kSteadyAfterFrames; ++frame) {
         world.engine.Step(kFrame);
-        // Every flight ends within a second and a half: start new ones so every measured frame has them.
+        if ((frame + 1) % 60 == 0) {
+            StartFlights(world, &coin, scale);
+        }
+    }
+    for (auto _ : state) {
+        MeasuredFrame(world);
+        // A burst lasts a few seconds: start new ones every second so every measured frame has some.
         if (++frame % 60 == 0) {
             state.PauseTiming();
             StartFlights(world, &coin, scale);
@@ -209,8 +229,11 @@ void BM_LateGameEffectFrame(benchmark::State& state) {
         }
     }
     state.counters["in_use"] = static_cast<double>(world.Effects().InUse().size());
+    state.counters["tweens"] = eng::DOTween::TotalActiveTweens();
+    state.counters["icons_in_flight"] = static_cast<double>(world.Effects().FlyingImages().size());
+    state.counters["passes_ordered"] = eng::UIService::Current()->LastFrameStats().passesOrdered;
 }
-BENCHMARK(BM_LateGameEffectFrame)->Arg(1)->Arg(4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LateGameEffectFrame)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
 void BM_EmptyWorldFrame(benchmark::State& state) {
     World world;
@@ -237,6 +260,7 @@ void BM_ProjectileFlightTweens(benchmark::State& state) {
         tweens->Update(kFrame, kFrame);
     }
     state.counters["tweens"] = eng::DOTween::TotalActiveTweens();
+    state.counters["icons_in_flight"] = static_cast<double>(world.Effects().FlyingImages().size());
 }
 BENCHMARK(BM_ProjectileFlightTweens)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 

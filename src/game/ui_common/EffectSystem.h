@@ -219,6 +219,8 @@ private:
     void RemoveInUse(Effect* effect);
     // Gives an instance back to the asset service, or destroys it when the service did not make it.
     static void Release(eng::GameObject* instance);
+    // Forgets icons in flight that were destroyed with their holder.
+    void DropDeadFlyingImages();
     // Lives exactly as long as the system: callbacks that can outlive a frame hold a handle to it and do
     // nothing once it reads null.
     std::unique_ptr<eng::Object> anchor_;
@@ -237,6 +239,10 @@ private:
     eng::Ref<eng::Transform> tr_EffImgParent;
     eng::Ref<eng::Transform> tr_IngameEffectParent;
     std::vector<eng::Ref<eng::Image>> list_EffImg;
+    // list_EffImg's instance ids in its order, and where each sits: a landing icon leaves the list without a
+    // scan of every icon in flight.
+    std::vector<int> flyingIds_;
+    std::unordered_map<int, size_t> flyingAt_;
     std::deque<eng::Ref<eng::Image>> list_EffImgPool;
     std::vector<eng::Ref<Fx_GoodsHit>> list_EffGoodsHit;
     std::unordered_map<BattleEffectKey, std::vector<eng::Ref<eng::GameObject>>> battleEffectPools;

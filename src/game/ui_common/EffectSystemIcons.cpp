@@ -68,6 +68,7 @@ eng::Transform* EffectSystem::GetImageParent() {
     if (mainCanvas == nullptr) {
         return nullptr;
     }
+    DropDeadFlyingImages();
     if (eng::GameObject* found = mainCanvas->gameObject()->FindChild(kImageHolderName)) {
         tr_EffImgParent = found->transform();
         return found->transform();
@@ -103,7 +104,11 @@ eng::Image* EffectSystem::GetImageObj() {
     if (image == nullptr) {
         image = CreateImageObj();
     }
-    list_EffImg.emplace_back(image);
+    // In flight once, even if it was returned to the pool twice.
+    if (flyingAt_.try_emplace(image->GetInstanceID(), list_EffImg.size()).second) {
+        list_EffImg.emplace_back(image);
+        flyingIds_.push_back(image->GetInstanceID());
+    }
     return image;
 }
 
@@ -111,9 +116,44 @@ void EffectSystem::SetImagePool(eng::Image* image) {
     if (image == nullptr) {
         return;
     }
-    std::erase_if(list_EffImg, [image](const eng::Ref<eng::Image>& r) { return r.Get() == image || r == nullptr; });
+    // The last icon in flight takes the landed one's place: many land in the same frame late in a game.
+    if (const auto it = flyingAt_.find(image->GetInstanceID()); it != flyingAt_.end()) {
+        const size_t at = it->second;
+        flyingAt_.erase(it);
+        if (at + 1 != list_EffImg.size()) {
+            list_EffImg[at] = std::move(list_EffImg.back());
+            flyingIds_[at] = flyingIds_.back();
+            flyingAt_[flyingIds_[at]] = at;
+        }
+        list_EffImg.pop_back();
+        flyingIds_.pop_back();
+    } else if (std::any_of(list_EffImgPool.begin(), list_EffImgPool.end(),
+                           [image](const eng::Ref<eng::Image>& r) { return r.Get() == image; })) {
+        // Returned twice: listed twice, it would fly in two flights at once.
+        return;
+    }
     list_EffImgPool.emplace_back(image);
     image->gameObject()->SetActive(false);
+}
+
+void EffectSystem::DropDeadFlyingImages() {
+    if (std::none_of(list_EffImg.begin(), list_EffImg.end(),
+                     [](const eng::Ref<eng::Image>& r) { return r == nullptr; })) {
+        return;
+    }
+    size_t kept = 0;
+    for (size_t i = 0; i < list_EffImg.size(); ++i) {
+        if (list_EffImg[i] == nullptr) {
+            flyingAt_.erase(flyingIds_[i]);
+            continue;
+        }
+        list_EffImg[kept] = std::move(list_EffImg[i]);
+        flyingIds_[kept] = flyingIds_[i];
+        flyingAt_[flyingIds_[kept]] = kept;
+        ++kept;
+    }
+    list_EffImg.resize(kept);
+    flyingIds_.resize(kept);
 }
 
 void EffectSystem::StartMoveCustomIcon(eng::Sprite* sprite, eng::Vector3 wStartPos, eng::Vector3 wEndPos, int count,

@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <vector>
 
 namespace {
 
@@ -55,6 +57,56 @@ TEST_F(EffectSystemIconsTest, ABurstOfIconsCompletesOnceWhenTheFirstArrives) {
     Effects().StartMoveCustomIcon(&coin, {}, {10.f, 10.f, 0.f}, 3, 1.f, false);
     EXPECT_EQ(FreeImages(), 2);
     EXPECT_EQ(holder->ChildCount(), 5);
+}
+
+TEST_F(EffectSystemIconsTest, ReturnedImagesLeaveTheFlightInAnyOrder) {
+    struct Case {
+        const char* name;
+        std::vector<int> returns; // indexes into the images taken, in the order they come back
+    };
+    const Case cases[] = {
+        {"first taken first", {0, 1, 2, 3, 4}},
+        {"last taken first", {4, 3, 2, 1, 0}},
+        {"from the middle out", {2, 0, 4, 1, 3}},
+        {"some stay in flight", {3, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<eng::Image*> taken;
+        for (int i = 0; i < 5; ++i) {
+            taken.push_back(Effects().GetImageObj());
+            taken.back()->gameObject()->SetActive(true);
+        }
+        std::set<eng::Image*> flying(taken.begin(), taken.end());
+        for (const int i : c.returns) {
+            Effects().SetImagePool(taken[static_cast<size_t>(i)]);
+            flying.erase(taken[static_cast<size_t>(i)]);
+            std::set<eng::Image*> listed;
+            for (const eng::Ref<eng::Image>& ref : Effects().FlyingImages()) {
+                listed.insert(ref.Get());
+            }
+            EXPECT_EQ(listed, flying);
+            EXPECT_EQ(Flying(), static_cast<int>(flying.size())) << "each image is listed once";
+            EXPECT_FALSE(taken[static_cast<size_t>(i)]->gameObject()->activeSelf());
+        }
+        for (eng::Image* image : flying) {
+            Effects().SetImagePool(image);
+        }
+        EXPECT_EQ(Flying(), 0);
+        EXPECT_EQ(FreeImages(), 5);
+    }
+}
+
+TEST_F(EffectSystemIconsTest, AnImageReturnedTwiceFliesInOneFlightOnly) {
+    eng::Image* image = Effects().GetImageObj();
+    Effects().SetImagePool(image);
+    Effects().SetImagePool(image);
+    EXPECT_EQ(FreeImages(), 1);
+    eng::Image* first = Effects().GetImageObj();
+    eng::Image* second = Effects().GetImageObj();
+    EXPECT_EQ(first, image);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Flying(), 2);
 }
 
 TEST_F(EffectSystemIconsTest, AContentOpenIconLandsWithAGoodsHit) {
