@@ -48,12 +48,14 @@
 #include "support/game/GameHarness.h"
 #include "support/game/MergeBoardReads.h"
 #include "support/game/SniperPlay.h"
+#include "support/game/TutorialPictures.h"
 #include "support/game/TutorialReads.h"
 #include "support/game/WorldSample.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -202,8 +204,14 @@ void TapTheHole(gametest::GameHarness& game, const eng::Ref<TutorialEntity>& ste
 
 // Plays the running scenario to its end as a player: each line of dialogue tapped once its 0.7 s have
 // passed, each highlighted target tapped in its hole through the real input, the rest left to act.
-Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act) {
+Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act, gametest::TutorialPictures& pictures) {
     Walk walk;
+    int shown = 0;
+    auto picture = [&pictures, &shown](const TutorialEntity& step, const std::string& what) {
+        char order[8];
+        std::snprintf(order, sizeof order, "%02d_", ++shown);
+        pictures.Take(order + step.gameObject()->Name() + what);
+    };
     TutorialSystem& tutorials = game.Root().TutorialSystem();
     const TutorialEntity* handled = nullptr;
     int idle = 0;
@@ -226,6 +234,7 @@ Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act) {
             const size_t lines = talk->Conversations.size();
             for (size_t i = 0; i < lines; ++i) {
                 game.StepSeconds(0.75);
+                picture(*step, "_line" + std::to_string(i + 1));
                 CheckNoStrayFinger(*map, *step, talk->highlightClick.Get() != nullptr, walk);
                 gametest::TapAt(game, ScreenSize(game) * 0.5f);
             }
@@ -243,6 +252,7 @@ Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act) {
                 break;
             }
             walk.taps.push_back("tap " + std::to_string(ident));
+            picture(*step, "_target" + std::to_string(ident));
             CheckReach(game, "target " + std::to_string(ident), tap->ClickAble, walk);
             CheckTextClear(game, *tap, walk);
             TapTheHole(game, ref, tap->ClickAble, walk);
@@ -250,11 +260,13 @@ Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act) {
             walk.taps.push_back("facility " + std::to_string(building->target));
             game.StepSeconds(0.5);
             if (ref.Get() != nullptr) {
+                picture(*step, "_facility" + std::to_string(building->target));
                 CheckReach(game, "facility " + std::to_string(building->target), building->ClickAble, walk);
                 TapTheHole(game, ref, building->ClickAble, walk);
             }
         } else {
             CheckNoStrayFinger(*map, *step, false, walk);
+            picture(*step, "");
             if (act) {
                 act(game, *step);
             }
@@ -544,14 +556,20 @@ int TimesSeen(gametest::GameHarness& game, int key) {
 
 // Boots a player whose world is the sample one changed by `world`, with every scenario seen but `unseen`,
 // on the idle world with the start-up popups closed.
+// The pictures, when on, draw its frames in their language; they must outlive the player.
 std::unique_ptr<gametest::GameHarness> BootPlayer(const std::filesystem::path& folder, eng::DateTime startUtc,
                                                   const std::vector<int>& unseen,
-                                                  const std::function<void(UserDataSystem&, eng::DateTime)>& world) {
-    const bool written =
-        gametest::WriteWorldSave(folder, startUtc, [&world, &unseen](UserDataSystem& data, eng::DateTime now) {
+                                                  const std::function<void(UserDataSystem&, eng::DateTime)>& world,
+                                                  gametest::TutorialPictures& pictures) {
+    const std::string& language = pictures.Language();
+    const bool written = gametest::WriteWorldSave(
+        folder, startUtc, [&world, &unseen, &language](UserDataSystem& data, eng::DateTime now) {
             WorldSampleSave::Fill(data, now);
             if (world) {
                 world(data, now);
+            }
+            if (!language.empty()) {
+                data.Language = static_cast<int>(ConfigEnums::LanguageFromName(language));
             }
             data.Tutorial.clear();
             for (int k = 1; k <= 14; ++k) {
@@ -565,7 +583,11 @@ std::unique_ptr<gametest::GameHarness> BootPlayer(const std::filesystem::path& f
     options.dataFolder = folder;
     options.startUtc = startUtc;
     options.playTutorials = true;
+    if (!language.empty()) {
+        options.locale = language;
+    }
     auto game = std::make_unique<gametest::GameHarness>(options);
+    pictures.Attach(*game);
     if (!written || !game->Boot() || !game->StepUntil([&game] {
             const ::Loading* loading = game->Root().Loading();
             return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
@@ -581,12 +603,14 @@ std::unique_ptr<gametest::GameHarness> BootPlayer(const std::filesystem::path& f
 
 // Plays the running scenario `key` through and checks what every scenario owes its player: no step held,
 // the expected targets tapped, misses ignored, one event per step in order, the key saved once.
-void PlayAndCheck(gametest::GameHarness& game, int key, const Act& act, const std::vector<std::string>& taps) {
+void PlayAndCheck(gametest::GameHarness& game, int key, const Act& act, const std::vector<std::string>& taps,
+                  gametest::TutorialPictures& pictures) {
     TutorialSystem& tutorials = game.Root().TutorialSystem();
     ASSERT_TRUE(game.StepUntil([&tutorials, key] { return tutorials.IsActive(key); }, 600));
     const int steps = gametest::RunningMap(game)->scenarioSize;
     EXPECT_EQ(TimesSeen(game, key), 1) << "saved as it starts";
-    const Walk walk = PlayThrough(game, key, act);
+    pictures.SetPrefix("tutorial" + std::to_string(key) + "_");
+    const Walk walk = PlayThrough(game, key, act, pictures);
     EXPECT_EQ(walk.stuck, "");
     EXPECT_EQ(walk.taps, taps);
     EXPECT_TRUE(walk.missesIgnored);
@@ -603,16 +627,18 @@ void PlayAndCheck(gametest::GameHarness& game, int key, const Act& act, const st
 }
 
 TEST(TutorialScenariosTest, EachScenarioPlaysToItsEndThroughTapsInItsHoles) {
+    gametest::TutorialPictures pictures;
     for (const Scenario& c : Scenarios()) {
         SCOPED_TRACE(c.name);
         eng::TempDir folder;
         std::vector<int> unseen = c.alsoUnseen;
         unseen.push_back(c.key);
-        std::unique_ptr<gametest::GameHarness> player = BootPlayer(folder.Path(), c.startUtc, unseen, c.world);
+        std::unique_ptr<gametest::GameHarness> player =
+            BootPlayer(folder.Path(), c.startUtc, unseen, c.world, pictures);
         ASSERT_NE(player, nullptr);
         gametest::GameHarness& game = *player;
         c.start(game);
-        PlayAndCheck(game, c.key, c.act, c.taps);
+        PlayAndCheck(game, c.key, c.act, c.taps, pictures);
         if (c.after) {
             c.after(game);
         }
@@ -621,11 +647,14 @@ TEST(TutorialScenariosTest, EachScenarioPlaysToItsEndThroughTapsInItsHoles) {
 
 TEST(TutorialScenariosTest, AFacilitysPanelOffersItsManagerSlotAsATarget) {
     eng::TempDir folder;
-    std::unique_ptr<gametest::GameHarness> player =
-        BootPlayer(folder.Path(), gametest::HarnessOptions{}.startUtc, {}, [](UserDataSystem& data, eng::DateTime) {
+    gametest::TutorialPictures pictures;
+    std::unique_ptr<gametest::GameHarness> player = BootPlayer(
+        folder.Path(), gametest::HarnessOptions{}.startUtc, {},
+        [](UserDataSystem& data, eng::DateTime) {
             // The managers are open from chapter 7.
             SetChapter(data, 7);
-        });
+        },
+        pictures);
     ASSERT_NE(player, nullptr);
     gametest::GameHarness& game = *player;
     constexpr int kSawmill = 3;
@@ -646,17 +675,19 @@ TEST(TutorialScenariosTest, AFacilitysPanelOffersItsManagerSlotAsATarget) {
 TEST(TutorialScenariosTest, TheSeasonLeadsFromItsHudButtonIntoTheStageAndToItsFirstStepReward) {
     eng::TempDir folder;
     const eng::DateTime inSeason(2026, 6, 3, 10, 0, 0);
+    gametest::TutorialPictures pictures;
     std::unique_ptr<gametest::GameHarness> player = BootPlayer(
         folder.Path(), inSeason,
         {TutorialSystem::Tutorial_SeasonalOpen, TutorialSystem::Tutorial_SeasonalEnter,
          TutorialSystem::Tutorial_SeasonalStepReward},
-        [](UserDataSystem&, eng::DateTime now) { ASSERT_TRUE(SeasonSampleSave::Fill(*GameRoot::Instance(), now)); });
+        [](UserDataSystem&, eng::DateTime now) { ASSERT_TRUE(SeasonSampleSave::Fill(*GameRoot::Instance(), now)); },
+        pictures);
     ASSERT_NE(player, nullptr);
     gametest::GameHarness& game = *player;
     TutorialSystem& tutorials = game.Root().TutorialSystem();
 
     tutorials.StartTutorial(TutorialSystem::Tutorial_SeasonalOpen);
-    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalOpen, {}, {"tap 21"});
+    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalOpen, {}, {"tap 21"}, pictures);
     PopupSeasonalEntry* entry = OpenScreen<PopupSeasonalEntry>(game);
     ASSERT_NE(entry, nullptr);
 
@@ -672,7 +703,7 @@ TEST(TutorialScenariosTest, TheSeasonLeadsFromItsHudButtonIntoTheStageAndToItsFi
         game.Root().UISystem().ClosePopupAll();
         game.StepSeconds(0.5);
     }
-    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalEnter, {}, {});
+    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalEnter, {}, {}, pictures);
     EXPECT_FALSE(tutorials.IsActive(TutorialSystem::Tutorial_SeasonalStepReward));
 
     // The first step reward that can be taken brings its tutorial, which opens the rewards.
@@ -681,7 +712,7 @@ TEST(TutorialScenariosTest, TheSeasonLeadsFromItsHudButtonIntoTheStageAndToItsFi
         seasons.AddMilestoneScore(seasons.GetMilestoneScore() + eng::BigInteger(1000));
     }
     ASSERT_TRUE(seasons.HasReceivableStep());
-    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalStepReward, {}, {"tap 22"});
+    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalStepReward, {}, {"tap 22"}, pictures);
     EXPECT_NE(OpenScreen<PopupSeasonalReward>(game), nullptr);
     game.Root().UISystem().ClosePopupAll();
     game.StepSeconds(2);
@@ -695,18 +726,20 @@ TEST(TutorialScenariosTest, TheSeasonLeadsFromItsHudButtonIntoTheStageAndToItsFi
 // holds 30 upgrade points (the first level costs 40); the first stage pays 13.
 TEST(TutorialScenariosTest, TheSniperModesFirstWinLeadsToItsRifleUpgrade) {
     eng::TempDir folder;
-    std::unique_ptr<gametest::GameHarness> player =
-        BootPlayer(folder.Path(), gametest::HarnessOptions{}.startUtc,
-                   {TutorialSystem::Tutorial_SniperPlay, TutorialSystem::Tutorial_SniperUpgrade},
-                   [](UserDataSystem& data, eng::DateTime) {
-                       SetChapter(data, 2);
-                       data.CurMode->StageData.CurrencySlot(CID::Sniper_Upgrade).SetValue(eng::BigInteger(30));
-                   });
+    gametest::TutorialPictures pictures;
+    std::unique_ptr<gametest::GameHarness> player = BootPlayer(
+        folder.Path(), gametest::HarnessOptions{}.startUtc,
+        {TutorialSystem::Tutorial_SniperPlay, TutorialSystem::Tutorial_SniperUpgrade},
+        [](UserDataSystem& data, eng::DateTime) {
+            SetChapter(data, 2);
+            data.CurMode->StageData.CurrencySlot(CID::Sniper_Upgrade).SetValue(eng::BigInteger(30));
+        },
+        pictures);
     ASSERT_NE(player, nullptr);
     gametest::GameHarness& game = *player;
 
     ASSERT_TRUE(gametest::EnterSniperLobby(game));
-    PlayAndCheck(game, TutorialSystem::Tutorial_SniperPlay, {}, {"tap 25"});
+    PlayAndCheck(game, TutorialSystem::Tutorial_SniperPlay, {}, {"tap 25"}, pictures);
     InGameSniper* mode = gametest::SniperMode(game);
     ASSERT_NE(mode, nullptr);
     ASSERT_TRUE(game.StepUntil([mode] { return mode->State() == InGameSniper::E_SNIPER_STATE::BATTLE; }));
@@ -718,7 +751,7 @@ TEST(TutorialScenariosTest, TheSniperModesFirstWinLeadsToItsRifleUpgrade) {
     SniperSystem& sniper = game.Root().SniperSystem();
     const int rifle = sniper.GetEquipWeaponIdx();
     const int level = sniper.GetWeaponLevel(rifle);
-    PlayAndCheck(game, TutorialSystem::Tutorial_SniperUpgrade, {}, {"tap 26", "tap 27", "tap 28"});
+    PlayAndCheck(game, TutorialSystem::Tutorial_SniperUpgrade, {}, {"tap 26", "tap 27", "tap 28"}, pictures);
     EXPECT_EQ(sniper.GetWeaponLevel(rifle), level + 1);
     EXPECT_NE(OpenScreen<PageSniperMain>(game), nullptr);
 }
