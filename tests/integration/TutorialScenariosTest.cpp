@@ -55,6 +55,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -104,6 +105,8 @@ struct Walk {
     std::vector<std::string> unreachable;
     // Each step text that lay over its target or over a text of the screen the target is on.
     std::vector<std::string> covering;
+    // Each step whose text names its button otherwise than the button reads.
+    std::vector<std::string> misnamed;
     // Each step that showed the finger with nothing for it to point at.
     std::vector<std::string> strayFingers;
     // Why the walk stopped before the scenario's end, or empty.
@@ -185,6 +188,33 @@ void CheckTextClear(gametest::GameHarness& game, TutorialEntityClickWait& tap, W
     }
 }
 
+// A label of letters names its button; a count or a price does not.
+bool IsName(const std::string& label) {
+    int letters = 0;
+    for (const unsigned char c : label) {
+        // A UTF-8 sequence counts once, by its lead byte.
+        letters += std::isalpha(c) != 0 || c >= 0xC0 ? 1 : 0;
+    }
+    return letters >= 2;
+}
+
+// A step's text that points at a labelled button names it with the words on it, in the player's language.
+void CheckNamesItsButton(TutorialEntityClickWait& tap, Walk& walk) {
+    const eng::Text* hint = tap.textContext.Get();
+    eng::GameObject* target = tap.target.Get();
+    if (hint == nullptr || target == nullptr || !hint->gameObject()->activeInHierarchy()) {
+        return;
+    }
+    const std::string said = hint->PlainText();
+    for (eng::Text* label : target->GetComponentsInChildren<eng::Text>()) {
+        const std::string reads = label->PlainText();
+        if (label->gameObject()->activeInHierarchy() && IsName(reads) && said.find(reads) == std::string::npos) {
+            walk.misnamed.push_back("target " + std::to_string(static_cast<int>(tap.id)) + " says \"" + said +
+                                    "\" of \"" + reads + "\"");
+        }
+    }
+}
+
 // A step that points at nothing keeps the finger hidden.
 void CheckNoStrayFinger(TutorialMap& map, TutorialEntity& step, bool pointing, Walk& walk) {
     const eng::Transform* finger = map.transform()->Find("Click");
@@ -255,6 +285,7 @@ Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act, gametest:
             picture(*step, "_target" + std::to_string(ident));
             CheckReach(game, "target " + std::to_string(ident), tap->ClickAble, walk);
             CheckTextClear(game, *tap, walk);
+            CheckNamesItsButton(*tap, walk);
             TapTheHole(game, ref, tap->ClickAble, walk);
         } else if (auto* building = dynamic_cast<TutorialEntityFacilityClickWait*>(step)) {
             walk.taps.push_back("facility " + std::to_string(building->target));
@@ -616,6 +647,7 @@ void PlayAndCheck(gametest::GameHarness& game, int key, const Act& act, const st
     EXPECT_TRUE(walk.missesIgnored);
     EXPECT_EQ(walk.unreachable, std::vector<std::string>{});
     EXPECT_EQ(walk.covering, std::vector<std::string>{});
+    EXPECT_EQ(walk.misnamed, std::vector<std::string>{});
     EXPECT_EQ(walk.strayFingers, std::vector<std::string>{});
     EXPECT_FALSE(tutorials.IsActive(key));
     std::vector<int64_t> expected(static_cast<size_t>(steps));
@@ -626,8 +658,11 @@ void PlayAndCheck(gametest::GameHarness& game, int key, const Act& act, const st
     EXPECT_EQ(TimesSeen(game, key), 1);
 }
 
-TEST(TutorialScenariosTest, EachScenarioPlaysToItsEndThroughTapsInItsHoles) {
-    gametest::TutorialPictures pictures;
+// Each scenario in English and in the languages with the longest words.
+class TutorialScenariosInLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TutorialScenariosInLanguage, EachScenarioPlaysToItsEndThroughTapsInItsHoles) {
+    gametest::TutorialPictures pictures(GetParam());
     for (const Scenario& c : Scenarios()) {
         SCOPED_TRACE(c.name);
         eng::TempDir folder;
@@ -644,6 +679,9 @@ TEST(TutorialScenariosTest, EachScenarioPlaysToItsEndThroughTapsInItsHoles) {
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialScenariosInLanguage, ::testing::Values("en", "ru", "vi"),
+                         [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
 
 TEST(TutorialScenariosTest, AFacilitysPanelOffersItsManagerSlotAsATarget) {
     eng::TempDir folder;

@@ -501,8 +501,9 @@ def build_ui():
         bar("slider_Timer", (0, -16), (400, 30)),
         txt("text_SkipPrice", (0, -30), (200, 40), 26, INK, active=False),
     ], active=False)
+    # One line inside the button's face: two lines of a long language ran over its edges.
     complete = btn("btn_BuildComplete", "Common_Btn_Yellow", (0, -70), (300, 90), [
-        txt("text_Complete", (0, 0), (280, 80), 34, INK)], active=False)
+        txt("text_Complete", (0, 0), (280, 56), 34, INK, fit=20)], active=False)
     # One button: the time-skip popup it opens shows the gem price and the ad skip, so nothing is paid unseen.
     skip = btn("btn_BuildSkip", "Common_Btn_Blue", (0, -70), (280, 90), [
         img("Icon", "Atlas_UI_Dynamic/Dynamic_Icon_Time", (-80, 0), (56, 56)),

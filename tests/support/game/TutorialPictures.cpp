@@ -9,10 +9,18 @@
 #include <cstdio>
 #include <cstdlib>
 #include <system_error>
+#include <utility>
 
 namespace gametest {
 
-TutorialPictures::TutorialPictures() {
+TutorialPictures::TutorialPictures(std::string language) : language_(std::move(language)) {
+    const char* asked = std::getenv("PELLORIN_TUTORIAL_LANGUAGE");
+    const std::string wanted = asked != nullptr ? asked : "";
+    if (language_.empty()) {
+        language_ = wanted;
+    } else if (language_ != (wanted.empty() ? "en" : wanted)) {
+        return;
+    }
     const char* folder = std::getenv("PELLORIN_TUTORIAL_SCREENSHOTS");
     if (folder == nullptr || *folder == '\0') {
         return;
@@ -20,9 +28,6 @@ TutorialPictures::TutorialPictures() {
     folder_ = folder;
     std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
-    if (const char* language = std::getenv("PELLORIN_TUTORIAL_LANGUAGE"); language != nullptr) {
-        language_ = language;
-    }
     eng::SdlRenderer::Options options;
     options.mode = eng::SdlRenderer::Mode::Offscreen;
     if (const char* size = std::getenv("PELLORIN_TUTORIAL_SCREEN"); size != nullptr) {

@@ -19,13 +19,15 @@ class GameHarness;
 // picks the player's language and PELLORIN_TUTORIAL_SCREEN (WxH, 540x960 unless given) the window.
 class TutorialPictures {
 public:
-    TutorialPictures();
+    TutorialPictures() : TutorialPictures(std::string()) {}
+    // A walk in its own language: pictures only when it is the one asked for (en unless one is).
+    explicit TutorialPictures(std::string language);
     ~TutorialPictures();
     TutorialPictures(const TutorialPictures&) = delete;
     TutorialPictures& operator=(const TutorialPictures&) = delete;
 
     bool On() const { return renderer_ != nullptr; }
-    // The language asked for, empty when none was.
+    // The player's language, empty for the save's own.
     const std::string& Language() const { return language_; }
     // Draws the harness's frames from now on; call before Boot. Nothing when off.
     void Attach(GameHarness& game);
