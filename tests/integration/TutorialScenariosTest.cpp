@@ -44,6 +44,7 @@
 #include "game/world/InGameBaseStage.h"
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world_ui/InGameFloatingUI.h"
 #include "game/world_ui/UpgradeUI.h"
 #include "support/game/GameHarness.h"
 #include "support/game/MergeBoardReads.h"
@@ -158,6 +159,16 @@ void CheckTextClear(gametest::GameHarness& game, TutorialEntityClickWait& tap, W
     const std::string what = "text of target " + std::to_string(static_cast<int>(tap.id));
     if (Overlap(text, tap.ClickAble)) {
         walk.covering.push_back(what + " over its hole");
+    }
+    // A world panel's words read with the button the hole is on.
+    if (const auto* panel = target != nullptr ? target->GetComponentInParent<InGameFloatingUI>() : nullptr) {
+        for (eng::Text* label : panel->GetComponentsInChildren<eng::Text>()) {
+            eng::Rect r;
+            if (!Inside(label->gameObject(), target) && !label->text().empty() &&
+                tutorialsteps::ScreenRectOf(label->rectTransform(), r) && Overlap(text, r)) {
+                walk.covering.push_back(what + " over " + label->gameObject()->Name());
+            }
+        }
     }
     UIBase* screen = target != nullptr ? target->GetComponentInParent<UIBase>() : nullptr;
     UISystem& ui = game.Root().UISystem();

@@ -374,10 +374,12 @@ def hud_total():
     guide = node("parent_Guide", stretch(), None, [
         img("obj_BoostEff", HUD + "HUD_Icon_Boost", (0, -250), (90, 90), active=False),
         navi,
-        img("obj_TutorialGuide", HUD + "HUD_Icon_Hand", (0, 0), (140, 140), active=False,
-            extra=[{"type": "TweenScriptComponent", "AutoPlay": True, "OnEnablePlay": True, "LoopType": 2,
-                    "Tweens": [{"TweenType": 6, "isRelative": True, "Value": 24, "Duration": 0.45,
-                                "EaseType": 4}]}]),
+        # The hand bobs inside a holder that follows the row it points at, so neither undoes the other.
+        node("obj_TutorialGuide", rect((0, 0), (140, 140)), None, [
+            img("Hand", HUD + "HUD_Icon_Hand", (0, 0), (140, 140),
+                extra=[{"type": "TweenScriptComponent", "AutoPlay": True, "OnEnablePlay": True, "LoopType": 2,
+                        "Tweens": [{"TweenType": 6, "isRelative": True, "Value": 24, "Duration": 0.45,
+                                    "EaseType": 4}]}])], active=False),
     ])
     guide["children"][0]["transform"] = rect((0, -250), (90, 90), anchor=(0.5, 1))
     hud_fields = {
