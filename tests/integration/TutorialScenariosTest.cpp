@@ -3,6 +3,7 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "game/battle/BattleSystem.h"
@@ -186,6 +187,22 @@ void CheckTextClear(gametest::GameHarness& game, TutorialEntityClickWait& tap, W
     const eng::Canvas* dim = map != nullptr ? map->GetComponent<eng::Canvas>() : nullptr;
     if (dim == nullptr || dim->sortingOrder <= screen->SortingOrder()) {
         walk.covering.push_back(what + ": the dim under " + screen->Name());
+    }
+    // The hole lights the target alone: no other button of the screen shows through it.
+    for (eng::Button* other : screen->gameObject()->GetComponentsInChildren<eng::Button>()) {
+        eng::Rect r;
+        if (Inside(other->gameObject(), target) || Inside(target, other->gameObject()) ||
+            !tutorialsteps::ScreenRectOf(dynamic_cast<eng::RectTransform*>(other->transform()), r)) {
+            continue;
+        }
+        const float w = std::min(r.x + r.width, tap.ClickAble.x + tap.ClickAble.width) - std::max(r.x, tap.ClickAble.x);
+        const float h =
+            std::min(r.y + r.height, tap.ClickAble.y + tap.ClickAble.height) - std::max(r.y, tap.ClickAble.y);
+        // A sliver at the hole's rim is no second target.
+        if (w > 0.f && h > 0.f && w * h > 0.1f * r.width * r.height) {
+            walk.covering.push_back("hole of target " + std::to_string(static_cast<int>(tap.id)) + " over " +
+                                    other->gameObject()->Name());
+        }
     }
     for (eng::Text* label : screen->gameObject()->GetComponentsInChildren<eng::Text>()) {
         eng::Rect r;
