@@ -3,9 +3,6 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/PopupBattle.h"
 #include "game/battle/PopupBattleEntry.h"
@@ -45,8 +42,8 @@
 #include "game/world/InGameBaseStage.h"
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/ContentsOpenSystem.h"
-#include "game/world_ui/InGameFloatingUI.h"
 #include "game/world_ui/UpgradeUI.h"
+#include "integration/TutorialStepChecks.h"
 #include "support/game/GameHarness.h"
 #include "support/game/MergeBoardReads.h"
 #include "support/game/SniperPlay.h"
@@ -57,7 +54,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -67,6 +63,7 @@
 
 namespace {
 
+using tutorialwalk::Walk;
 using CID = ConfigEnums::CurrencyID;
 constexpr int kCreatures = 4;
 constexpr int kAltar = 5;
@@ -97,24 +94,6 @@ eng::Vector2 AwayFrom(gametest::GameHarness& game, const eng::Rect& area) {
     return best;
 }
 
-// What a player saw walking through one scenario.
-struct Walk {
-    // "tap N" for each highlighted target (its TutorialIdent), "facility N" for each highlighted building.
-    std::vector<std::string> taps;
-    // Every tap outside a hole left its step waiting.
-    bool missesIgnored = true;
-    // Each highlighted target that lay outside the window when its finger showed.
-    std::vector<std::string> unreachable;
-    // Each step text that lay over its target or over a text of the screen the target is on.
-    std::vector<std::string> covering;
-    // Each step whose text names its button otherwise than the button reads.
-    std::vector<std::string> misnamed;
-    // Each step that showed the finger with nothing for it to point at.
-    std::vector<std::string> strayFingers;
-    // Why the walk stopped before the scenario's end, or empty.
-    std::string stuck;
-};
-
 // What the player does for a step no tap passes (a build's wait): the game's time, a purchase, ...
 using Act = std::function<void(gametest::GameHarness&, TutorialEntity&)>;
 
@@ -129,117 +108,6 @@ void CheckReach(gametest::GameHarness& game, const std::string& what, const eng:
     const eng::Vector2 c = gametest::Centre(area);
     if (c.x < 0.f || c.y < 0.f || c.x > s.x || c.y > s.y) {
         walk.unreachable.push_back(what + " off screen");
-    }
-}
-
-bool Overlap(const eng::Rect& a, const eng::Rect& b) {
-    // A pixel's touch is no cover.
-    constexpr float kSlack = 1.f;
-    return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width && a.y + kSlack < b.y + b.height &&
-           b.y + kSlack < a.y + a.height;
-}
-
-bool Inside(const eng::GameObject* obj, const eng::GameObject* root) {
-    for (const eng::Transform* t = obj->transform(); t != nullptr; t = t->Parent()) {
-        if (t->gameObject() == root) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The step's text reads clear of its hole and of every text on the page or popup the target is on (its
-// title, its description, the names on its cards), the target's own label aside.
-void CheckTextClear(gametest::GameHarness& game, TutorialEntityClickWait& tap, Walk& walk) {
-    eng::RectTransform* tip = tap.rectText.Get();
-    eng::GameObject* target = tap.target.Get();
-    eng::Rect text;
-    if (tip == nullptr || !tip->gameObject()->activeInHierarchy() || !tutorialsteps::ScreenRectOf(tip, text)) {
-        return;
-    }
-    const std::string what = "text of target " + std::to_string(static_cast<int>(tap.id));
-    if (Overlap(text, tap.ClickAble)) {
-        walk.covering.push_back(what + " over its hole");
-    }
-    // A world panel's words read with the button the hole is on.
-    if (const auto* panel = target != nullptr ? target->GetComponentInParent<InGameFloatingUI>() : nullptr) {
-        for (eng::Text* label : panel->GetComponentsInChildren<eng::Text>()) {
-            eng::Rect r;
-            if (!Inside(label->gameObject(), target) && !label->text().empty() &&
-                tutorialsteps::ScreenRectOf(label->rectTransform(), r) && Overlap(text, r)) {
-                walk.covering.push_back(what + " over " + label->gameObject()->Name());
-            }
-        }
-    }
-    UIBase* screen = target != nullptr ? target->GetComponentInParent<UIBase>() : nullptr;
-    UISystem& ui = game.Root().UISystem();
-    bool layered = false;
-    for (const UIBaseType layer : {UIBaseType::Popup, UIBaseType::Page}) {
-        for (UIBase* open : ui.GetOpenScreens(layer)) {
-            layered = layered || open == screen;
-        }
-    }
-    if (!layered) {
-        return;
-    }
-    // The scenario's dim stands over the screen it points into.
-    const TutorialMap* map = gametest::RunningMap(game);
-    const eng::Canvas* dim = map != nullptr ? map->GetComponent<eng::Canvas>() : nullptr;
-    if (dim == nullptr || dim->sortingOrder <= screen->SortingOrder()) {
-        walk.covering.push_back(what + ": the dim under " + screen->Name());
-    }
-    // The hole lights the target alone: no other button of the screen shows through it.
-    for (eng::Button* other : screen->gameObject()->GetComponentsInChildren<eng::Button>()) {
-        eng::Rect r;
-        if (Inside(other->gameObject(), target) || Inside(target, other->gameObject()) ||
-            !tutorialsteps::ScreenRectOf(dynamic_cast<eng::RectTransform*>(other->transform()), r)) {
-            continue;
-        }
-        const float w = std::min(r.x + r.width, tap.ClickAble.x + tap.ClickAble.width) - std::max(r.x, tap.ClickAble.x);
-        const float h =
-            std::min(r.y + r.height, tap.ClickAble.y + tap.ClickAble.height) - std::max(r.y, tap.ClickAble.y);
-        // A sliver at the hole's rim is no second target.
-        if (w > 0.f && h > 0.f && w * h > 0.1f * r.width * r.height) {
-            walk.covering.push_back("hole of target " + std::to_string(static_cast<int>(tap.id)) + " over " +
-                                    other->gameObject()->Name());
-        }
-    }
-    for (eng::Text* label : screen->gameObject()->GetComponentsInChildren<eng::Text>()) {
-        eng::Rect r;
-        if (Inside(label->gameObject(), target) || label->text().empty() ||
-            !tutorialsteps::ScreenRectOf(label->rectTransform(), r)) {
-            continue;
-        }
-        if (Overlap(text, r)) {
-            walk.covering.push_back(what + " over " + label->gameObject()->Name());
-        }
-    }
-}
-
-// A label of letters names its button; a count or a price does not.
-bool IsName(const std::string& label) {
-    int letters = 0;
-    for (const unsigned char c : label) {
-        // A UTF-8 sequence counts once, by its lead byte.
-        letters += std::isalpha(c) != 0 || c >= 0xC0 ? 1 : 0;
-    }
-    return letters >= 2;
-}
-
-// A step's text that points at a labelled button names it with the words on it, in the player's language.
-void CheckNamesItsButton(TutorialEntityClickWait& tap, Walk& walk) {
-    const eng::Text* hint = tap.textContext.Get();
-    eng::GameObject* target = tap.target.Get();
-    if (hint == nullptr || target == nullptr || !hint->gameObject()->activeInHierarchy()) {
-        return;
-    }
-    const std::string said = hint->PlainText();
-    for (eng::Text* label : target->GetComponentsInChildren<eng::Text>()) {
-        const std::string reads = label->PlainText();
-        if (label->gameObject()->activeInHierarchy() && IsName(reads) && said.find(reads) == std::string::npos) {
-            walk.misnamed.push_back("target " + std::to_string(static_cast<int>(tap.id)) + " says \"" + said +
-                                    "\" of \"" + reads + "\"");
-        }
     }
 }
 
@@ -312,8 +180,8 @@ Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act, gametest:
             walk.taps.push_back("tap " + std::to_string(ident));
             picture(*step, "_target" + std::to_string(ident));
             CheckReach(game, "target " + std::to_string(ident), tap->ClickAble, walk);
-            CheckTextClear(game, *tap, walk);
-            CheckNamesItsButton(*tap, walk);
+            tutorialwalk::CheckTextClear(game, *tap, walk);
+            tutorialwalk::CheckNamesItsButton(*tap, walk);
             TapTheHole(game, ref, tap->ClickAble, walk);
         } else if (auto* building = dynamic_cast<TutorialEntityFacilityClickWait*>(step)) {
             walk.taps.push_back("facility " + std::to_string(building->target));
