@@ -11,6 +11,7 @@
 #include "game/managers/ManagerSystem.h"
 #include "support/game/BattleSetup.h"
 #include "support/game/GameHarness.h"
+#include "support/game/ShotSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,11 @@ TEST(BattleScreenshots, TheLineUpTheBannerTheSignatureEffectAndTheDamageNumbers)
     const std::filesystem::path out =
         folder != nullptr && *folder != '\0' ? std::filesystem::path(folder) : scratch.Path();
     gametest::GameHarness game;
-    eng::SdlRenderer::Options options;
-    options.mode = eng::SdlRenderer::Mode::Offscreen;
+    const eng::SdlRenderer::Options options = gametest::ShotRendererOptions();
     auto renderer = std::make_unique<eng::SdlRenderer>(options);
     game.Engine().Service<eng::RenderService>().SetRenderer(renderer.get());
     ASSERT_TRUE(gametest::BootWithTheDungeonBuilt(game));
+    gametest::UseShotLanguage(game);
     for (int m : {14, 1, 2}) {
         game.Root().ManagerSystem().GetManagerData(m)->Level = 4;
     }

@@ -9,6 +9,8 @@
 #include "game/merge/screens/PopupSpawnerShop.h"
 #include "integration/MergeScreensFixture.h"
 
+#include "support/game/ShotSettings.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -28,9 +30,7 @@ TEST_F(MergeScreenshotsTest, TheTabPageQuestsMissionItemShopAndStorageDraw) {
     eng::TempDir scratch;
     const char* keep = std::getenv("PELLORIN_MERGE_SCREENSHOTS");
     const std::filesystem::path out = keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : scratch.Path();
-    eng::SdlRenderer::Options options;
-    options.mode = eng::SdlRenderer::Mode::Offscreen;
-    renderer = std::make_unique<eng::SdlRenderer>(options);
+    renderer = std::make_unique<eng::SdlRenderer>(gametest::ShotRendererOptions());
     PlayAndEnter({.mergeLevel = 3,
                   .missionIdx = 3,
                   .cells = {{0, 1000001}, {1, kSpawner}, {2, kCreature}},
@@ -39,6 +39,7 @@ TEST_F(MergeScreenshotsTest, TheTabPageQuestsMissionItemShopAndStorageDraw) {
                   .questStep = 1,
                   .purse = {{CID::Emerald, 120}}});
     ClosePopups();
+    gametest::UseShotLanguage(*game);
     auto shot = [&](const std::string& name, const std::function<bool()>& open) {
         game->StepSeconds(1.0);
         EXPECT_TRUE(open()) << name;
@@ -89,12 +90,11 @@ TEST_F(MergeScreenshotsTest, TheBubbleTradeAndSpawnerShopPopupsDraw) {
     eng::TempDir scratch;
     const char* keep = std::getenv("PELLORIN_MERGE_SCREENSHOTS");
     const std::filesystem::path out = keep != nullptr && *keep != '\0' ? std::filesystem::path(keep) : scratch.Path();
-    eng::SdlRenderer::Options options;
-    options.mode = eng::SdlRenderer::Mode::Offscreen;
-    renderer = std::make_unique<eng::SdlRenderer>(options);
+    renderer = std::make_unique<eng::SdlRenderer>(gametest::ShotRendererOptions());
     PlayAndEnter(
         {.mergeLevel = 3, .cells = {{1, kCreature}, {5, 10101}}, .gems = 500, .questStep = 1, .bubbleTiles = {1}});
     ClosePopups();
+    gametest::UseShotLanguage(*game);
     auto shot = [&](const std::string& name, const std::function<bool()>& open) {
         game->StepSeconds(1.0);
         EXPECT_TRUE(open()) << name;

@@ -23,6 +23,7 @@
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/HUDTotal.h"
 #include "support/game/GameHarness.h"
+#include "support/game/ShotSettings.h"
 #include "support/game/WorldSample.h"
 
 #include <gtest/gtest.h>
@@ -50,8 +51,7 @@ TEST(SeasonalStageScreenshots, TheStageWithItsTouchPanelsBubblesAndTheAutomation
     options.dataFolder = data.Path();
     options.startUtc = start;
     gametest::GameHarness game(options);
-    eng::SdlRenderer::Options drawing;
-    drawing.mode = eng::SdlRenderer::Mode::Offscreen;
+    const eng::SdlRenderer::Options drawing = gametest::ShotRendererOptions();
     auto renderer = std::make_unique<eng::SdlRenderer>(drawing);
     game.Engine().Service<eng::RenderService>().SetRenderer(renderer.get());
     ASSERT_TRUE(game.Boot());
@@ -62,6 +62,7 @@ TEST(SeasonalStageScreenshots, TheStageWithItsTouchPanelsBubblesAndTheAutomation
     ASSERT_TRUE(game.StepUntil([&] { return ProjectUtility::GetIngameStage() != nullptr && coverDown(); }));
     UISystem& ui = game.Root().UISystem();
     ui.ClosePopupAll();
+    gametest::UseShotLanguage(game);
     ASSERT_TRUE(game.Tap(game.Root().HudTotal()->btn_Seasonal->gameObject()));
     ASSERT_TRUE(game.StepUntil([&ui] {
         auto* entry = ui.GetUI<PopupSeasonalEntry>();

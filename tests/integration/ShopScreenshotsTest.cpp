@@ -25,6 +25,7 @@
 #include "game/world_ui/ContentsOpenSystem.h"
 #include "game/world_ui/HUDTotal.h"
 #include "support/game/GameHarness.h"
+#include "support/game/ShotSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -43,8 +44,7 @@ TEST(ShopScreenshots, TheShopPagePackagePopupPiggyBankSubscriptionsAdFreeAndBann
     const std::filesystem::path out =
         folder != nullptr && *folder != '\0' ? std::filesystem::path(folder) : scratch.Path();
     gametest::GameHarness game;
-    eng::SdlRenderer::Options options;
-    options.mode = eng::SdlRenderer::Mode::Offscreen;
+    const eng::SdlRenderer::Options options = gametest::ShotRendererOptions();
     auto renderer = std::make_unique<eng::SdlRenderer>(options);
     game.Engine().Service<eng::RenderService>().SetRenderer(renderer.get());
     ASSERT_TRUE(game.Boot());
@@ -54,6 +54,7 @@ TEST(ShopScreenshots, TheShopPagePackagePopupPiggyBankSubscriptionsAdFreeAndBann
                !loading->gameObject()->activeSelf();
     }));
     game.Root().UISystem().ClosePopupAll();
+    gametest::UseShotLanguage(game);
     game.Data().CurMode->StageData.Missiondata.Chapter.SetValue(3);
     game.Root().ContentsOpenSystem().SetContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SHOP);
     game.Root().ContentsOpenSystem().SetContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_PIGGYBANK);

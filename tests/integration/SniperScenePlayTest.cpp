@@ -32,6 +32,7 @@
 #include "game/world_ui/ContentsOpenSystem.h"
 #include "game/world_ui/HUDTotal.h"
 #include "support/game/GameHarness.h"
+#include "support/game/ShotSettings.h"
 #include "support/game/SniperPlay.h"
 #include "support/game/WorldSample.h"
 
@@ -234,10 +235,9 @@ TEST_F(SniperScenePlayTest, ARefillAndADoublingPressedTwiceWhileTheAdRunsPayOnce
 class SniperScreenshotTest : public SniperScenePlayTest {
 protected:
     void SetUp() override {
-        eng::SdlRenderer::Options options;
-        options.mode = eng::SdlRenderer::Mode::Offscreen;
-        renderer = std::make_unique<eng::SdlRenderer>(options);
+        renderer = std::make_unique<eng::SdlRenderer>(gametest::ShotRendererOptions());
         Start(renderer.get());
+        gametest::UseShotLanguage(*game);
     }
     void TearDown() override {
         game.reset(); // before the renderer it draws with

@@ -3,8 +3,6 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "game/battle/BattleSystem.h"
 #include "game/battle/PopupBattle.h"
 #include "game/battle/PopupBattleEntry.h"
@@ -45,15 +43,18 @@
 #include "game/world/InGameSystem.h"
 #include "game/world_ui/ContentsOpenSystem.h"
 #include "game/world_ui/UpgradeUI.h"
+#include "integration/TutorialStepChecks.h"
 #include "support/game/GameHarness.h"
 #include "support/game/MergeBoardReads.h"
 #include "support/game/SniperPlay.h"
+#include "support/game/TutorialPictures.h"
 #include "support/game/TutorialReads.h"
 #include "support/game/WorldSample.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -62,6 +63,7 @@
 
 namespace {
 
+using tutorialwalk::Walk;
 using CID = ConfigEnums::CurrencyID;
 constexpr int kCreatures = 4;
 constexpr int kAltar = 5;
@@ -92,22 +94,6 @@ eng::Vector2 AwayFrom(gametest::GameHarness& game, const eng::Rect& area) {
     return best;
 }
 
-// What a player saw walking through one scenario.
-struct Walk {
-    // "tap N" for each highlighted target (its TutorialIdent), "facility N" for each highlighted building.
-    std::vector<std::string> taps;
-    // Every tap outside a hole left its step waiting.
-    bool missesIgnored = true;
-    // Each highlighted target that lay outside the window when its finger showed.
-    std::vector<std::string> unreachable;
-    // Each step text that lay over its target or over a text of the screen the target is on.
-    std::vector<std::string> covering;
-    // Each step that showed the finger with nothing for it to point at.
-    std::vector<std::string> strayFingers;
-    // Why the walk stopped before the scenario's end, or empty.
-    std::string stuck;
-};
-
 // What the player does for a step no tap passes (a build's wait): the game's time, a purchase, ...
 using Act = std::function<void(gametest::GameHarness&, TutorialEntity&)>;
 
@@ -122,64 +108,6 @@ void CheckReach(gametest::GameHarness& game, const std::string& what, const eng:
     const eng::Vector2 c = gametest::Centre(area);
     if (c.x < 0.f || c.y < 0.f || c.x > s.x || c.y > s.y) {
         walk.unreachable.push_back(what + " off screen");
-    }
-}
-
-bool Overlap(const eng::Rect& a, const eng::Rect& b) {
-    // A pixel's touch is no cover.
-    constexpr float kSlack = 1.f;
-    return a.x + kSlack < b.x + b.width && b.x + kSlack < a.x + a.width && a.y + kSlack < b.y + b.height &&
-           b.y + kSlack < a.y + a.height;
-}
-
-bool Inside(const eng::GameObject* obj, const eng::GameObject* root) {
-    for (const eng::Transform* t = obj->transform(); t != nullptr; t = t->Parent()) {
-        if (t->gameObject() == root) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// The step's text reads clear of its hole and of every text on the page or popup the target is on (its
-// title, its description, the names on its cards), the target's own label aside.
-void CheckTextClear(gametest::GameHarness& game, TutorialEntityClickWait& tap, Walk& walk) {
-    eng::RectTransform* tip = tap.rectText.Get();
-    eng::GameObject* target = tap.target.Get();
-    eng::Rect text;
-    if (tip == nullptr || !tip->gameObject()->activeInHierarchy() || !tutorialsteps::ScreenRectOf(tip, text)) {
-        return;
-    }
-    const std::string what = "text of target " + std::to_string(static_cast<int>(tap.id));
-    if (Overlap(text, tap.ClickAble)) {
-        walk.covering.push_back(what + " over its hole");
-    }
-    UIBase* screen = target != nullptr ? target->GetComponentInParent<UIBase>() : nullptr;
-    UISystem& ui = game.Root().UISystem();
-    bool layered = false;
-    for (const UIBaseType layer : {UIBaseType::Popup, UIBaseType::Page}) {
-        for (UIBase* open : ui.GetOpenScreens(layer)) {
-            layered = layered || open == screen;
-        }
-    }
-    if (!layered) {
-        return;
-    }
-    // The scenario's dim stands over the screen it points into.
-    const TutorialMap* map = gametest::RunningMap(game);
-    const eng::Canvas* dim = map != nullptr ? map->GetComponent<eng::Canvas>() : nullptr;
-    if (dim == nullptr || dim->sortingOrder <= screen->SortingOrder()) {
-        walk.covering.push_back(what + ": the dim under " + screen->Name());
-    }
-    for (eng::Text* label : screen->gameObject()->GetComponentsInChildren<eng::Text>()) {
-        eng::Rect r;
-        if (Inside(label->gameObject(), target) || label->text().empty() ||
-            !tutorialsteps::ScreenRectOf(label->rectTransform(), r)) {
-            continue;
-        }
-        if (Overlap(text, r)) {
-            walk.covering.push_back(what + " over " + label->gameObject()->Name());
-        }
     }
 }
 
@@ -202,8 +130,14 @@ void TapTheHole(gametest::GameHarness& game, const eng::Ref<TutorialEntity>& ste
 
 // Plays the running scenario to its end as a player: each line of dialogue tapped once its 0.7 s have
 // passed, each highlighted target tapped in its hole through the real input, the rest left to act.
-Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act) {
+Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act, gametest::TutorialPictures& pictures) {
     Walk walk;
+    int shown = 0;
+    auto picture = [&pictures, &shown](const TutorialEntity& step, const std::string& what) {
+        char order[8];
+        std::snprintf(order, sizeof order, "%02d_", ++shown);
+        pictures.Take(order + step.gameObject()->Name() + what);
+    };
     TutorialSystem& tutorials = game.Root().TutorialSystem();
     const TutorialEntity* handled = nullptr;
     int idle = 0;
@@ -226,6 +160,7 @@ Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act) {
             const size_t lines = talk->Conversations.size();
             for (size_t i = 0; i < lines; ++i) {
                 game.StepSeconds(0.75);
+                picture(*step, "_line" + std::to_string(i + 1));
                 CheckNoStrayFinger(*map, *step, talk->highlightClick.Get() != nullptr, walk);
                 gametest::TapAt(game, ScreenSize(game) * 0.5f);
             }
@@ -243,18 +178,22 @@ Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act) {
                 break;
             }
             walk.taps.push_back("tap " + std::to_string(ident));
+            picture(*step, "_target" + std::to_string(ident));
             CheckReach(game, "target " + std::to_string(ident), tap->ClickAble, walk);
-            CheckTextClear(game, *tap, walk);
+            tutorialwalk::CheckTextClear(game, *tap, walk);
+            tutorialwalk::CheckNamesItsButton(*tap, walk);
             TapTheHole(game, ref, tap->ClickAble, walk);
         } else if (auto* building = dynamic_cast<TutorialEntityFacilityClickWait*>(step)) {
             walk.taps.push_back("facility " + std::to_string(building->target));
             game.StepSeconds(0.5);
             if (ref.Get() != nullptr) {
+                picture(*step, "_facility" + std::to_string(building->target));
                 CheckReach(game, "facility " + std::to_string(building->target), building->ClickAble, walk);
                 TapTheHole(game, ref, building->ClickAble, walk);
             }
         } else {
             CheckNoStrayFinger(*map, *step, false, walk);
+            picture(*step, "");
             if (act) {
                 act(game, *step);
             }
@@ -544,14 +483,20 @@ int TimesSeen(gametest::GameHarness& game, int key) {
 
 // Boots a player whose world is the sample one changed by `world`, with every scenario seen but `unseen`,
 // on the idle world with the start-up popups closed.
+// The pictures, when on, draw its frames in their language; they must outlive the player.
 std::unique_ptr<gametest::GameHarness> BootPlayer(const std::filesystem::path& folder, eng::DateTime startUtc,
                                                   const std::vector<int>& unseen,
-                                                  const std::function<void(UserDataSystem&, eng::DateTime)>& world) {
-    const bool written =
-        gametest::WriteWorldSave(folder, startUtc, [&world, &unseen](UserDataSystem& data, eng::DateTime now) {
+                                                  const std::function<void(UserDataSystem&, eng::DateTime)>& world,
+                                                  gametest::TutorialPictures& pictures) {
+    const std::string& language = pictures.Language();
+    const bool written = gametest::WriteWorldSave(
+        folder, startUtc, [&world, &unseen, &language](UserDataSystem& data, eng::DateTime now) {
             WorldSampleSave::Fill(data, now);
             if (world) {
                 world(data, now);
+            }
+            if (!language.empty()) {
+                data.Language = static_cast<int>(ConfigEnums::LanguageFromName(language));
             }
             data.Tutorial.clear();
             for (int k = 1; k <= 14; ++k) {
@@ -565,7 +510,11 @@ std::unique_ptr<gametest::GameHarness> BootPlayer(const std::filesystem::path& f
     options.dataFolder = folder;
     options.startUtc = startUtc;
     options.playTutorials = true;
+    if (!language.empty()) {
+        options.locale = language;
+    }
     auto game = std::make_unique<gametest::GameHarness>(options);
+    pictures.Attach(*game);
     if (!written || !game->Boot() || !game->StepUntil([&game] {
             const ::Loading* loading = game->Root().Loading();
             return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
@@ -581,17 +530,20 @@ std::unique_ptr<gametest::GameHarness> BootPlayer(const std::filesystem::path& f
 
 // Plays the running scenario `key` through and checks what every scenario owes its player: no step held,
 // the expected targets tapped, misses ignored, one event per step in order, the key saved once.
-void PlayAndCheck(gametest::GameHarness& game, int key, const Act& act, const std::vector<std::string>& taps) {
+void PlayAndCheck(gametest::GameHarness& game, int key, const Act& act, const std::vector<std::string>& taps,
+                  gametest::TutorialPictures& pictures) {
     TutorialSystem& tutorials = game.Root().TutorialSystem();
     ASSERT_TRUE(game.StepUntil([&tutorials, key] { return tutorials.IsActive(key); }, 600));
     const int steps = gametest::RunningMap(game)->scenarioSize;
     EXPECT_EQ(TimesSeen(game, key), 1) << "saved as it starts";
-    const Walk walk = PlayThrough(game, key, act);
+    pictures.SetPrefix("tutorial" + std::to_string(key) + "_");
+    const Walk walk = PlayThrough(game, key, act, pictures);
     EXPECT_EQ(walk.stuck, "");
     EXPECT_EQ(walk.taps, taps);
     EXPECT_TRUE(walk.missesIgnored);
     EXPECT_EQ(walk.unreachable, std::vector<std::string>{});
     EXPECT_EQ(walk.covering, std::vector<std::string>{});
+    EXPECT_EQ(walk.misnamed, std::vector<std::string>{});
     EXPECT_EQ(walk.strayFingers, std::vector<std::string>{});
     EXPECT_FALSE(tutorials.IsActive(key));
     std::vector<int64_t> expected(static_cast<size_t>(steps));
@@ -602,30 +554,41 @@ void PlayAndCheck(gametest::GameHarness& game, int key, const Act& act, const st
     EXPECT_EQ(TimesSeen(game, key), 1);
 }
 
-TEST(TutorialScenariosTest, EachScenarioPlaysToItsEndThroughTapsInItsHoles) {
+// Each scenario in English and in the languages with the longest words.
+class TutorialScenariosInLanguage : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TutorialScenariosInLanguage, EachScenarioPlaysToItsEndThroughTapsInItsHoles) {
+    gametest::TutorialPictures pictures(GetParam());
     for (const Scenario& c : Scenarios()) {
         SCOPED_TRACE(c.name);
         eng::TempDir folder;
         std::vector<int> unseen = c.alsoUnseen;
         unseen.push_back(c.key);
-        std::unique_ptr<gametest::GameHarness> player = BootPlayer(folder.Path(), c.startUtc, unseen, c.world);
+        std::unique_ptr<gametest::GameHarness> player =
+            BootPlayer(folder.Path(), c.startUtc, unseen, c.world, pictures);
         ASSERT_NE(player, nullptr);
         gametest::GameHarness& game = *player;
         c.start(game);
-        PlayAndCheck(game, c.key, c.act, c.taps);
+        PlayAndCheck(game, c.key, c.act, c.taps, pictures);
         if (c.after) {
             c.after(game);
         }
     }
 }
 
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialScenariosInLanguage, ::testing::Values("en", "ru", "vi"),
+                         [](const ::testing::TestParamInfo<const char*>& param) { return std::string(param.param); });
+
 TEST(TutorialScenariosTest, AFacilitysPanelOffersItsManagerSlotAsATarget) {
     eng::TempDir folder;
-    std::unique_ptr<gametest::GameHarness> player =
-        BootPlayer(folder.Path(), gametest::HarnessOptions{}.startUtc, {}, [](UserDataSystem& data, eng::DateTime) {
+    gametest::TutorialPictures pictures;
+    std::unique_ptr<gametest::GameHarness> player = BootPlayer(
+        folder.Path(), gametest::HarnessOptions{}.startUtc, {},
+        [](UserDataSystem& data, eng::DateTime) {
             // The managers are open from chapter 7.
             SetChapter(data, 7);
-        });
+        },
+        pictures);
     ASSERT_NE(player, nullptr);
     gametest::GameHarness& game = *player;
     constexpr int kSawmill = 3;
@@ -646,17 +609,19 @@ TEST(TutorialScenariosTest, AFacilitysPanelOffersItsManagerSlotAsATarget) {
 TEST(TutorialScenariosTest, TheSeasonLeadsFromItsHudButtonIntoTheStageAndToItsFirstStepReward) {
     eng::TempDir folder;
     const eng::DateTime inSeason(2026, 6, 3, 10, 0, 0);
+    gametest::TutorialPictures pictures;
     std::unique_ptr<gametest::GameHarness> player = BootPlayer(
         folder.Path(), inSeason,
         {TutorialSystem::Tutorial_SeasonalOpen, TutorialSystem::Tutorial_SeasonalEnter,
          TutorialSystem::Tutorial_SeasonalStepReward},
-        [](UserDataSystem&, eng::DateTime now) { ASSERT_TRUE(SeasonSampleSave::Fill(*GameRoot::Instance(), now)); });
+        [](UserDataSystem&, eng::DateTime now) { ASSERT_TRUE(SeasonSampleSave::Fill(*GameRoot::Instance(), now)); },
+        pictures);
     ASSERT_NE(player, nullptr);
     gametest::GameHarness& game = *player;
     TutorialSystem& tutorials = game.Root().TutorialSystem();
 
     tutorials.StartTutorial(TutorialSystem::Tutorial_SeasonalOpen);
-    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalOpen, {}, {"tap 21"});
+    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalOpen, {}, {"tap 21"}, pictures);
     PopupSeasonalEntry* entry = OpenScreen<PopupSeasonalEntry>(game);
     ASSERT_NE(entry, nullptr);
 
@@ -672,7 +637,7 @@ TEST(TutorialScenariosTest, TheSeasonLeadsFromItsHudButtonIntoTheStageAndToItsFi
         game.Root().UISystem().ClosePopupAll();
         game.StepSeconds(0.5);
     }
-    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalEnter, {}, {});
+    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalEnter, {}, {}, pictures);
     EXPECT_FALSE(tutorials.IsActive(TutorialSystem::Tutorial_SeasonalStepReward));
 
     // The first step reward that can be taken brings its tutorial, which opens the rewards.
@@ -681,7 +646,7 @@ TEST(TutorialScenariosTest, TheSeasonLeadsFromItsHudButtonIntoTheStageAndToItsFi
         seasons.AddMilestoneScore(seasons.GetMilestoneScore() + eng::BigInteger(1000));
     }
     ASSERT_TRUE(seasons.HasReceivableStep());
-    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalStepReward, {}, {"tap 22"});
+    PlayAndCheck(game, TutorialSystem::Tutorial_SeasonalStepReward, {}, {"tap 22"}, pictures);
     EXPECT_NE(OpenScreen<PopupSeasonalReward>(game), nullptr);
     game.Root().UISystem().ClosePopupAll();
     game.StepSeconds(2);
@@ -695,18 +660,20 @@ TEST(TutorialScenariosTest, TheSeasonLeadsFromItsHudButtonIntoTheStageAndToItsFi
 // holds 30 upgrade points (the first level costs 40); the first stage pays 13.
 TEST(TutorialScenariosTest, TheSniperModesFirstWinLeadsToItsRifleUpgrade) {
     eng::TempDir folder;
-    std::unique_ptr<gametest::GameHarness> player =
-        BootPlayer(folder.Path(), gametest::HarnessOptions{}.startUtc,
-                   {TutorialSystem::Tutorial_SniperPlay, TutorialSystem::Tutorial_SniperUpgrade},
-                   [](UserDataSystem& data, eng::DateTime) {
-                       SetChapter(data, 2);
-                       data.CurMode->StageData.CurrencySlot(CID::Sniper_Upgrade).SetValue(eng::BigInteger(30));
-                   });
+    gametest::TutorialPictures pictures;
+    std::unique_ptr<gametest::GameHarness> player = BootPlayer(
+        folder.Path(), gametest::HarnessOptions{}.startUtc,
+        {TutorialSystem::Tutorial_SniperPlay, TutorialSystem::Tutorial_SniperUpgrade},
+        [](UserDataSystem& data, eng::DateTime) {
+            SetChapter(data, 2);
+            data.CurMode->StageData.CurrencySlot(CID::Sniper_Upgrade).SetValue(eng::BigInteger(30));
+        },
+        pictures);
     ASSERT_NE(player, nullptr);
     gametest::GameHarness& game = *player;
 
     ASSERT_TRUE(gametest::EnterSniperLobby(game));
-    PlayAndCheck(game, TutorialSystem::Tutorial_SniperPlay, {}, {"tap 25"});
+    PlayAndCheck(game, TutorialSystem::Tutorial_SniperPlay, {}, {"tap 25"}, pictures);
     InGameSniper* mode = gametest::SniperMode(game);
     ASSERT_NE(mode, nullptr);
     ASSERT_TRUE(game.StepUntil([mode] { return mode->State() == InGameSniper::E_SNIPER_STATE::BATTLE; }));
@@ -718,7 +685,7 @@ TEST(TutorialScenariosTest, TheSniperModesFirstWinLeadsToItsRifleUpgrade) {
     SniperSystem& sniper = game.Root().SniperSystem();
     const int rifle = sniper.GetEquipWeaponIdx();
     const int level = sniper.GetWeaponLevel(rifle);
-    PlayAndCheck(game, TutorialSystem::Tutorial_SniperUpgrade, {}, {"tap 26", "tap 27", "tap 28"});
+    PlayAndCheck(game, TutorialSystem::Tutorial_SniperUpgrade, {}, {"tap 26", "tap 27", "tap 28"}, pictures);
     EXPECT_EQ(sniper.GetWeaponLevel(rifle), level + 1);
     EXPECT_NE(OpenScreen<PageSniperMain>(game), nullptr);
 }

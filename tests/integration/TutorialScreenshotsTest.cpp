@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -32,9 +33,19 @@ TEST(TutorialScreenshots, TheFirstPlaysDialogueAndTheHoleOverTheGate) {
         folder != nullptr && *folder != '\0' ? std::filesystem::path(folder) : scratch.Path();
     gametest::HarnessOptions o;
     o.playTutorials = true;
+    // A new player's language is the device's: PELLORIN_TUTORIAL_LANGUAGE, and PELLORIN_TUTORIAL_SCREEN the window.
+    if (const char* language = std::getenv("PELLORIN_TUTORIAL_LANGUAGE"); language != nullptr && *language != '\0') {
+        o.locale = language;
+    }
     gametest::GameHarness game(o);
     eng::SdlRenderer::Options options;
     options.mode = eng::SdlRenderer::Mode::Offscreen;
+    if (const char* size = std::getenv("PELLORIN_TUTORIAL_SCREEN"); size != nullptr) {
+        int w = 0, h = 0;
+        if (std::sscanf(size, "%dx%d", &w, &h) == 2 && w > 0 && h > 0) {
+            options.size = {w, h};
+        }
+    }
     auto renderer = std::make_unique<eng::SdlRenderer>(options);
     game.Engine().Service<eng::RenderService>().SetRenderer(renderer.get());
     ASSERT_TRUE(game.Boot());

@@ -379,9 +379,10 @@ def hud():
                 ui("Label", rect((0, 40), (400, 50)), text(34, "#FFFFFF", True, "str_sniper_reload")),
                 slider("slider_Reload", (0, -10), (400, 30), "Common_Progress_Fill_Green", at + "Reload/slider_Reload"),
             ], active=False),
-            ui("PlayerHP", rect((0, 90), (640, 64), (0.5, 0)), [image(color="#2A2136C0")], [
-                slider("slider_PlayerHPEff", (0, 0), (600, 36), "Common_Progress_Fill_Yellow", at + "PlayerHP/slider_PlayerHPEff"),
-                slider("slider_PlayerHP", (0, 0), (600, 36), "Common_Progress_Fill_Green", at + "PlayerHP/slider_PlayerHP"),
+            # Left of the aim button's label, which it covered in the longer languages.
+            ui("PlayerHP", rect((-60, 90), (560, 64), (0.5, 0)), [image(color="#2A2136C0")], [
+                slider("slider_PlayerHPEff", (0, 0), (520, 36), "Common_Progress_Fill_Yellow", at + "PlayerHP/slider_PlayerHPEff"),
+                slider("slider_PlayerHP", (0, 0), (520, 36), "Common_Progress_Fill_Green", at + "PlayerHP/slider_PlayerHP"),
             ]),
             ui("Enemy", rect((0, -90), (360, 90), (0.5, 1)), [image(color="#2A2136C0")], [
                 ui("Icon", rect((-120, 0), (64, 64)), [image("Atlas_UI_Sniper/Sniper_Icon_Enemy")]),

@@ -311,7 +311,8 @@ def scenarios():
     s.tap("BattleManagerList", "str_tuto_6_4")
     s.focus("BattlePowerInfo")
     s.talk("str_tuto_6_5", lock=False)
-    s.tap("BattleStartBtn", "str_tuto_6_6")
+    # Narrow: the managers button stands close beside it.
+    s.tap("BattleStartBtn", "str_tuto_6_6", pad=(1.1, 1.3))
     s.talk("str_tuto_6_7", lock=False)
     out.append(s)
 

@@ -40,11 +40,13 @@ TEXTS = {
     "str_tuto_2_1": ("생물 우리에 온 걸 환영해요!", "Welcome to the creatures' den!", "生き物小屋へようこそ！",
                      "¡Bienvenido a la guarida de las criaturas!", "Добро пожаловать в логово существ!", "Chào mừng đến hang sinh vật!"),
     # altar
-    "str_tuto_3_1": ("제단을 누르세요", "Tap the Altar", "祭壇をタップ", "Toca el Altar", "Нажмите на Алтарь", "Chạm vào Bàn thờ"),
+    # The first step points at the Altar's own Build button.
+    "str_tuto_3_1": ("건설을 누르세요", "Tap Build", "建設をタップ", "Toca Construir", "Нажмите «Построить»", "Chạm Xây dựng"),
     "str_tuto_3_2": ("건설을 누르세요", "Tap Build", "建設をタップ", "Toca Construir", "Нажмите «Построить»", "Chạm Xây dựng"),
     "str_tuto_3_3": ("건설 완료를 누르세요", "Tap Finish building", "建設完了をタップ", "Toca Terminar obra",
                      "Нажмите «Завершить стройку»", "Chạm Hoàn tất xây dựng"),
-    "str_tuto_3_4": ("제물을 바치세요", "Make an offering", "捧げ物をしましょう", "Haz una ofrenda", "Сделайте подношение", "Dâng lễ vật"),
+    "str_tuto_3_4": ("제물을 누르세요", "Tap Sacrifice", "生贄をタップ", "Toca Sacrificar", "Нажмите «Подношение»",
+                     "Chạm Hiến tế"),
     # managers
     "str_tuto_4_1": ("매니저를 고용할 수 있게 되었어요!", "Managers can be hired now!", "マネージャーを雇えるようになりました！",
                      "¡Ya puedes contratar gerentes!", "Теперь можно нанимать управляющих!", "Giờ đã có thể thuê quản lý!"),
@@ -110,15 +112,16 @@ TEXTS = {
                       "Giữ nút ngắm để phóng to."),
     "str_tuto_13_1": ("무기를 강화해 더 강해지세요!", "Upgrade your weapon to grow stronger!", "武器を強化して強くなりましょう！",
                       "¡Mejora tu arma para ser más fuerte!", "Улучшите оружие, чтобы стать сильнее!", "Nâng cấp vũ khí để mạnh hơn!"),
-    "str_tuto_13_2": ("로비로 돌아가세요", "Go back to the lobby", "ロビーに戻りましょう", "Vuelve al vestíbulo",
-                      "Вернитесь в лобби", "Quay lại sảnh"),
-    "str_tuto_13_3": ("무기 탭을 누르세요", "Tap the weapon tab", "武器タブをタップ", "Toca la pestaña de armas",
-                      "Нажмите вкладку оружия", "Chạm thẻ vũ khí"),
+    "str_tuto_13_2": ("로비로 버튼을 누르세요", "Tap To lobby", "ロビーへをタップ", "Toca Al vestíbulo",
+                      "Нажмите «В лобби»", "Chạm Về sảnh"),
+    "str_tuto_13_3": ("무기 탭을 누르세요", "Tap the Weapons tab", "武器タブをタップ", "Toca la pestaña Armas",
+                      "Нажмите вкладку «Оружие»", "Chạm thẻ Vũ khí"),
     "str_tuto_13_4": ("강화를 누르세요", "Tap Level up", "強化をタップ", "Toca Mejorar", "Нажмите «Улучшить»", "Chạm Nâng cấp"),
     # dungeon build
     "str_tuto_14_1": ("이제 던전을 지을 수 있어요!", "The Dungeon can be built now!", "ダンジョンが建てられるようになりました！",
                       "¡Ya se puede construir la Mazmorra!", "Теперь можно построить Подземелье!", "Giờ đã có thể xây Hầm ngục!"),
-    "str_tuto_14_2": ("잠금 해제를 누르세요", "Tap Unlock", "解放をタップ", "Toca Desbloquear", "Нажмите «Открыть»", "Chạm Mở khóa"),
+    # The Dungeon's lock button reads Build.
+    "str_tuto_14_2": ("건설을 누르세요", "Tap Build", "建設をタップ", "Toca Construir", "Нажмите «Построить»", "Chạm Xây dựng"),
     # shared
     "str_tuto_skip": ("건너뛰기", "Skip", "スキップ", "Saltar", "Пропустить", "Bỏ qua"),
 }

@@ -376,10 +376,12 @@ def hud_total():
     guide = node("parent_Guide", stretch(), None, [
         img("obj_BoostEff", HUD + "HUD_Icon_Boost", (0, -250), (90, 90), active=False),
         navi,
-        img("obj_TutorialGuide", HUD + "HUD_Icon_Hand", (0, 0), (140, 140), active=False,
-            extra=[{"type": "TweenScriptComponent", "AutoPlay": True, "OnEnablePlay": True, "LoopType": 2,
-                    "Tweens": [{"TweenType": 6, "isRelative": True, "Value": 24, "Duration": 0.45,
-                                "EaseType": 4}]}]),
+        # The hand bobs inside a holder that follows the row it points at, so neither undoes the other.
+        node("obj_TutorialGuide", rect((0, 0), (140, 140)), None, [
+            img("Hand", HUD + "HUD_Icon_Hand", (0, 0), (140, 140),
+                extra=[{"type": "TweenScriptComponent", "AutoPlay": True, "OnEnablePlay": True, "LoopType": 2,
+                        "Tweens": [{"TweenType": 6, "isRelative": True, "Value": 24, "Duration": 0.45,
+                                    "EaseType": 4}]}])], active=False),
     ])
     guide["children"][0]["transform"] = rect((0, -250), (90, 90), anchor=(0.5, 1))
     hud_fields = {
@@ -503,8 +505,9 @@ def build_ui():
         bar("slider_Timer", (0, -16), (400, 30)),
         txt("text_SkipPrice", (0, -30), (200, 40), 26, INK, active=False),
     ], active=False)
+    # One line inside the button's face: two lines of a long language ran over its edges.
     complete = btn("btn_BuildComplete", "Common_Btn_Yellow", (0, -70), (300, 90), [
-        txt("text_Complete", (0, 0), (280, 80), 34, INK)], active=False)
+        txt("text_Complete", (0, 0), (280, 56), 34, INK, fit=20)], active=False)
     # One button: the time-skip popup it opens shows the gem price and the ad skip, so nothing is paid unseen.
     skip = btn("btn_BuildSkip", "Common_Btn_Blue", (0, -70), (280, 90), [
         img("Icon", "Atlas_UI_Dynamic/Dynamic_Icon_Time", (-80, 0), (56, 56)),

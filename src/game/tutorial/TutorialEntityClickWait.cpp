@@ -25,6 +25,7 @@
 #include "game/world/Facility_BaseLink.h"
 #include "game/world/InGameBaseStage.h"
 #include "game/world/InGameMode.h"
+#include "game/world_ui/InGameFloatingUI.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,6 +134,27 @@ void KeepOnScreen(eng::RectTransform* rect) {
     const eng::Rect local = rect->rect();
     const eng::Vector2 at = rect->anchoredPosition();
     rect->SetAnchoredPosition({at.x + dx * local.width / r.width, at.y + dy * local.height / r.height});
+}
+
+// A world panel's words (its name, its description) belong with the button the hole is on: the hint keeps clear
+// of them as it does of the hole.
+eng::Rect WithPanelWords(const eng::GameObject* target, const eng::Rect& hole) {
+    const InGameFloatingUI* panel = target != nullptr ? target->GetComponentInParent<InGameFloatingUI>() : nullptr;
+    if (panel == nullptr) {
+        return hole;
+    }
+    float xMin = hole.x, yMin = hole.y, xMax = hole.x + hole.width, yMax = hole.y + hole.height;
+    for (eng::Text* words : panel->GetComponentsInChildren<eng::Text>()) {
+        eng::Rect r;
+        if (words->text().empty() || !tutorialsteps::ScreenRectOf(words->rectTransform(), r)) {
+            continue;
+        }
+        xMin = std::min(xMin, r.x);
+        yMin = std::min(yMin, r.y);
+        xMax = std::max(xMax, r.x + r.width);
+        yMax = std::max(yMax, r.y + r.height);
+    }
+    return eng::Rect::MinMaxRect(xMin, yMin, xMax, yMax);
 }
 
 // The hint reads beside the hole, never over it: `gap` units above it, or below it for a negative gap,
@@ -266,7 +288,7 @@ bool TutorialEntityClickWait::SetTarget() {
                 r->SetPosition(anchorAt);
             }
             if (hasArea_ && !checkUI) {
-                ClearOfHole(r, ClickAble, textYAddPos);
+                ClearOfHole(r, WithPanelWords(t, ClickAble), textYAddPos);
             } else {
                 // The hint sits above the point, clear of the finger.
                 const eng::Vector2 at = r->anchoredPosition();

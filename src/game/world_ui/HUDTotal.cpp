@@ -356,9 +356,35 @@ void HUDTotal::ShowTutorialGuide(bool isShow, eng::Vector3 position) {
     if (guide == nullptr) {
         return;
     }
+    tutorialGuideRow_ = nullptr;
     panel::SetActive(guide, isShow);
     if (isShow) {
         guide->transform()->SetPosition({position.x, position.y, 0.f});
+    }
+}
+
+void HUDTotal::ShowTutorialGuideOver(eng::Transform* row) {
+    if (row == nullptr) {
+        ShowTutorialGuide(false, {});
+        return;
+    }
+    ShowTutorialGuide(true, row->Position());
+    tutorialGuideRow_ = row;
+}
+
+void HUDTotal::FollowTutorialGuide() {
+    eng::GameObject* guide = obj_TutorialGuide.Get();
+    if (guide == nullptr || tutorialGuideRow_.Get() == nullptr) {
+        return;
+    }
+    const eng::Transform* row = tutorialGuideRow_.Get();
+    // A pointer over a hidden row points at nothing.
+    const bool shown = row->gameObject()->activeInHierarchy();
+    panel::SetActive(guide, shown);
+    const eng::Vector3 at = row->Position();
+    const eng::Vector3 now = guide->transform()->Position();
+    if (shown && (now.x != at.x || now.y != at.y)) {
+        guide->transform()->SetPosition({at.x, at.y, 0.f});
     }
 }
 
@@ -595,6 +621,7 @@ void HUDTotal::LateUpdate() {
         RedrawSeasonalTime();
     }
     RefreshScreenAreas();
+    FollowTutorialGuide();
 }
 
 namespace {

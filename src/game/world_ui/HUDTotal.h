@@ -90,6 +90,8 @@ public:
     // Where the icon of the currency's common HUD label is; the origin when none is registered.
     eng::Vector3 GetHUDWorldPos(ConfigEnums::CurrencyID type) const;
     void ShowTutorialGuide(bool isShow, eng::Vector3 position);
+    // Shows the pointer over a row and keeps it there while the row moves; hidden while the row is.
+    void ShowTutorialGuideOver(eng::Transform* row);
     void ShowTaskMission(bool isShow);
     // Refills the task rows from the offer (or, with isRedrawValue, only their progress) and the red dot.
     void RedrawTaskMission(bool isRedrawValue);
@@ -157,6 +159,9 @@ private:
     void RedrawFollowerNaviArrow(eng::Vector3 target);
 
     void RefreshScreenAreas();
+    void FollowTutorialGuide();
+
+    eng::Ref<eng::Transform> tutorialGuideRow_;
 
     std::map<std::string, eng::CompositeDisposable> dic_Disposables;
     // What the areas were made from: per shown widget its place, world stamp and size (the window's size

@@ -242,7 +242,7 @@ void HudChapterMission::RefreshChapterMissionGuide() {
     if (auto* parent = dynamic_cast<eng::RectTransform*>(first->transform()->Parent())) {
         eng::LayoutRebuilder::ForceRebuildLayoutImmediate(parent);
     }
-    hud->ShowTutorialGuide(true, first->transform()->Position());
+    hud->ShowTutorialGuideOver(first->transform());
     InGameBase* world = ProjectUtility::GetIngameBase();
     if (InGameLord* lord = world != nullptr ? world->GetLord() : nullptr) {
         lord->ShowSpeechBubble("str_tutorial_1_10");

@@ -217,6 +217,30 @@ TEST_F(ChapterStripTest, TheFirstTimeGuidePointsAtTheFirstRowUntilARowIsTouched)
     EXPECT_FALSE(hand->activeSelf());
 }
 
+// The rows move (the HUD's parts slide as screens and tutorials come and go): the pointer goes with the first
+// one, and hides while it is hidden rather than point at nothing.
+TEST_F(ChapterStripTest, TheGuideKeepsToTheFirstRowWhereverItGoes) {
+    game->Root().TutorialSystem().TutoClear(1);
+    Strip().RefreshChapterMissionGuide();
+    const eng::GameObject* hand = game->Root().HudTotal()->obj_TutorialGuide.Get();
+    ASSERT_TRUE(hand->activeInHierarchy());
+    const eng::Transform& row = *Strip().list_MissionItems[0]->transform();
+    auto* list = dynamic_cast<eng::RectTransform*>(Strip().obj_MissionList->transform());
+    ASSERT_NE(list, nullptr);
+    list->SetAnchoredPosition(list->anchoredPosition() + eng::Vector2{0.f, 400.f});
+    game->StepSeconds(0.5);
+    EXPECT_TRUE(hand->activeInHierarchy());
+    EXPECT_EQ(hand->transform()->Position().x, row.Position().x);
+    EXPECT_EQ(hand->transform()->Position().y, row.Position().y);
+    Strip().obj_MissionList->SetActive(false);
+    game->Step();
+    EXPECT_FALSE(hand->activeInHierarchy());
+    Strip().obj_MissionList->SetActive(true);
+    game->Step();
+    EXPECT_TRUE(hand->activeInHierarchy());
+    EXPECT_EQ(hand->transform()->Position().y, row.Position().y);
+}
+
 TEST_F(ChapterStripTest, TheBubbleShowsItsBadgeWhenAllAreClearedButNotInTheLastChapter) {
     InGameBaseStage& stage = *ProjectUtility::GetIngameStage();
     ChapterUI& bubble = *stage.ChapterUI();
