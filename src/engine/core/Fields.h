@@ -4,6 +4,7 @@
 #include "engine/base/Quaternion.h"
 #include "engine/base/Rect.h"
 #include "engine/base/Vector.h"
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 
@@ -39,14 +40,15 @@ public:
             ref_ = nullptr;
             return true;
         }
-        if (auto* t = dynamic_cast<T*>(target)) {
+        // Clones and template loads set every reference of every copied component through here.
+        if (auto* t = FastCast<T>(target)) {
             ref_ = t;
             return true;
         }
         if constexpr (!std::is_base_of_v<GameObject, T>) {
-            GameObject* go = dynamic_cast<GameObject*>(target);
+            GameObject* go = FastCast<GameObject>(target);
             if (go == nullptr) {
-                if (auto* c = dynamic_cast<Component*>(target)) {
+                if (auto* c = FastCast<Component>(target)) {
                     go = c->gameObject();
                 }
             }

@@ -58,6 +58,8 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
     }
     go->transform_ = transform.get();
     transform->gameObject_ = go.get();
+    // Room for the transform and the few components most objects get, so adding them doesn't regrow it.
+    go->components_.reserve(4);
     go->components_.push_back(std::move(transform));
     GameObject* raw = go.get();
     GameObject* parentObject = parent != nullptr ? parent->gameObject() : nullptr;
@@ -70,7 +72,7 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     if (!component) {
         return nullptr;
     }
-    if (dynamic_cast<Transform*>(component.get()) != nullptr) {
+    if (FastCast<Transform>(component.get()) != nullptr) {
         Log::Warning("AddComponent: '" + Name() + "' already has a Transform");
         return nullptr;
     }
@@ -288,6 +290,8 @@ GameObject* GameObject::CloneTree(const GameObject* original, std::vector<std::p
     copy->layer_ = original->layer_;
     copy->activeSelf_ = original->activeSelf_;
     map.emplace_back(original, copy);
+    copy->components_.reserve(original->components_.size() + 1);
+    copy->children_.reserve(original->children_.size());
     for (const auto& c : original->components_) {
         std::unique_ptr<Component> cc = c->Clone();
         if (!cc) {
@@ -297,7 +301,7 @@ GameObject* GameObject::CloneTree(const GameObject* original, std::vector<std::p
         }
         cc->gameObject_ = copy;
         map.emplace_back(c.get(), cc.get());
-        if (auto* t = dynamic_cast<Transform*>(cc.get()); t != nullptr && c.get() == original->transform_) {
+        if (auto* t = FastCast<Transform>(cc.get()); t != nullptr && c.get() == original->transform_) {
             copy->transform_ = t;
         }
         copy->components_.push_back(std::move(cc));
@@ -330,7 +334,7 @@ GameObject* GameObject::Instantiate(const GameObject* original, Transform* paren
     copy->SetName(original->Name() + "(Clone)");
     RefRemapper remap(map);
     for (auto& [from, to] : map) {
-        if (auto* c = dynamic_cast<Component*>(to)) {
+        if (auto* c = FastCast<Component>(to)) {
             c->Serialize(remap);
         }
     }

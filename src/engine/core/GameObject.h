@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/FastCast.h"
 #include "engine/core/Transform.h"
 
 #include <memory>
@@ -55,10 +56,12 @@ public:
     // Attaches a component made elsewhere (the template loader); runs its Awake/OnEnable when active.
     Component* AddComponent(std::unique_ptr<Component> component);
 
+    // Lookups run per component many times a frame (hit boxes under a shot, groups up a hierarchy), so
+    // they cast through FastCast rather than dynamic_cast.
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->pendingDestroy_) {
+            if (auto* t = FastCast<T>(c.get()); t != nullptr && !c->pendingDestroy_) {
                 return t;
             }
         }
@@ -68,7 +71,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t != nullptr && !c->pendingDestroy_) {
+            if (auto* t = FastCast<T>(c.get()); t != nullptr && !c->pendingDestroy_) {
                 out.push_back(t);
             }
         }

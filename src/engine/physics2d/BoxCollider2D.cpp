@@ -32,6 +32,10 @@ void BoxCollider2D::GetWorldShape(Shape2D& out) const {
     out.AddPath(world, 4);
 }
 
+uint64_t BoxCollider2D::ShapeKey() const {
+    return MixKey(MixKey(kKeySeed, size), offset);
+}
+
 void BoxCollider2D::Serialize(Fields& fields) {
     Collider2D::Serialize(fields);
     fields.Field("size", size);

@@ -11,6 +11,9 @@ public:
     Vector2 size{1.f, 1.f};
 
     void GetWorldShape(Shape2D& out) const override;
+
+protected:
+    uint64_t ShapeKey() const override;
     void Serialize(Fields& fields) override;
 };
 

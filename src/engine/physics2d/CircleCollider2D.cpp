@@ -24,6 +24,10 @@ void CircleCollider2D::GetWorldShape(Shape2D& out) const {
     out.SetCircle(t->TransformPoint(Vector3(offset)).XY(), worldRadius);
 }
 
+uint64_t CircleCollider2D::ShapeKey() const {
+    return MixKey(MixKey(kKeySeed, radius), offset);
+}
+
 void CircleCollider2D::Serialize(Fields& fields) {
     Collider2D::Serialize(fields);
     fields.Field("radius", radius);

@@ -11,6 +11,9 @@ public:
     float radius = 0.5f;
 
     void GetWorldShape(Shape2D& out) const override;
+
+protected:
+    uint64_t ShapeKey() const override;
     void Serialize(Fields& fields) override;
 };
 

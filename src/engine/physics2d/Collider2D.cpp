@@ -7,6 +7,9 @@
 #include "engine/physics2d/Physics2DRegistry.h"
 #include "engine/physics2d/Shape2D.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <string>
 
 namespace eng {
@@ -17,11 +20,47 @@ Collider2D::~Collider2D() {
     Unregister();
 }
 
-Bounds Collider2D::bounds() const {
-    Shape2D shape;
-    GetWorldShape(shape);
+void Collider2D::RefreshWorldShape() const {
     const Transform* t = transform();
-    const float z = t != nullptr ? t->Position().z : 0.f;
+    if (t == nullptr) {
+        worldShape_.Clear();
+        worldZ_ = 0.f;
+        shapeBuilt_ = false;
+        return;
+    }
+    const uint64_t key = ShapeKey();
+    if (shapeBuilt_ && key == shapeKey_ && t->WorldChangeStamp() <= shapeBuiltAt_) {
+        return;
+    }
+    GetWorldShape(worldShape_);
+    hasExtent_ = worldShape_.Extent(worldMin_, worldMax_);
+    axisBox_ = hasExtent_ && worldShape_.IsAxisAlignedBox();
+    worldZ_ = t->Position().z;
+    shapeKey_ = key;
+    shapeBuiltAt_ = Transform::StampClock();
+    shapeBuilt_ = true;
+}
+
+const Shape2D& Collider2D::WorldShape() const {
+    RefreshWorldShape();
+    return worldShape_;
+}
+
+float Collider2D::WorldZ() const {
+    RefreshWorldShape();
+    return worldZ_;
+}
+
+uint64_t Collider2D::MixKey(uint64_t h, float v) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return (h ^ bits) * 0x100000001b3ull + 0x9e3779b97f4a7c15ull;
+}
+
+Bounds Collider2D::bounds() const {
+    const Shape2D& shape = WorldShape();
+    const Transform* t = transform();
+    const float z = t != nullptr ? worldZ_ : 0.f;
     Vector2 min, max;
     if (!shape.Extent(min, max)) {
         const Vector3 at = t != nullptr ? t->Position() : Vector3{};
@@ -33,15 +72,28 @@ Bounds Collider2D::bounds() const {
 }
 
 bool Collider2D::OverlapPoint(Vector2 point) const {
-    Shape2D shape;
-    GetWorldShape(shape);
+    const Shape2D& shape = WorldShape();
+    if (!hasExtent_ || !std::isfinite(point.x) || !std::isfinite(point.y)) {
+        return false;
+    }
+    // Most colliders are far from the point, and most are unturned boxes: both are answered from the kept
+    // extent without walking the outline. Near the extent's edge (where the outline test allows slack) the
+    // outline decides.
+    if (point.x >= worldMin_.x && point.x <= worldMax_.x && point.y >= worldMin_.y && point.y <= worldMax_.y) {
+        return axisBox_ || shape.Contains(point);
+    }
+    const Vector2 size = worldMax_ - worldMin_;
+    const float slack = 1e-5f * std::max({1.f, std::fabs(point.x), std::fabs(point.y)}) +
+                        1e-6f * std::max(std::fabs(size.x), std::fabs(size.y));
+    if (point.x < worldMin_.x - slack || point.x > worldMax_.x + slack || point.y < worldMin_.y - slack ||
+        point.y > worldMax_.y + slack) {
+        return false;
+    }
     return shape.Contains(point);
 }
 
 Vector2 Collider2D::ClosestPoint(Vector2 point) const {
-    Shape2D shape;
-    GetWorldShape(shape);
-    return shape.ClosestPoint(point);
+    return WorldShape().ClosestPoint(point);
 }
 
 void Collider2D::Serialize(Fields& fields) {

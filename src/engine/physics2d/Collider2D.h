@@ -3,14 +3,13 @@
 #include "engine/base/Bounds.h"
 #include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
+#include "engine/physics2d/Shape2D.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace eng {
-
-class Shape2D;
 
 // Base of the 2D colliders that world taps and hit boxes query. A collider takes part in Physics2D
 // queries while it is enabled on an active object; its own tests below are purely geometric and work
@@ -35,6 +34,11 @@ public:
 
     // Writes the outline in world space into out (cleared first).
     virtual void GetWorldShape(Shape2D& out) const = 0;
+    // The world outline kept from the last call, rebuilt only when this object or a parent moved or the
+    // shape's own values changed: every tap and shot asks every collider.
+    const Shape2D& WorldShape() const;
+    // The object's world z as of WorldShape() (queries order by it).
+    float WorldZ() const;
 
     // Order in which colliders joined the queries (later = larger); 0 while not taking part.
     uint64_t EnableSequence() const { return enableSequence_; }
@@ -47,16 +51,34 @@ protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-    // Shapes are rebuilt on every query, so bad values would repeat forever: say it once per collider.
+    // A hash of every value GetWorldShape reads besides the transforms (size, radius, points, offset).
+    virtual uint64_t ShapeKey() const = 0;
+    // Helpers for ShapeKey.
+    static uint64_t MixKey(uint64_t h, float v);
+    static uint64_t MixKey(uint64_t h, Vector2 v) { return MixKey(MixKey(h, v.x), v.y); }
+    static constexpr uint64_t kKeySeed = 0xcbf29ce484222325ull;
+
+    // Bad values would repeat on every rebuild: say it once per collider.
     void WarnOnce(std::string_view problem) const;
 
 private:
     friend class Physics2DRegistry;
     void Unregister();
+    void RefreshWorldShape() const;
 
     uint64_t enableSequence_ = 0;
     size_t registryIndex_ = 0; // where the registry holds it while enabled
     mutable bool warned_ = false;
+    // The kept outline and what it was built from; a copy starts without one.
+    mutable Shape2D worldShape_;
+    mutable Vector2 worldMin_{};
+    mutable Vector2 worldMax_{};
+    mutable float worldZ_ = 0.f;
+    mutable bool hasExtent_ = false;
+    mutable bool axisBox_ = false;      // the outline is its extent
+    mutable uint64_t shapeBuiltAt_ = 0; // the transforms' change clock when built
+    mutable uint64_t shapeKey_ = 0;
+    mutable bool shapeBuilt_ = false;
 };
 
 } // namespace eng

@@ -37,26 +37,25 @@ Physics2DRegistry* Registry(const char* query) {
     return e->FindService<Physics2DRegistry>();
 }
 
-// Runs test on the world shape of every collider that takes part and passes the mask, then orders the
-// survivors topmost first (and by distance first for casts).
+// Runs test on every collider that takes part and passes the mask, then orders the
+// survivors topmost first (and by distance first for casts). Shapes are the colliders' kept ones: a
+// query rebuilds only those that moved.
 template <class Test>
 std::vector<Candidate> Collect(const Physics2DRegistry& registry, int layerMask, bool byDistance, Test&& test) {
     std::vector<Candidate> found;
-    Shape2D shape;
     registry.ForEach([&](Collider2D& c) {
         if (!c.isActiveAndEnabled() || !Physics2D::LayerInMask(c.gameObject()->Layer(), layerMask)) {
             return;
         }
-        c.GetWorldShape(shape);
         Candidate cand;
-        if (!shape.IsEmpty() && test(shape, cand)) {
+        if (test(c, cand)) {
             cand.collider = &c;
             found.push_back(cand);
         }
     });
     const auto& provider = registry.GetOrderProvider();
     for (Candidate& cand : found) {
-        const float z = cand.collider->transform()->Position().z;
+        const float z = cand.collider->WorldZ();
         cand.z = std::isfinite(z) ? z : 0.f; // NaN would break the sort's ordering
         cand.sequence = cand.collider->EnableSequence();
         cand.drawOrder = provider ? provider(*cand.collider) : 0;
@@ -91,8 +90,10 @@ std::vector<Collider2D*> OverlapShapeAll(const char* query, const Shape2D& area,
     if (registry == nullptr || area.IsEmpty()) {
         return {};
     }
-    return Colliders(
-        Collect(*registry, layerMask, false, [&](const Shape2D& shape, Candidate&) { return shape.Overlaps(area); }));
+    return Colliders(Collect(*registry, layerMask, false, [&](const Collider2D& c, Candidate&) {
+        const Shape2D& shape = c.WorldShape();
+        return !shape.IsEmpty() && shape.Overlaps(area);
+    }));
 }
 
 Collider2D* First(const std::vector<Collider2D*>& all) {
@@ -118,7 +119,7 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
         return {};
     }
     return Colliders(
-        Collect(*registry, layerMask, false, [&](const Shape2D& shape, Candidate&) { return shape.Contains(point); }));
+        Collect(*registry, layerMask, false, [&](const Collider2D& c, Candidate&) { return c.OverlapPoint(point); }));
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {
@@ -185,10 +186,11 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     std::vector<Candidate> found;
     if (pointCast) {
         found = Collect(*registry, layerMask, true,
-                        [&](const Shape2D& shape, Candidate&) { return shape.Contains(origin); });
+                        [&](const Collider2D& c, Candidate&) { return c.OverlapPoint(origin); });
     } else {
-        found = Collect(*registry, layerMask, true, [&](const Shape2D& shape, Candidate& cand) {
-            return shape.Raycast(origin, dir, distance, cand.distance, cand.normal);
+        found = Collect(*registry, layerMask, true, [&](const Collider2D& c, Candidate& cand) {
+            const Shape2D& shape = c.WorldShape();
+            return !shape.IsEmpty() && shape.Raycast(origin, dir, distance, cand.distance, cand.normal);
         });
     }
     std::vector<RaycastHit2D> hits;

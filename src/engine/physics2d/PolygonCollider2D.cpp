@@ -45,6 +45,22 @@ void PolygonCollider2D::SetPath(int index, std::vector<Vector2> path) {
     morePaths_[static_cast<size_t>(index - 1)] = std::move(path);
 }
 
+uint64_t PolygonCollider2D::ShapeKey() const {
+    // Path lengths go in too, so points moving from one path to the next change the key.
+    uint64_t h = MixKey(kKeySeed, offset);
+    auto add = [&h](const std::vector<Vector2>& path) {
+        h = MixKey(h, static_cast<float>(path.size()));
+        for (const Vector2& p : path) {
+            h = MixKey(h, p);
+        }
+    };
+    add(points);
+    for (const auto& path : morePaths_) {
+        add(path);
+    }
+    return h;
+}
+
 void PolygonCollider2D::GetWorldShape(Shape2D& out) const {
     out.Clear();
     const Transform* t = transform();

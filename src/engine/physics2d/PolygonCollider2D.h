@@ -20,6 +20,9 @@ public:
     void SetPath(int index, std::vector<Vector2> path);
 
     void GetWorldShape(Shape2D& out) const override;
+
+protected:
+    uint64_t ShapeKey() const override;
     void Serialize(Fields& fields) override;
 
 private:

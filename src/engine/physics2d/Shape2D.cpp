@@ -153,6 +153,17 @@ bool Shape2D::Extent(Vector2& min, Vector2& max) const {
     return true;
 }
 
+bool Shape2D::IsAxisAlignedBox() const {
+    if (kind_ != Kind::Polygon || points_.size() != 4 || pathEnds_.size() != 1) {
+        return false;
+    }
+    const Vector2* p = points_.data();
+    // Either winding and either starting edge: sides alternate between horizontal and vertical.
+    const bool horizontalFirst = p[0].y == p[1].y && p[1].x == p[2].x && p[2].y == p[3].y && p[3].x == p[0].x;
+    const bool verticalFirst = p[0].x == p[1].x && p[1].y == p[2].y && p[2].x == p[3].x && p[3].y == p[0].y;
+    return (horizontalFirst || verticalFirst) && p[0] != p[2];
+}
+
 bool Shape2D::Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance, Vector2& normal) const {
     if (kind_ == Kind::Empty || !Finite(origin) || !Finite(direction)) {
         return false;

@@ -30,6 +30,8 @@ public:
     Vector2 ClosestPoint(Vector2 p) const;
     // Axis-aligned extent; false for an empty shape.
     bool Extent(Vector2& min, Vector2& max) const;
+    // One path of four corners along the axes: the shape is its extent.
+    bool IsAxisAlignedBox() const;
     // Where a ray (unit direction) first enters within maxDistance. A ray starting inside hits at
     // distance 0 with the normal facing back along the ray.
     bool Raycast(Vector2 origin, Vector2 direction, float maxDistance, float& distance, Vector2& normal) const;

@@ -84,6 +84,44 @@ TEST(Hierarchy, FindSiblingOrderAndComponentLookups) {
     EXPECT_EQ(panel->GetChild(2), a);
 }
 
+// A second base puts the interface part away from the object's start: lookups must hand out the adjusted
+// pointer, whatever was asked of the same type before.
+class Tappable {
+public:
+    virtual ~Tappable() = default;
+    int taps = 0;
+};
+class Label : public eng::Behaviour {};
+class TapLabel : public Label, public Tappable {};
+
+TEST(Hierarchy, ComponentLookupsByOwnTypeBaseOrSecondBase) {
+    Engine engine;
+    auto* go = GameObject::Create("Row");
+    auto* pointer = go->AddComponent<Pointer>();
+    auto* label = go->AddComponent<TapLabel>();
+    auto* other = GameObject::Create("Other");
+    auto* plain = other->AddComponent<Label>();
+    Tappable* asTappable = label;
+    ASSERT_NE(static_cast<void*>(asTappable), static_cast<void*>(label));
+    // Asked twice in a row, so the second answer comes from what the first one learned.
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(go->GetComponent<Tappable>(), asTappable) << round;
+        EXPECT_EQ(go->GetComponent<Label>(), label) << round;
+        EXPECT_EQ(go->GetComponent<TapLabel>(), label) << round;
+        EXPECT_EQ(go->GetComponent<eng::Behaviour>(), label) << round;
+        EXPECT_EQ(go->GetComponent<eng::Component>(), go->transform()) << round;
+        EXPECT_EQ(go->GetComponents<eng::Component>().size(), 3u) << round;
+        EXPECT_EQ(go->GetComponent<Pointer>(), pointer) << round;
+        EXPECT_EQ(other->GetComponent<Tappable>(), nullptr) << round;
+        EXPECT_EQ(other->GetComponent<Label>(), plain) << round;
+        EXPECT_EQ(other->GetComponent<Pointer>(), nullptr) << round;
+    }
+    go->GetComponent<Tappable>()->taps = 3;
+    EXPECT_EQ(label->taps, 3);
+    eng::Object::Destroy(label);
+    EXPECT_EQ(go->GetComponent<Tappable>(), nullptr) << "a component on its way out is not found";
+}
+
 TEST(Hierarchy, InstantiateCopiesTheSubtreeAndRemapsInnerReferences) {
     Engine engine;
     auto* outside = GameObject::Create("Outside");

@@ -3,11 +3,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/physics2d/PolygonCollider2D.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -159,6 +162,151 @@ TEST(ColliderShapeTest, PolygonIsConcaveAndHonoursHolesAndTransform) {
     EXPECT_FALSE(poly->OverlapPoint({0.5f, 0.5f}));
     EXPECT_FALSE(poly->OverlapPoint({0.2f, 0.2f}));
     EXPECT_EQ(log.Count("fewer than three points"), 1); // said once, not on every query
+}
+
+// Shapes are kept between queries: every change that moves an outline must show in the next query, through
+// the collider itself and through Physics2D. Each case builds a shape (a unit one at the origin under two
+// parents unless set up otherwise), asks once so the shape is kept, changes one thing and asks again:
+// `wasInside` must have left the shape, `nowInside` (when given) must have joined it.
+TEST(ColliderShapeTest, KeptShapeFollowsEveryChange) {
+    struct Rig {
+        GameObject* grand;
+        GameObject* parent;
+        GameObject* self;
+        GameObject* elsewhere;
+        Collider2D* collider;
+    };
+    enum class Kind { Box, Circle, Polygon };
+    using Step = std::function<void(Rig&)>;
+    struct Case {
+        const char* what;
+        Kind kind;
+        Step setup;
+        Step change;
+        Vector2 wasInside;
+        std::optional<Vector2> nowInside;
+    };
+    auto box = [](Rig& r) { return r.self->GetComponent<BoxCollider2D>(); };
+    auto circle = [](Rig& r) { return r.self->GetComponent<CircleCollider2D>(); };
+    auto polygon = [](Rig& r) { return r.self->GetComponent<PolygonCollider2D>(); };
+    const std::vector<Case> cases = {
+        {"object moved",
+         Kind::Box,
+         nullptr,
+         [](Rig& r) {
+             r.self->transform()->SetPosition({5, 0, 0});
+         },
+         {0, 0},
+         Vector2{5, 0}},
+        {"grandparent moved",
+         Kind::Box,
+         nullptr,
+         [](Rig& r) {
+             r.grand->transform()->SetLocalPosition({0, 5, 0});
+         },
+         {0, 0},
+         Vector2{0, 5}},
+        {"parent turned",
+         Kind::Box,
+         [](Rig& r) {
+             r.self->transform()->SetLocalPosition({2, 0, 0});
+         },
+         [](Rig& r) {
+             r.parent->transform()->SetLocalEulerAngles({0, 0, 90});
+         },
+         {2, 0},
+         Vector2{0, 2}},
+        {"parent scaled",
+         Kind::Circle,
+         [](Rig& r) {
+             r.collider->offset = {1, 0};
+         },
+         [](Rig& r) {
+             r.parent->transform()->SetLocalScale({4, 4, 1});
+         },
+         {1, 0},
+         Vector2{5, 0}},
+        {"moved under another parent",
+         Kind::Box,
+         nullptr,
+         [](Rig& r) { r.self->transform()->SetParent(r.elsewhere->transform(), false); },
+         {0, 0},
+         Vector2{9, 9}},
+        {"box resized",
+         Kind::Box,
+         nullptr,
+         [box](Rig& r) {
+             box(r)->size = {0.2f, 6};
+         },
+         {0.4f, 0},
+         Vector2{0, 2.5f}},
+        {"offset changed",
+         Kind::Circle,
+         nullptr,
+         [](Rig& r) {
+             r.collider->offset = {3, 0};
+         },
+         {0, 0},
+         Vector2{3, 0}},
+        {"radius changed",
+         Kind::Circle,
+         nullptr,
+         [circle](Rig& r) { circle(r)->radius = 0.1f; },
+         {0.3f, 0},
+         std::nullopt},
+        {"polygon corner pulled in",
+         Kind::Polygon,
+         nullptr,
+         [polygon](Rig& r) {
+             polygon(r)->points[2] = {-0.3f, -0.3f};
+         },
+         {0.4f, 0.4f},
+         std::nullopt},
+        {"polygon hole cut",
+         Kind::Polygon,
+         nullptr,
+         [polygon](Rig& r) {
+             polygon(r)->SetPath(1, {{-0.2f, -0.2f}, {0.2f, -0.2f}, {0.2f, 0.2f}});
+         },
+         {0.1f, -0.1f},
+         std::nullopt},
+    };
+    Engine engine;
+    for (const Case& c : cases) {
+        Rig r{};
+        r.grand = GameObject::Create("grand");
+        r.parent = GameObject::Create("parent", r.grand->transform());
+        r.self = GameObject::Create("self", r.parent->transform());
+        r.elsewhere = GameObject::Create("elsewhere");
+        r.elsewhere->transform()->SetPosition({9, 9, 0});
+        switch (c.kind) {
+        case Kind::Box:
+            r.collider = r.self->AddComponent<BoxCollider2D>();
+            break;
+        case Kind::Circle:
+            r.collider = r.self->AddComponent<CircleCollider2D>();
+            break;
+        case Kind::Polygon:
+            r.collider = r.self->AddComponent<PolygonCollider2D>();
+            break;
+        }
+        if (c.setup) {
+            c.setup(r);
+        }
+        ASSERT_EQ(Physics2D::OverlapPoint(c.wasInside), r.collider) << c.what;
+        if (c.nowInside) {
+            ASSERT_FALSE(r.collider->OverlapPoint(*c.nowInside)) << c.what;
+        }
+        c.change(r);
+        EXPECT_FALSE(r.collider->OverlapPoint(c.wasInside)) << c.what;
+        EXPECT_EQ(Physics2D::OverlapPoint(c.wasInside), nullptr) << c.what;
+        if (c.nowInside) {
+            EXPECT_TRUE(r.collider->OverlapPoint(*c.nowInside)) << c.what;
+            EXPECT_EQ(Physics2D::OverlapPoint(*c.nowInside), r.collider) << c.what;
+        }
+        Object::DestroyImmediate(r.grand);
+        Object::DestroyImmediate(r.elsewhere);
+    }
 }
 
 } // namespace
