@@ -102,6 +102,7 @@
 #include "game/world_ui/PopupOfflineNotice.h"
 #include "game/world_ui/PopupOfflineRewards.h"
 
+#include "engine/base/BigInteger.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/framework/Table.h"
@@ -109,6 +110,7 @@
 #include "game/framework/TableRowsMerge.h"
 #include "game/framework/Tables.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -212,6 +214,32 @@ std::function<std::string(UIBase&)> ShowsManagerName() {
     });
 }
 
+template <class T>
+const T* FirstRow() {
+    const Tables* tables = Tables::Instance();
+    const Table<T>* table = tables != nullptr ? tables->GetTable<T>() : nullptr;
+    return table != nullptr && !table->mDataList.empty() ? &table->mDataList.front() : nullptr;
+}
+
+// The merge level that hands out the most rewards: the reward popup's fullest row.
+const std::vector<Merge_LevelData> kNoLevels;
+
+const Merge_LevelData* RichestMergeLevel() {
+    const Tables* tables = Tables::Instance();
+    const Table<Merge_LevelData>* table = tables != nullptr ? tables->GetTable<Merge_LevelData>() : nullptr;
+    const Merge_LevelData* richest = nullptr;
+    for (const Merge_LevelData& row : table != nullptr ? table->mDataList : kNoLevels) {
+        if (richest == nullptr || row._reward_type.size() > richest->_reward_type.size()) {
+            richest = &row;
+        }
+    }
+    return richest;
+}
+
+// Amounts as wide as a mid-game count gets, so that counters show their longest form.
+const eng::BigInteger kLargeAmount(int64_t{123456789});
+const eng::BigInteger kLargerAmount(int64_t{987654321});
+
 // The longest of the messages the game's callers put in the message popup.
 std::string MessageText() {
     return LongestLocal({"str_backend_post_invalidpost", "str_platform_relogin", "str_backend_login_failed"});
@@ -256,7 +284,7 @@ ScreenEntry ChapterPackageOffer() {
 
 const std::vector<ScreenEntry>& Screens() {
     static const std::vector<ScreenEntry> screens{
-        Screen<PageAdsPackage>(),
+        Screen<PageAdsPackage>([](PageAdsPackage* page) { page->SetInfo(InAppPurchaseLocation::hud, {}); }),
         Screen<PageCrossPromotion>(),
         Screen<PageGacha>(),
         Screen<PageGachaInfo>(),
@@ -273,7 +301,8 @@ const std::vector<ScreenEntry>& Screens() {
         Screen<PageSniperPass>(),
         Screen<PageSniperReward>(),
         Screen<PageSniperRewardGet>(),
-        Screen<PopupAdSupply>(),
+        Screen<PopupAdSupply>(
+            [](PopupAdSupply* popup) { popup->SetInfo(ConfigEnums::CurrencyID::Gun, kLargeAmount, {}); }),
         Screen<PopupAdditionalBox>(),
         Screen<PopupAdditionalBox_Purchase>(),
         Screen<PopupAdsBuff>([](PopupAdsBuff* popup) { popup->SetInfo(ConfigEnums::E_ADSBUFF_TYPE::WORKMAN); }),
@@ -333,9 +362,17 @@ const std::vector<ScreenEntry>& Screens() {
         Screen<PopupMergeItemShop>([](PopupMergeItemShop* popup) { popup->SetInfo(); }),
         Screen<PopupMergeMissionDetail>(),
         Screen<PopupMergeMissionInfo>(),
-        Screen<PopupMergeMultiplyReward>(),
+        Screen<PopupMergeMultiplyReward>([](PopupMergeMultiplyReward* popup) {
+            if (const Merge_MissionData* mission = FirstRow<Merge_MissionData>()) {
+                popup->SetInfo(mission->_idx);
+            }
+        }),
         Screen<PopupMergeQuest>(),
-        Screen<PopupMergeReward>(),
+        Screen<PopupMergeReward>([](PopupMergeReward* popup) {
+            if (const Merge_LevelData* level = RichestMergeLevel()) {
+                popup->SetInfo(level->_reward_type, level->_reward_idx, level->_level, false);
+            }
+        }),
         Screen<PopupMergeSpawnTimeInfo>(),
         Screen<PopupMergeSpawnerAlert>(),
         Screen<PopupMergeSpawnerCharge>(),
@@ -349,7 +386,9 @@ const std::vector<ScreenEntry>& Screens() {
         ChapterPackageOffer(),
         Screen<PopupPassPurchase>(),
         Screen<PopupPiggyBank>([](PopupPiggyBank* popup) { popup->SetPlace(InAppPurchaseLocation::hud); }),
-        Screen<PopupPurchaseFeedback>(),
+        Screen<PopupPurchaseFeedback>([](PopupPurchaseFeedback* popup) {
+            popup->SetInfo(static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_CURRENCY_2X), false);
+        }),
         Screen<PopupReview>(),
         Screen<PopupSaveLoad>(),
         Screen<PopupSeasonalAdSupply>(),
@@ -362,7 +401,7 @@ const std::vector<ScreenEntry>& Screens() {
         Screen<PopupSeasonalModify>(),
         Screen<PopupSeasonalModifyInfo>(),
         Screen<PopupSeasonalOffline>([](PopupSeasonalOffline* popup) { popup->SetInfo(kLongAway); }),
-        Screen<PopupSeasonalReward>(),
+        Screen<PopupSeasonalReward>([](PopupSeasonalReward* popup) { popup->SetInfo(); }),
         Screen<PopupSimple>([](PopupSimple* popup) {
             popup->SetInfo(Local("str_sniper_exit_warning"), Local("str_exit"), Local("str_continue"), {}, {});
         }),
@@ -375,13 +414,17 @@ const std::vector<ScreenEntry>& Screens() {
         Screen<PopupSniperRecharge>(),
         Screen<PopupSniperResult>(),
         Screen<PopupSpawnerShop>(),
-        Screen<PopupSubscribePackage>(),
+        Screen<PopupSubscribePackage>([](PopupSubscribePackage* popup) {
+            popup->SetInfo(PopupSubscribePackage::kAllPackages, InAppPurchaseLocation::hud);
+        }),
         Screen<PopupTimeInfo>([](PopupTimeInfo* popup) { popup->SetInfo(10); }),
         Screen<PopupTimeSkip>(),
         Screen<PopupToastmessage>([](PopupToastmessage* toast) {
             toast->Show("", ProjectUtility::GetToastCostText(ConfigEnums::CurrencyID::Cash), -1, 0.f);
         }),
-        Screen<PopupToastmessageCapo>(),
+        Screen<PopupToastmessageCapo>([](PopupToastmessageCapo* toast) {
+            toast->Show(ConfigEnums::CurrencyID::Gun, kLargeAmount, kLargerAmount, false);
+        }),
         Screen<PopupUpdate>(),
         Screen<PopupUpdateReward>(),
         Screen<HudMerge>(),
