@@ -108,7 +108,9 @@
 #include "game/framework/Table.h"
 #include "game/framework/TableRowsManager.h"
 #include "game/framework/TableRowsMerge.h"
+#include "game/framework/TableRowsShop.h"
 #include "game/framework/Tables.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -393,7 +395,13 @@ const std::vector<ScreenEntry>& Screens() {
         Screen<PopupSaveLoad>(),
         Screen<PopupSeasonalAdSupply>(),
         Screen<PopupSeasonalAuto>(),
-        Screen<PopupSeasonalBoxInfo>(),
+        Screen<PopupSeasonalBoxInfo>([](PopupSeasonalBoxInfo* popup) {
+            const Tables* tables = Tables::Instance();
+            const Table<Shop_InfoData>* shop = tables != nullptr ? tables->GetTable<Shop_InfoData>() : nullptr;
+            if (const Shop_InfoData* box = shop != nullptr ? shop->GetData(SeasonalSystem::kShopFreeBox) : nullptr) {
+                popup->SetInfo(box, {});
+            }
+        }),
         Screen<PopupSeasonalClose>([](PopupSeasonalClose* popup) { popup->SetInfo(); }),
         Screen<PopupSeasonalEntry>(),
         Screen<PopupSeasonalManager>(),
