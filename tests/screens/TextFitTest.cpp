@@ -16,107 +16,14 @@
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/ads/PopupAdSupply.h"
-#include "game/ads/PopupAdsBuff.h"
-#include "game/ads/PopupTimeSkip.h"
-#include "game/battle/PopupBattle.h"
-#include "game/battle/PopupBattleEntry.h"
-#include "game/battle/PopupBattleResult.h"
-#include "game/battle/PopupBattleSweep.h"
-#include "game/data/MissionData.h"
-#include "game/data/PopupSaveLoad.h"
-#include "game/data/StageData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Config.h"
 #include "game/framework/UISystem.h"
-#include "game/managers/PageGacha.h"
-#include "game/managers/PageGachaInfo.h"
-#include "game/managers/PageManager.h"
-#include "game/managers/PopupLegendManagerExchange.h"
-#include "game/managers/PopupLegendManagerPackage.h"
-#include "game/managers/PopupManagerBoxInfo.h"
-#include "game/managers/PopupManagerGradeUp.h"
-#include "game/managers/PopupManagerInfo.h"
-#include "game/managers/PopupManagerMatching.h"
-#include "game/managers/PopupManagerRecruitInfo.h"
-#include "game/managers/PopupManagerUpgrade.h"
-#include "game/managers/PopupSkillLevelUp.h"
-#include "game/merge/screens/HudMerge.h"
-#include "game/merge/screens/PageMergeTap.h"
-#include "game/merge/screens/PopupAdditionalBox.h"
-#include "game/merge/screens/PopupAdditionalBox_Purchase.h"
-#include "game/merge/screens/PopupMergeBestiary.h"
-#include "game/merge/screens/PopupMergeBubble.h"
-#include "game/merge/screens/PopupMergeCurrencyTrade.h"
-#include "game/merge/screens/PopupMergeGuide.h"
-#include "game/merge/screens/PopupMergeGuideInfo.h"
-#include "game/merge/screens/PopupMergeItemGuide.h"
-#include "game/merge/screens/PopupMergeItemShop.h"
-#include "game/merge/screens/PopupMergeMissionDetail.h"
-#include "game/merge/screens/PopupMergeMissionInfo.h"
-#include "game/merge/screens/PopupMergeMultiplyReward.h"
-#include "game/merge/screens/PopupMergeQuest.h"
-#include "game/merge/screens/PopupMergeReward.h"
-#include "game/merge/screens/PopupMergeSpawnTimeInfo.h"
-#include "game/merge/screens/PopupMergeSpawnerAlert.h"
-#include "game/merge/screens/PopupMergeSpawnerCharge.h"
-#include "game/merge/screens/PopupSpawnerShop.h"
-#include "game/platform/PageCrossPromotion.h"
-#include "game/platform/PopupOption.h"
-#include "game/platform/PopupReview.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
-#include "game/seasonal/screens/HudSeasonal.h"
-#include "game/seasonal/screens/PageGacha_Seasonal.h"
-#include "game/seasonal/screens/PageSeasonalPackage.h"
-#include "game/seasonal/screens/PageSeasonalPackageBest.h"
-#include "game/seasonal/screens/PageSeasonalPackageDouble.h"
-#include "game/seasonal/screens/PageSeasonalTap.h"
-#include "game/seasonal/screens/PopupCharacterAdsSupply.h"
-#include "game/seasonal/screens/PopupSeasonalAdSupply.h"
-#include "game/seasonal/screens/PopupSeasonalAuto.h"
-#include "game/seasonal/screens/PopupSeasonalBoxInfo.h"
-#include "game/seasonal/screens/PopupSeasonalClose.h"
-#include "game/seasonal/screens/PopupSeasonalEntry.h"
-#include "game/seasonal/screens/PopupSeasonalManager.h"
-#include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
-#include "game/seasonal/screens/PopupSeasonalModify.h"
-#include "game/seasonal/screens/PopupSeasonalModifyInfo.h"
-#include "game/seasonal/screens/PopupSeasonalOffline.h"
-#include "game/seasonal/screens/PopupSeasonalReward.h"
-#include "game/shop/ItemShopPackage.h"
-#include "game/shop/PageAdsPackage.h"
-#include "game/shop/PagePiggyBankInfo.h"
-#include "game/shop/PageShop.h"
-#include "game/shop/PopupGuideCurrency.h"
-#include "game/shop/PopupPackage.h"
-#include "game/shop/PopupPiggyBank.h"
-#include "game/shop/PopupPurchaseFeedback.h"
-#include "game/shop/PopupSubscribePackage.h"
-#include "game/shop/PopupTimeInfo.h"
-#include "game/shop/ShopSystem.h"
-#include "game/sniper/HudSniper.h"
-#include "game/sniper/PageSniperMain.h"
-#include "game/sniper/PageSniperPass.h"
-#include "game/sniper/PageSniperReward.h"
-#include "game/sniper/PageSniperRewardGet.h"
-#include "game/sniper/PopupPassPurchase.h"
-#include "game/sniper/PopupSniperEnter.h"
-#include "game/sniper/PopupSniperRecharge.h"
-#include "game/sniper/PopupSniperResult.h"
 #include "game/ui_common/LocalizeString.h"
-#include "game/ui_common/PopupMessage.h"
-#include "game/ui_common/PopupSimple.h"
-#include "game/ui_common/PopupToastmessage.h"
-#include "game/ui_common/PopupToastmessageCapo.h"
-#include "game/ui_common/PopupUpdate.h"
-#include "game/ui_common/PopupUpdateReward.h"
-#include "game/world/PopupFollowerRecharge.h"
-#include "game/world_ui/PopupContentsUnlock.h"
-#include "game/world_ui/PopupNewChapter.h"
-#include "game/world_ui/PopupOfflineNotice.h"
-#include "game/world_ui/PopupOfflineRewards.h"
+#include "screens/TextFitScreens.h"
 #include "support/game/GameHarness.h"
 #include "support/game/WorldSample.h"
 
@@ -136,156 +43,8 @@
 #include <vector>
 
 namespace {
-
-// A screen the check opens: its template's address and how the game opens it.
-struct ScreenEntry {
-    std::string address;
-    std::function<void(UISystem&)> open;
-    std::function<UIBase*(UISystem&)> find;
-    std::function<void(UISystem&)> close;
-    // What the open screen lacks that the game would have filled in, empty when it shows it all.
-    std::function<std::string(UIBase&)> missing;
-};
-
-// fill gives the screen what the game gives it when it opens it (offers, a list), so that its cards show.
-template <class T>
-ScreenEntry Screen(std::function<void(T*)> fill = {}) {
-    return {UISystem::GetUIPath<T>(),
-            [fill](UISystem& ui) { ui.OpenUI<T>(fill); },
-            [](UISystem& ui) -> UIBase* { return ui.GetUI<T>(); },
-            [](UISystem& ui) { ui.CloseUI<T>(); },
-            {}};
-}
-
-// The offer a new chapter makes: both packages, opened as chapter three begins (their contents open with it;
-// before that their cards keep hidden), and back to the sample's chapter after.
-ScreenEntry ChapterPackageOffer() {
-    static constexpr int kOfferChapter = 3;
-    auto before = std::make_shared<int>(0);
-    ScreenEntry entry = Screen<PopupPackage>([](PopupPackage* popup) {
-        popup->SetPackages({static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_CURRENCY_2X),
-                            static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_MERGE_CURRENCY_2X)},
-                           InAppPurchaseLocation::popup);
-    });
-    auto chapter = []() -> eng::ReactiveProperty<int>& {
-        return GameRoot::Instance()->UserData().CurMode->StageData.Missiondata.Chapter;
-    };
-    entry.open = [open = entry.open, before, chapter](UISystem& ui) {
-        *before = chapter().Value();
-        chapter().SetValue(kOfferChapter);
-        open(ui);
-    };
-    entry.close = [close = entry.close, before, chapter](UISystem& ui) {
-        close(ui);
-        chapter().SetValue(*before);
-    };
-    entry.missing = [](UIBase& screen) -> std::string {
-        size_t shown = 0;
-        for (const ItemShopPackage* card : static_cast<PopupPackage&>(screen).Cards()) {
-            shown += card->gameObject()->activeInHierarchy() ? 1 : 0;
-        }
-        return shown == 2 ? std::string() : "shows " + std::to_string(shown) + " of its 2 offer cards";
-    };
-    return entry;
-}
-
-// Every page, popup and mode HUD template; the main HUD and the loading page are up in the world already.
-const std::vector<ScreenEntry>& Screens() {
-    static const std::vector<ScreenEntry> screens{
-        Screen<PageAdsPackage>(),
-        Screen<PageCrossPromotion>(),
-        Screen<PageGacha>(),
-        Screen<PageGachaInfo>(),
-        Screen<PageGacha_Seasonal>(),
-        Screen<PageManager>(),
-        Screen<PageMergeTap>(),
-        Screen<PagePiggyBankInfo>(),
-        Screen<PageSeasonalPackage>(),
-        Screen<PageSeasonalPackageBest>(),
-        Screen<PageSeasonalPackageDouble>(),
-        Screen<PageSeasonalTap>(),
-        Screen<PageShop>(),
-        Screen<PageSniperMain>(),
-        Screen<PageSniperPass>(),
-        Screen<PageSniperReward>(),
-        Screen<PageSniperRewardGet>(),
-        Screen<PopupAdSupply>(),
-        Screen<PopupAdditionalBox>(),
-        Screen<PopupAdditionalBox_Purchase>(),
-        Screen<PopupAdsBuff>(),
-        Screen<PopupBattle>(),
-        Screen<PopupBattleEntry>(),
-        Screen<PopupBattleResult>(),
-        Screen<PopupBattleSweep>(),
-        Screen<PopupCharacterAdsSupply>(),
-        Screen<PopupContentsUnlock>(),
-        Screen<PopupFollowerRecharge>(),
-        Screen<PopupGuideCurrency>(),
-        Screen<PopupLegendManagerExchange>(),
-        Screen<PopupLegendManagerPackage>(),
-        Screen<PopupManagerBoxInfo>(),
-        Screen<PopupManagerGradeUp>(),
-        Screen<PopupManagerInfo>(),
-        Screen<PopupManagerMatching>(),
-        Screen<PopupManagerRecruitInfo>(),
-        Screen<PopupManagerUpgrade>(),
-        Screen<PopupMergeBestiary>(),
-        Screen<PopupMergeBubble>(),
-        Screen<PopupMergeCurrencyTrade>(),
-        Screen<PopupMergeGuide>(),
-        Screen<PopupMergeGuideInfo>(),
-        Screen<PopupMergeItemGuide>(),
-        Screen<PopupMergeItemShop>(),
-        Screen<PopupMergeMissionDetail>(),
-        Screen<PopupMergeMissionInfo>(),
-        Screen<PopupMergeMultiplyReward>(),
-        Screen<PopupMergeQuest>(),
-        Screen<PopupMergeReward>(),
-        Screen<PopupMergeSpawnTimeInfo>(),
-        Screen<PopupMergeSpawnerAlert>(),
-        Screen<PopupMergeSpawnerCharge>(),
-        Screen<PopupMessage>(),
-        Screen<PopupNewChapter>(),
-        Screen<PopupOfflineNotice>(),
-        Screen<PopupOfflineRewards>(),
-        Screen<PopupOption>(),
-        ChapterPackageOffer(),
-        Screen<PopupPassPurchase>(),
-        Screen<PopupPiggyBank>(),
-        Screen<PopupPurchaseFeedback>(),
-        Screen<PopupReview>(),
-        Screen<PopupSaveLoad>(),
-        Screen<PopupSeasonalAdSupply>(),
-        Screen<PopupSeasonalAuto>(),
-        Screen<PopupSeasonalBoxInfo>(),
-        Screen<PopupSeasonalClose>(),
-        Screen<PopupSeasonalEntry>(),
-        Screen<PopupSeasonalManager>(),
-        Screen<PopupSeasonalManagerUpgrade>(),
-        Screen<PopupSeasonalModify>(),
-        Screen<PopupSeasonalModifyInfo>(),
-        Screen<PopupSeasonalOffline>(),
-        Screen<PopupSeasonalReward>(),
-        Screen<PopupSimple>(),
-        Screen<PopupSkillLevelUp>(),
-        Screen<PopupSniperEnter>(),
-        Screen<PopupSniperRecharge>(),
-        Screen<PopupSniperResult>(),
-        Screen<PopupSpawnerShop>(),
-        Screen<PopupSubscribePackage>(),
-        Screen<PopupTimeInfo>(),
-        Screen<PopupTimeSkip>(),
-        Screen<PopupToastmessage>(),
-        Screen<PopupToastmessageCapo>(),
-        Screen<PopupUpdate>(),
-        Screen<PopupUpdateReward>(),
-        Screen<HudMerge>(),
-        Screen<HudSeasonal>(),
-        Screen<HudSniper>(),
-
-    };
-    return screens;
-}
+using textfit::ScreenEntry;
+using textfit::Screens;
 
 constexpr const char* kLanguages[] = {"en", "ko", "es", "ja", "ru", "vi"};
 
@@ -383,15 +142,33 @@ std::string OnScreenFault(const eng::Text& text, const eng::TextFit& fit, const 
         s << "takes more lines on the screen (" << drawn.y << " px for " << fit.size.y * k << ")";
         return s.str();
     }
+    // Lines break at spaces and before any kana or ideograph, so a word ends at either.
+    const auto breakAt = [&plain](size_t i) -> size_t {
+        const auto byte = [&plain](size_t at) { return static_cast<unsigned char>(plain[at]); };
+        if (plain[i] == ' ' || plain[i] == '\n') {
+            return 1;
+        }
+        if ((byte(i) & 0xF0) != 0xE0 || i + 2 >= plain.size()) {
+            return 0;
+        }
+        const char32_t cp = ((byte(i) & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
+        const bool anywhere = (cp >= 0x3000 && cp <= 0x30FF) || (cp >= 0x3400 && cp <= 0x4DBF) ||
+                              (cp >= 0x4E00 && cp <= 0x9FFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+        return anywhere ? 3 : 0;
+    };
     for (size_t start = 0; start < plain.size();) {
-        const size_t end = std::min(plain.find_first_of(" \n", start), plain.size());
+        size_t end = start;
+        size_t gap = 0;
+        while (end < plain.size() && (gap = breakAt(end)) == 0) {
+            ++end;
+        }
         const std::string word = plain.substr(start, end - start);
         if (!word.empty() && static_cast<unsigned char>(word[0]) < 0xE0 &&
             screen.MeasureText(word, one, 0.f).x > width + 0.5f) {
             s << "breaks \"" << word << "\" on the screen";
             return s.str();
         }
-        start = end + 1;
+        start = end + std::max<size_t>(gap, 1);
     }
     return {};
 }
