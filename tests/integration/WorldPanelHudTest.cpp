@@ -120,6 +120,20 @@ eng::Rect DrawnRectOf(const InGameFloatingUI& panel, const eng::Camera& camera) 
     return lo.x <= hi.x ? eng::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y) : ScreenRectOf(panel, camera);
 }
 
+// Boots the sample in a window of the case's size and lets the world settle under its HUD.
+bool BootToTheWorld(gametest::GameHarness& game, const WindowCase& window) {
+    game.Engine().Service<eng::RenderService>().SetDefaultScreenSize({window.width, window.height});
+    if (!game.Boot() || !game.StepUntil([&game] {
+            const ::Loading* loading = game.Root().Loading();
+            return ProjectUtility::GetIngameStage() != nullptr && game.Root().HudTotal() != nullptr &&
+                   loading != nullptr && !loading->gameObject()->activeSelf();
+        })) {
+        return false;
+    }
+    game.Step(30);
+    return true;
+}
+
 TEST_P(WorldPanelHudTest, NoShownPanelRunsUnderTheHudAndEveryFacilityPanelComesClear) {
     const WindowCase window = GetParam();
     eng::TempDir folder;
@@ -127,14 +141,7 @@ TEST_P(WorldPanelHudTest, NoShownPanelRunsUnderTheHudAndEveryFacilityPanelComesC
     options.dataFolder = folder.Path();
     ASSERT_TRUE(gametest::WriteWorldSample(folder.Path(), options.startUtc));
     gametest::GameHarness game(options);
-    game.Engine().Service<eng::RenderService>().SetDefaultScreenSize({window.width, window.height});
-    ASSERT_TRUE(game.Boot());
-    ASSERT_TRUE(game.StepUntil([&game] {
-        const ::Loading* loading = game.Root().Loading();
-        return ProjectUtility::GetIngameStage() != nullptr && game.Root().HudTotal() != nullptr && loading != nullptr &&
-               !loading->gameObject()->activeSelf();
-    }));
-    game.Step(30);
+    ASSERT_TRUE(BootToTheWorld(game, window));
     const std::string at = std::to_string(window.width) + "x" + std::to_string(window.height);
     InGameBase* world = ProjectUtility::GetIngameBase();
     ASSERT_NE(world, nullptr);
@@ -225,14 +232,7 @@ TEST_P(WorldPanelHudTest, APanelFadesWhenAPartHangingOutOfItsRectRunsUnderTheHud
     options.dataFolder = folder.Path();
     ASSERT_TRUE(gametest::WriteWorldSample(folder.Path(), options.startUtc));
     gametest::GameHarness game(options);
-    game.Engine().Service<eng::RenderService>().SetDefaultScreenSize({window.width, window.height});
-    ASSERT_TRUE(game.Boot());
-    ASSERT_TRUE(game.StepUntil([&game] {
-        const ::Loading* loading = game.Root().Loading();
-        return ProjectUtility::GetIngameStage() != nullptr && game.Root().HudTotal() != nullptr && loading != nullptr &&
-               !loading->gameObject()->activeSelf();
-    }));
-    game.Step(30);
+    ASSERT_TRUE(BootToTheWorld(game, window));
     const std::string at = std::to_string(window.width) + "x" + std::to_string(window.height);
     eng::Camera* camera = ProjectUtility::GetIngameBase()->MainCamera();
     ASSERT_NE(camera, nullptr);
