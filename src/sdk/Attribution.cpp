@@ -125,13 +125,11 @@ std::string DesktopAttribution::ToJsonLine(const Event& event) {
 
 void DesktopAttribution::SendEvent(const std::string& name, const std::optional<AttributionValues>& values) {
     // The time is taken now; the line is made and appended by the writer, off the frame.
-    events_.Add(eng::DataFolder::Resolve(kEventsFile),
-                Event{eng::DateTime::UtcNowFromSystem(), name, values, std::nullopt});
+    events_.AddToDataFile(kEventsFile, Event{eng::DateTime::UtcNowFromSystem(), name, values, std::nullopt});
 }
 
 void DesktopAttribution::LogAdRevenue(const AdRevenue& revenue) {
-    events_.Add(eng::DataFolder::Resolve(kEventsFile),
-                Event{eng::DateTime::UtcNowFromSystem(), "ad_revenue", std::nullopt, revenue});
+    events_.AddToDataFile(kEventsFile, Event{eng::DateTime::UtcNowFromSystem(), "ad_revenue", std::nullopt, revenue});
 }
 
 } // namespace sdk

@@ -5,6 +5,7 @@
 #include "sdk/DataFileWriter.h"
 
 #include <cerrno>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace sdk {
@@ -35,6 +36,22 @@ bool AppendTextToFile(const std::filesystem::path& path, const std::string& text
     }
     ::close(fd);
     return written;
+}
+
+bool RemakeFolderOf(const std::filesystem::path& path) {
+    if (path.empty() || !path.has_parent_path()) {
+        return false;
+    }
+    const std::filesystem::path folder = path.parent_path();
+    std::error_code ec;
+    if (!std::filesystem::exists(folder, ec)) {
+        if (folder.has_parent_path()) {
+            std::filesystem::create_directories(folder.parent_path(), ec);
+        }
+        ::mkdir(folder.c_str(), 0700);
+    }
+    // Another writer may have made it meanwhile; either way a retry can only succeed if it is a folder now.
+    return std::filesystem::is_directory(folder, ec);
 }
 
 bool AppendDataFileLine(std::string_view fileName, std::string_view line, std::string& error) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/base/Log.h"
+#include "engine/platform/DataFolder.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -9,6 +11,7 @@
 #include <functional>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 
@@ -17,7 +20,8 @@ namespace sdk {
 // Appends lines to files off the frame: Add queues an item with the file it goes to; one writer thread turns
 // items into lines (Format) and appends them, in the order added. Flush waits until everything added so far
 // is written; the end of the writer writes what is still queued first, so nothing added is lost at quit. A
-// file that can't be written loses its lines and says so once (Failure names the file).
+// file that can't be written loses its lines and says so once (Failure names the file); a data folder that
+// went away is made again by the writer before it gives up on the lines.
 template <class Item>
 class DataFileWriter {
 public:
@@ -39,15 +43,36 @@ public:
 
     // An empty path (no data folder) still counts as added; its line is lost with the one warning.
     void Add(std::filesystem::path path, Item item) {
+        bool wasIdle = false;
         {
             std::lock_guard lock(mutex_);
+            wasIdle = queue_.empty();
             queue_.emplace_back(std::move(path), std::move(item));
             ++added_;
             if (!writer_.joinable()) {
                 writer_ = std::thread([this] { Run(); });
             }
         }
-        wake_.notify_one();
+        // Only the first item of a burst wakes the writer; it takes everything queued by then in one go.
+        if (wasIdle) {
+            wake_.notify_one();
+        }
+    }
+
+    // Add for a file directly in the data folder. Finding the folder costs a lock, environment reads and file
+    // system calls, so the path is kept and found again only when the folder's choice moved or an append
+    // failed. Call from the main thread, which owns the environment the folder comes from.
+    void AddToDataFile(std::string_view fileName, Item item) {
+        const uint64_t failures = failures_.load(std::memory_order_acquire);
+        const uint64_t version = eng::DataFolder::ChoiceVersion();
+        if (!resolved_ || failures != resolvedFailures_ || version != resolvedVersion_ || fileName != resolvedName_) {
+            resolvedPath_ = eng::DataFolder::Resolve(fileName);
+            resolvedName_ = std::string(fileName);
+            resolvedFailures_ = failures;
+            resolvedVersion_ = version;
+            resolved_ = true;
+        }
+        Add(resolvedPath_, std::move(item));
     }
 
     void Flush() {
@@ -77,10 +102,14 @@ private:
                     text += format_(batch[j].second);
                     text += '\n';
                 }
-                if (!AppendText(batch[i].first, text, error)) {
+                if (!AppendText(batch[i].first, text, error) &&
+                    !(RemakeFolder(batch[i].first) && AppendText(batch[i].first, text, error))) {
                     failed = true;
                 }
                 i = j;
+            }
+            if (failed) {
+                failures_.fetch_add(1, std::memory_order_release);
             }
             lock.lock();
             if (failed && !reportedFailure_) {
@@ -95,6 +124,9 @@ private:
 
     // Appends the text to a regular file (never a pipe in its place). False with the reason when it can't.
     static bool AppendText(const std::filesystem::path& path, const std::string& text, std::string& error);
+    // Makes the file's folder again when it is gone (mode 0700, as the data folder is made). False when there
+    // is no folder even now: then a retry would fail the same way.
+    static bool RemakeFolder(const std::filesystem::path& path);
 
     std::string what_;
     Format format_;
@@ -106,14 +138,28 @@ private:
     uint64_t written_ = 0;
     bool stop_ = false;
     bool reportedFailure_ = false;
+    // Appends that failed, counted by the writer; the main thread finds the path again when it moved.
+    std::atomic<uint64_t> failures_{0};
+    // The kept path of AddToDataFile; the main thread's alone.
+    std::filesystem::path resolvedPath_;
+    std::string resolvedName_;
+    uint64_t resolvedFailures_ = 0;
+    uint64_t resolvedVersion_ = 0;
+    bool resolved_ = false;
     std::thread writer_;
 };
 
 bool AppendTextToFile(const std::filesystem::path& path, const std::string& text, std::string& error);
+bool RemakeFolderOf(const std::filesystem::path& path);
 
 template <class Item>
 bool DataFileWriter<Item>::AppendText(const std::filesystem::path& path, const std::string& text, std::string& error) {
     return AppendTextToFile(path, text, error);
+}
+
+template <class Item>
+bool DataFileWriter<Item>::RemakeFolder(const std::filesystem::path& path) {
+    return RemakeFolderOf(path);
 }
 
 } // namespace sdk

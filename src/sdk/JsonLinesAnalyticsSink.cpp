@@ -27,7 +27,7 @@ std::string JsonLinesAnalyticsSink::ToJsonLine(const AnalyticsEvent& event) {
 
 void JsonLinesAnalyticsSink::Send(const AnalyticsEvent& event) {
     // The file is chosen here, on the main thread, which owns the environment the data folder comes from.
-    writer_.Add(eng::DataFolder::Resolve(fileName_), event);
+    writer_.AddToDataFile(fileName_, event);
 }
 
 } // namespace sdk

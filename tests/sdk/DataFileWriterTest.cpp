@@ -81,6 +81,31 @@ TEST(DataFileWriterTest, EachEventGoesToTheDataFolderOfTheMomentItWasSent) {
     EXPECT_EQ(Lines(second.Path() / "analytics.jsonl"), (std::vector<std::string>{Line(1), Line(3), Line(5)}));
 }
 
+// The folder is found once, so one removed between events (the player clearing it) must be made again by the
+// writer rather than lose what follows.
+TEST(DataFileWriterTest, AFolderRemovedBetweenEventsIsMadeAgainAndKeepsEveryLine) {
+    eng::TempDir root;
+    const std::filesystem::path folder = root.Path() / "data";
+    eng::DataFolder::SetOverride(folder);
+    eng::ScopedLogCapture log;
+    {
+        sdk::JsonLinesAnalyticsSink sink;
+        sdk::DesktopAttribution attribution;
+        for (int i = 0; i < 4; ++i) {
+            sink.Send(Event(i));
+            attribution.SendEvent("e", std::nullopt);
+            sink.Flush();
+            attribution.Flush();
+            EXPECT_EQ(Lines(folder / "analytics.jsonl"), (std::vector<std::string>{Line(i)})) << i;
+            EXPECT_EQ(Lines(folder / sdk::DesktopAttribution::kEventsFile).size(), 1u) << i;
+            std::filesystem::remove_all(folder);
+        }
+    }
+    EXPECT_EQ(log.Count("[Analytics]"), 0);
+    EXPECT_EQ(log.Count("[Attribution]"), 0);
+    eng::DataFolder::SetOverride({});
+}
+
 TEST(DataFileWriterTest, AFileThatCantBeWrittenLosesItsLinesWithOneWarningAndNothingElse) {
     eng::ScopedDataFolder folder;
     // A folder where each log should be: nothing can append to it.

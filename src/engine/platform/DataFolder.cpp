@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <atomic>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +22,7 @@ struct FolderState {
     std::mutex mutex;
     std::filesystem::path override;
     DataFolder::BeforeRenameHook beforeRename;
+    std::atomic<uint64_t> choiceVersion{0};
 };
 
 FolderState& State() {
@@ -141,6 +143,11 @@ void DataFolder::SetOverride(std::filesystem::path path) {
     auto& state = State();
     std::lock_guard lock(state.mutex);
     state.override = std::move(path);
+    state.choiceVersion.fetch_add(1, std::memory_order_release);
+}
+
+uint64_t DataFolder::ChoiceVersion() {
+    return State().choiceVersion.load(std::memory_order_acquire);
 }
 
 void DataFolder::SetBeforeRenameHook(BeforeRenameHook hook) {

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -25,6 +26,8 @@ public:
 
     // Replaces the environment's choice (tests, tools). An empty path restores it.
     static void SetOverride(std::filesystem::path path);
+    // Moves on every SetOverride: a writer that keeps a resolved path resolves again when it changed.
+    static uint64_t ChoiceVersion();
 
     // Writes "<path>.tmp" (refused when something other than a file is in its place), flushes it to disk, renames it
     // over path and flushes the folder, so a crash at any point leaves either the old or the new file whole. False (and

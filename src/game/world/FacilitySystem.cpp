@@ -713,11 +713,12 @@ int FacilitySystem::GetLog_HighOpenFacilityIdx() {
 std::string FacilitySystem::GetLog_FacilitysRankLevel() {
     const Table<Facility_InfoData>* table = TableOf<Facility_InfoData>();
     GameRoot* root = GameRoot::Instance();
-    std::string out;
     if (table == nullptr) {
-        return out;
+        return {};
     }
     StageData* stage = CurStage();
+    std::vector<int>& figures = rankLevelFigures_;
+    figures.clear();
     for (const Facility_InfoData& row : table->mDataList) {
         // Every analytics event describes all facilities: the stage's record is read straight when it exists.
         const FacilityData* data = stage != nullptr ? stage->Facilitydata.Find(row._idx) : nullptr;
@@ -729,13 +730,24 @@ std::string FacilitySystem::GetLog_FacilitysRankLevel() {
         if (row._idx == kCreatures && root != nullptr) {
             level = root->MergeSystem().GetMergeLevel();
         }
-        if (!out.empty()) {
+        figures.push_back(rank);
+        figures.push_back(level);
+    }
+    // The text is all the figures say, so the same figures give the same text.
+    RankLevelLog& kept = rankLevelLog_;
+    if (kept.valid && kept.figures == figures) {
+        return kept.text;
+    }
+    std::string out;
+    for (std::size_t i = 0; i < figures.size(); ++i) {
+        if (i > 0) {
             out += ',';
         }
-        out += std::to_string(rank);
-        out += ',';
-        out += std::to_string(level);
+        out += std::to_string(figures[i]);
     }
+    kept.figures.swap(figures);
+    kept.text = out;
+    kept.valid = true;
     return out;
 }
 

@@ -147,6 +147,16 @@ public:
     int vesk_facility_to_facility_delivery_value = 100;
 
 private:
+    // The analytics summary with the ranks and levels it was made from: every event asks for it, and they
+    // seldom change between two events.
+    struct RankLevelLog {
+        std::vector<int> figures; // rank, level of every designed facility in table order
+        std::string text;
+        bool valid = false;
+    };
+    RankLevelLog rankLevelLog_;
+    std::vector<int> rankLevelFigures_;
+
     const Facility_UpgradeData* UpgradeRow(int idx, int rank) const;
     // The list position of the record's level in a row's lists.
     static size_t LevelEntry(const FacilityData& data, const Facility_UpgradeData& row);

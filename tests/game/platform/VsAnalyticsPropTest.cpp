@@ -2,7 +2,11 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/platform/PlatformTestSupport.h"
+#include "game/data/FacilityData.h"
+#include "game/data/MergeData.h"
+#include "game/data/UserDataSystem.h"
 #include "game/platform/PlatformTestSupport.h"
+#include "game/world/FacilitySystem.h"
 #include "sdk/PlatformServices.h"
 #include "support/game/FakeAttribution.h"
 #include "support/game/FakeWallClock.h"
@@ -11,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -187,6 +192,76 @@ TEST_F(AnalyticsStartTest, TheElevenBaseKeysLateInTheGame) {
     EXPECT_TRUE(std::holds_alternative<int64_t>(base[0].value));
     EXPECT_TRUE(std::holds_alternative<std::string>(base[2].value));
     EXPECT_TRUE(VsAnalyticsProp::GetBaseParam(true).empty());
+}
+
+std::string Text(const std::vector<VsParameter>& params, const std::string& key) {
+    for (const VsParameter& p : params) {
+        if (p.key == key) {
+            return std::get<std::string>(p.value);
+        }
+    }
+    return "(missing)";
+}
+
+// The figure at position i of a summary joined with ",".
+std::string FigureAt(const std::string& summary, std::size_t i) {
+    std::size_t start = 0;
+    for (std::size_t n = 0; n < i; ++n) {
+        start = summary.find(',', start);
+        if (start == std::string::npos) {
+            return "(missing)";
+        }
+        ++start;
+    }
+    return summary.substr(start, summary.find(',', start) - start);
+}
+
+// The save summaries are kept between events, so each change to what they read must show in the next event.
+TEST_F(AnalyticsStartTest, TheSaveSummariesOfAnEventFollowEveryChangeSinceTheLastOne) {
+    MergeData& merge = Data().CurMode->StageData.Mergedata;
+    auto facility = [this](int idx) -> FacilityData& { return *root->FacilitySystem().GetFacilityData(idx); };
+    auto setFacility = [&facility](int idx, int rank, int level) {
+        facility(idx).Rank = rank;
+        facility(idx).Level = level;
+    };
+    // Facilities are summarised in table order (idx 1, 2, ...), rank then level.
+    const auto facilityTwo = [](const std::string& text) { return FigureAt(text, 2) + "," + FigureAt(text, 3); };
+    const auto creaturesLevel = [](const std::string& text) {
+        return FigureAt(text, 2 * (static_cast<int>(FacilitySystem::FacilityType::Creatures) - 1) + 1);
+    };
+    const auto whole = [](const std::string& text) { return text; };
+    struct Case {
+        const char* what;
+        std::function<void()> before;
+        std::function<void()> change;
+        std::string key;
+        std::function<std::string(const std::string&)> read;
+        std::string expected; // empty: only different from before
+    };
+    const std::vector<Case> cases = {
+        {"a facility levels up", [&] { setFacility(2, 1, 3); }, [&] { setFacility(2, 1, 4); }, "main_bld_lv",
+         facilityTwo, "1,4"},
+        {"a facility ranks up", [&] { setFacility(2, 1, 5); }, [&] { setFacility(2, 2, 1); }, "main_bld_lv",
+         facilityTwo, "2,1"},
+        {"the merge level the Creatures report", [&] { merge.Level.SetValue(3); }, [&] { merge.Level.SetValue(7); },
+         "main_bld_lv", creaturesLevel, "7"},
+        {"a spawner merged up on the board", [&] { merge.Tiledatas.GetOrAdd(0).Itemidx = 20; },
+         [&] { merge.Tiledatas.GetOrAdd(0).Itemidx = 21; }, "merge_spawner", whole, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.before();
+        const std::string first = c.read(Text(VsAnalyticsProp::GetBaseParam(false), c.key));
+        c.change();
+        const std::string next = c.read(Text(VsAnalyticsProp::GetBaseParam(false), c.key));
+        EXPECT_NE(next, first);
+        if (!c.expected.empty()) {
+            EXPECT_EQ(next, c.expected);
+        }
+        // And back: the first text again, not whatever was kept last.
+        c.before();
+        EXPECT_EQ(c.read(Text(VsAnalyticsProp::GetBaseParam(false), c.key)), first);
+    }
 }
 
 TEST(VsAnalyticsBaseTest, BeforeTheSaveLoadsEveryBaseKeyReadsZeroOrEmptyText) {

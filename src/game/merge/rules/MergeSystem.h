@@ -332,6 +332,18 @@ public:
     static const std::vector<std::string>& DefineKeys();
 
 private:
+    // The analytics summary of the board's spawners with what it was made from: every event asks for it, and
+    // the board seldom changes between two events.
+    struct SpawnerLog {
+        const void* table = nullptr;
+        std::size_t rows = 0;
+        std::vector<int> board; // the item of every tile, in record order
+        std::string text;
+        bool valid = false;
+    };
+    mutable SpawnerLog spawnerLog_;
+    mutable std::vector<int> spawnerLogBoard_;
+
     // Init, step by step.
     void ReadDefines();
     void SyncTileMaxCountFromTable();

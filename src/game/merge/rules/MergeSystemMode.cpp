@@ -280,6 +280,15 @@ std::string MergeSystem::GetMergeSpawnerLevel_Log() const {
     if (merge == nullptr || items == nullptr) {
         return {};
     }
+    std::vector<int>& board = spawnerLogBoard_;
+    board.clear();
+    for (const auto& [idx, tile] : merge->Tiledatas) {
+        board.push_back(tile.Itemidx);
+    }
+    SpawnerLog& kept = spawnerLog_;
+    if (kept.valid && kept.table == items && kept.rows == items->RowCount() && kept.board == board) {
+        return kept.text;
+    }
     std::map<int, int> families;
     for (const Merge_Item_InfoData& row : items->mDataList) {
         if (row._type == static_cast<int>(ItemType::SPAWN)) {
@@ -301,5 +310,10 @@ std::string MergeSystem::GetMergeSpawnerLevel_Log() const {
         }
         out += std::to_string(level);
     }
+    kept.table = items;
+    kept.rows = items->RowCount();
+    kept.board.swap(board);
+    kept.text = out;
+    kept.valid = true;
     return out;
 }
