@@ -3,6 +3,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -175,6 +176,8 @@ void InGameFloatingUI::LateUpdate() {
 
 namespace {
 
+constexpr double kPartsRecheckSeconds = 0.1;
+
 // Calls f(rect) for every shown rect under parent, depth first; a hidden one hides what is under it.
 template <typename F>
 void ForEachShownPart(const eng::Transform* parent, F&& f) {
@@ -209,10 +212,18 @@ void InGameFloatingUI::KeepClearOfHud() {
     // What the panel draws reaches past its own rect (the camp's timer hangs below it, a badge stands out of a
     // button): its shown parts count too, and only a change among them makes the check run again.
     const uint64_t partsStamp = rect->SubtreeChangeStamp();
-    if (c.hudChecked && c.hudViewVersion == c.viewVersion && c.hudPanelStamp == stamp &&
-        c.hudAreasVersion == areasVersion && c.hudPanelSize == size && c.hudPartsStamp == partsStamp) {
+    const bool restUnchanged = c.hudChecked && c.hudViewVersion == c.viewVersion && c.hudPanelStamp == stamp &&
+                               c.hudAreasVersion == areasVersion && c.hudPanelSize == size;
+    if (restUnchanged && c.hudPartsStamp == partsStamp) {
         return;
     }
+    // A part that changes every frame (a gauge filling, a badge bobbing) barely moves the panel's outline: such
+    // changes are looked at a few times a second, not on every frame they happen.
+    const double now = eng::Time::UnscaledTime();
+    if (restUnchanged && now - c.hudPartsCheckedAt < kPartsRecheckSeconds) {
+        return;
+    }
+    c.hudPartsCheckedAt = now;
     c.hudChecked = true;
     c.hudViewVersion = c.viewVersion;
     c.hudPanelStamp = stamp;

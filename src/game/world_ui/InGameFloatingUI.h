@@ -131,6 +131,7 @@ private:
         uint64_t hudAreasVersion = 0;
         eng::Vector2 hudPanelSize;
         uint64_t hudPartsStamp = 0;
+        double hudPartsCheckedAt = -1e9;
         // The group that fades the panel, and what it showed before the HUD covered it.
         eng::Ref<eng::CanvasGroup> group;
         float groupAlpha = 1.f;
