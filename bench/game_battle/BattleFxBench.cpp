@@ -3,8 +3,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/battle/PopupBattle.h"
-#include "game/battle/SignatureSkillFx.h"
+#include "game/battle/screens/PopupBattle.h"
+#include "game/battle/stage/SignatureSkillFx.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 

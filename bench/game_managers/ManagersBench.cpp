@@ -10,13 +10,13 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
-#include "game/managers/Item_Manager.h"
-#include "game/managers/ManagerSystem.h"
-#include "game/managers/PageManager.h"
+#include "game/managers/rules/ManagerSystem.h"
+#include "game/managers/screens/Item_Manager.h"
+#include "game/managers/screens/PageManager.h"
 #include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
-#include "game/world/FacilitySystem.h"
+#include "game/world/rules/FacilitySystem.h"
 
 #include "support/GameRig.h"
 

@@ -14,7 +14,7 @@
 #include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
-#include "game/shop/ShopSystem.h"
+#include "game/shop/rules/ShopSystem.h"
 #include "sdk/PlatformServices.h"
 
 #include "support/GameRig.h"

@@ -19,10 +19,10 @@
 #include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
-#include "game/shop/ShopSystem.h"
-#include "game/world/InGameBase.h"
-#include "game/world/InGameBaseStage.h"
-#include "game/world/InGameSystem.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/stage/InGameBase.h"
+#include "game/world/stage/InGameBaseStage.h"
 #include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>

@@ -24,11 +24,11 @@
 #include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
-#include "game/shop/PageShop.h"
-#include "game/shop/ShopContents_Trade.h"
-#include "game/shop/ShopSystem.h"
-#include "game/world/FacilitySystem.h"
-#include "game/world/InGameBase.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/shop/screens/PageShop.h"
+#include "game/shop/screens/ShopContents_Trade.h"
+#include "game/world/rules/FacilitySystem.h"
+#include "game/world/stage/InGameBase.h"
 #include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 #include "engine/base/Log.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserDataState.h"
-#include "game/platform/VsFirebaseDataProp.h"
-#include "game/platform/VsPlatformLoginProp.h"
+#include "game/platform/rules/VsFirebaseDataProp.h"
+#include "game/platform/rules/VsPlatformLoginProp.h"
 #include "sdk/SignIn.h"
 #include "sdk/SignInCrypto.h"
 

@@ -12,8 +12,8 @@
 #include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
-#include "game/shop/ShopPackageSystem.h"
-#include "game/shop/ShopSystem.h"
+#include "game/shop/rules/ShopPackageSystem.h"
+#include "game/shop/rules/ShopSystem.h"
 
 #include "support/GameRig.h"
 

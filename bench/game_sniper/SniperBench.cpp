@@ -11,8 +11,8 @@
 #include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
-#include "game/sniper/SniperPassSystem.h"
-#include "game/sniper/SniperSystem.h"
+#include "game/sniper/rules/SniperPassSystem.h"
+#include "game/sniper/rules/SniperSystem.h"
 #include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>

@@ -9,7 +9,7 @@
 #include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
-#include "game/world/FollowerCampSystem.h"
+#include "game/world/rules/FollowerCampSystem.h"
 #include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>

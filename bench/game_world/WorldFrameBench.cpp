@@ -11,10 +11,10 @@
 #include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
-#include "game/world/Facility_Base.h"
-#include "game/world/InGameBase.h"
-#include "game/world/InGameBaseStage.h"
-#include "game/world/InGameBeliever.h"
+#include "game/world/stage/Facility_Base.h"
+#include "game/world/stage/InGameBase.h"
+#include "game/world/stage/InGameBaseStage.h"
+#include "game/world/stage/InGameBeliever.h"
 #include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>

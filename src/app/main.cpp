@@ -20,7 +20,7 @@
 #include "game/root/GameStart.h"
 #include "game/root/ProjectUtility.h"
 #include "game/samples/ContactSheet.h"
-#include "game/shop/ShopSystem.h"
+#include "game/shop/rules/ShopSystem.h"
 #include "sdk/LocalSignInDialog.h"
 #include "sdk/LocalStore.h"
 #include "sdk/LocalStoreDialog.h"

@@ -2,9 +2,9 @@
 #include "engine/core/GameObject.h"
 #include "game/framework/UIBase.h"
 #include "game/framework/UISystem.h"
-#include "game/platform/PageCrossPromotion.h"
-#include "game/shop/PageAdsPackage.h"
-#include "game/world_ui/HUDTotal.h"
+#include "game/platform/screens/PageCrossPromotion.h"
+#include "game/shop/screens/PageAdsPackage.h"
+#include "game/world/screens/HUDTotal.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/samples/WorldSampleSave.h"
-#include "game/world/FacilitySystem.h"
+#include "game/world/rules/FacilitySystem.h"
 #include "support/game/GameHarness.h"
 #include "support/game/WorldSample.h"
 

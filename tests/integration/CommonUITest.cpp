@@ -6,14 +6,14 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
-#include "game/platform/PopupOption.h"
+#include "game/platform/screens/PopupOption.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
 #include "game/ui_common/PopupSimple.h"
 #include "game/ui_common/PopupUpdateReward.h"
 #include "game/ui_common/RecycleScrollRect.h"
 #include "game/ui_common/TestSlot.h"
-#include "game/world_ui/HUDTotal.h"
+#include "game/world/screens/HUDTotal.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>

@@ -9,11 +9,11 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
-#include "game/platform/CrossPromotionComponent.h"
-#include "game/platform/PageCrossPromotion.h"
+#include "game/platform/screens/CrossPromotionComponent.h"
+#include "game/platform/screens/PageCrossPromotion.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
-#include "game/world_ui/HUDTotal.h"
+#include "game/world/screens/HUDTotal.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>

@@ -6,9 +6,9 @@
 #include "game/root/SceneSystem.h"
 #include "game/root/TimeSystem.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
-#include "game/sniper/InGameSniper.h"
-#include "game/world/InGameBase.h"
-#include "game/world/InGameSystem.h"
+#include "game/sniper/stage/InGameSniper.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/stage/InGameBase.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>

@@ -7,8 +7,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/UISystem.h"
-#include "game/world/InGameMode.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/stage/InGameMode.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest-spi.h>

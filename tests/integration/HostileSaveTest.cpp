@@ -8,7 +8,7 @@
 #include "game/framework/TableRowsMerge.h"
 #include "game/framework/TableRowsWorld.h"
 #include "game/framework/Tables.h"
-#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world/rules/ContentsOpenSystem.h"
 #include "support/engine/Watchdog.h"
 #include "support/game/GameHarness.h"
 

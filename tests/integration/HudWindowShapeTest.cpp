@@ -3,7 +3,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "game/world_ui/HUDTotal.h"
+#include "game/world/screens/HUDTotal.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/ads/ButtonAdsTicket.h"
+#include "game/ads/screens/ButtonAdsTicket.h"
 #include "game/data/MergeData.h"
 #include "game/merge/screens/PopupMergeBubble.h"
 #include "integration/MergeScreensFixture.h"

@@ -14,7 +14,7 @@
 #include "game/merge/screens/PopupMergeItemShop.h"
 #include "game/merge/screens/PopupMergeMissionInfo.h"
 #include "game/merge/screens/PopupMergeQuest.h"
-#include "game/shop/Item_CurrencyTrade.h"
+#include "game/shop/screens/Item_CurrencyTrade.h"
 #include "integration/MergeScreensFixture.h"
 
 #include <gtest/gtest.h>

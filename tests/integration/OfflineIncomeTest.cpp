@@ -8,10 +8,10 @@
 #include "game/framework/UISystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/PageShop.h"
-#include "game/world/FacilitySystem.h"
-#include "game/world_ui/Item_OfflineCurrency.h"
-#include "game/world_ui/PopupOfflineRewards.h"
+#include "game/shop/screens/PageShop.h"
+#include "game/world/rules/FacilitySystem.h"
+#include "game/world/screens/Item_OfflineCurrency.h"
+#include "game/world/screens/PopupOfflineRewards.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>

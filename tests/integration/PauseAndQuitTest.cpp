@@ -2,7 +2,7 @@
 #include "engine/platform/DataFolder.h"
 #include "game/data/SaveFile.h"
 #include "game/data/UserDataSystem.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
 #include "support/engine/Watchdog.h"

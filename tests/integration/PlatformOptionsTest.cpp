@@ -7,13 +7,13 @@
 #include "game/framework/LocalizeExtention.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
-#include "game/platform/PopupOption.h"
+#include "game/platform/screens/PopupOption.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/ui_common/LocalizeString.h"
-#include "game/world_ui/HUDTotal.h"
-#include "game/world_ui/HudChapterMission.h"
-#include "game/world_ui/MissionSystem.h"
+#include "game/world/rules/MissionSystem.h"
+#include "game/world/screens/HUDTotal.h"
+#include "game/world/screens/HudChapterMission.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupSeasonalClose.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
-#include "game/world_ui/HUDTotal.h"
+#include "game/world/screens/HUDTotal.h"
 #include "support/game/GameHarness.h"
 #include "support/game/WorldSample.h"
 

@@ -33,8 +33,8 @@
 #include "game/seasonal/stage/SeasonalUnlockUI.h"
 #include "game/seasonal/stage/SeasonalUpgradeUI.h"
 #include "game/ui_common/ButtonPressed.h"
-#include "game/world/InGameSystem.h"
-#include "game/world_ui/HUDTotal.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/screens/HUDTotal.h"
 #include "support/game/GameHarness.h"
 #include "support/game/WorldSample.h"
 

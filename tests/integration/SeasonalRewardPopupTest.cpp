@@ -23,10 +23,10 @@
 #include "game/seasonal/screens/PopupSeasonalReward.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
-#include "game/shop/ItemArticle.h"
+#include "game/shop/screens/ItemArticle.h"
 #include "game/ui_common/TextEffectUI_Currency.h"
-#include "game/world/InGameSystem.h"
-#include "game/world_ui/HUDTotal.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/screens/HUDTotal.h"
 #include "support/game/GameHarness.h"
 #include "support/game/WorldSample.h"
 

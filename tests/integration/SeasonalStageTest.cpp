@@ -28,8 +28,8 @@
 #include "game/seasonal/stage/SeasonalFacility.h"
 #include "game/seasonal/stage/SeasonalFacilityUI.h"
 #include "game/seasonal/stage/SeasonalManager.h"
-#include "game/world/InGameSystem.h"
-#include "game/world_ui/HUDTotal.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/screens/HUDTotal.h"
 #include "support/game/GameHarness.h"
 #include "support/game/WorldSample.h"
 

@@ -4,12 +4,12 @@
 #include "engine/ui/Text.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
-#include "game/platform/PopupOption.h"
+#include "game/platform/screens/PopupOption.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/ui_common/PopupToastmessage.h"
-#include "game/world_ui/HUDTotal.h"
+#include "game/world/screens/HUDTotal.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/sniper/InGameSniper.h"
-#include "game/sniper/InGameSniperEnemy.h"
-#include "game/sniper/InGameSniperStage.h"
-#include "game/sniper/SniperSystem.h"
+#include "game/sniper/rules/SniperSystem.h"
+#include "game/sniper/stage/InGameSniper.h"
+#include "game/sniper/stage/InGameSniperEnemy.h"
+#include "game/sniper/stage/InGameSniperStage.h"
 #include "support/game/SniperPlayFixture.h"
 
 #include <gtest/gtest.h>

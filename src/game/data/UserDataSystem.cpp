@@ -5,7 +5,7 @@
 #include "game/data/SaveBounds.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
-#include "game/managers/ManagerSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
@@ -13,12 +13,12 @@
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/SeasonalBoxQueue.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
-#include "game/shop/PiggyBankSystem.h"
-#include "game/sniper/SniperSystem.h"
+#include "game/shop/rules/PiggyBankSystem.h"
+#include "game/sniper/rules/SniperSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
-#include "game/world/FacilitySystem.h"
-#include "game/world/InGameSystem.h"
-#include "game/world_ui/OfflineSystem.h"
+#include "game/world/rules/FacilitySystem.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/rules/OfflineSystem.h"
 
 #include <algorithm>
 #include <limits>

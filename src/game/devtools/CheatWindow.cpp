@@ -19,8 +19,8 @@
 #include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
-#include "game/sniper/InGameSniper.h"
-#include "game/world/InGameSystem.h"
+#include "game/sniper/stage/InGameSniper.h"
+#include "game/world/rules/InGameSystem.h"
 
 #include <algorithm>
 #include <charconv>

@@ -23,15 +23,15 @@
 #include "game/root/GameRoot.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupSeasonalOffline.h"
-#include "game/shop/InAppPurchaseLocation.h"
-#include "game/shop/PiggyBankSystem.h"
-#include "game/sniper/InGameSniper.h"
-#include "game/sniper/SniperSystem.h"
-#include "game/tutorial/TutorialSystem.h"
+#include "game/shop/rules/InAppPurchaseLocation.h"
+#include "game/shop/rules/PiggyBankSystem.h"
+#include "game/sniper/rules/SniperSystem.h"
+#include "game/sniper/stage/InGameSniper.h"
+#include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
-#include "game/world/FollowerCampSystem.h"
-#include "game/world/InGameSystem.h"
-#include "game/world_ui/PopupOfflineRewards.h"
+#include "game/world/rules/FollowerCampSystem.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/screens/PopupOfflineRewards.h"
 
 #include <algorithm>
 #include <map>

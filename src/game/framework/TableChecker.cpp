@@ -3,16 +3,16 @@
 #include "engine/assets/AssetService.h"
 #include "engine/assets/DataChecker.h"
 #include "engine/base/Log.h"
-#include "game/battle/BattleTableChecks.h"
+#include "game/battle/rules/BattleTableChecks.h"
 #include "game/framework/Tables.h"
-#include "game/managers/ManagersTableChecks.h"
+#include "game/managers/rules/ManagersTableChecks.h"
 #include "game/merge/rules/MergeTableChecks.h"
-#include "game/platform/PlatformTableChecks.h"
+#include "game/platform/rules/PlatformTableChecks.h"
 #include "game/seasonal/rules/SeasonalTableChecks.h"
-#include "game/shop/ShopTableChecks.h"
-#include "game/sniper/SniperTableChecks.h"
-#include "game/tutorial/TutorialTableChecks.h"
-#include "game/world_ui/WorldUiTableChecks.h"
+#include "game/shop/rules/ShopTableChecks.h"
+#include "game/sniper/rules/SniperTableChecks.h"
+#include "game/tutorial/rules/TutorialTableChecks.h"
+#include "game/world/rules/WorldUiTableChecks.h"
 
 #include <set>
 

@@ -2,14 +2,14 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "game/data/PopupSaveLoad.h"
-#include "game/platform/ABTest_ChangeObject.h"
-#include "game/platform/AppsflyerConversationObject.h"
-#include "game/platform/CrossPromotionComponent.h"
-#include "game/platform/CrossPromotionTabText.h"
-#include "game/platform/PageCrossPromotion.h"
-#include "game/platform/PopupOption.h"
-#include "game/platform/PopupReview.h"
-#include "game/platform/VsTapjoyProp.h"
+#include "game/platform/rules/AppsflyerConversationObject.h"
+#include "game/platform/rules/VsTapjoyProp.h"
+#include "game/platform/screens/ABTest_ChangeObject.h"
+#include "game/platform/screens/CrossPromotionComponent.h"
+#include "game/platform/screens/CrossPromotionTabText.h"
+#include "game/platform/screens/PageCrossPromotion.h"
+#include "game/platform/screens/PopupOption.h"
+#include "game/platform/screens/PopupReview.h"
 
 void RegisterPlatformComponents() {
     auto& registry = eng::ComponentRegistry::Instance();

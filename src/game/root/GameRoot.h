@@ -5,7 +5,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
 #include "engine/routine/Routine.h"
-#include "game/platform/VsParameter.h"
+#include "game/platform/rules/VsParameter.h"
 #include "game/root/GameSystem.h"
 #include "game/root/GameType.h"
 

@@ -9,10 +9,10 @@
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtilityLookups.h"
 #include "game/root/ProjectUtilityState.h"
-#include "game/tutorial/TutorialSystem.h"
+#include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/EffectSystem.h"
-#include "game/world/InGameMode.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/stage/InGameMode.h"
 
 #include <utility>
 

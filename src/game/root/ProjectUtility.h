@@ -7,7 +7,7 @@
 #include "engine/base/Vector.h"
 #include "engine/routine/Routine.h"
 #include "game/framework/ConfigEnums.h"
-#include "game/platform/VostrandNative.h"
+#include "game/platform/rules/VostrandNative.h"
 #include "game/root/GameIconNames.h"
 #include "game/root/LogCashPlaceType.h"
 

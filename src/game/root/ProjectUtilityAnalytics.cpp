@@ -4,8 +4,8 @@
 #include "game/framework/TableRowsMerge.h"
 #include "game/framework/VsUtility.h"
 #include "game/merge/rules/MergeSystem.h"
-#include "game/platform/ABTestSystem.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/ABTestSystem.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/ProjectUtilityLookups.h"
 
 #include <algorithm>

@@ -13,12 +13,12 @@
 #include "game/seasonal/screens/HudSeasonalBottom.h"
 #include "game/seasonal/screens/PageSeasonalTap.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
-#include "game/shop/InAppPurchaseManager.h"
-#include "game/shop/PageShop.h"
-#include "game/sniper/SniperSystem.h"
+#include "game/shop/rules/InAppPurchaseManager.h"
+#include "game/shop/screens/PageShop.h"
+#include "game/sniper/rules/SniperSystem.h"
 #include "game/ui_common/PopupToastmessage.h"
-#include "game/world/InGameSystem.h"
-#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world/rules/ContentsOpenSystem.h"
+#include "game/world/rules/InGameSystem.h"
 
 #include <algorithm>
 #include <charconv>

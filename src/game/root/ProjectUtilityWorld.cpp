@@ -17,12 +17,12 @@
 #include "game/ui_common/TextEffectUI_Battle.h"
 #include "game/ui_common/TextEffectUI_Battle_Skill.h"
 #include "game/ui_common/TextEffectUI_Currency.h"
-#include "game/world/Facility_Base.h"
-#include "game/world/Facility_BaseLink.h"
-#include "game/world/InGameBase.h"
-#include "game/world/InGameBaseStage.h"
-#include "game/world/InGameMode.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/stage/Facility_Base.h"
+#include "game/world/stage/Facility_BaseLink.h"
+#include "game/world/stage/InGameBase.h"
+#include "game/world/stage/InGameBaseStage.h"
+#include "game/world/stage/InGameMode.h"
 
 #include <algorithm>
 #include <cmath>

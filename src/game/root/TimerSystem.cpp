@@ -2,15 +2,15 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/TimeSpan.h"
-#include "game/ads/AdsSystem.h"
-#include "game/battle/BattleSystem.h"
+#include "game/ads/rules/AdsSystem.h"
+#include "game/battle/rules/BattleSystem.h"
 #include "game/data/UserDataSystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
-#include "game/shop/ShopSystem.h"
-#include "game/sniper/SniperSystem.h"
-#include "game/world/FollowerCampSystem.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/sniper/rules/SniperSystem.h"
+#include "game/world/rules/FollowerCampSystem.h"
 
 #include <algorithm>
 #include <limits>

@@ -11,8 +11,8 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/IRewardFlight.h"
-#include "game/world/InGameMode.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/stage/InGameMode.h"
 
 #include <utility>
 

@@ -2,21 +2,21 @@
 
 #include "engine/base/BigInteger.h"
 #include "engine/core/Ref.h"
-#include "game/battle/BattleSystem.h"
+#include "game/battle/rules/BattleSystem.h"
 #include "game/data/ShopData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsMerge.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/Tables.h"
-#include "game/managers/ManagerSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/shop/PiggyBankSystem.h"
-#include "game/shop/ShopSystem.h"
-#include "game/sniper/SniperPassSystem.h"
-#include "game/sniper/SniperSystem.h"
+#include "game/shop/rules/PiggyBankSystem.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/sniper/rules/SniperPassSystem.h"
+#include "game/sniper/rules/SniperSystem.h"
 
 #include <initializer_list>
 

@@ -14,11 +14,11 @@
 #include "engine/render/Texture2D.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RaycastResult.h"
-#include "game/battle/BattleSystem.h"
+#include "game/battle/rules/BattleSystem.h"
 #include "game/root/GameRoot.h"
-#include "game/tutorial/TutorialSystem.h"
+#include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/ClickCallback.h"
-#include "game/world/FacilitySystem.h"
+#include "game/world/rules/FacilitySystem.h"
 
 #include <algorithm>
 #include <cmath>

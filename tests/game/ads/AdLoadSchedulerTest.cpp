@@ -1,4 +1,4 @@
-#include "game/ads/AdLoadScheduler.h"
+#include "game/ads/rules/AdLoadScheduler.h"
 #include "engine/core/Engine.h"
 
 #include <gtest/gtest.h>

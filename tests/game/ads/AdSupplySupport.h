@@ -2,15 +2,15 @@
 
 #include "AdsTestSupport.h"
 #include "engine/platform/PlatformTestSupport.h"
-#include "game/ads/AdsSystem.h"
-#include "game/ads/HUD_Btn_AdSupply.h"
-#include "game/ads/PopupAdSupply.h"
+#include "game/ads/rules/AdsSystem.h"
+#include "game/ads/screens/HUD_Btn_AdSupply.h"
+#include "game/ads/screens/PopupAdSupply.h"
 #include "game/data/FacilityData.h"
 #include "game/data/MissionData.h"
 #include "game/samples/WorldSampleSave.h"
-#include "game/world/Facility_Base.h"
-#include "game/world/InGameBaseStage.h"
-#include "game/world_ui/HUDTotal.h"
+#include "game/world/screens/HUDTotal.h"
+#include "game/world/stage/Facility_Base.h"
+#include "game/world/stage/InGameBaseStage.h"
 #include "support/game/WorldSample.h"
 
 #include <functional>

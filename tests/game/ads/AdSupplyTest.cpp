@@ -3,8 +3,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/shop/ShopSystem.h"
-#include "game/world_ui/UpgradeUI.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/world/stage/UpgradeUI.h"
 
 #include <functional>
 #include <string>

@@ -1,9 +1,9 @@
-#include "game/ads/AdsSystem.h"
-#include "game/ads/VsAdxProp.h"
+#include "game/ads/rules/AdsSystem.h"
+#include "game/ads/rules/VsAdxProp.h"
 #include "game/data/AdsData.h"
 #include "game/data/ShopData.h"
-#include "game/platform/PluginSystem.h"
-#include "game/shop/ShopSystem.h"
+#include "game/platform/rules/PluginSystem.h"
+#include "game/shop/rules/ShopSystem.h"
 #include "game/world/WorldTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "engine/core/GameObject.h"
-#include "game/ads/AdLoadScheduler.h"
-#include "game/ads/VsAdxProp.h"
+#include "game/ads/rules/AdLoadScheduler.h"
+#include "game/ads/rules/VsAdxProp.h"
 #include "game/data/ShopData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
-#include "game/platform/PluginSystem.h"
+#include "game/platform/rules/PluginSystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
-#include "game/shop/ShopSystem.h"
+#include "game/shop/rules/ShopSystem.h"
 #include "game/ui_common/PopupToastmessage.h"
 #include "support/game/GameHarness.h"
 

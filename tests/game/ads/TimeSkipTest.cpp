@@ -3,9 +3,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ads/ButtonAdsTicket.h"
-#include "game/ads/PopupTimeSkip.h"
-#include "game/world/FacilitySystem.h"
+#include "game/ads/screens/ButtonAdsTicket.h"
+#include "game/ads/screens/PopupTimeSkip.h"
+#include "game/world/rules/FacilitySystem.h"
 
 #include <functional>
 #include <string>

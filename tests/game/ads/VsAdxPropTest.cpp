@@ -1,7 +1,7 @@
 #include "AdsTestSupport.h"
-#include "game/shop/PageAdsPackage.h"
-#include "game/shop/ShopPackageSystem.h"
-#include "game/shop/ShopSystem.h"
+#include "game/shop/rules/ShopPackageSystem.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/shop/screens/PageAdsPackage.h"
 #include "support/game/AdsFakes.h"
 
 #include <functional>

@@ -1,5 +1,5 @@
-#include "game/battle/Item_Enemy_Result.h"
-#include "game/battle/PopupBattleEntry.h"
+#include "game/battle/screens/Item_Enemy_Result.h"
+#include "game/battle/screens/PopupBattleEntry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "game/battle/BattleBalance.h"
-#include "game/battle/BattleManager.h"
+#include "game/battle/rules/BattleBalance.h"
+#include "game/battle/stage/BattleManager.h"
 #include "game/data/BattleData.h"
-#include "game/managers/ManagerSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
 #include "game/world/WorldTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "game/battle/BattleTestSupport.h"
 #include "game/root/TimeSystem.h"
-#include "game/shop/ShopSystem.h"
+#include "game/shop/rules/ShopSystem.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/battle/BattleTableChecks.h"
+#include "game/battle/rules/BattleTableChecks.h"
 #include "game/framework/Tables.h"
 #include "game/world/WorldTestSupport.h"
 

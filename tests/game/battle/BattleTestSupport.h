@@ -2,11 +2,11 @@
 
 #include "engine/base/Random.h"
 #include "engine/core/GameObject.h"
-#include "game/battle/BattleManager.h"
-#include "game/battle/BattleSystem.h"
+#include "game/battle/rules/BattleSystem.h"
+#include "game/battle/stage/BattleManager.h"
 #include "game/data/BattleData.h"
 #include "game/data/ManagerData.h"
-#include "game/managers/ManagerSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
 #include "game/world/WorldTestSupport.h"
 #include "support/engine/ScriptedRandomSource.h"
 

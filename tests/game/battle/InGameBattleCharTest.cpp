@@ -1,5 +1,5 @@
-#include "game/battle/BattleCharacterUI.h"
 #include "game/battle/BattleTestSupport.h"
+#include "game/battle/stage/BattleCharacterUI.h"
 
 #include <gtest/gtest.h>
 

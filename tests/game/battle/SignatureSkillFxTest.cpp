@@ -1,4 +1,4 @@
-#include "game/battle/SignatureSkillFx.h"
+#include "game/battle/stage/SignatureSkillFx.h"
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"

@@ -18,8 +18,8 @@
 #include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
-#include "game/shop/PiggyBankSystem.h"
-#include "game/sniper/SniperSystem.h"
+#include "game/shop/rules/PiggyBankSystem.h"
+#include "game/sniper/rules/SniperSystem.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "engine/assets/AssetsTestSupport.h"
 
 #include "game/merge/rules/MergeSystem.h"
-#include "game/world_ui/WorldUiTableChecks.h"
+#include "game/world/rules/WorldUiTableChecks.h"
 
 #include <gtest/gtest.h>
 

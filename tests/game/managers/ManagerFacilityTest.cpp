@@ -2,9 +2,9 @@
 #include "game/data/FacilityData.h"
 #include "game/framework/TableRowsManager.h"
 #include "game/framework/Tables.h"
-#include "game/managers/ManagerSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
 #include "game/root/ProjectUtility.h"
-#include "game/world/FacilitySystem.h"
+#include "game/world/rules/FacilitySystem.h"
 
 #include "game/managers/ManagerTestSupport.h"
 

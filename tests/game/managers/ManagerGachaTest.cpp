@@ -1,8 +1,8 @@
 #include "engine/base/Log.h"
 #include "game/data/FacilityData.h"
 #include "game/data/UserDataSystem.h"
-#include "game/managers/ManagerSystem.h"
-#include "game/tutorial/TutorialSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
+#include "game/tutorial/rules/TutorialSystem.h"
 #include "support/game/ManagerFakes.h"
 
 #include "game/managers/ManagerTestSupport.h"

@@ -1,6 +1,6 @@
 #include "engine/base/Log.h"
 #include "game/data/UserDataSystem.h"
-#include "game/managers/ManagerSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
 
 #include "game/managers/ManagerTestSupport.h"
 

@@ -10,11 +10,11 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
-#include "game/managers/ManagerSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/ui_common/PopupToastmessage.h"
-#include "game/world/FacilitySystem.h"
+#include "game/world/rules/FacilitySystem.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>

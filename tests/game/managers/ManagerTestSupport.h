@@ -2,7 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "game/data/ManagerData.h"
-#include "game/managers/ManagerSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
 #include "game/world/WorldTestSupport.h"
 #include "support/engine/ScriptedRandomSource.h"
 

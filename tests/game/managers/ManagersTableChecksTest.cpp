@@ -1,4 +1,4 @@
-#include "game/managers/ManagersTableChecks.h"
+#include "game/managers/rules/ManagersTableChecks.h"
 #include "game/framework/Tables.h"
 
 #include "game/managers/ManagerTestSupport.h"

@@ -1,8 +1,8 @@
 #include "game/merge/MergeTestSupport.h"
 
-#include "game/managers/ManagerSystem.h"
-#include "game/platform/VsParameter.h"
-#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
+#include "game/platform/rules/VsParameter.h"
+#include "game/world/rules/ContentsOpenSystem.h"
 
 #include <gtest/gtest.h>
 

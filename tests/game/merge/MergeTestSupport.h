@@ -3,7 +3,7 @@
 #include "engine/base/Random.h"
 #include "game/data/MergeData.h"
 #include "game/merge/rules/MergeSystem.h"
-#include "game/shop/ShopSystem.h"
+#include "game/shop/rules/ShopSystem.h"
 #include "game/world/WorldTestSupport.h"
 
 #include <string>

@@ -1,4 +1,4 @@
-#include "game/platform/ABTestSystem.h"
+#include "game/platform/rules/ABTestSystem.h"
 #include "engine/base/Log.h"
 #include "game/framework/TableRowsMerge.h"
 #include "game/framework/TableRowsSniper.h"

@@ -1,10 +1,10 @@
 #include "engine/base/Log.h"
 #include "game/data/UserDataSystem.h"
-#include "game/platform/BackendLogin.h"
-#include "game/platform/BackendPost.h"
-#include "game/platform/BackendReturnObjectExtention.h"
 #include "game/platform/SignInTestSupport.h"
-#include "game/platform/VsBackEndProp.h"
+#include "game/platform/rules/BackendLogin.h"
+#include "game/platform/rules/BackendPost.h"
+#include "game/platform/rules/BackendReturnObjectExtention.h"
+#include "game/platform/rules/VsBackEndProp.h"
 
 #include <gtest/gtest.h>
 

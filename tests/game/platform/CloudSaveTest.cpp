@@ -5,7 +5,7 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/platform/SignInTestSupport.h"
 #include "game/root/TimeSystem.h"
-#include "game/world_ui/MissionSystem.h"
+#include "game/world/rules/MissionSystem.h"
 #include "sdk/SignInCrypto.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "game/platform/PlatformTableChecks.h"
+#include "game/platform/rules/PlatformTableChecks.h"
 #include "engine/assets/AssetService.h"
 #include "game/platform/PlatformTestSupport.h"
 

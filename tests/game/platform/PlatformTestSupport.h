@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/platform/PluginSystem.h"
+#include "game/platform/rules/PluginSystem.h"
 #include "game/root/CountryCodeLookup.h"
 #include "game/root/MainThreadDispatcher.h"
 #include "game/root/UtilityTestSupport.h"

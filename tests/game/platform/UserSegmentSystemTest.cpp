@@ -1,10 +1,10 @@
-#include "game/platform/UserSegmentSystem.h"
+#include "game/platform/rules/UserSegmentSystem.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/WebClient.h"
-#include "game/platform/AppsflyerConversationObject.h"
-#include "game/platform/PlatformSettings.h"
 #include "game/platform/PlatformTestSupport.h"
+#include "game/platform/rules/AppsflyerConversationObject.h"
+#include "game/platform/rules/PlatformSettings.h"
 #include "support/engine/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>

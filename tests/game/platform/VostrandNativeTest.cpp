@@ -1,6 +1,6 @@
-#include "game/platform/VostrandNative.h"
+#include "game/platform/rules/VostrandNative.h"
 #include "engine/platform/DeviceInfo.h"
-#include "game/platform/LocalNotification.h"
+#include "game/platform/rules/LocalNotification.h"
 
 #include <gtest/gtest.h>
 

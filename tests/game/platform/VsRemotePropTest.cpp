@@ -1,9 +1,9 @@
-#include "game/platform/VsRemoteProp.h"
+#include "game/platform/rules/VsRemoteProp.h"
 #include "engine/base/Log.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/WebClient.h"
-#include "game/platform/PlatformSettings.h"
 #include "game/platform/PlatformTestSupport.h"
+#include "game/platform/rules/PlatformSettings.h"
 #include "support/engine/LoopbackHttpServer.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Config.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/SceneSystem.h"
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/EffectSystem.h"

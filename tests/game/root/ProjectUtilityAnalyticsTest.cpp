@@ -1,6 +1,6 @@
 #include "UtilityTestSupport.h"
-#include "game/platform/ABTestSystem.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/ABTestSystem.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/ProjectUtility.h"
 
 #include <set>

@@ -7,7 +7,7 @@
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/HudSeasonalBottom.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
 
 #include <optional>
 #include <string>

@@ -9,8 +9,8 @@
 #include "game/ui_common/PanAndZoom.h"
 #include "game/ui_common/TextEffectUI_Battle.h"
 #include "game/ui_common/TextEffectUI_Currency.h"
-#include "game/world/InGameBase.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/stage/InGameBase.h"
 
 #include <string>
 

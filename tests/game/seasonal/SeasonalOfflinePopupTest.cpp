@@ -4,7 +4,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/seasonal/screens/PopupSeasonalOffline.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
-#include "game/ads/ButtonAdsTicket.h"
+#include "game/ads/screens/ButtonAdsTicket.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/Tables.h"
 #include "game/framework/VsUtility.h"
@@ -23,7 +23,7 @@
 #include "game/seasonal/screens/PopupSeasonalModifyInfo.h"
 #include "game/seasonal/screens/PopupSeasonalReward.h"
 #include "game/seasonal/screens/SeasonalContents_Currency.h"
-#include "game/shop/ItemShopCurrency.h"
+#include "game/shop/screens/ItemShopCurrency.h"
 
 #include <gtest/gtest.h>
 

@@ -14,8 +14,8 @@
 #include "game/seasonal/stage/SeasonalFacility.h"
 #include "game/seasonal/stage/SeasonalManager.h"
 #include "game/seasonal/stage/SeasonalPackageDeco.h"
-#include "game/world/InGameAstar.h"
 #include "game/world/WorldTestSupport.h"
+#include "game/world/stage/InGameAstar.h"
 
 #include <set>
 #include <string>

@@ -3,11 +3,11 @@
 #include "engine/ui/Text.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/root/GameRoot.h"
-#include "game/shop/ItemArticle.h"
-#include "game/shop/ItemBannerPackage.h"
-#include "game/shop/ItemBannerPackage_Contract.h"
-#include "game/shop/ItemBannerPackage_Gem.h"
-#include "game/shop/ShopSystem.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/shop/screens/ItemArticle.h"
+#include "game/shop/screens/ItemBannerPackage.h"
+#include "game/shop/screens/ItemBannerPackage_Contract.h"
+#include "game/shop/screens/ItemBannerPackage_Gem.h"
 
 #include "game/managers/ManagerScreenSupport.h"
 

@@ -3,10 +3,10 @@
 #include "game/framework/TableRowsShop.h"
 #include "game/root/GameRoot.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/shop/ItemShopCurrency.h"
-#include "game/shop/PageShop.h"
-#include "game/shop/ShopContents_Gem.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ItemShopCurrency.h"
+#include "game/shop/screens/PageShop.h"
+#include "game/shop/screens/ShopContents_Gem.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include "game/managers/ManagerScreenSupport.h"
 

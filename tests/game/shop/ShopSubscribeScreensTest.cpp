@@ -5,12 +5,12 @@
 #include "game/framework/TableRowsShop.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
-#include "game/shop/Hud_ItemPacakge.h"
-#include "game/shop/ItemShopPackage_Subscribe.h"
-#include "game/shop/PageAdsPackage.h"
-#include "game/shop/PopupSubscribePackage.h"
-#include "game/shop/ShopSystem.h"
-#include "game/world_ui/HUDTotal.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/shop/screens/Hud_ItemPacakge.h"
+#include "game/shop/screens/ItemShopPackage_Subscribe.h"
+#include "game/shop/screens/PageAdsPackage.h"
+#include "game/shop/screens/PopupSubscribePackage.h"
+#include "game/world/screens/HUDTotal.h"
 
 #include "game/managers/ManagerScreenSupport.h"
 

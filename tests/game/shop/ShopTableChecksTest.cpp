@@ -1,4 +1,4 @@
-#include "game/shop/ShopTableChecks.h"
+#include "game/shop/rules/ShopTableChecks.h"
 
 #include "game/framework/Tables.h"
 #include "game/root/UtilityTestSupport.h"

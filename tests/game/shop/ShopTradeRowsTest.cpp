@@ -6,10 +6,10 @@
 #include "game/framework/TableRowsMerge.h"
 #include "game/framework/Tables.h"
 #include "game/root/TimeSystem.h"
-#include "game/shop/Item_CurrencyTrade.h"
-#include "game/shop/PageShop.h"
-#include "game/shop/ShopContents_Trade.h"
-#include "game/shop/ShopSystem.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/shop/screens/Item_CurrencyTrade.h"
+#include "game/shop/screens/PageShop.h"
+#include "game/shop/screens/ShopContents_Trade.h"
 
 #include "game/managers/ManagerScreenSupport.h"
 

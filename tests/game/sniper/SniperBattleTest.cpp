@@ -1,14 +1,14 @@
-#include "game/sniper/InGameSniper.h"
+#include "game/sniper/stage/InGameSniper.h"
 
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/root/UtilityTestSupport.h"
-#include "game/sniper/InGameSniperEnemy.h"
-#include "game/sniper/InGameSniperEnemyHitBox.h"
-#include "game/sniper/InGameSniperHostage.h"
-#include "game/sniper/InGameSniperStage.h"
-#include "game/sniper/SniperBomb.h"
+#include "game/sniper/stage/InGameSniperEnemy.h"
+#include "game/sniper/stage/InGameSniperEnemyHitBox.h"
+#include "game/sniper/stage/InGameSniperHostage.h"
+#include "game/sniper/stage/InGameSniperStage.h"
+#include "game/sniper/stage/SniperBomb.h"
 
 #include <gtest/gtest.h>
 

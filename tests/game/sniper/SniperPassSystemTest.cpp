@@ -1,4 +1,4 @@
-#include "game/sniper/SniperPassSystem.h"
+#include "game/sniper/rules/SniperPassSystem.h"
 #include "SniperTestSupport.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/ui_common/GameNotificationSystem.h"

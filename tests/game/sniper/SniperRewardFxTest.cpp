@@ -1,11 +1,11 @@
-#include "game/sniper/SniperRewardFx.h"
+#include "game/sniper/screens/SniperRewardFx.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/root/UtilityTestSupport.h"
 #include "game/ui_common/EffectSystem.h"
-#include "game/world_ui/HudGoods.h"
+#include "game/world/screens/HudGoods.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "SniperTestSupport.h"
 #include "game/framework/TableRowsSniper.h"
-#include "game/sniper/SniperSystem.h"
+#include "game/sniper/rules/SniperSystem.h"
 
 #include <limits>
 #include <string>

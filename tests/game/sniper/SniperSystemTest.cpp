@@ -1,9 +1,9 @@
-#include "game/sniper/SniperSystem.h"
+#include "game/sniper/rules/SniperSystem.h"
 #include "SniperTestSupport.h"
 #include "engine/base/Log.h"
 #include "game/data/MissionData.h"
 #include "game/framework/TableRowsSniper.h"
-#include "game/platform/VsParameter.h"
+#include "game/platform/rules/VsParameter.h"
 #include "game/ui_common/GameNotificationSystem.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "game/framework/TableRowsSniper.h"
-#include "game/sniper/SniperSystem.h"
+#include "game/sniper/rules/SniperSystem.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,4 +1,4 @@
-#include "game/sniper/SniperTableChecks.h"
+#include "game/sniper/rules/SniperTableChecks.h"
 #include "engine/base/Log.h"
 #include "game/framework/Tables.h"
 

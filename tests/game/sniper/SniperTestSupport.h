@@ -12,8 +12,8 @@
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
 #include "game/root/TimerSystem.h"
-#include "game/sniper/SniperPassSystem.h"
-#include "game/sniper/SniperSystem.h"
+#include "game/sniper/rules/SniperPassSystem.h"
+#include "game/sniper/rules/SniperSystem.h"
 #include "sdk/PlatformServices.h"
 #include "support/game/RecordingAnalyticsSink.h"
 

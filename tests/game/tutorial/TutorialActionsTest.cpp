@@ -4,10 +4,10 @@
 #include "game/data/FacilityData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/root/ProjectUtility.h"
-#include "game/tutorial/TutorialEntityFunc.h"
+#include "game/tutorial/screens/TutorialEntityFunc.h"
 #include "game/ui_common/PanAndZoom.h"
-#include "game/world/FacilitySystem.h"
-#include "game/world/InGameBase.h"
+#include "game/world/rules/FacilitySystem.h"
+#include "game/world/stage/InGameBase.h"
 #include "support/game/TutorialFixture.h"
 
 #include <functional>

@@ -1,10 +1,10 @@
-#include "game/tutorial/TutorialMaskDim.h"
+#include "game/tutorial/screens/TutorialMaskDim.h"
 #include "engine/base/Rect.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/RectTransform.h"
 #include "game/framework/UISystem.h"
-#include "game/tutorial/TutorialSteps.h"
+#include "game/tutorial/rules/TutorialSteps.h"
 #include "support/game/TutorialFixture.h"
 
 #include <cmath>

@@ -1,10 +1,10 @@
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
 #include "game/framework/UISystem.h"
-#include "game/managers/PageManager.h"
+#include "game/managers/screens/PageManager.h"
 #include "game/root/GameRoot.h"
-#include "game/tutorial/TutorialRegister.h"
-#include "game/world_ui/PopupContentsUnlock.h"
+#include "game/tutorial/screens/TutorialRegister.h"
+#include "game/world/screens/PopupContentsUnlock.h"
 #include "support/game/TutorialFixture.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "game/tutorial/TutorialTableChecks.h"
+#include "game/tutorial/rules/TutorialTableChecks.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

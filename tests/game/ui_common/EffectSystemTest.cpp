@@ -12,7 +12,7 @@
 #include "game/ui_common/TextEffectUI_Battle_Skill.h"
 #include "game/ui_common/TextEffectUI_Currency.h"
 #include "game/ui_common/TextEffect_RankUp.h"
-#include "game/world/BuildingOpenEffect.h"
+#include "game/world/stage/BuildingOpenEffect.h"
 
 #include <gtest/gtest.h>
 

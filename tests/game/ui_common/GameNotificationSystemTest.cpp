@@ -1,17 +1,17 @@
 #include "game/ui_common/GameNotificationSystem.h"
 
-#include "game/battle/BattleSystem.h"
+#include "game/battle/rules/BattleSystem.h"
 #include "game/data/ManagerData.h"
 #include "game/data/ShopData.h"
 #include "game/data/SniperData.h"
-#include "game/managers/ManagerSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/TimeSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/shop/PiggyBankSystem.h"
-#include "game/shop/ShopSystem.h"
-#include "game/sniper/SniperPassSystem.h"
-#include "game/sniper/SniperSystem.h"
+#include "game/shop/rules/PiggyBankSystem.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/sniper/rules/SniperPassSystem.h"
+#include "game/sniper/rules/SniperSystem.h"
 
 #include "game/root/UtilityTestSupport.h"
 

@@ -10,9 +10,9 @@
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/BattleSystem.h"
+#include "game/battle/rules/BattleSystem.h"
 #include "game/root/UtilityTestSupport.h"
-#include "game/tutorial/TutorialSystem.h"
+#include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/ClickCallback.h"
 
 #include <gtest/gtest.h>

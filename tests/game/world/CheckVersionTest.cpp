@@ -1,6 +1,6 @@
 #include "engine/platform/DeviceInfo.h"
 #include "game/framework/Config.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
 
 #include "game/root/UtilityTestSupport.h"
 

@@ -1,14 +1,14 @@
 #include "StageTestSupport.h"
-#include "game/ads/AdsSystem.h"
+#include "game/ads/rules/AdsSystem.h"
 #include "game/framework/TableRowsManager.h"
 #include "game/framework/UISystem.h"
-#include "game/managers/ManagerSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
 #include "game/root/TimeSystem.h"
-#include "game/world/CharacterDirInfo.h"
-#include "game/world/Facility_BaseLink.h"
-#include "game/world/InGameAstar.h"
-#include "game/world_ui/ContentsOpenSystem.h"
-#include "game/world_ui/UpgradeUI.h"
+#include "game/world/rules/ContentsOpenSystem.h"
+#include "game/world/stage/CharacterDirInfo.h"
+#include "game/world/stage/Facility_BaseLink.h"
+#include "game/world/stage/InGameAstar.h"
+#include "game/world/stage/UpgradeUI.h"
 
 namespace {
 

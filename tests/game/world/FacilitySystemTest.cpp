@@ -1,10 +1,10 @@
 #include "WorldTestSupport.h"
 #include "engine/base/Log.h"
-#include "game/ads/AdsSystem.h"
-#include "game/managers/ManagerSystem.h"
-#include "game/platform/VsAnalyticsProp.h"
-#include "game/sniper/SniperSystem.h"
-#include "game/world_ui/OfflineSystem.h"
+#include "game/ads/rules/AdsSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/sniper/rules/SniperSystem.h"
+#include "game/world/rules/OfflineSystem.h"
 
 #include <algorithm>
 #include <cmath>

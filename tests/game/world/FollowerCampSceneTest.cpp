@@ -2,9 +2,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/shop/ShopSystem.h"
-#include "game/world/FollowerCampUI.h"
-#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/world/rules/ContentsOpenSystem.h"
+#include "game/world/stage/FollowerCampUI.h"
 
 #include <string>
 

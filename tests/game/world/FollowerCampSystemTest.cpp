@@ -1,9 +1,9 @@
-#include "game/world/FollowerCampSystem.h"
+#include "game/world/rules/FollowerCampSystem.h"
 #include "WorldTestSupport.h"
 #include "game/data/FollowerCampData.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/root/TimerSystem.h"
-#include "game/shop/ShopSystem.h"
+#include "game/shop/rules/ShopSystem.h"
 
 #include <cstdint>
 #include <limits>

@@ -1,7 +1,7 @@
 #include "engine/base/RandomSource.h"
 #include "engine/core/Engine.h"
 #include "engine/render/PathCreator.h"
-#include "game/world/InGamePath.h"
+#include "game/world/stage/InGamePath.h"
 #include "support/game/AstarFixtures.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #include "StageTestSupport.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/ads/AdsSystem.h"
+#include "game/ads/rules/AdsSystem.h"
 #include "game/framework/TableRowsWorld.h"
-#include "game/shop/ShopSystem.h"
-#include "game/world/CooltimeUI.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/world/stage/CooltimeUI.h"
 
 namespace {
 

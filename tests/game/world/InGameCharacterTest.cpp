@@ -1,6 +1,6 @@
-#include "game/world/InGameCharacter.h"
+#include "game/world/stage/InGameCharacter.h"
 #include "WorldTestSupport.h"
-#include "game/ads/AdsSystem.h"
+#include "game/ads/rules/AdsSystem.h"
 #include "support/game/AstarFixtures.h"
 
 namespace {

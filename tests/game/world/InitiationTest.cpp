@@ -2,11 +2,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/SortingGroup.h"
 #include "game/framework/TableRowsWorld.h"
-#include "game/world/CharacterSystem.h"
-#include "game/world/Facility_Altar.h"
-#include "game/world/Facility_BaseLink.h"
-#include "game/world/Facility_Gate.h"
-#include "game/world/InitiationCast.h"
+#include "game/world/rules/CharacterSystem.h"
+#include "game/world/stage/Facility_Altar.h"
+#include "game/world/stage/Facility_BaseLink.h"
+#include "game/world/stage/Facility_Gate.h"
+#include "game/world/stage/InitiationCast.h"
 
 #include <algorithm>
 #include <ostream>

@@ -2,12 +2,12 @@
 #include "engine/anim/Animator.h"
 #include "engine/assets/AssetService.h"
 #include "engine/core/GameObject.h"
-#include "game/ads/AdsSystem.h"
+#include "game/ads/rules/AdsSystem.h"
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
-#include "game/tutorial/TutorialSystem.h"
-#include "game/world/CooltimeUI.h"
-#include "game/world/InGameManager.h"
+#include "game/tutorial/rules/TutorialSystem.h"
+#include "game/world/stage/CooltimeUI.h"
+#include "game/world/stage/InGameManager.h"
 
 #include <string>
 

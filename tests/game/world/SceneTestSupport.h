@@ -4,11 +4,11 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "game/root/ProjectUtility.h"
-#include "game/world/FollowerCamp.h"
-#include "game/world/FollowerCampSystem.h"
-#include "game/world/InGameFollower.h"
-#include "game/world/InGameLord.h"
-#include "game/world/SpeechBubbleUI.h"
+#include "game/world/rules/FollowerCampSystem.h"
+#include "game/world/stage/FollowerCamp.h"
+#include "game/world/stage/InGameFollower.h"
+#include "game/world/stage/InGameLord.h"
+#include "game/world/stage/SpeechBubbleUI.h"
 
 #include <functional>
 #include <string>

@@ -5,10 +5,10 @@
 #include "engine/base/RandomSource.h"
 #include "engine/core/Transform.h"
 #include "game/root/GameComponents.h"
-#include "game/world/Facility_Base.h"
-#include "game/world/InGameBase.h"
-#include "game/world/InGameBaseStage.h"
-#include "game/world/InGameBeliever.h"
+#include "game/world/stage/Facility_Base.h"
+#include "game/world/stage/InGameBase.h"
+#include "game/world/stage/InGameBaseStage.h"
+#include "game/world/stage/InGameBeliever.h"
 
 #include <vector>
 

@@ -2,16 +2,16 @@
 #include "engine/base/Log.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/render/Camera.h"
-#include "game/battle/BattleSystem.h"
+#include "game/battle/rules/BattleSystem.h"
 #include "game/framework/Config.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameComponents.h"
-#include "game/tutorial/TutorialSystem.h"
+#include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/ui_common/PopupUpdateReward.h"
-#include "game/world/InGameBase.h"
-#include "game/world/InGameCameraPadding.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/stage/InGameBase.h"
+#include "game/world/stage/InGameCameraPadding.h"
 
 namespace {
 

@@ -94,10 +94,10 @@ TEST_F(WorldDataTest, OneProducerPerCurrencyAndEveryInputIsProducedEarlier) {
 
 #include "engine/assets/AssetService.h"
 #include "game/root/GameComponents.h"
-#include "game/world/Facility_Base.h"
-#include "game/world/Facility_BaseLink.h"
-#include "game/world/InGameAstar.h"
-#include "game/world/InGameBaseStage.h"
+#include "game/world/stage/Facility_Base.h"
+#include "game/world/stage/Facility_BaseLink.h"
+#include "game/world/stage/InGameAstar.h"
+#include "game/world/stage/InGameBaseStage.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/world/ChapterOpenChangePos.h"
-#include "game/world/DecoAnimation.h"
-#include "game/world/LaunchingPad.h"
+#include "game/world/stage/ChapterOpenChangePos.h"
+#include "game/world/stage/DecoAnimation.h"
+#include "game/world/stage/LaunchingPad.h"
 
 #include <memory>
 

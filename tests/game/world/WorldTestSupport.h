@@ -10,8 +10,8 @@
 #include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
-#include "game/world/CharacterSystem.h"
-#include "game/world/FacilitySystem.h"
+#include "game/world/rules/CharacterSystem.h"
+#include "game/world/rules/FacilitySystem.h"
 #include "sdk/PlatformServices.h"
 #include "support/game/RecordingAnalyticsSink.h"
 

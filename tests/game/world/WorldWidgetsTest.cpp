@@ -6,10 +6,10 @@
 #include "engine/ui/Text.h"
 #include "game/framework/Config.h"
 #include "game/root/GameComponents.h"
-#include "game/tutorial/TutorialRegister.h"
-#include "game/world/CooltimeUI.h"
-#include "game/world/MoneyBubbleUI.h"
-#include "game/world/SpeechBubbleUI.h"
+#include "game/tutorial/screens/TutorialRegister.h"
+#include "game/world/stage/CooltimeUI.h"
+#include "game/world/stage/MoneyBubbleUI.h"
+#include "game/world/stage/SpeechBubbleUI.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/shop/ShopPackageSystem.h"
+#include "game/shop/rules/ShopPackageSystem.h"
 
 namespace gametest {
 

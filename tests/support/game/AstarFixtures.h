@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Grid.h"
 #include "engine/render/Tilemap.h"
-#include "game/world/InGameAstar.h"
+#include "game/world/stage/InGameAstar.h"
 
 #include <algorithm>
 #include <cstdlib>

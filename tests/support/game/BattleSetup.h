@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/battle/BattleSystem.h"
+#include "game/battle/rules/BattleSystem.h"
 #include "game/data/FacilityData.h"
 #include "game/framework/UISystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
-#include "game/world/FacilitySystem.h"
+#include "game/world/rules/FacilitySystem.h"
 #include "support/game/GameHarness.h"
 
 #include <gtest/gtest.h>

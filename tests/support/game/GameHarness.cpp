@@ -24,8 +24,8 @@
 #include "game/root/CountryCodeLookup.h"
 #include "game/root/GameEngine.h"
 #include "game/root/GameStart.h"
-#include "game/world/InGameMode.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/stage/InGameMode.h"
 #include "sdk/PlatformServices.h"
 #include "sdk/ReceiptKey.h"
 

@@ -10,7 +10,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
-#include "game/world/FollowerCampSystem.h"
+#include "game/world/rules/FollowerCampSystem.h"
 
 namespace gametest {
 

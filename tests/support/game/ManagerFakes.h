@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/tutorial/TutorialSystem.h"
+#include "game/tutorial/rules/TutorialSystem.h"
 
 namespace gametest {
 

@@ -6,8 +6,8 @@
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/board/MergeTile.h"
 #include "game/merge/rules/MergeSystem.h"
-#include "game/world/InGameMode.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/stage/InGameMode.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/base/DateTime.h"
-#include "game/platform/VsAnalyticsProp.h"
-#include "game/platform/VsParameter.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/platform/rules/VsParameter.h"
 #include "sdk/AnalyticsSink.h"
 
 #include <string>

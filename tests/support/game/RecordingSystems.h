@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
-#include "game/managers/ManagerSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
-#include "game/shop/PiggyBankSystem.h"
+#include "game/shop/rules/PiggyBankSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
-#include "game/world/FacilitySystem.h"
-#include "game/world_ui/OfflineSystem.h"
+#include "game/world/rules/FacilitySystem.h"
+#include "game/world/rules/OfflineSystem.h"
 
 #include <functional>
 #include <memory>

@@ -10,14 +10,14 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
-#include "game/sniper/HudSniper.h"
-#include "game/sniper/InGameSniper.h"
-#include "game/sniper/InGameSniperEnemy.h"
-#include "game/sniper/InGameSniperStage.h"
-#include "game/sniper/PageSniperMain.h"
-#include "game/sniper/PopupSniperEnter.h"
-#include "game/world/InGameSystem.h"
-#include "game/world_ui/HUDTotal.h"
+#include "game/sniper/screens/HudSniper.h"
+#include "game/sniper/screens/PageSniperMain.h"
+#include "game/sniper/screens/PopupSniperEnter.h"
+#include "game/sniper/stage/InGameSniper.h"
+#include "game/sniper/stage/InGameSniperEnemy.h"
+#include "game/sniper/stage/InGameSniperStage.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/screens/HUDTotal.h"
 
 #include <gtest/gtest.h>
 

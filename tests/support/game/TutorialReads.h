@@ -2,11 +2,11 @@
 
 #include "engine/base/Rect.h"
 #include "engine/base/Vector.h"
-#include "game/platform/VsParameter.h"
+#include "game/platform/rules/VsParameter.h"
 #include "game/root/GameRoot.h"
-#include "game/tutorial/TutorialEntity.h"
-#include "game/tutorial/TutorialMap.h"
-#include "game/tutorial/TutorialSystem.h"
+#include "game/tutorial/rules/TutorialSystem.h"
+#include "game/tutorial/screens/TutorialEntity.h"
+#include "game/tutorial/screens/TutorialMap.h"
 #include "support/game/GameHarness.h"
 
 #include <string_view>

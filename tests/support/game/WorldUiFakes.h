@@ -1,11 +1,11 @@
 #pragma once
 
-#include "game/ads/VsAdxProp.h"
+#include "game/ads/rules/VsAdxProp.h"
 #include "game/data/UserDataSystem.h"
 #include "game/root/GameRoot.h"
-#include "game/shop/PiggyBankSystem.h"
-#include "game/shop/ShopSystem.h"
-#include "game/tutorial/TutorialSystem.h"
+#include "game/shop/rules/PiggyBankSystem.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/tutorial/rules/TutorialSystem.h"
 #include "sdk/AdNetwork.h"
 
 #include <deque>

@@ -15,12 +15,12 @@
 #include "game/merge/screens/HUDMergeBottom.h"
 #include "game/merge/screens/HudMerge.h"
 #include "game/merge/screens/MergeReward_Gauge.h"
-#include "game/platform/VostrandNative.h"
+#include "game/platform/rules/VostrandNative.h"
 #include "game/root/ProjectUtility.h"
 #include "game/ui_common/PanAndZoom.h"
-#include "game/world/InGameBase.h"
-#include "game/world/InGameBaseStage.h"
-#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world/rules/ContentsOpenSystem.h"
+#include "game/world/stage/InGameBase.h"
+#include "game/world/stage/InGameBaseStage.h"
 
 #include <algorithm>
 

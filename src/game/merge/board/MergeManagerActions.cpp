@@ -4,7 +4,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "game/framework/AtlasManager.h"
 #include "game/framework/UISystem.h"
-#include "game/managers/ManagerSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
 #include "game/merge/board/MergeManagerInternal.h"
 #include "game/merge/screens/HudMerge.h"
 #include "game/merge/screens/MergeReward_Gauge.h"
@@ -13,7 +13,7 @@
 #include "game/merge/screens/PopupMergeBubble.h"
 #include "game/merge/screens/PopupMergeSpawnTimeInfo.h"
 #include "game/merge/screens/PopupMergeSpawnerCharge.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/HudSystem.h"
 #include "game/root/IHud.h"
 #include "game/root/LogCashPlaceType.h"
@@ -21,8 +21,8 @@
 #include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/PopupSimple.h"
 #include "game/ui_common/PopupToastmessage.h"
-#include "game/world_ui/ContentsOpenSystem.h"
-#include "game/world_ui/TaskMissionSystem.h"
+#include "game/world/rules/ContentsOpenSystem.h"
+#include "game/world/rules/TaskMissionSystem.h"
 
 #include <algorithm>
 

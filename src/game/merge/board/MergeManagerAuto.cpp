@@ -7,7 +7,7 @@
 #include "game/merge/board/MergeTile.h"
 #include "game/merge/screens/HudMerge.h"
 #include "game/root/ProjectUtility.h"
-#include "game/tutorial/TutorialSystem.h"
+#include "game/tutorial/rules/TutorialSystem.h"
 
 #include <algorithm>
 #include <map>

@@ -7,10 +7,10 @@
 #include "game/merge/board/MergeTile.h"
 #include "game/merge/screens/HudMerge.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/PopupPackage.h"
-#include "game/shop/ShopSystem.h"
-#include "game/world_ui/ContentsOpenSystem.h"
-#include "game/world_ui/TaskMissionSystem.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/shop/screens/PopupPackage.h"
+#include "game/world/rules/ContentsOpenSystem.h"
+#include "game/world/rules/TaskMissionSystem.h"
 
 #include <cmath>
 #include <limits>

@@ -16,7 +16,7 @@
 #include "game/merge/screens/MergeReward_Gauge.h"
 #include "game/merge/screens/PopupMergeSpawnerAlert.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/InAppPurchaseLocation.h"
+#include "game/shop/rules/InAppPurchaseLocation.h"
 #include "game/ui_common/PopupSimple.h"
 
 #include <cmath>

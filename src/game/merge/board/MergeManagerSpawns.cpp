@@ -6,12 +6,12 @@
 #include "game/merge/board/MergeManagerInternal.h"
 #include "game/merge/board/MergeTile.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/ShopPackageSystem.h"
-#include "game/tutorial/TutorialSystem.h"
+#include "game/shop/rules/ShopPackageSystem.h"
+#include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/PopupToastmessage.h"
-#include "game/world/Facility_Base.h"
-#include "game/world/InGameBaseStage.h"
-#include "game/world_ui/TaskMissionSystem.h"
+#include "game/world/rules/TaskMissionSystem.h"
+#include "game/world/stage/Facility_Base.h"
+#include "game/world/stage/InGameBaseStage.h"
 
 #include <algorithm>
 #include <vector>

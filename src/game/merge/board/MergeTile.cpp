@@ -6,8 +6,8 @@
 #include "game/framework/AtlasManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/merge/rules/MergeSystem.h"
-#include "game/shop/ShopSystem.h"
-#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/world/rules/ContentsOpenSystem.h"
 
 using namespace merge_rules;
 

@@ -3,8 +3,8 @@
 #include "engine/base/Log.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
-#include "game/shop/ShopSystem.h"
-#include "game/world_ui/MissionSystem.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/world/rules/MissionSystem.h"
 
 #include <algorithm>
 #include <unordered_set>

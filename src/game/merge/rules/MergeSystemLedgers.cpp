@@ -1,13 +1,13 @@
 #include "game/merge/rules/MergeSystem.h"
 
 #include "game/framework/UISystem.h"
-#include "game/managers/ManagerSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/merge/screens/HUDMergeBottom.h"
 #include "game/merge/screens/HudMerge.h"
-#include "game/platform/VsAnalyticsProp.h"
-#include "game/shop/ShopSystem.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/shop/rules/ShopSystem.h"
 
 #include <algorithm>
 

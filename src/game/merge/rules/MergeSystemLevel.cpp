@@ -7,11 +7,11 @@
 #include "game/merge/rules/MergeLookups.h"
 #include "game/merge/screens/HudMerge.h"
 #include "game/merge/screens/PopupMergeReward.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/ShopSystem.h"
+#include "game/shop/rules/ShopSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
-#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world/rules/ContentsOpenSystem.h"
 
 #include <algorithm>
 #include <limits>

@@ -8,11 +8,11 @@
 #include "game/merge/rules/MergeLookups.h"
 #include "game/merge/screens/HudMerge.h"
 #include "game/merge/screens/PopupMergeMultiplyReward.h"
-#include "game/platform/VsAnalyticsProp.h"
-#include "game/shop/PopupPackage.h"
-#include "game/shop/ShopSystem.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/shop/screens/PopupPackage.h"
 #include "game/ui_common/GameNotificationSystem.h"
-#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world/rules/ContentsOpenSystem.h"
 
 #include <algorithm>
 #include <cstdlib>

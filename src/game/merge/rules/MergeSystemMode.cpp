@@ -3,14 +3,14 @@
 #include "game/framework/UISystem.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
-#include "game/platform/PluginSystem.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/PluginSystem.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/ShopSystem.h"
-#include "game/world/FacilitySystem.h"
-#include "game/world/Facility_Creatures.h"
-#include "game/world/InGameBaseStage.h"
-#include "game/world_ui/HUDTotal.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/world/rules/FacilitySystem.h"
+#include "game/world/screens/HUDTotal.h"
+#include "game/world/stage/Facility_Creatures.h"
+#include "game/world/stage/InGameBaseStage.h"
 
 #include <algorithm>
 #include <map>

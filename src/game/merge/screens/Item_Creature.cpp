@@ -11,11 +11,11 @@
 #include "game/framework/VsUtility.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/MergeViews.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <string>
 #include <vector>

@@ -13,7 +13,7 @@
 #include "game/merge/screens/Item_Creature.h"
 #include "game/merge/screens/MergeViews.h"
 #include "game/root/GameRoot.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
 

@@ -10,7 +10,7 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 #include "game/ui_common/IconTextInfo.h"
 
 #include <algorithm>

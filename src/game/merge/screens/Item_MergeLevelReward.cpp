@@ -7,7 +7,7 @@
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/TableRowsMerge.h"
 #include "game/merge/screens/MergeViews.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <string>
 

@@ -13,8 +13,8 @@
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
-#include "game/shop/ShopSystem.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
 #include <climits>

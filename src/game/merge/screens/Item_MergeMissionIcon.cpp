@@ -12,7 +12,7 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PopupMergeGuide.h"
 #include "game/root/GameRoot.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
 

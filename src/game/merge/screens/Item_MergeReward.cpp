@@ -7,7 +7,7 @@
 #include "game/merge/rules/MergeLookups.h"
 #include "game/merge/screens/MergeViews.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 void Item_MergeReward::Serialize(eng::Fields& f) {
     eng::Behaviour::Serialize(f);

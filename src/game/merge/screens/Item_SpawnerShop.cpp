@@ -23,10 +23,10 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PageMergeTap.h"
 #include "game/merge/screens/PopupMergeGuideInfo.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
 #include <string>

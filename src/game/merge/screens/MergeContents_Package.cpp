@@ -8,11 +8,11 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
-#include "game/shop/PageAdsPackage.h"
-#include "game/shop/ShopPackageList.h"
-#include "game/shop/ShopPackageSystem.h"
-#include "game/shop/ShopSystem.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/rules/ShopPackageList.h"
+#include "game/shop/rules/ShopPackageSystem.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/shop/screens/PageAdsPackage.h"
+#include "game/shop/screens/ShopViews.h"
 
 MergeContents_Package::MergeContents_Package() = default;
 MergeContents_Package::~MergeContents_Package() = default;

@@ -9,7 +9,7 @@
 #include "game/merge/screens/Item_SpawnerShop.h"
 #include "game/merge/screens/PageMergeTap.h"
 #include "game/root/GameRoot.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 void MergeContents_Spawner::Serialize(eng::Fields& f) {
     MergeContents::Serialize(f);

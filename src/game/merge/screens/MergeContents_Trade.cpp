@@ -11,9 +11,9 @@
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
-#include "game/shop/Item_CurrencyTrade.h"
-#include "game/shop/ShopSystem.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/shop/screens/Item_CurrencyTrade.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
 

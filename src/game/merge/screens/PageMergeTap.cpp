@@ -7,8 +7,8 @@
 #include "game/merge/screens/MergeContents.h"
 #include "game/merge/screens/MergeContents_Spawner.h"
 #include "game/root/GameRoot.h"
-#include "game/shop/ShopViews.h"
-#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/shop/screens/ShopViews.h"
+#include "game/world/rules/ContentsOpenSystem.h"
 
 void PageMergeTap::Serialize(eng::Fields& f) {
     UIBase::Serialize(f);

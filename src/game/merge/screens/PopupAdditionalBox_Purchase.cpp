@@ -7,11 +7,11 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/merge/rules/MergeSystem.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/ShopSystem.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <string>
 #include <vector>

@@ -7,16 +7,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "game/ads/ButtonAdsTicket.h"
-#include "game/ads/VsAdxProp.h"
+#include "game/ads/rules/VsAdxProp.h"
+#include "game/ads/screens/ButtonAdsTicket.h"
 #include "game/framework/TableRowsMerge.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/MergeViews.h"
-#include "game/platform/PluginSystem.h"
+#include "game/platform/rules/PluginSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "game/merge/screens/PopupMergeCurrencyTrade.h"
 
 #include "engine/ui/Text.h"
-#include "game/shop/Item_CurrencyTrade.h"
+#include "game/shop/screens/Item_CurrencyTrade.h"
 
 void PopupMergeCurrencyTrade::Serialize(eng::Fields& f) {
     UIBase::Serialize(f);

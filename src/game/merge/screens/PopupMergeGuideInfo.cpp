@@ -9,7 +9,7 @@
 #include "game/merge/screens/Item_MergeGuide.h"
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PopupMergeGuide.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <unordered_set>
 

@@ -21,7 +21,7 @@
 #include "game/merge/screens/PopupMergeGuide.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 namespace {
 using ItemKind = ConfigEnums::E_MERGE_ITEM_KIND;

@@ -6,7 +6,7 @@
 #include "game/framework/TableRowsMerge.h"
 #include "game/framework/Tables.h"
 #include "game/merge/screens/MergeViews.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
 

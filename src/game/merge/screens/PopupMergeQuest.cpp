@@ -15,7 +15,7 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PopupMergeGuideInfo.h"
 #include "game/root/GameRoot.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 PopupMergeQuest::PopupMergeQuest(const PopupMergeQuest& other)
     : UIBase(other), text_Title(other.text_Title), text_SpawnerName(other.text_SpawnerName),

@@ -12,9 +12,9 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PopupAdditionalBox_Purchase.h"
 #include "game/root/GameRoot.h"
-#include "game/shop/PopupPackage.h"
-#include "game/shop/ShopViews.h"
-#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/shop/screens/PopupPackage.h"
+#include "game/shop/screens/ShopViews.h"
+#include "game/world/rules/ContentsOpenSystem.h"
 
 #include <algorithm>
 

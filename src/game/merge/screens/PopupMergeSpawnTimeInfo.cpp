@@ -19,7 +19,7 @@
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 #include "game/ui_common/ButtonTextColor.h"
 
 #include <algorithm>

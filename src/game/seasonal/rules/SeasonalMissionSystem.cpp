@@ -4,7 +4,7 @@
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/HudSeasonal.h"

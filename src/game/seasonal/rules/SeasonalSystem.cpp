@@ -8,12 +8,12 @@
 #include "game/framework/TableRowsCore.h"
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/Tables.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
 #include "game/seasonal/rules/SeasonalMissionSystem.h"
 #include "game/seasonal/rules/SeasonalSystemDetail.h"
-#include "game/world_ui/ContentsOpenSystem.h"
+#include "game/world/rules/ContentsOpenSystem.h"
 
 #include <algorithm>
 #include <cmath>

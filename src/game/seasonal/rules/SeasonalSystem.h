@@ -7,10 +7,10 @@
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "game/framework/ConfigEnums.h"
-#include "game/managers/ManagerSystem.h"
-#include "game/platform/VsParameter.h"
+#include "game/managers/rules/ManagerSystem.h"
+#include "game/platform/rules/VsParameter.h"
 #include "game/root/GameSystem.h"
-#include "game/shop/InAppPurchaseLocation.h"
+#include "game/shop/rules/InAppPurchaseLocation.h"
 
 #include <functional>
 #include <map>

@@ -5,7 +5,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/Tables.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalMissionSystem.h"

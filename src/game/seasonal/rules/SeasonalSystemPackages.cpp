@@ -8,7 +8,7 @@
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/rules/SeasonalSystemDetail.h"
@@ -17,7 +17,7 @@
 #include "game/seasonal/screens/PageSeasonalPackageBest.h"
 #include "game/seasonal/screens/PageSeasonalPackageDouble.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
 
 #include <algorithm>
 #include <climits>

@@ -11,7 +11,7 @@
 #include "game/seasonal/rules/SeasonalMissionSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/rules/SeasonalSystemDetail.h"
-#include "game/shop/ShopSystem.h"
+#include "game/shop/rules/ShopSystem.h"
 
 #include <algorithm>
 #include <cmath>

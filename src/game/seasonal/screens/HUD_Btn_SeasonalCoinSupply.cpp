@@ -8,7 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UITweens.h"
-#include "game/ads/VsAdxProp.h"
+#include "game/ads/rules/VsAdxProp.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
@@ -17,7 +17,7 @@
 #include "game/seasonal/screens/PopupCharacterAdsSupply.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <string>
 

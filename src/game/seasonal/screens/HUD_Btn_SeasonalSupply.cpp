@@ -19,7 +19,7 @@
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupSeasonalAdSupply.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 namespace views = SeasonalScreenViews;
 

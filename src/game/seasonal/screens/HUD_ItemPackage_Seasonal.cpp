@@ -11,8 +11,8 @@
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
-#include "game/shop/InAppPurchaseLocation.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/rules/InAppPurchaseLocation.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
 

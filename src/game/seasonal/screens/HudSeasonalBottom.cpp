@@ -13,7 +13,7 @@
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/ui_common/TapButton.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
 
 void HudSeasonalBottom::Serialize(eng::Fields& f) {
     eng::Behaviour::Serialize(f);

@@ -7,7 +7,7 @@
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 namespace views = SeasonalScreenViews;
 using RT = ConfigEnums::RewardType;

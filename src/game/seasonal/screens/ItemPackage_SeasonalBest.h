@@ -2,7 +2,7 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/shop/InAppPurchaseLocation.h"
+#include "game/shop/rules/InAppPurchaseLocation.h"
 
 #include <functional>
 #include <vector>

@@ -17,7 +17,7 @@
 #include "game/seasonal/screens/PopupSeasonalModify.h"
 #include "game/seasonal/screens/PopupSeasonalModifyInfo.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 #include "game/ui_common/TextColorSetting.h"
 
 namespace views = SeasonalScreenViews;

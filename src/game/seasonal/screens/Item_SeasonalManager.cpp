@@ -15,7 +15,7 @@
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupSeasonalManager.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 namespace views = SeasonalScreenViews;
 using RT = ConfigEnums::RewardType;

@@ -10,8 +10,8 @@
 #include "game/framework/VsUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
-#include "game/shop/ItemArticle.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ItemArticle.h"
+#include "game/shop/screens/ShopViews.h"
 
 namespace views = SeasonalScreenViews;
 using StepState = SeasonalSystem::E_STEP_STATE;

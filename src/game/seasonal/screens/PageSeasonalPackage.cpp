@@ -12,7 +12,7 @@
 #include "game/seasonal/screens/ItemArticle_SeasonalPackage.h"
 #include "game/seasonal/screens/SeasonalPackageViews.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/SeasonalPackageViews.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 void PageSeasonalPackageDouble::Serialize(eng::Fields& f) {
     UIBase::Serialize(f);

@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
-#include "game/shop/InAppPurchaseLocation.h"
+#include "game/shop/rules/InAppPurchaseLocation.h"
 
 #include <functional>
 

@@ -6,17 +6,17 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/VsAdxProp.h"
+#include "game/ads/rules/VsAdxProp.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/VsUtility.h"
-#include "game/platform/PluginSystem.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/PluginSystem.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/shop/ShopSystem.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <string>
 #include <utility>

@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ads/ButtonAdsTicket.h"
+#include "game/ads/screens/ButtonAdsTicket.h"
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/VsUtility.h"
@@ -14,7 +14,7 @@
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/Item_BoxReward.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
 

@@ -5,8 +5,8 @@
 #include "game/data/UserDataSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
-#include "game/shop/ItemArticle.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ItemArticle.h"
+#include "game/shop/screens/ShopViews.h"
 
 namespace views = SeasonalScreenViews;
 

@@ -13,7 +13,7 @@
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 namespace views = SeasonalScreenViews;
 using RT = ConfigEnums::RewardType;

@@ -10,12 +10,12 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/VsUtility.h"
-#include "game/platform/VsAnalyticsProp.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/world_ui/OfflineSystem.h"
+#include "game/world/rules/OfflineSystem.h"
 
 #include <algorithm>
 #include <string>

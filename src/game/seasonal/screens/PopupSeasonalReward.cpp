@@ -16,8 +16,8 @@
 #include "game/seasonal/screens/Item_SeasonalReward.h"
 #include "game/seasonal/screens/SeasonalBoxQueue.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
-#include "game/shop/ItemArticle.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ItemArticle.h"
+#include "game/shop/screens/ShopViews.h"
 
 namespace views = SeasonalScreenViews;
 using RT = ConfigEnums::RewardType;

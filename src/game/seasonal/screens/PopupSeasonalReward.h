@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
-#include "game/managers/ManagerSystem.h"
+#include "game/managers/rules/ManagerSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 
 #include <optional>

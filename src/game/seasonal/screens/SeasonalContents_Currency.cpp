@@ -10,8 +10,8 @@
 #include "game/framework/Tables.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
-#include "game/shop/ItemShopCurrency.h"
-#include "game/shop/PageShop.h"
+#include "game/shop/screens/ItemShopCurrency.h"
+#include "game/shop/screens/PageShop.h"
 
 namespace views = SeasonalScreenViews;
 

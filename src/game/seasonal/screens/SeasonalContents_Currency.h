@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/shop/ShopContents.h"
+#include "game/shop/screens/ShopContents.h"
 
 #include <vector>
 

@@ -6,8 +6,8 @@
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/shop/ShopSystem.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/rules/ShopSystem.h"
+#include "game/shop/screens/ShopViews.h"
 
 namespace SeasonalPackageViews {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "game/shop/InAppPurchaseLocation.h"
+#include "game/shop/rules/InAppPurchaseLocation.h"
 
 #include <functional>
 

@@ -16,7 +16,7 @@
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
 #include "game/seasonal/stage/SeasonalUpgradeDirection.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
 
 #include <algorithm>
 

@@ -5,7 +5,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "game/battle/BattleSystem.h"
+#include "game/battle/rules/BattleSystem.h"
 #include "game/data/SeasonalData.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
@@ -15,7 +15,7 @@
 #include "game/seasonal/screens/PopupSeasonalOffline.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
 #include "game/ui_common/PanAndZoom.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
-#include "game/world/InGameMode.h"
+#include "game/world/stage/InGameMode.h"
 
 #include <functional>
 #include <string>

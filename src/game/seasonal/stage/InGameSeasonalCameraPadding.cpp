@@ -4,8 +4,8 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/root/GameRoot.h"
-#include "game/world/InGameMode.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/stage/InGameMode.h"
 
 void InGameSeasonalCameraPadding::Serialize(eng::Fields& f) {
     eng::Behaviour::Serialize(f);

@@ -22,10 +22,10 @@
 #include "game/seasonal/stage/SeasonalUpgradeDirection.h"
 #include "game/seasonal/stage/SeasonalUpgradeUI.h"
 #include "game/ui_common/PanAndZoom.h"
-#include "game/world/InGameAstar.h"
-#include "game/world/InGameMode.h"
-#include "game/world/InGameSystem.h"
-#include "game/world_ui/InGameFloatingUI.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/stage/InGameAstar.h"
+#include "game/world/stage/InGameFloatingUI.h"
+#include "game/world/stage/InGameMode.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
-#include "game/world/InGameAstar.h"
-#include "game/world/InGameCharacter.h"
+#include "game/world/stage/InGameAstar.h"
+#include "game/world/stage/InGameCharacter.h"
 
 #include <deque>
 #include <functional>

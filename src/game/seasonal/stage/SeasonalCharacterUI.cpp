@@ -10,7 +10,7 @@
 #include "game/framework/Config.h"
 #include "game/framework/VsUtility.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 namespace {
 

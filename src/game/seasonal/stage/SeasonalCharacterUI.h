@@ -4,7 +4,7 @@
 #include "engine/core/Ref.h"
 #include "engine/tween/TweenHandle.h"
 #include "game/framework/UIAttributes.h"
-#include "game/world_ui/InGameFloatingUI.h"
+#include "game/world/stage/InGameFloatingUI.h"
 
 #include <functional>
 

@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "game/ads/VsAdxProp.h"
+#include "game/ads/rules/VsAdxProp.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/seasonal/rules/SeasonalSystem.h"

@@ -3,7 +3,7 @@
 #include "engine/base/BigInteger.h"
 #include "engine/core/Ref.h"
 #include "game/framework/UIAttributes.h"
-#include "game/world_ui/InGameFloatingUI.h"
+#include "game/world/stage/InGameFloatingUI.h"
 
 namespace eng {
 class GameObject;

@@ -20,7 +20,7 @@
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/MoneyDirectionalEffect.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
 
 #include <algorithm>
 

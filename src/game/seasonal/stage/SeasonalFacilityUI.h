@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/framework/UIAttributes.h"
-#include "game/world_ui/InGameFloatingUI.h"
+#include "game/world/stage/InGameFloatingUI.h"
 
 namespace eng {
 class Button;

@@ -12,7 +12,7 @@
 #include "game/framework/SoundPlayer.h"
 #include "game/root/GameRoot.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/shop/InAppPurchaseLocation.h"
+#include "game/shop/rules/InAppPurchaseLocation.h"
 
 #include <cmath>
 

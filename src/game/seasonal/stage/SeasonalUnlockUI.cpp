@@ -10,7 +10,7 @@
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
-#include "game/shop/ShopViews.h"
+#include "game/shop/screens/ShopViews.h"
 
 using CID = ConfigEnums::CurrencyID;
 

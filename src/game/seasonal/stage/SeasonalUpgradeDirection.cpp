@@ -23,8 +23,8 @@
 #include "game/seasonal/stage/SeasonalManager.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/ui_common/PopupToastmessageCapo.h"
-#include "game/world/InGameMode.h"
-#include "game/world/InGameSystem.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/stage/InGameMode.h"
 
 #include <memory>
 

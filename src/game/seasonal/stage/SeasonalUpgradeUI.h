@@ -3,7 +3,7 @@
 #include "engine/core/Ref.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "game/framework/UIAttributes.h"
-#include "game/world_ui/InGameFloatingUI.h"
+#include "game/world/stage/InGameFloatingUI.h"
 
 #include <functional>
 #include <string>

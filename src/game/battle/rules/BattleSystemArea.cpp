@@ -1,0 +1,275 @@
+#include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/battle/rules/BattleSystem.h"
+#include "game/battle/screens/PopupBattle.h"
+#include "game/battle/stage/BattleManager.h"
+#include "game/data/UserDataSystem.h"
+#include "game/framework/SoundPlayer.h"
+#include "game/framework/UISystem.h"
+#include "game/managers/screens/PageManager.h"
+#include "game/managers/screens/PopupManagerInfo.h"
+#include "game/merge/rules/MergeSystem.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/root/GameRoot.h"
+#include "game/root/ProjectUtility.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/PopupSeasonalClose.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/rules/OfflineSystem.h"
+#include "game/world/screens/HUDTotal.h"
+#include "game/world/stage/Facility_Dungeon.h"
+#include "game/world/stage/InGameBaseStage.h"
+
+namespace {
+
+void PlaceCamera(GameRoot& root, float x, float y, float size) {
+    InGameMode* mode = root.InGameSystem().CurInGame.Get();
+    eng::Camera* camera = mode != nullptr ? mode->MainCamera() : nullptr;
+    if (camera == nullptr) {
+        return;
+    }
+    eng::Transform* t = camera->transform();
+    const eng::Vector3 local = t->LocalPosition();
+    t->SetLocalPosition({x, y, local.z});
+    camera->orthographicSize = size;
+}
+
+void PlayBGM(std::string_view key) {
+    if (SoundPlayer* sound = SoundPlayer::Instance()) {
+        sound->PlayBGM(key);
+    }
+}
+
+} // namespace
+
+void BattleSystem::SetBattleScene(bool isBattle) {
+    GameRoot* root = GameRoot::Instance();
+    IsBattleScene = isBattle;
+    if (root == nullptr) {
+        return;
+    }
+    if (isBattle) {
+        PlaceCamera(*root, Pos_BattleCameraInit.x, Pos_BattleCameraInit.y, BattleCameraSize);
+        if (BattleManager* engine = GetBattleManager()) {
+            engine->Init();
+        }
+        SoundPlayer* sound = SoundPlayer::Instance();
+        if (sound != nullptr && !sound->IsBGMPlaying("combat_bgm")) {
+            sound->PlayBGM("combat_bgm", false);
+        }
+        if (HUDTotal* hud = root->HudTotal()) {
+            hud->ShowHud(false, false, false);
+        }
+        return;
+    }
+    PlaceCamera(*root, Pos_BattleEntry.x, Pos_BattleEntry.y, BattleOutCameraSize);
+    root->OfflineSystem().ShowBattleKeepOfflineTime();
+    InGameBaseStage* stage = ProjectUtility::GetIngameStage();
+    auto* dungeon = stage != nullptr ? dynamic_cast<Facility_Dungeon*>(stage->GetFacility(kDungeonFacility)) : nullptr;
+    if (dungeon != nullptr) {
+        dungeon->ShowDoor(false, false);
+    }
+    if (HUDTotal* hud = root->HudTotal()) {
+        hud->ShowHud(true, true, false);
+    }
+}
+
+std::vector<int> BattleSystem::GetTrialManagerDeck() const {
+    std::vector<int> deck(TrialManagerDeck.begin(), TrialManagerDeck.end());
+    auto it = std::find(deck.begin(), deck.end(), 0);
+    if (it != deck.end()) {
+        *it = trialManagerIdx;
+    }
+    return deck;
+}
+
+namespace {
+template <size_t N>
+eng::BigInteger At(const std::array<int, N>& values, int slot) {
+    return slot >= 0 && static_cast<size_t>(slot) < N ? eng::BigInteger(values[static_cast<size_t>(slot)])
+                                                      : eng::BigInteger(0);
+}
+} // namespace
+
+eng::BigInteger BattleSystem::GetTrialManagerHp(int slot) const {
+    return At(TrialManagerHp, slot);
+}
+eng::BigInteger BattleSystem::GetTrialManagerAtk(int slot) const {
+    return At(TrialManagerAtk, slot);
+}
+std::vector<int> BattleSystem::GetTrialEnemyIdx() const {
+    return {TrialEnemyIdx.begin(), TrialEnemyIdx.end()};
+}
+eng::BigInteger BattleSystem::GetTrialEnemyHp(int slot) const {
+    return At(TrialEnemyHp, slot);
+}
+eng::BigInteger BattleSystem::GetTrialEnemyAtk(int slot) const {
+    return At(TrialEnemyAtk, slot);
+}
+
+void BattleSystem::StartTrialBattle(int managerIdx, std::function<void()> returnAction) {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || IsTrialBattle() || managerIdx <= 0) {
+        return;
+    }
+    BattleManager* engine = GetBattleManager();
+    if (engine == nullptr) {
+        return;
+    }
+    // A trial re-places every fighter: under a running battle routine that would pull the line-up away from
+    // it, so a trial waits until the battle is over.
+    if (engine->isBattleStart) {
+        eng::Log::Info("[BattleSystem] a trial cannot start while a battle runs");
+        return;
+    }
+    std::vector<VsParameter> args = VsAnalyticsProp::GetBaseParam(false);
+    args.emplace_back("idx", static_cast<int64_t>(managerIdx));
+    args.emplace_back(
+        "shard",
+        root->UserData().CurMode->StageData.GetCurrency(ConfigEnums::CurrencyID::Legend_Manager_Piece).ToString());
+    VsAnalyticsProp::AllEvent(IngameEventType::None, "m_manager_trial", args);
+
+    cb_TrialReturn = std::move(returnAction);
+    trialManagerIdx = managerIdx;
+    isTrialFromBattleScene = IsBattleScene;
+    isTrialFromPageManager = root->UISystem().isOpenUI<PageManager>();
+    isTrialFromMergeMode = root->MergeSystem().IsMergeMode.Value();
+
+    root->UISystem().ClosePopupAll();
+    if (PageManager* page = root->UISystem().GetUI<PageManager>(); page != nullptr && page->IsOpen()) {
+        page->Hide();
+    }
+    if (isTrialFromMergeMode) {
+        root->MergeSystem().SetMergeMode(false, false, true);
+    }
+    SetBattleScene(true);
+    PopupBattle* popup = root->UISystem().GetUI<PopupBattle>();
+    if (isTrialFromBattleScene && popup != nullptr) {
+        popup->InitPopup();
+        popup->ShowImediately();
+    } else {
+        root->UISystem().OpenUI<PopupBattle>();
+        root->SetFadeInOut(true, 0.5f);
+    }
+}
+
+void BattleSystem::EndTrialBattle() {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || !IsTrialBattle()) {
+        return;
+    }
+    const int m = trialManagerIdx;
+    trialManagerIdx = 0;
+    BattleManager* engine = GetBattleManager();
+    PopupBattle* popup = root->UISystem().GetUI<PopupBattle>();
+    if (isTrialFromBattleScene) {
+        if (engine != nullptr) {
+            engine->StopBattle();
+        }
+        SetBattleScene(true);
+        if (popup != nullptr) {
+            popup->InitPopup();
+            popup->RedrawManagerList();
+            popup->ShowImediately();
+        }
+    } else {
+        if (engine != nullptr) {
+            engine->BattleOut();
+        } else if (popup != nullptr && popup->IsOpen()) {
+            popup->Hide();
+        }
+        SetBattleScene(false);
+        PlayBGM("bgm");
+        if (isTrialFromMergeMode) {
+            root->MergeSystem().SetMergeMode(true, false, true);
+        }
+    }
+    std::function<void()> action = std::move(cb_TrialReturn);
+    cb_TrialReturn = {};
+    if (!action) {
+        const bool fromPage = isTrialFromPageManager;
+        action = [m, fromPage] {
+            if (GameRoot* r = GameRoot::Instance()) {
+                r->UISystem().OpenUI<PopupManagerInfo>([m, fromPage](PopupManagerInfo* p) { p->SetInfo(m, fromPage); });
+            }
+        };
+    }
+    if (!isTrialFromPageManager) {
+        action();
+        return;
+    }
+    if (!isTrialFromBattleScene) {
+        root->UISystem().OpenUI<PageManager>([action](PageManager*) { action(); });
+    } else if (popup != nullptr) {
+        popup->OpenManagerPage(action);
+    } else {
+        action();
+    }
+}
+
+void BattleSystem::StartSeasonalTrialBattle(int managerIdx) {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || IsPendingSeasonalTrial() || managerIdx <= 0 || root->UserData().CurMode == nullptr) {
+        return;
+    }
+    seasonalTrialManagerIdx = managerIdx;
+    // The idle world's own stamp: its offline clock has run since the player left it for the season.
+    seasonalTrialLastLoginTime = root->UserData().mainData.LastLoginTime;
+    root->UISystem().ClosePopupAll();
+    root->ChangeGameType(GameType::Main);
+}
+
+void BattleSystem::StartPendingSeasonalTrial() {
+    const int m = seasonalTrialManagerIdx;
+    seasonalTrialManagerIdx = 0;
+    if (m <= 0) {
+        return;
+    }
+    StartTrialBattle(m, [this, m] { ReturnSeasonalAfterTrial(m); });
+}
+
+void BattleSystem::ReturnSeasonalAfterTrial(int managerIdx) {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    using State = SeasonalSystem::E_ENTRY_STATE;
+    switch (root->SeasonalSystem().GetEntryState()) {
+    case State::CONTINUE: {
+        seasonalReturnManagerIdx = managerIdx;
+        // The switch stamps the idle world's clock with now; the short visit must not restart its offline
+        // income, so the stamp from before the trip goes back on the idle world's record and is saved.
+        const eng::DateTime stamp = seasonalTrialLastLoginTime;
+        root->ChangeGameType(GameType::Seasonal);
+        root->UserData().mainData.LastLoginTime = stamp;
+        root->UserData().Save(true);
+        break;
+    }
+    case State::REWARD:
+        root->UISystem().OpenUI<PopupSeasonalClose>([](PopupSeasonalClose* popup) {
+            popup->OnCloseAction = [] {
+                if (GameRoot* r = GameRoot::Instance()) {
+                    r->OfflineSystem().CheckOfflinePopup();
+                }
+            };
+            popup->SetInfo();
+        });
+        break;
+    default:
+        root->OfflineSystem().CheckOfflinePopup();
+        break;
+    }
+}
+
+void BattleSystem::OpenSeasonalTrialReturnUI(HudSeasonal* /*hud*/) {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || seasonalReturnManagerIdx <= 0) {
+        return;
+    }
+    const int m = seasonalReturnManagerIdx;
+    seasonalReturnManagerIdx = 0;
+    // The seasonal reward popup comes with the seasonal HUD; the detail popup opens directly until then.
+    root->UISystem().OpenUI<PopupManagerInfo>([m](PopupManagerInfo* p) { p->SetInfo(m); });
+}

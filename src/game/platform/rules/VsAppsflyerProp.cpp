@@ -1,0 +1,87 @@
+#include "game/platform/rules/VsAppsflyerProp.h"
+
+#include "engine/base/Log.h"
+#include "game/data/UserDataSystem.h"
+#include "game/platform/rules/ABTestSystem.h"
+#include "game/platform/rules/PluginSystem.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/root/GameRoot.h"
+#include "sdk/PlatformServices.h"
+
+#include <algorithm>
+
+namespace {
+
+void Put(sdk::AttributionValues& values, std::string key, std::string value) {
+    auto it = std::find_if(values.begin(), values.end(), [&key](const auto& kv) { return kv.first == key; });
+    if (it != values.end()) {
+        it->second = std::move(value);
+    } else {
+        values.emplace_back(std::move(key), std::move(value));
+    }
+}
+
+} // namespace
+
+sdk::AttributionValues VsAppsflyerProp::ToValues(const std::vector<VsParameter>& parameters) {
+    sdk::AttributionValues values;
+    values.reserve(parameters.size());
+    for (const VsParameter& p : parameters) {
+        auto [key, value] = p.ConvertToKeyValuePair();
+        Put(values, std::move(key), std::move(value));
+    }
+    return values;
+}
+
+void VsAppsflyerProp::Event(const std::string& eventName, const std::vector<VsParameter>* parameters) {
+    std::optional<sdk::AttributionValues> values;
+    if (parameters != nullptr) {
+        values = ToValues(*parameters);
+    }
+    if (PluginSystem::IsAppsflyerReady()) {
+        eng::Log::Info("sendEvent = " + eventName);
+        EventWithParameter(eventName, values);
+        return;
+    }
+    list_LogReady.push_back({eventName, std::move(values)});
+}
+
+void VsAppsflyerProp::EventWithParameter(const std::string& eventName,
+                                         const std::optional<sdk::AttributionValues>& values) {
+    sdk::PlatformServices::InstallAttribution().SendEvent(eventName, values);
+}
+
+void VsAppsflyerProp::AppsflyerReadyLogComplete() {
+    std::vector<AppsFlyerLogReady> ready = std::move(list_LogReady);
+    list_LogReady.clear();
+    for (const AppsFlyerLogReady& log : ready) {
+        eng::Log::Info("sendEvnet(list_LogReady) = " + log.eventName);
+        EventWithParameter(log.eventName, log.parameters);
+    }
+}
+
+void VsAppsflyerProp::InAppPurchaseEvent(const std::vector<std::string>& args) {
+    auto arg = [&args](std::size_t i) { return i < args.size() ? args[i] : std::string(); };
+    sdk::PlatformServices::InstallAttribution().SetCurrencyCode(arg(0));
+    sdk::AttributionValues values;
+    Put(values, "af_content_id", arg(1));
+    Put(values, "af_content_type", "InApp");
+    Put(values, "af_currency", arg(0));
+    Put(values, "af_quantity", "1");
+    Put(values, "af_order_id", arg(3));
+    Put(values, "af_revenue", arg(2));
+    Put(values, "idx", arg(4));
+    GameRoot* root = GameRoot::Instance();
+    const bool loaded = root != nullptr && root->UserData().CurMode != nullptr;
+    Put(values, "main_stage", loaded ? std::to_string(root->UserData().mainData.CurStageMax) : std::string("0"));
+    Put(values, "stage", root != nullptr ? std::to_string(root->UserData().Curstageidx) : std::string("0"));
+    for (const VsParameter& p : VsAnalyticsProp::GetBaseParam(false)) {
+        Put(values, p.key, p.GetValueString());
+    }
+    if (root != nullptr) {
+        for (const VsParameter& p : root->ABTestSystem().ABTestParameters) {
+            Put(values, p.key, p.GetValueString());
+        }
+    }
+    EventWithParameter("af_purchase", values);
+}

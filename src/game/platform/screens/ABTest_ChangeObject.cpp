@@ -1,0 +1,20 @@
+#include "game/platform/screens/ABTest_ChangeObject.h"
+
+#include "engine/core/Fields.h"
+#include "game/framework/VsUtility.h"
+#include "game/platform/rules/ABTestSystem.h"
+#include "game/root/GameRoot.h"
+
+void ABTest_ChangeObject::Serialize(eng::Fields& f) {
+    eng::Behaviour::Serialize(f);
+    f.Field("abTestKey", abTestKey);
+    f.Field("originObject", originObject);
+    f.Field("abObject", abObject);
+}
+
+void ABTest_ChangeObject::OnEnable() {
+    GameRoot* root = GameRoot::Instance();
+    const bool isB = root != nullptr && root->ABTestSystem().CheckABTest(static_cast<ABTestSystem::ABTest>(abTestKey));
+    VsUtility::SetActiveCheck(abObject, isB);
+    VsUtility::SetActiveCheck(originObject, !isB);
+}

@@ -1,0 +1,55 @@
+// The one road of real-money purchases.
+#include "engine/core/BindToLife.h"
+#include "game/data/UserDataSystem.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/root/GameRoot.h"
+#include "game/root/Loading.h"
+#include "game/shop/rules/InAppPurchaseManager.h"
+#include "game/shop/rules/ShopSystem.h"
+
+void ShopSystem::InappPurchase(const std::string& product_id, int itemIdx, InAppPurchaseLocation location,
+                               std::function<void()> OnSuccess, std::function<void()> OnFailed) {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        if (OnFailed) {
+            OnFailed();
+        }
+        return;
+    }
+    if (::Loading* loading = root->Loading()) {
+        loading->Show(false);
+    }
+    state = ShopState::Purchasing;
+    curLocation = location;
+    const auto completion = [product_id, itemIdx, OnSuccess = std::move(OnSuccess),
+                             OnFailed = std::move(OnFailed)](InAppPurchaseManager::Result result) {
+        GameRoot* r = GameRoot::Instance();
+        if (r == nullptr) {
+            return;
+        }
+        if (::Loading* loading = r->Loading()) {
+            loading->Hide(true, {});
+        }
+        ShopSystem& shop = r->ShopSystem();
+        shop.state = ShopState::None;
+        if (result == InAppPurchaseManager::Result::Success) {
+            shop.InappSuccess(product_id, itemIdx, false);
+            if (OnSuccess) {
+                OnSuccess();
+            }
+            r->UserData().Save(true);
+        } else if (OnFailed) {
+            OnFailed();
+        }
+    };
+    if (::InAppPurchaseManager* store = root->InAppPurchaseManager()) {
+        store->BuyProductID(product_id, itemIdx, completion);
+    } else {
+        completion(InAppPurchaseManager::Result::Failed);
+    }
+    std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam();
+    params.emplace_back("idx", itemIdx);
+    params.emplace_back("place", std::string(InAppPurchaseLocationName(location)));
+    params.emplace_back("product_id", product_id);
+    VsAnalyticsProp::AllEvent("m_purchase_popup", params);
+}

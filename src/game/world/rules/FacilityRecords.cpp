@@ -1,0 +1,18 @@
+#include "game/world/rules/FacilityRecords.h"
+
+#include "game/data/FacilityData.h"
+#include "game/data/UserDataSystem.h"
+#include "game/root/GameRoot.h"
+
+const FacilityData* FacilityRecords::Find(int idx) {
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr || root->UserData().CurMode == nullptr) {
+        return nullptr;
+    }
+    return root->UserData().CurMode->StageData.Facilitydata.Find(idx);
+}
+
+bool FacilityRecords::IsOpen(int idx) {
+    const FacilityData* data = Find(idx);
+    return data != nullptr && data->Isopen.Value();
+}

@@ -1,0 +1,92 @@
+#include "game/world/stage/InGameMode.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "game/framework/UISystem.h"
+#include "game/root/GameRoot.h"
+#include "game/root/Loading.h"
+#include "game/ui_common/PanAndZoom.h"
+#include "game/world/rules/InGameSystem.h"
+
+void InGameMode::Serialize(eng::Fields& f) {
+    eng::Behaviour::Serialize(f);
+    f.Field("ingameCamera", ingameCamera);
+}
+
+void InGameMode::Awake() {
+    if (eng::Camera* camera = MainCamera()) {
+        CamPixelWidth = static_cast<float>(camera->pixelWidth());
+        CamPixelHeight = static_cast<float>(camera->pixelHeight());
+    }
+    if (!GameRoot::IsInit()) {
+        // Opened without start-up: the root's own start-up switches to the saved mode later.
+        return;
+    }
+    GameRoot* root = GameRoot::Instance();
+    root->InGameSystem().RegisteInGame(this);
+    if (eng::Canvas* world = root->UISystem().WorldCanvas()) {
+        world->worldCamera = MainCamera();
+    }
+    Load();
+}
+
+void InGameMode::UnLoadUI(bool nextStage) {
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->UISystem().UnLoadUIAll(nextStage);
+    }
+}
+
+eng::Camera* InGameMode::MainCamera() const {
+    if (PanAndZoom* controller = ingameCamera.Get()) {
+        if (eng::Camera* camera = controller->Camera()) {
+            return camera;
+        }
+    }
+    return eng::Camera::main();
+}
+
+void InGameMode::SetCameraZoom(float zoomOut, float startZoom, float zoomOutMax, bool isSet) {
+    PanAndZoom* controller = ingameCamera.Get();
+    if (controller == nullptr) {
+        return;
+    }
+    controller->zoomOutSizeDefault = startZoom;
+    controller->zoomInMax = zoomOut;
+    controller->zoomOutMax = zoomOutMax == 0.f ? zoomOut + 5.f : zoomOutMax;
+    if (isSet) {
+        if (eng::Camera* camera = controller->Camera()) {
+            camera->orthographicSize = startZoom;
+        }
+    }
+    controller->SetFixX();
+}
+
+void InGameMode::SetCameraBound(float min_x, float min_y, float max_x, float max_y) {
+    if (PanAndZoom* controller = ingameCamera.Get()) {
+        controller->boundMinX = min_x;
+        controller->boundMinY = min_y;
+        controller->boundMaxX = max_x;
+        controller->boundMaxY = max_y;
+    }
+}
+
+void InGameMode::SetCameraBoundMinY(float value) {
+    if (PanAndZoom* controller = ingameCamera.Get()) {
+        controller->boundMinY = value;
+    }
+}
+
+void InGameMode::SetCameraBoundMaxY(float value) {
+    if (PanAndZoom* controller = ingameCamera.Get()) {
+        controller->boundMaxY = value;
+    }
+}
+
+void InGameMode::HideLoadingCover() {
+    GameRoot* root = GameRoot::Instance();
+    if (root != nullptr && root->Loading() != nullptr) {
+        root->Loading()->Hide(false, {});
+    }
+}

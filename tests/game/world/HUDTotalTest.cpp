@@ -1,0 +1,241 @@
+#include "game/world/screens/HUDTotal.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/ads/rules/AdsSystem.h"
+#include "game/data/FacilityData.h"
+#include "game/data/MissionData.h"
+#include "game/data/UserDataSystem.h"
+#include "game/framework/UISystem.h"
+#include "game/root/Loading.h"
+#include "game/root/ProjectUtility.h"
+#include "game/sniper/rules/SniperSystem.h"
+#include "game/tutorial/rules/TutorialSystem.h"
+#include "game/world/rules/ContentsOpenSystem.h"
+#include "game/world/rules/MissionSystem.h"
+#include "game/world/rules/TaskMissionSystem.h"
+#include "game/world/screens/Item_Task.h"
+#include "game/world/stage/FollowerCamp.h"
+#include "game/world/stage/InGameBase.h"
+#include "game/world/stage/InGameBaseStage.h"
+#include "support/game/GameHarness.h"
+#include "support/game/WorldSample.h"
+#include "support/game/WorldUiFakes.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using CID = ConfigEnums::CurrencyID;
+using Content = ConfigEnums::E_CONTENTS_OPEN;
+constexpr int kGate = 1;
+
+// The main HUD over a chapter-1 world whose Gate is at level 2; tutorials are written down, not run.
+class HUDTotalTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gametest::HarnessOptions options;
+        ASSERT_TRUE(gametest::WriteWorldSave(folder.Path(), options.startUtc, [](UserDataSystem& data, eng::DateTime) {
+            FacilityData& gate = data.CurMode->StageData.Facilitydata.GetOrAdd(kGate);
+            gate.Idx = kGate;
+            gate.Isopen.SetValue(true);
+            gate.Rank = 1;
+            gate.Level = 2;
+        }));
+        options.dataFolder = folder.Path();
+        game = std::make_unique<gametest::GameHarness>(options);
+        ASSERT_TRUE(game->Boot());
+        ASSERT_TRUE(game->StepUntil([this] {
+            const ::Loading* loading = game->Root().Loading();
+            return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
+                   !loading->gameObject()->activeSelf() && game->Root().HudTotal() != nullptr;
+        }));
+        auto recording = std::make_unique<gametest::RecordingTutorialSystem>();
+        tutorials = recording.get();
+        game->Root().ReplaceSystem<TutorialSystem>(std::move(recording));
+    }
+    HUDTotal& Hud() { return *game->Root().HudTotal(); }
+    ContentsOpenSystem& Contents() { return game->Root().ContentsOpenSystem(); }
+    void AtChapter(int chapter) {
+        game->Data().CurMode->StageData.Missiondata.Chaptermissions.clear();
+        game->Data().CurMode->StageData.Missiondata.Chapter.SetValue(chapter);
+        game->Root().MissionSystem().InitMissionData();
+        game->Root().TaskMissionSystem().InitTaskMissionData();
+    }
+    // Closes the HUD and opens it again, as the merge board's exit does.
+    void ShowAgain() {
+        game->Root().UISystem().CloseUI<HUDTotal>();
+        game->Step(2);
+        game->Root().UISystem().OpenUI<HUDTotal>();
+        game->Step(2);
+    }
+    bool Shown(const eng::Ref<eng::Button>& button) { return button->gameObject()->activeSelf(); }
+    bool Recorded(int tutorial) {
+        const std::vector<std::string>& done = game->Data().Tutorial;
+        return std::find(done.begin(), done.end(), std::to_string(tutorial)) != done.end();
+    }
+
+    eng::TempDir folder;
+    std::unique_ptr<gametest::GameHarness> game;
+    gametest::RecordingTutorialSystem* tutorials = nullptr;
+};
+
+TEST_F(HUDTotalTest, TwoShowsKeepOneUnlockCallbackPerKeyAndOneSpeedBuffWatch) {
+    std::vector<size_t> before;
+    for (Content content : {Content::TASK_MISSION, Content::SHOP, Content::MANAGER}) {
+        before.push_back(Contents().cb_ContentsOpen[static_cast<int>(content)].size());
+    }
+    ASSERT_TRUE(Contents().HasSubscription(Content::TASK_MISSION, "TaskMission"));
+    ShowAgain();
+    ShowAgain();
+    size_t i = 0;
+    for (Content content : {Content::TASK_MISSION, Content::SHOP, Content::MANAGER}) {
+        EXPECT_EQ(Contents().cb_ContentsOpen[static_cast<int>(content)].size(), before[i++]);
+    }
+    EXPECT_EQ(Hud().DisposableKeyCount(), 1u);
+    EXPECT_EQ(Hud().GetDisposable("Ads_BuffSpeed").Count(), 1);
+    // The one watch follows the buff.
+    EXPECT_FALSE(Hud().obj_BoostEff->activeSelf());
+    game->Root().AdsSystem().IsBuffSpeed.SetValue(true);
+    EXPECT_TRUE(Hud().obj_BoostEff->activeSelf());
+    game->Root().AdsSystem().IsBuffSpeed.SetValue(false);
+    EXPECT_FALSE(Hud().obj_BoostEff->activeSelf());
+}
+
+TEST_F(HUDTotalTest, TheTaskUnlockShowsTheButtonAndOpensThePanel) {
+    ASSERT_FALSE(Shown(Hud().btn_TaskMission));
+    Contents().SetContentsOpen(Content::TASK_MISSION);
+    EXPECT_TRUE(Shown(Hud().btn_TaskMission));
+    EXPECT_TRUE(Hud().IsTaskMissionOpen());
+    EXPECT_TRUE(Shown(Hud().btn_TaskMissionClose));
+    EXPECT_EQ(Hud().img_TaskMissionIcon->sprite()->Name(), "HUD_Icon_Close");
+    Hud().OnClick_TaskMission();
+    EXPECT_FALSE(Hud().IsTaskMissionOpen());
+    EXPECT_FALSE(Shown(Hud().btn_TaskMissionClose));
+    EXPECT_EQ(Hud().img_TaskMissionIcon->sprite()->Name(), "HUD_Icon_Task");
+}
+
+TEST_F(HUDTotalTest, TheTaskRowsFadeInLastToFirst) {
+    AtChapter(2);
+    Contents().SetContentsOpen(Content::TASK_MISSION);
+    ASSERT_EQ(Hud().list_TaskMissionItems.size(), 3u);
+    auto alpha = [this](size_t i) { return Hud().list_TaskMissionItems[i]->canvasGroup->alpha; };
+    game->StepSeconds(0.05);
+    EXPECT_GT(alpha(2), 0.f);
+    EXPECT_EQ(alpha(1), 0.f);
+    EXPECT_EQ(alpha(0), 0.f);
+    game->StepSeconds(0.1);
+    EXPECT_GT(alpha(1), 0.f);
+    EXPECT_EQ(alpha(0), 0.f);
+    game->StepSeconds(0.1);
+    EXPECT_GT(alpha(0), 0.f);
+}
+
+TEST_F(HUDTotalTest, TheSeasonalButtonWaitsForItsAnnouncement) {
+    AtChapter(4);
+    ASSERT_TRUE(Contents().IsContentsOpen(Content::SEASONAL));
+    ShowAgain();
+    EXPECT_FALSE(Shown(Hud().btn_Seasonal));
+    ShowAgain();
+    EXPECT_FALSE(Shown(Hud().btn_Seasonal)) << "still not announced";
+    // The unlock popup readies the button as its icon's target, then shows it when the icon lands.
+    Hud().ReadyContentsButton(Content::SEASONAL);
+    EXPECT_TRUE(Shown(Hud().btn_Seasonal));
+    EXPECT_EQ(Hud().btn_Seasonal->GetComponent<eng::CanvasGroup>()->alpha, 0.f);
+    Hud().ShowContentsButton(Content::SEASONAL);
+    EXPECT_TRUE(Contents().IsUnlockNotified(Content::SEASONAL));
+    game->StepSeconds(0.3);
+    EXPECT_FLOAT_EQ(Hud().btn_Seasonal->GetComponent<eng::CanvasGroup>()->alpha, 1.f);
+    ShowAgain();
+    EXPECT_TRUE(Shown(Hud().btn_Seasonal));
+    // The seasonal introduction waits for a free screen.
+    ASSERT_FALSE(tutorials->ready.empty());
+    EXPECT_EQ(tutorials->ready.back().first, 8);
+}
+
+TEST_F(HUDTotalTest, ASniperModeAlreadyPlayedRecordsItsIntroductionsAsDone) {
+    // A sniper mode that was played up to stage 3.
+    game->Root().UserData().Sniperdata.Maxstage = 3;
+    AtChapter(2);
+    ASSERT_TRUE(Contents().IsContentsOpen(Content::SNIPER));
+    Hud().CheckSniperOpenTutorial(true);
+    EXPECT_TRUE(Recorded(11));
+    EXPECT_TRUE(Recorded(12));
+    EXPECT_TRUE(Recorded(13));
+    EXPECT_TRUE(tutorials->started.empty());
+    EXPECT_TRUE(tutorials->ready.empty());
+}
+
+TEST_F(HUDTotalTest, TheSeasonalIntroductionGoesBeforeTheSnipersEvenAtItsUnlock) {
+    AtChapter(4);
+    ShowAgain();
+    ASSERT_TRUE(Shown(Hud().btn_Sniper));
+    Hud().CheckSniperOpenTutorial(true);
+    EXPECT_TRUE(tutorials->started.empty());
+    EXPECT_TRUE(tutorials->ready.empty());
+    // Once the seasonal introduction is done the sniper's starts at its unlock moment.
+    game->Root().TutorialSystem().TutoClear(8);
+    Hud().CheckSniperOpenTutorial(true);
+    ASSERT_EQ(tutorials->started.size(), 1u);
+    EXPECT_EQ(tutorials->started[0], 11);
+}
+
+TEST_F(HUDTotalTest, TheCampOnTheBorderOfTheShrunkViewCountsAsInside) {
+    InGameBaseStage& stage = *ProjectUtility::GetIngameStage();
+    FollowerCamp* camp = stage.GetFollowerCamp();
+    ASSERT_NE(camp, nullptr);
+    game->Data().CurMode->StageData.Followercampdata.Followercount.SetValue(0);
+    eng::Camera* camera = ProjectUtility::GetIngameBase()->MainCamera();
+    camera->orthographicSize = 8.f;
+    camera->transform()->SetPosition({0.f, 0.f, camera->transform()->Position().z});
+    const float halfWidth = camera->orthographicSize * camera->aspect();
+    // Exactly on the border of the view shrunk by a unit.
+    camp->transform()->SetPosition({halfWidth - HUDTotal::kFollowerNaviMargin, 0.f, 0.f});
+    Hud().RedrawFollowerNavi();
+    EXPECT_FALSE(Shown(Hud().btn_FollowerNavi));
+    camp->transform()->SetPosition({halfWidth - HUDTotal::kFollowerNaviMargin + 0.25f, 0.f, 0.f});
+    Hud().RedrawFollowerNavi();
+    ASSERT_TRUE(Shown(Hud().btn_FollowerNavi));
+    // The arrow turns toward the camp on the right: from pointing up to pointing right.
+    EXPECT_NEAR(Hud().tr_FollowerNavi_Arrow->LocalEulerAngles().z, 90.f, 15.f);
+    // A camp with followers left needs no way back to it.
+    game->Data().CurMode->StageData.Followercampdata.Followercount.SetValue(2);
+    Hud().RedrawFollowerNavi();
+    EXPECT_FALSE(Shown(Hud().btn_FollowerNavi));
+}
+
+TEST_F(HUDTotalTest, ShowHudSlidesTheBarsAndKeepsThePageActive) {
+    Hud().ShowHud(false, true, false);
+    game->StepSeconds(0.6);
+    EXPECT_TRUE(Hud().gameObject()->activeSelf());
+    EXPECT_FALSE(Hud().parent_Guide->activeSelf());
+    auto y = [](const eng::Ref<eng::GameObject>& bar) {
+        return dynamic_cast<eng::RectTransform*>(bar->transform())->anchoredPosition().y;
+    };
+    EXPECT_FLOAT_EQ(y(Hud().parent_Top), 450.f);
+    EXPECT_FLOAT_EQ(y(Hud().parent_Bottom), -450.f);
+    // Only the slide: an inactive page stays inactive.
+    Hud().gameObject()->SetActive(false);
+    Hud().ShowHud(true, true, true);
+    EXPECT_FALSE(Hud().gameObject()->activeSelf());
+    Hud().gameObject()->SetActive(true);
+    Hud().ShowHud(true, true, false);
+    game->StepSeconds(0.6);
+    EXPECT_FLOAT_EQ(y(Hud().parent_Top), 10.f);
+    EXPECT_FLOAT_EQ(y(Hud().parent_Bottom), 10.f);
+    Hud().ShowHud(false, false, false);
+    EXPECT_FALSE(Hud().gameObject()->activeSelf());
+}
+
+} // namespace
