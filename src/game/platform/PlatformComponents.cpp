@@ -1,7 +1,6 @@
 #include "game/platform/PlatformComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "game/data/PopupSaveLoad.h"
 #include "game/platform/rules/AppsflyerConversationObject.h"
 #include "game/platform/rules/VsTapjoyProp.h"
 #include "game/platform/screens/ABTest_ChangeObject.h"
@@ -10,6 +9,7 @@
 #include "game/platform/screens/PageCrossPromotion.h"
 #include "game/platform/screens/PopupOption.h"
 #include "game/platform/screens/PopupReview.h"
+#include "game/platform/screens/PopupSaveLoad.h"
 
 void RegisterPlatformComponents() {
     auto& registry = eng::ComponentRegistry::Instance();

@@ -1,4 +1,4 @@
-#include "game/data/PopupSaveLoad.h"
+#include "game/platform/screens/PopupSaveLoad.h"
 
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
