@@ -30,6 +30,43 @@ function(pellorin_module target)
     endif()
 endfunction()
 
+# pellorin_screens_guard(<target> RULES <dirs...> SCREENS <globs...>)
+# Rules code never sees a screen. Every header matching SCREENS (globs relative to src/) gets a stand-in of the
+# same path that stops the compile with the header's name, and the target's sources under RULES look in the
+# stand-ins' folder first: a quoted include searches -iquote folders before the -I ones, so a rule that includes
+# a screen fails to compile while screens include each other as before.
+function(pellorin_screens_guard target)
+    cmake_parse_arguments(G "" "" "RULES;SCREENS" ${ARGN})
+    set(src "${PROJECT_SOURCE_DIR}/src")
+    set(guard_dir "${CMAKE_BINARY_DIR}/screens_guard/${target}")
+    set(globs "")
+    foreach(glob ${G_SCREENS})
+        list(APPEND globs "${src}/${glob}")
+    endforeach()
+    file(GLOB_RECURSE screens CONFIGURE_DEPENDS RELATIVE "${src}" ${globs})
+    set(wanted "")
+    foreach(header ${screens})
+        file(CONFIGURE OUTPUT "${guard_dir}/${header}"
+             CONTENT "#error \"rules code may not include a screen: ${header}\"\n" @ONLY)
+        list(APPEND wanted "${guard_dir}/${header}")
+    endforeach()
+    # A header that moved out of the screens must not stay refused.
+    file(GLOB_RECURSE stale "${guard_dir}/*")
+    foreach(old ${stale})
+        if(NOT old IN_LIST wanted)
+            file(REMOVE "${old}")
+        endif()
+    endforeach()
+    set(rules "")
+    foreach(dir ${G_RULES})
+        file(GLOB_RECURSE found CONFIGURE_DEPENDS "${src}/${dir}/*.cpp")
+        list(APPEND rules ${found})
+    endforeach()
+    if(rules)
+        set_source_files_properties(${rules} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "-iquote;${guard_dir}")
+    endif()
+endfunction()
+
 # pellorin_test(<name> DIR <dir> LABEL <unit|integration> DEPS <targets...>)
 # One test executable per test folder, registered test by test with CTest.
 function(pellorin_test name)
