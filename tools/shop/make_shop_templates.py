@@ -23,6 +23,13 @@ TABS = [("Tab_Gem", "str_shop_tab_gem"), ("Tab_Times", "str_shop_tab_times"),
         ("Tab_Package", "str_shop_tab_package"), ("Tab_Trade", "str_shop_tab_trade")]
 
 
+def old_price(name, pos, size, font):
+    """The price before the sale, crossed out beside the new one."""
+    label_node = plain(name, pos, size, font, "#737A86", True, active=False)
+    label_node["components"][0]["strikethrough"] = True
+    return label_node
+
+
 def currency_cell(name, at, pos=(0, 0), size=(300, 380)):
     """One product cell: icon, amount, and the pay buttons of which one shows."""
     fields = {
@@ -433,7 +440,7 @@ def item_shop_package():
                  active=False),
             node("obj_SaleTag", rect((400, 120), (140, 60)), [image("Common_Btn_Red", sliced=True)], [
                 plain("text_SaleValue", (0, 2), (130, 54), 30, WHITE, True)], active=False),
-            plain("text_BeforePrice", (-220, -180), (300, 60), 32, "#737A86", True, active=False),
+            old_price("text_BeforePrice", (-220, -180), (300, 60), 32),
             button("btn_Purchase", "Common_Btn_Green", (120, -180), (360, 100), [
                 plain("text_Price", (0, 4), (340, 84), 42, WHITE, True)]),
         ],
@@ -522,7 +529,7 @@ def ad_free_offer(name, at, x, days_field, price_field, sale=False):
     ]
     if sale:
         children += [
-            plain("text_Price_30_Before", (0, -110), (300, 50), 30, "#737A86", True, active=False),
+            old_price("text_Price_30_Before", (0, -110), (300, 50), 30),
             node("obj_SaleTag_30", rect((150, 200), (140, 60)), [image("Common_Btn_Red", sliced=True)], [
                 plain("text_SaleValue_30", (0, 2), (130, 54), 30, WHITE, True)], active=False),
         ]
