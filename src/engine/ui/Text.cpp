@@ -33,8 +33,8 @@ float OneLineHeight(const TextStyle& base, Renderer& renderer) {
 }
 
 // Size of runs laid out with base, wrapped to maxWidth (<= 0: unwrapped), through renderer.
-// A line through a laid-out line of text, a little below its middle where the small letters' middle is, in
-// the colour of its first span (an old price crossed out).
+// A line through the middle of a laid-out line of text, between the small letters' middle and the digits',
+// in the colour of its first span (an old price crossed out).
 void DrawStrike(Renderer& renderer, const TextLayout::Line& line, float x0, float bottom) {
     if (line.spans.empty() || !(line.width > 0.f)) {
         return;
@@ -44,7 +44,7 @@ void DrawStrike(Renderer& renderer, const TextLayout::Line& line, float x0, floa
         size = std::max(size, span.style.fontSize);
     }
     const float thick = std::max(1.f, std::round(size * 0.08f));
-    const float mid = bottom + line.height * 0.45f;
+    const float mid = bottom + line.height * 0.5f;
     const Rect r = Rect::MinMaxRect(x0, mid - thick * 0.5f, x0 + line.width, mid + thick * 0.5f);
     DrawQuad q;
     q.corners[0] = r.Min();
