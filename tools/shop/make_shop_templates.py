@@ -23,6 +23,13 @@ TABS = [("Tab_Gem", "str_shop_tab_gem"), ("Tab_Times", "str_shop_tab_times"),
         ("Tab_Package", "str_shop_tab_package"), ("Tab_Trade", "str_shop_tab_trade")]
 
 
+def old_price(name, pos, size, font):
+    """The price before the sale, crossed out beside the new one."""
+    label_node = plain(name, pos, size, font, "#737A86", True, active=False)
+    label_node["components"][0]["strikethrough"] = True
+    return label_node
+
+
 def currency_cell(name, at, pos=(0, 0), size=(300, 380)):
     """One product cell: icon, amount, and the pay buttons of which one shows."""
     fields = {
@@ -302,8 +309,9 @@ def article(name, at, pos, size=(130, 130)):
         fields[unused] = None
     return node(name, rect(pos, size), [image("Common_Frame_Panel", raycast=True, sliced=True), {"type": "Button"},
                                         dict({"type": "ItemArticle"}, **fields)], [
-        pic("img_Icon", None, (0, 10), (size[0] - 30, size[1] - 40)),
-        plain("text_Value", (0, -size[1] / 2 + 20), (size[0], 40), 30, INK, True),
+        # The amount sits clear of the frame's bottom edge, the icon above it.
+        pic("img_Icon", None, (0, 14), (size[0] - 30, size[1] - 50)),
+        plain("text_Value", (0, -size[1] / 2 + 27), (size[0] - 10, 36), 30 if size[1] >= 140 else 26, INK, True),
         pic("obj_TooltipIcon", "Atlas_UI_Common/Common_Icon_Alarm_Notice", (size[0] / 2 - 16, size[1] / 2 - 16),
             (30, 30)),
         pic("obj_Reddot", "Atlas_UI_Common/Common_Icon_RedDot", (size[0] / 2 - 10, size[1] / 2 - 10), (34, 34),
@@ -433,7 +441,7 @@ def item_shop_package():
                  active=False),
             node("obj_SaleTag", rect((400, 120), (140, 60)), [image("Common_Btn_Red", sliced=True)], [
                 plain("text_SaleValue", (0, 2), (130, 54), 30, WHITE, True)], active=False),
-            plain("text_BeforePrice", (-220, -180), (300, 60), 32, "#737A86", True, active=False),
+            old_price("text_BeforePrice", (-220, -180), (300, 60), 32),
             button("btn_Purchase", "Common_Btn_Green", (120, -180), (360, 100), [
                 plain("text_Price", (0, 4), (340, 84), 42, WHITE, True)]),
         ],
@@ -513,16 +521,17 @@ def popup_subscribe_package():
 
 def ad_free_offer(name, at, x, days_field, price_field, sale=False):
     children = [
-        label("Title", "str_shop_package_name_124" if name == "Offer_7" else "str_shop_package_name_125", (0, 200),
-              (400, 70), 36, INK, True),
-        pic("Icon", "Atlas_UI_Common/Common_Icon_Goods_NoAds", (0, 70), (160, 160)),
-        plain(days_field, (0, -50), (400, 60), 40, INK, True),
+        # Room for a name of two lines (the longer languages), the icon below it.
+        label("Title", "str_shop_package_name_124" if name == "Offer_7" else "str_shop_package_name_125", (0, 188),
+              (410, 100), 34, INK, True),
+        pic("Icon", "Atlas_UI_Common/Common_Icon_Goods_NoAds", (0, 60), (150, 150)),
+        plain(days_field, (0, -52), (400, 60), 40, INK, True),
         button(f"btn_Purchase_{name[-1] if name == 'Offer_7' else '30'}", "Common_Btn_Green", (0, -190), (340, 100), [
             plain(price_field, (0, 4), (320, 84), 40, WHITE, True)]),
     ]
     if sale:
         children += [
-            plain("text_Price_30_Before", (0, -110), (300, 50), 30, "#737A86", True, active=False),
+            old_price("text_Price_30_Before", (0, -110), (300, 50), 30),
             node("obj_SaleTag_30", rect((150, 200), (140, 60)), [image("Common_Btn_Red", sliced=True)], [
                 plain("text_SaleValue_30", (0, 2), (130, 54), 30, WHITE, True)], active=False),
         ]

@@ -368,7 +368,17 @@ bool SdlRenderer::DrawRectangleCopy(const DrawQuad& quad, SDL_Texture* texture, 
     const int sy1 = static_cast<int>(std::lround((1.f - uv.YMin()) * th));
     const SDL_Rect src{sx0, sy0, std::max(1, sx1 - sx0), std::max(1, sy1 - sy0)};
     const Vector2 center = o + (a + b) * 0.5f;
-    const SDL_FRect dst{center.x - la * 0.5f, static_cast<float>(targetHeight_) - center.y - lb * 0.5f, la, lb};
+    // The software copy cuts the position and the size down to whole pixels each on its own, so the slices of
+    // a framed button at a fractional scale (13.3 px borders) left a column and a row unpainted between
+    // them. Every edge goes to its nearest pixel line instead, as the triangles' corners do: pieces that
+    // meet share that line.
+    const float cy = static_cast<float>(targetHeight_) - center.y;
+    const float left = std::round(center.x - la * 0.5f), right = std::round(center.x + la * 0.5f);
+    const float top = std::round(cy - lb * 0.5f), bottom = std::round(cy + lb * 0.5f);
+    if (right <= left || bottom <= top) {
+        return true; // covers no pixel's centre
+    }
+    const SDL_FRect dst{left, top, right - left, bottom - top};
     // Counter-clockwise in the engine's y-up space is clockwise-negative in SDL's y-down one.
     const double angle = -std::atan2(a.y, a.x) * 180.0 / 3.14159265358979323846;
     const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);

@@ -33,6 +33,28 @@ float OneLineHeight(const TextStyle& base, Renderer& renderer) {
 }
 
 // Size of runs laid out with base, wrapped to maxWidth (<= 0: unwrapped), through renderer.
+// A line through the middle of a laid-out line of text, between the small letters' middle and the digits',
+// in the colour of its first span (an old price crossed out).
+void DrawStrike(Renderer& renderer, const TextLayout::Line& line, float x0, float bottom) {
+    if (line.spans.empty() || !(line.width > 0.f)) {
+        return;
+    }
+    float size = 0.f;
+    for (const TextLayout::Span& span : line.spans) {
+        size = std::max(size, span.style.fontSize);
+    }
+    const float thick = std::max(1.f, std::round(size * 0.08f));
+    const float mid = bottom + line.height * 0.5f;
+    const Rect r = Rect::MinMaxRect(x0, mid - thick * 0.5f, x0 + line.width, mid + thick * 0.5f);
+    DrawQuad q;
+    q.corners[0] = r.Min();
+    q.corners[1] = {r.XMax(), r.YMin()};
+    q.corners[2] = r.Max();
+    q.corners[3] = {r.XMin(), r.YMax()};
+    q.color = line.spans.front().style.color;
+    renderer.Draw(q);
+}
+
 Vector2 MeasureRuns(const std::vector<TextRun>& runs, const TextStyle& base, float maxWidth, Renderer& renderer) {
     if (runs.empty()) {
         return {};
@@ -234,7 +256,8 @@ void Text::Draw(UIDrawContext& context) const {
     base.color = color * tint;
     base.color.a *= context.groupAlpha;
     const bool wrap = base.wrap;
-    const bool single = SingleStyle(runs, base.fontSize, base.bold);
+    // A struck-through text is laid out line by line: each line's line is as long as that line.
+    const bool single = SingleStyle(runs, base.fontSize, base.bold) && !strikethrough;
     if (wrap) {
         // Lines break where they were laid out in canvas units; the letters may run a hair past the rect.
         const float grow = area.width * (DrawnWidthRatio(runs, base, size, k, context.renderer) - 1.f);
@@ -294,6 +317,9 @@ void Text::Draw(UIDrawContext& context) const {
             context.renderer.DrawText(span.text, Rect(x0 + span.x, top - line.height, span.width + 1.f, line.height),
                                       style);
         }
+        if (strikethrough) {
+            DrawStrike(context.renderer, line, x0, top - line.height);
+        }
         top -= line.height;
     }
     if (clip) {
@@ -312,6 +338,7 @@ void Text::Serialize(Fields& fields) {
     fields.Field("lineSpacing", lineSpacing_);
     fields.Field("richText", richText_);
     fields.Field("bold", bold_);
+    fields.Field("strikethrough", strikethrough);
     fields.Field("resizeTextForBestFit", resizeTextForBestFit);
     fields.Field("resizeTextMinSize", resizeTextMinSize);
     fields.Field("resizeTextMaxSize", resizeTextMaxSize);

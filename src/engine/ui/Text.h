@@ -56,6 +56,8 @@ public:
     void SetSupportRichText(bool on);
     bool bold() const { return bold_; }
     void SetBold(bool on);
+    // A line through the middle of every drawn line, as long as the line (an old price).
+    bool strikethrough = false;
     // Shrinks the font (down to resizeTextMinSize) until the text fits the rect when drawn.
     bool resizeTextForBestFit = false;
     int resizeTextMinSize = 10;

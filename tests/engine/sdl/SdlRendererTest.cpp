@@ -288,6 +288,54 @@ TEST_F(SdlRendererTest, PlainQuadsThatMeetLeaveNoSeam) {
     }
 }
 
+// A framed button is nine pictures whose edges fall between pixels at most scales (a 40 px border at a third
+// is 13.33 px): drawn, they cover their outer rect whole, with no unpainted row or column between them, and
+// nothing outside it.
+TEST_F(SdlRendererTest, NineSlicesAtFractionalScalesLeaveNoSeam) {
+    struct Case {
+        float scale;
+        Vector2 origin;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {1.f / 3.f, {20.6f, 10.3f}},
+        {0.5f,      {20.25f, 10.75f}},
+        {2.f / 3.f, {21.1f, 11.9f}},
+        {0.75f,     {20.f, 10.f}},
+        {1.15f,     {20.45f, 10.55f}},
+    };
+    // clang-format on
+    SdlRenderer r(Offscreen(120, 80));
+    const TextureInfo tex = r.LoadTexture(quadrants_);
+    ASSERT_NE(tex.id, 0u);
+    for (const Case& c : cases) {
+        SCOPED_TRACE("scale " + std::to_string(c.scale));
+        // A 160 x 96 button with borders of 40 (sides), 28 (bottom) and 36 (top).
+        const float xs[4] = {0.f, 40.f, 120.f, 160.f};
+        const float ys[4] = {0.f, 28.f, 60.f, 96.f};
+        r.BeginFrame(kBackground);
+        for (int j = 0; j < 3; ++j) {
+            for (int i = 0; i < 3; ++i) {
+                DrawQuad q = Quad(Rect::MinMaxRect(c.origin.x + xs[i] * c.scale, c.origin.y + ys[j] * c.scale,
+                                                   c.origin.x + xs[i + 1] * c.scale, c.origin.y + ys[j + 1] * c.scale),
+                                  tex.id);
+                q.uv = Rect(0.5f, 0.5f, 0.5f, 0.5f); // the white quarter
+                r.Draw(q);
+            }
+        }
+        r.EndFrame();
+        const int x0 = static_cast<int>(std::round(c.origin.x));
+        const int x1 = static_cast<int>(std::round(c.origin.x + 160.f * c.scale));
+        const int y0 = static_cast<int>(std::round(c.origin.y));
+        const int y1 = static_cast<int>(std::round(c.origin.y + 96.f * c.scale));
+        EXPECT_EQ(CountOther(r, x0, y0, x1, y1, kWhite), 0);
+        EXPECT_EQ(CountOther(r, 0, 0, 120, y0, kBackground), 0) << "below";
+        EXPECT_EQ(CountOther(r, 0, y1, 120, 80, kBackground), 0) << "above";
+        EXPECT_EQ(CountOther(r, 0, 0, x0, 80, kBackground), 0) << "left";
+        EXPECT_EQ(CountOther(r, x1, 0, 120, 80, kBackground), 0) << "right";
+    }
+}
+
 TEST_F(SdlRendererTest, NestedClipsIntersectAndPopBack) {
     SdlRenderer renderer(Offscreen(100, 100));
     const Rect screen{0, 0, 100, 100};

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string_view>
 #include <vector>
 
@@ -194,6 +195,72 @@ TEST_F(TextTest, ALineIsNeverDrawnInABoxShorterThanItself) {
         ASSERT_EQ(texts.size(), 1u);
         // 40 units is 20 pixels on this screen; the rect is 12.
         EXPECT_GE(texts[0].rect.height, 20.f - 0.01f) << "the descenders keep their room";
+        text->gameObject()->SetActive(false);
+    }
+}
+
+// A struck-through label (an old price) has one line through each of its drawn lines, from where the
+// line's letters start to where they end as the renderer measures them, across the letters' middle, in
+// their colour; whatever the alignment, the styles on the line, or the wrapping.
+TEST_F(TextTest, AStrikeThroughSpansEachLineAsMeasured) {
+    struct Case {
+        const char* text;
+        TextAlignment alignment;
+        float width;
+        std::size_t lines;
+    };
+    const Case cases[] = {
+        {"$3.98", TextAlignment::MiddleLeft, 400.f, 1},
+        {"$3.98", TextAlignment::MiddleCenter, 400.f, 1},
+        {"$3.98", TextAlignment::LowerRight, 400.f, 1},
+        {"<size=60>$4</size>.98", TextAlignment::UpperCenter, 400.f, 1},
+        {"was 3.98 now", TextAlignment::UpperLeft, 170.f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        Text* text = MakeText({c.width, 200.f}, c.text, c.alignment);
+        text->color = Color(0.45f, 0.48f, 0.53f, 1.f);
+        text->strikethrough = true;
+        RecordingRenderer recorder({540, 960}, &renderer);
+        recorder.BeginFrame(Color::Clear());
+        canvas->Draw(recorder);
+        // The drawn spans by line (their bottom), and the lines drawn through them.
+        std::map<float, std::pair<float, float>> rows; // bottom -> left, measured right
+        std::map<float, float> tops;
+        std::vector<Rect> strikes;
+        for (const DrawCommand& d : recorder.List().commands) {
+            if (d.kind == DrawCommand::Kind::Text) {
+                const float w = renderer.MeasureText(d.text, d.style, 0.f).x;
+                auto [it, fresh] = rows.try_emplace(d.rect.y, d.rect.x, d.rect.x + w);
+                if (!fresh) {
+                    it->second.first = std::min(it->second.first, d.rect.x);
+                    it->second.second = std::max(it->second.second, d.rect.x + w);
+                }
+                tops[d.rect.y] = std::max(tops[d.rect.y], d.rect.YMax());
+            } else if (d.kind == DrawCommand::Kind::Quad) {
+                const Vector2* k = d.quad.corners;
+                strikes.push_back(Rect::MinMaxRect(std::min(k[0].x, k[2].x), std::min(k[0].y, k[2].y),
+                                                   std::max(k[0].x, k[2].x), std::max(k[0].y, k[2].y)));
+                EXPECT_EQ(d.quad.texture, 0u);
+                EXPECT_EQ(d.quad.color, text->color);
+            }
+        }
+        ASSERT_EQ(rows.size(), c.lines);
+        ASSERT_EQ(strikes.size(), c.lines);
+        std::size_t i = c.lines;
+        for (const auto& [bottom, span] : rows) { // lowest line first; strikes are drawn top line first
+            const Rect& strike = strikes[--i];
+            EXPECT_NEAR(strike.XMin(), span.first, 0.01f) << "line at " << bottom;
+            EXPECT_NEAR(strike.XMax(), span.second, 0.01f) << "line at " << bottom;
+            const float height = tops[bottom] - bottom;
+            EXPECT_GT(strike.Center().y, bottom + height * 0.3f) << "line at " << bottom;
+            EXPECT_LT(strike.Center().y, bottom + height * 0.6f) << "line at " << bottom;
+            EXPECT_GE(strike.height, 1.f);
+        }
+        text->strikethrough = false;
+        recorder.BeginFrame(Color::Clear());
+        canvas->Draw(recorder);
+        EXPECT_EQ(recorder.List().Count(DrawCommand::Kind::Quad), 0) << "without the strike";
         text->gameObject()->SetActive(false);
     }
 }

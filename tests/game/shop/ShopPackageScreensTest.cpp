@@ -183,6 +183,7 @@ TEST_F(ShopPackageScreensTest, TheOfferPopupFitsItsCardsAndWritesTheOldPriceAsTh
                 << "card " << card->GetPackageIdx() << " outside the panel";
             ASSERT_TRUE(Shown(card->text_BeforePrice));
             EXPECT_EQ(TextOf(card->text_BeforePrice), c.before);
+            EXPECT_TRUE(card->text_BeforePrice->strikethrough) << "the old price is crossed out";
             EXPECT_EQ(TextOf(card->text_Price), "$1.99");
         }
         // Room for the title and a margin, not for a card more.
@@ -190,6 +191,67 @@ TEST_F(ShopPackageScreensTest, TheOfferPopupFitsItsCardsAndWritesTheOldPriceAsTh
             << "a panel of " << outer.height << " for cards of " << cardsHeight;
     }
     EXPECT_LT(heights[0], heights[1]);
+}
+
+// The offer popup's cards arrive a frame after it opens: no frame may show its panel before they are laid out
+// in it (it used to show the first frame at the size made for two cards, then jump). Every frame that draws
+// the panel draws it at the size it settles at, with every card inside it.
+TEST_F(ShopPackageScreensTest, TheOfferPopupIsDrawnAtItsFinalSizeFromItsFirstFrame) {
+    constexpr int kCurrency2x = static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_CURRENCY_2X);
+    constexpr int kMergeCurrency2x = static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_MERGE_CURRENCY_2X);
+    Stage().Missiondata.Chapter.SetValue(3);
+    struct Case {
+        const char* name;
+        std::vector<int> packages;
+    };
+    const Case cases[] = {{"one offer", {100}}, {"a chapter's two", {kCurrency2x, kMergeCurrency2x}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (PopupPackage* open = UI().GetUI<PopupPackage>()) {
+            open->Hide();
+        }
+        UI().ClosePopupAll();
+        game.StepSeconds(0.5);
+        const bool set = c.packages.size() > 1;
+        UI().OpenUI<PopupPackage>([&c, set](PopupPackage* p) {
+            if (set) {
+                p->SetPackages(c.packages, InAppPurchaseLocation::popup);
+            } else {
+                p->SetPackage(c.packages.front(), InAppPurchaseLocation::popup);
+            }
+        });
+        struct Drawn {
+            int frame;
+            eng::Rect panel;
+            bool cardsInside;
+        };
+        std::vector<Drawn> drawn;
+        for (int frame = 0; frame < 60; ++frame) {
+            game.Step();
+            PopupPackage* popup = UI().GetUI<PopupPackage>();
+            const auto* panel =
+                popup != nullptr ? dynamic_cast<const eng::RectTransform*>(popup->tr_Contents->Parent()) : nullptr;
+            if (panel == nullptr || !popup->IsOpen() || !panel->gameObject()->activeInHierarchy()) {
+                continue;
+            }
+            const eng::Rect outer = eng::RectTransformUtility::ScreenRect(panel, nullptr);
+            bool inside = popup->Cards().size() == c.packages.size();
+            for (ItemShopPackage* card : popup->Cards()) {
+                const eng::Rect r = eng::RectTransformUtility::ScreenRect(
+                    dynamic_cast<const eng::RectTransform*>(card->transform()), nullptr);
+                inside = inside && outer.XMin() <= r.XMin() && r.XMax() <= outer.XMax() && outer.YMin() <= r.YMin() &&
+                         r.YMax() <= outer.YMax();
+            }
+            drawn.push_back({frame, outer, inside});
+        }
+        ASSERT_FALSE(drawn.empty()) << "the panel never showed";
+        const eng::Rect settled = drawn.back().panel;
+        for (const Drawn& d : drawn) {
+            EXPECT_NEAR(d.panel.height, settled.height, 0.5f) << "frame " << d.frame;
+            EXPECT_NEAR(d.panel.width, settled.width, 0.5f) << "frame " << d.frame;
+            EXPECT_TRUE(d.cardsInside) << "frame " << d.frame;
+        }
+    }
 }
 
 } // namespace

@@ -47,6 +47,7 @@ void PopupPackage::OnDestroy() {
 
 void PopupPackage::ReleaseCards() {
     ++*generation_;
+    waiting_ = 0;
     if (ItemShopPackage* card = _itemShopPackage.Get()) {
         ReleaseObject(card->gameObject());
     }
@@ -92,24 +93,52 @@ void PopupPackage::Create(int packageIdx, std::function<void(ItemShopPackage&)> 
     std::weak_ptr<int> alive = generation_;
     const int asked = *generation_;
     eng::Transform* parent = tr_Contents.Get() != nullptr ? tr_Contents.Get() : transform();
+    // The panel is made for the two cards of a new chapter: shown before its cards arrive, it flashes at that
+    // size and then jumps to theirs. It waits for them, so its first drawn frame is already the right size.
+    if (waiting_++ == 0) {
+        ShowPanel(false);
+    }
     assets->InstantiateAsync(row->_prefab, parent, [self, alive, asked, packageIdx, bind](eng::GameObject* object) {
         auto generation = alive.lock();
-        ItemShopPackage* card = object != nullptr ? object->GetComponent<ItemShopPackage>() : nullptr;
-        if (self.Get() == nullptr || generation == nullptr || *generation != asked || card == nullptr) {
+        if (self.Get() == nullptr || generation == nullptr || *generation != asked) {
             ReleaseObject(object);
             return;
         }
-        card->packageIdx = packageIdx;
-        card->transform()->SetLocalPosition(eng::Vector3());
-        bind(*card);
+        ItemShopPackage* card = object != nullptr ? object->GetComponent<ItemShopPackage>() : nullptr;
+        if (card == nullptr) {
+            ReleaseObject(object);
+        } else {
+            card->packageIdx = packageIdx;
+            card->transform()->SetLocalPosition(eng::Vector3());
+            bind(*card);
+        }
         if (PopupPackage* popup = self.Get()) {
-            popup->FitPanel();
+            popup->OnCardArrived();
         }
     });
 }
 
+void PopupPackage::OnCardArrived() {
+    if (waiting_ > 0) {
+        --waiting_;
+    }
+    if (waiting_ == 0) {
+        FitPanel();
+        ShowPanel(true);
+    }
+}
+
+void PopupPackage::ShowPanel(bool shown) {
+    eng::Transform* contents = tr_Contents.Get();
+    eng::Transform* panel = contents != nullptr ? contents->Parent() : nullptr;
+    if (panel != nullptr && panel != transform()) {
+        panel->gameObject()->SetActive(shown);
+    }
+}
+
 void PopupPackage::SetPackage(int packageIdx, InAppPurchaseLocation location, std::function<void()> purchaseCB) {
     ReleaseCards();
+    ShowPanel(true); // hidden again below while its card is on its way
     packages_ = {packageIdx};
     location_ = location;
     _purchaseCB = std::move(purchaseCB);
@@ -136,6 +165,7 @@ void PopupPackage::SetPackage(int packageIdx, InAppPurchaseLocation location, st
 
 void PopupPackage::SetPackages(const std::vector<int>& packageIdxs, InAppPurchaseLocation location) {
     ReleaseCards();
+    ShowPanel(true);
     packages_ = packageIdxs;
     location_ = location;
     _purchaseCB = nullptr;
@@ -193,14 +223,20 @@ void PopupPackage::FitPanel() {
         return;
     }
     float height = 0.f;
+    // Only shown cards take room, as in the list's layout: a card that hides itself (not offered now) is left out.
+    std::size_t shown = 0;
     for (const ItemShopPackage* card : cards) {
-        if (const auto* rect = dynamic_cast<const eng::RectTransform*>(card->transform())) {
+        const auto* rect = dynamic_cast<const eng::RectTransform*>(card->transform());
+        if (rect != nullptr && card->gameObject()->activeSelf()) {
             height += rect->rect().height * rect->LocalScale().y;
+            ++shown;
         }
     }
+    if (shown == 0) {
+        return;
+    }
     if (const auto* layout = contents->gameObject()->GetComponent<eng::VerticalLayoutGroup>()) {
-        height +=
-            layout->spacing() * static_cast<float>(cards.size() - 1) + static_cast<float>(layout->padding().vertical());
+        height += layout->spacing() * static_cast<float>(shown - 1) + static_cast<float>(layout->padding().vertical());
     }
     const eng::Vector2 size{panel->sizeDelta().x, height - contents->sizeDelta().y};
     if (!(panel->sizeDelta() == size)) {

@@ -50,6 +50,9 @@ private:
     void OnSetCardBought(int packageIdx);
     // Sizes the panel to the cards made so far.
     void FitPanel();
+    // A requested card has arrived (or failed): the last one fits the panel and shows it.
+    void OnCardArrived();
+    void ShowPanel(bool shown);
     static void SendOpen(int packageIdx, InAppPurchaseLocation location);
 
     std::vector<int> packages_;
@@ -57,6 +60,8 @@ private:
     std::function<void()> _purchaseCB;
     eng::Ref<ItemShopPackage> _itemShopPackage;
     std::vector<eng::Ref<ItemShopPackage>> list_ItemShopPackages;
+    // Cards requested and not yet arrived; the panel stays hidden until they are all in.
+    int waiting_ = 0;
     // Creations that finish after a newer request (or after the popup is gone) are dropped.
     std::shared_ptr<int> generation_ = std::make_shared<int>(0);
 };
