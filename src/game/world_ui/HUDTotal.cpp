@@ -665,8 +665,32 @@ void HUDTotal::RefreshScreenAreas() {
     if (stamped && screenAreaSourcesKnown_ && sources == screenAreaSources_) {
         return;
     }
+    // Only something under a bar changed, often deeper than its widgets and their parts (a gauge filling): each
+    // widget's and part's own stamp and rect tell whether the areas can have moved, without walking up the tree.
+    const bool onlyBelowBars = stamped && screenAreaSourcesKnown_ && sources.screen == screenAreaSources_.screen &&
+                               std::equal(sources.bars.begin(), sources.bars.end(), screenAreaSources_.bars.begin(),
+                                          [](const BarSource& a, const BarSource& b) {
+                                              return a.shown == b.shown && a.worldStamp == b.worldStamp;
+                                          });
     screenAreaSources_ = sources;
     screenAreaSourcesKnown_ = stamped;
+    std::vector<PartSource>& parts = screenAreaPartsScratch_;
+    parts.clear();
+    for (const eng::GameObject* bar : bars) {
+        if (bar == nullptr || !bar->activeInHierarchy()) {
+            continue;
+        }
+        // Stamps are never shared, so the sequence also tells which rects show, in which order.
+        eng::ForEachShownRect(*bar->transform(), 2, [&parts](const eng::RectTransform& rect) {
+            parts.push_back({rect.ChangeStamp(), rect.rect()});
+        });
+        parts.push_back({});
+    }
+    const bool partsAsBefore = parts == screenAreaParts_;
+    std::swap(screenAreaParts_, parts);
+    if (onlyBelowBars && partsAsBefore) {
+        return;
+    }
     std::vector<eng::Rect>& areas = screenAreaScratch_;
     areas.clear();
     for (const eng::GameObject* bar : bars) {

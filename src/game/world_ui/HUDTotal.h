@@ -180,6 +180,14 @@ private:
     };
     AreaSources screenAreaSources_;
     bool screenAreaSourcesKnown_ = false;
+    // Per shown widget and part, in order (an empty entry closes each bar): its own stamp and local rect.
+    struct PartSource {
+        uint64_t stamp = 0;
+        eng::Rect rect;
+        bool operator==(const PartSource&) const = default;
+    };
+    std::vector<PartSource> screenAreaParts_;
+    std::vector<PartSource> screenAreaPartsScratch_;
     std::vector<eng::Rect> screenAreaScratch_;
     std::vector<eng::Rect> screenAreas_;
     uint64_t screenAreasVersion_ = 0;

@@ -264,6 +264,10 @@ TEST_F(HUDTotalTest, TheHudsAreasChangeOnlyWithItsOutline) {
         eng::GameObject::Create("Mark", Hud().btn_Option->transform(), std::make_unique<eng::RectTransform>());
     auto* markRect = dynamic_cast<eng::RectTransform*>(mark->transform());
     markRect->SetSizeDelta({2.f, 2.f});
+    // And a dot in the mark: deeper than the parts the areas are made of.
+    auto* dot = dynamic_cast<eng::RectTransform*>(
+        eng::GameObject::Create("Dot", markRect, std::make_unique<eng::RectTransform>())->transform());
+    dot->SetSizeDelta({1.f, 1.f});
     struct Case {
         const char* what;
         std::function<void()> change;
@@ -282,6 +286,16 @@ TEST_F(HUDTotalTest, TheHudsAreasChangeOnlyWithItsOutline) {
              mark->SetActive(true);
          },
          false},
+        {"a dot inside the mark moved",
+         [dot] {
+             dot->SetAnchoredPosition({0.5f, 0.5f});
+         },
+         false},
+        {"the mark grown past its button",
+         [markRect] {
+             markRect->SetSizeDelta({400.f, 400.f});
+         },
+         true},
         {"the shop button shown", [this] { Hud().btn_Shop->gameObject()->SetActive(true); }, true},
         {"the option button moved",
          [this] {
