@@ -175,6 +175,49 @@ BENCHMARK(BM_LateWorldFrame)
     ->Args({300, 1})
     ->Unit(benchmark::kMicrosecond);
 
+// A quiet frame of the late-game world with extra copies of a facility's panel, the HUD shown (1) or hidden (0):
+// the difference is the HUD's areas and every world panel's look at them. Nothing of the HUD moves, so the areas
+// should not change ("area changes" per frame) and no panel should look again; the cost should not grow with the
+// panels beyond their own frame.
+void BM_HudAreasQuietFrame(benchmark::State& state) {
+    eng::Log::SetMinimumLevel(eng::LogLevel::Error);
+    LateWorld world(30);
+    if (!world.Ready()) {
+        state.SkipWithError("the world did not load");
+        return;
+    }
+    const Facility_Base* sawmill = world.Stage().GetFacility(kSawmill);
+    const eng::GameObject* original =
+        sawmill != nullptr && sawmill->FacilityUI() != nullptr ? sawmill->FacilityUI()->gameObject() : nullptr;
+    if (original == nullptr) {
+        state.SkipWithError("the Sawmill has no panel");
+        return;
+    }
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        eng::GameObject::Instantiate(original, original->transform()->Parent(), true);
+    }
+    HUDTotal& hud = *world.Root().HudTotal();
+    hud.gameObject()->SetActive(state.range(1) != 0);
+    for (int i = 0; i < 30; ++i) {
+        world.Step();
+    }
+    const uint64_t before = hud.ScreenAreasVersion();
+    int64_t frames = 0;
+    for (auto _ : state) {
+        world.Step();
+        ++frames;
+    }
+    state.counters["area changes"] =
+        frames > 0 ? static_cast<double>(hud.ScreenAreasVersion() - before) / static_cast<double>(frames) : 0.0;
+    eng::Log::SetMinimumLevel(eng::LogLevel::Info);
+}
+BENCHMARK(BM_HudAreasQuietFrame)
+    ->Args({40, 0})
+    ->Args({40, 1})
+    ->Args({160, 0})
+    ->Args({160, 1})
+    ->Unit(benchmark::kMicrosecond);
+
 // One level-up press on the open upgrade panel: the cost check, the payment, the level, and the redraws of
 // the upgrade panel, the facility's panel and the task rows. Budget: median under 0.3 ms.
 void BM_LevelUpPress(benchmark::State& state) {

@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -302,6 +303,59 @@ TEST_P(WorldPanelHudTest, APanelFadesWhenAPartHangingOutOfItsRectRunsUnderTheHud
     game.StepSeconds(1.1);
     ASSERT_FALSE(timer->activeInHierarchy()) << at;
     EXPECT_TRUE(Shown(*camp)) << at;
+}
+
+// The HUD's areas follow its widgets: a panel fades while a HUD button stands over it, shows again while the button
+// is hidden, fades when it is shown again and shows once it went back.
+TEST_P(WorldPanelHudTest, APanelFollowsAHudButtonThatMovesOverItHidesAndShows) {
+    const WindowCase window = GetParam();
+    eng::TempDir folder;
+    gametest::HarnessOptions options;
+    options.dataFolder = folder.Path();
+    ASSERT_TRUE(gametest::WriteWorldSample(folder.Path(), options.startUtc));
+    gametest::GameHarness game(options);
+    ASSERT_TRUE(BootToTheWorld(game, window));
+    const std::string at = std::to_string(window.width) + "x" + std::to_string(window.height);
+    const eng::Camera* camera = ProjectUtility::GetIngameBase()->MainCamera();
+    ASSERT_NE(camera, nullptr);
+    const FacilityUI* panel = nullptr;
+    for (const auto& facility : ProjectUtility::GetIngameStage()->GetFacilityList()) {
+        const FacilityUI* candidate = facility != nullptr ? facility->FacilityUI() : nullptr;
+        if (panel == nullptr && candidate != nullptr && candidate->gameObject()->activeInHierarchy() &&
+            Shown(*candidate)) {
+            panel = candidate;
+        }
+    }
+    ASSERT_NE(panel, nullptr) << at << ": no facility panel shows clear of the HUD";
+    // The option button sits in the top bar, which lays nothing out: it stays where it is put. The HUD's canvas
+    // is drawn over the screen, so its world units are pixels.
+    auto* button = dynamic_cast<eng::RectTransform*>(game.Root().HudTotal()->btn_Option->transform());
+    ASSERT_NE(button, nullptr);
+    const eng::Vector3 home = button->Position();
+    const eng::Vector2 over = ScreenRectOf(*panel, *camera).Center();
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        bool panelShown;
+    };
+    const Change changes[] = {
+        {"the button moved over the panel",
+         [&] {
+             button->SetPosition({over.x, over.y, home.z});
+         },
+         false},
+        {"the button hidden", [&] { button->gameObject()->SetActive(false); }, true},
+        {"the button shown again", [&] { button->gameObject()->SetActive(true); }, false},
+        {"the button moved back", [&] { button->SetPosition(home); }, true},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        game.Step(2);
+        EXPECT_EQ(Shown(*panel), change.panelShown) << at << ": " << change.what;
+        if (!change.panelShown) {
+            EXPECT_FALSE(eng::CanvasGroup::GroupsBlockRaycasts(panel->gameObject())) << at << ": " << change.what;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WorldPanelHudTest, ::testing::Values(WindowCase{540, 960}, WindowCase{1000, 600}));

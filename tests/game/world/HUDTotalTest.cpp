@@ -3,11 +3,13 @@
 #include "engine/core/Transform.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 #include "game/ads/rules/AdsSystem.h"
 #include "game/data/FacilityData.h"
 #include "game/data/MissionData.h"
@@ -31,6 +33,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -213,6 +216,113 @@ TEST_F(HUDTotalTest, TheCampOnTheBorderOfTheShrunkViewCountsAsInside) {
     game->Data().CurMode->StageData.Followercampdata.Followercount.SetValue(2);
     Hud().RedrawFollowerNavi();
     EXPECT_FALSE(Shown(Hud().btn_FollowerNavi));
+}
+
+// What the HUD covers, made afresh from its widgets: every shown widget directly under a bar with its shown parts.
+std::vector<eng::Rect> FreshAreas(const HUDTotal& hud) {
+    std::vector<eng::Rect> out;
+    for (const eng::GameObject* bar :
+         {hud.parent_Top.Get(), hud.parent_TopL.Get(), hud.parent_TopR.Get(), hud.parent_Bottom.Get()}) {
+        if (bar == nullptr || !bar->activeInHierarchy()) {
+            continue;
+        }
+        for (int i = 0; i < bar->transform()->ChildCount(); ++i) {
+            const auto* widget = dynamic_cast<const eng::RectTransform*>(bar->transform()->GetChild(i));
+            if (widget == nullptr || !widget->gameObject()->activeSelf()) {
+                continue;
+            }
+            eng::Rect area = eng::RectTransformUtility::ScreenRect(widget, nullptr);
+            for (int j = 0; j < widget->ChildCount(); ++j) {
+                const auto* part = dynamic_cast<const eng::RectTransform*>(widget->GetChild(j));
+                if (part == nullptr || !part->gameObject()->activeSelf()) {
+                    continue;
+                }
+                const eng::Rect r = eng::RectTransformUtility::ScreenRect(part, nullptr);
+                area = area.width <= 0.f
+                           ? r
+                           : eng::Rect::MinMaxRect(std::min(area.XMin(), r.XMin()), std::min(area.YMin(), r.YMin()),
+                                                   std::max(area.XMax(), r.XMax()), std::max(area.YMax(), r.YMax()));
+            }
+            if (area.width > 0.f && area.height > 0.f) {
+                out.push_back(area);
+            }
+        }
+    }
+    return out;
+}
+
+eng::RectTransform& RectOf(const eng::Ref<eng::Button>& button) {
+    return *dynamic_cast<eng::RectTransform*>(button->transform());
+}
+
+// The areas the world panels keep out of are made again, and announced by a new version, exactly when the HUD's
+// outline changed: a widget shown, moved or hidden, or the window resized. A frame where nothing moved, or where
+// only something inside a widget moved, keeps the version, so no panel looks at the HUD again.
+TEST_F(HUDTotalTest, TheHudsAreasChangeOnlyWithItsOutline) {
+    // A small mark in the middle of the option button: moving it about inside the button changes nothing.
+    eng::GameObject* mark =
+        eng::GameObject::Create("Mark", Hud().btn_Option->transform(), std::make_unique<eng::RectTransform>());
+    auto* markRect = dynamic_cast<eng::RectTransform*>(mark->transform());
+    markRect->SetSizeDelta({2.f, 2.f});
+    // And a dot in the mark: deeper than the parts the areas are made of.
+    auto* dot = dynamic_cast<eng::RectTransform*>(
+        eng::GameObject::Create("Dot", markRect, std::make_unique<eng::RectTransform>())->transform());
+    dot->SetSizeDelta({1.f, 1.f});
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        bool changes;
+    };
+    const Case cases[] = {
+        {"a quiet frame", [] {}, false},
+        {"a mark moved inside its button",
+         [markRect] {
+             markRect->SetAnchoredPosition({3.f, -2.f});
+         },
+         false},
+        {"a mark hidden and shown in one frame",
+         [mark] {
+             mark->SetActive(false);
+             mark->SetActive(true);
+         },
+         false},
+        {"a dot inside the mark moved",
+         [dot] {
+             dot->SetAnchoredPosition({0.5f, 0.5f});
+         },
+         false},
+        {"the mark grown past its button",
+         [markRect] {
+             markRect->SetSizeDelta({400.f, 400.f});
+         },
+         true},
+        {"the shop button shown", [this] { Hud().btn_Shop->gameObject()->SetActive(true); }, true},
+        {"the option button moved",
+         [this] {
+             eng::RectTransform& rect = RectOf(Hud().btn_Option);
+             rect.SetAnchoredPosition(rect.anchoredPosition() + eng::Vector2{-40.f, -60.f});
+         },
+         true},
+        {"the option button hidden", [this] { Hud().btn_Option->gameObject()->SetActive(false); }, true},
+        {"the top bar hidden", [this] { Hud().ShowParent(HUDTotal::E_PARENT::TOP, false); }, true},
+        {"the window resized",
+         [this] {
+             game->Engine().Service<eng::RenderService>().SetDefaultScreenSize({900, 700});
+         },
+         true},
+        {"a quiet frame after all that", [] {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        game->Step(3);
+        const uint64_t before = Hud().ScreenAreasVersion();
+        const std::vector<eng::Rect> old = Hud().ScreenAreas();
+        c.change();
+        game->Step(3);
+        EXPECT_EQ(Hud().ScreenAreasVersion() != before, c.changes);
+        EXPECT_EQ(Hud().ScreenAreas() != old, c.changes);
+        EXPECT_EQ(Hud().ScreenAreas(), FreshAreas(Hud()));
+    }
 }
 
 TEST_F(HUDTotalTest, ShowHudSlidesTheBarsAndKeepsThePageActive) {

@@ -343,7 +343,10 @@ void Facility_Creatures::HideActiveSpeechCharacter() {
 
 void Facility_Creatures::RefreshMergeGuides() {
     GameRoot* root = GameRoot::Instance();
-    if (HudMerge* hud = root != nullptr ? root->UISystem().GetUI<HudMerge>() : nullptr) {
+    // A closed HUD shows no finger and reads the whole board again when it opens: back in the world there is
+    // nothing to keep up every frame.
+    HudMerge* hud = root != nullptr ? root->UISystem().GetUI<HudMerge>() : nullptr;
+    if (hud != nullptr && hud->IsOpen()) {
         hud->UpdateMergeTutorialGuides();
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "engine/ui/ShownRects.h"
 #include "engine/ui/UICast.h"
 #include "game/root/GameRoot.h"
 #include "game/world/rules/InGameSystem.h"
@@ -178,18 +179,6 @@ namespace {
 
 constexpr double kPartsRecheckSeconds = 0.1;
 
-// Calls f(rect) for every shown rect under parent, depth first; a hidden one hides what is under it.
-template <typename F>
-void ForEachShownPart(const eng::Transform* parent, F&& f) {
-    for (int i = 0; i < parent->ChildCount(); ++i) {
-        const auto* rect = eng::FastCast<const eng::RectTransform>(parent->GetChild(i));
-        if (rect != nullptr && rect->gameObject()->activeSelf()) {
-            f(rect);
-            ForEachShownPart(rect, f);
-        }
-    }
-}
-
 } // namespace
 
 void InGameFloatingUI::KeepClearOfHud() {
@@ -197,7 +186,7 @@ void InGameFloatingUI::KeepClearOfHud() {
         return;
     }
     const eng::Camera* camera = MainCamera();
-    const auto* rect = dynamic_cast<const eng::RectTransform*>(transform());
+    const auto* rect = eng::FastCast<const eng::RectTransform>(transform());
     if (camera == nullptr || rect == nullptr) {
         return;
     }
@@ -236,17 +225,17 @@ void InGameFloatingUI::KeepClearOfHud() {
     }
     eng::Vector2 lo{1e30f, 1e30f};
     eng::Vector2 hi{-1e30f, -1e30f};
-    auto cover = [&view, &lo, &hi](const eng::RectTransform* part) {
+    auto cover = [&view, &lo, &hi](const eng::RectTransform& part) {
         eng::Vector3 corners[4];
-        part->GetWorldCorners(corners);
+        part.GetWorldCorners(corners);
         for (const eng::Vector3& corner : corners) {
             const eng::Vector3 p = view.WorldToScreenPoint(corner);
             lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
         }
     };
-    cover(rect);
-    ForEachShownPart(rect, cover);
+    cover(*rect);
+    eng::ForEachShownRect(*rect, eng::kAllShownLevels, cover);
     const eng::Rect onScreen = eng::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
     const std::vector<eng::Rect>& areas = hud->ScreenAreas();
     SetCoveredByHud(std::any_of(areas.begin(), areas.end(),
