@@ -89,9 +89,11 @@ void Engine::Step(double dt) {
     RunPhase(FramePhase::Input);
     // 3. Start
     RunStarts();
-    // 4. Update (behaviours added during the pass wait for their Start next frame)
+    // 4. Update (behaviours added during the pass wait for their Start next frame). A member of the list is
+    // one whose OnEnable ran and whose OnDisable did not, so its own flag tells it is active and enabled:
+    // asking its object would read one more block per behaviour per phase, which many idle ones never touch.
     updates_.Run([](Behaviour* b) {
-        if (b->started_ && b->isActiveAndEnabled()) {
+        if (b->started_ && b->enableCalled_) {
             b->Update();
         }
     });
@@ -102,7 +104,7 @@ void Engine::Step(double dt) {
     RunPhase(FramePhase::Animators);
     // 8. LateUpdate
     lateUpdates_.Run([](Behaviour* b) {
-        if (b->started_ && b->isActiveAndEnabled()) {
+        if (b->started_ && b->enableCalled_) {
             b->LateUpdate();
         }
     });
