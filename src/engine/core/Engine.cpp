@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/RemovalBuffers.h"
 #include "engine/core/Scene.h"
 #include "engine/routine/Routine.h"
 
@@ -88,9 +89,11 @@ void Engine::Step(double dt) {
     RunPhase(FramePhase::Input);
     // 3. Start
     RunStarts();
-    // 4. Update (behaviours added during the pass wait for their Start next frame)
+    // 4. Update (behaviours added during the pass wait for their Start next frame). A member of the list is
+    // one whose OnEnable ran and whose OnDisable did not, so its own flag tells it is active and enabled:
+    // asking its object would read one more block per behaviour per phase, which many idle ones never touch.
     updates_.Run([](Behaviour* b) {
-        if (b->started_ && b->isActiveAndEnabled()) {
+        if (b->started_ && b->enableCalled_) {
             b->Update();
         }
     });
@@ -101,7 +104,7 @@ void Engine::Step(double dt) {
     RunPhase(FramePhase::Animators);
     // 8. LateUpdate
     lateUpdates_.Run([](Behaviour* b) {
-        if (b->started_ && b->isActiveAndEnabled()) {
+        if (b->started_ && b->enableCalled_) {
             b->LateUpdate();
         }
     });
@@ -176,25 +179,27 @@ void Engine::RunStarts() {
 }
 
 void Engine::RunDestroys() {
+    RemovalBuffers* buffers = destroyQueue_.empty() ? nullptr : &Service<RemovalBuffers>();
     while (!destroyQueue_.empty()) {
-        auto queue = std::move(destroyQueue_);
-        destroyQueue_.clear();
+        // The queue trades places with a kept list, so a large batch reuses its room.
+        BorrowedList<Ref<Object>> queue(buffers->queue);
+        queue->swap(destroyQueue_);
+        BorrowedList<Ref<GameObject>> objects(buffers->objects);
+        objects->reserve(queue->size());
         // Every OnDisable and OnDestroy runs in queue order while all the objects still exist; then the
         // objects go together, each parent's list swept once.
-        std::vector<Ref<GameObject>> objects;
-        objects.reserve(queue.size());
-        for (auto& ref : queue) {
+        for (auto& ref : *queue) {
             Object* object = ref.Get();
             // GameObject has no subclasses (its constructor is private), so the exact type tells.
             if (object != nullptr && typeid(*object) == typeid(GameObject)) {
                 auto* go = static_cast<GameObject*>(object);
                 go->NotifyDestroy();
-                objects.emplace_back(go);
+                objects->emplace_back(go);
             } else {
                 Object::DestroyImmediate(object);
             }
         }
-        GameObject::RemoveDestroyed(objects);
+        GameObject::RemoveDestroyed(*objects);
     }
 }
 

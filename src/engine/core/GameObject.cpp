@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
+#include "engine/core/RemovalBuffers.h"
 #include "engine/core/Scene.h"
 
 #include <algorithm>
@@ -165,18 +166,20 @@ std::unique_ptr<GameObject> GameObject::Detach() {
 }
 
 void GameObject::RemoveDestroyed(const std::vector<Ref<GameObject>>& objects) {
-    std::vector<GameObject*> alive;
-    alive.reserve(objects.size());
+    // The engine's kept lists (see RemovalBuffers); the engine runs this, so it is there.
+    RemovalBuffers& buffers = Engine::Get().Service<RemovalBuffers>();
+    BorrowedList<GameObject*> alive(buffers.alive);
+    alive->reserve(objects.size());
     for (const auto& ref : objects) {
         if (GameObject* go = ref.Get(); go != nullptr && !go->removing_) {
             go->removing_ = true;
-            alive.push_back(go);
+            alive->push_back(go);
         }
     }
     // Each owner list once; an object under another one of the batch goes with it.
     using List = std::vector<std::unique_ptr<GameObject>>;
-    std::vector<std::pair<List*, GameObject*>> owners;
-    for (GameObject* go : alive) {
+    BorrowedList<std::pair<List*, GameObject*>> owners(buffers.owners);
+    for (GameObject* go : *alive) {
         bool covered = false;
         for (const GameObject* p = go->parent_; p != nullptr && !covered; p = p->parent_) {
             covered = p->removing_;
@@ -187,24 +190,24 @@ void GameObject::RemoveDestroyed(const std::vector<Ref<GameObject>>& objects) {
         if (List* list = OwnerList(go->parent_, go->scene_)) {
             // Rows of one list come together; a few owners are searched, many are sorted out below.
             const auto owner = std::make_pair(list, go->parent_);
-            if (owners.size() > 16 || std::find(owners.begin(), owners.end(), owner) == owners.end()) {
-                owners.push_back(owner);
+            if (owners->size() > 16 || std::find(owners->begin(), owners->end(), owner) == owners->end()) {
+                owners->push_back(owner);
             }
         } else {
             go->removing_ = false; // owned by nothing we can reach; as a single destroy would, leave it
         }
     }
-    if (owners.size() > 16) {
-        std::sort(owners.begin(), owners.end());
-        owners.erase(std::unique(owners.begin(), owners.end()), owners.end());
+    if (owners->size() > 16) {
+        std::sort(owners->begin(), owners->end());
+        owners->erase(std::unique(owners->begin(), owners->end()), owners->end());
     }
-    std::vector<std::unique_ptr<GameObject>> dead;
-    dead.reserve(alive.size());
-    for (const auto& [list, parent] : owners) {
+    BorrowedList<std::unique_ptr<GameObject>> dead(buffers.dead);
+    dead->reserve(alive->size());
+    for (const auto& [list, parent] : *owners) {
         auto keep = list->begin();
         for (auto it = list->begin(); it != list->end(); ++it) {
             if ((*it)->removing_) {
-                dead.push_back(std::move(*it));
+                dead->push_back(std::move(*it));
             } else {
                 if (keep != it) {
                     *keep = std::move(*it);
@@ -214,12 +217,12 @@ void GameObject::RemoveDestroyed(const std::vector<Ref<GameObject>>& objects) {
         }
         list->erase(keep, list->end());
     }
-    for (const auto& [list, parent] : owners) {
+    for (const auto& [list, parent] : *owners) {
         if (parent != nullptr && parent->transform_ != nullptr) {
             parent->transform_->OnChildrenChanged();
         }
     }
-    // dead is freed here, with every subtree.
+    // dead empties here, freeing every subtree.
 }
 
 void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self, int index) {

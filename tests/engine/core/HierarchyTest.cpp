@@ -205,4 +205,52 @@ TEST(Hierarchy, DestroyingManyChildrenInOneFrameKeepsTheRestInOrder) {
     EXPECT_EQ(rows[1]->sibling, nullptr); // r2 is gone, so handles to it read null
 }
 
+// Batches follow one another through the same kept lists: a row destroyed (deferred) from another's OnDestroy
+// goes later in the same frame, a long list emptied the next frame goes whole, and nothing of a batch stays
+// behind to be freed twice or to hold a later one.
+TEST(Hierarchy, DestroyBatchesInOneFrameAndTheNextEachGoWhole) {
+    class Row : public eng::Behaviour {
+    public:
+        int* destroyed = nullptr;
+        eng::Ref<GameObject> alsoDestroy;
+
+    protected:
+        void OnDestroy() override {
+            ++*destroyed;
+            eng::Object::Destroy(alsoDestroy.Get());
+        }
+    };
+    int destroyed = 0;
+    Engine engine;
+    GameObject* list = GameObject::Create("List");
+    std::vector<eng::Ref<GameObject>> rows;
+    for (int i = 0; i < 300; ++i) {
+        auto* row = GameObject::Create("r" + std::to_string(i), list->transform())->AddComponent<Row>();
+        row->destroyed = &destroyed;
+        rows.emplace_back(row->gameObject());
+    }
+    // r0 takes r1 along, which takes r2 along: three batches in one frame.
+    rows[0]->GetComponent<Row>()->alsoDestroy = rows[1].Get();
+    rows[1]->GetComponent<Row>()->alsoDestroy = rows[2].Get();
+    eng::Object::Destroy(rows[0].Get());
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(destroyed, 3);
+    ASSERT_EQ(list->ChildCount(), 297);
+    EXPECT_EQ(list->GetChild(0)->Name(), "r3");
+    EXPECT_EQ(rows[2], nullptr);
+
+    for (int i = 3; i < 300; i += 2) {
+        eng::Object::Destroy(rows[static_cast<size_t>(i)].Get());
+    }
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(destroyed, 3 + 149);
+    ASSERT_EQ(list->ChildCount(), 148);
+    for (int i = 0; i < list->ChildCount(); ++i) {
+        EXPECT_EQ(list->GetChild(i)->Name(), "r" + std::to_string(4 + 2 * i));
+    }
+    engine.Step(1.0 / 60);
+    EXPECT_EQ(destroyed, 152);
+    EXPECT_EQ(list->ChildCount(), 148);
+}
+
 } // namespace

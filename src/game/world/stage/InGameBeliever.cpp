@@ -250,9 +250,7 @@ void InGameBeliever::ChangeNextWorkPos() {
 
 void InGameBeliever::UpdateMove() {
     InGameCharacter::UpdateMove();
-    if (CooltimeUI* ui = ui_Cooltime()) {
-        ui->UpdatePos();
-    }
+    PlaceGauge();
 }
 
 void InGameBeliever::UpdateWork() {
@@ -367,7 +365,7 @@ void InGameBeliever::UpdateWorkPlay(const Facility_InfoData& facilityInfo) {
     if (CooltimeUI* ui = ui_Cooltime()) {
         ShowGauge();
         ui->SetPercent(GetWorkGaugePercent(curWorkType, workTimer, &facilityInfo));
-        ui->UpdatePos();
+        PlaceGauge();
         ui->SetBuffGlow(GoodsBuff());
     }
     const ::CharacterSystem& characters = root->CharacterSystem();
@@ -464,7 +462,7 @@ void InGameBeliever::UpdateSpin() {
     if (CooltimeUI* ui = ui_Cooltime()) {
         ShowGauge();
         ui->SetValue(workTimer, length);
-        ui->UpdatePos();
+        PlaceGauge();
         ui->SetBuffGlow(false);
     }
     // A spin of no length would pay every frame.
@@ -488,7 +486,7 @@ void InGameBeliever::UpdatePray() {
     if (CooltimeUI* ui = ui_Cooltime()) {
         ShowGauge();
         ui->SetValue(workTimer, length);
-        ui->UpdatePos();
+        PlaceGauge();
         ui->SetBuffGlow(false);
         ui->SetChangeProgressColor(Stock(static_cast<int>(CurrencyID::Cohesion)) >= kCohesionFull);
     }
@@ -662,6 +660,17 @@ void InGameBeliever::HideCarried() {
 void InGameBeliever::ShowGauge() {
     if (CooltimeUI* ui = ui_Cooltime(); ui != nullptr && !ui->gameObject()->activeSelf()) {
         ui->Show();
+        // Its own tracking starts with the next frame's pass; this frame it shows where the believer is.
+        ui->UpdatePos();
+    }
+}
+
+void InGameBeliever::PlaceGauge() {
+    CooltimeUI* ui = ui_Cooltime();
+    // A shown gauge that tracks its anchor places itself later in this frame's pass (it came after its
+    // believer); placing it here as well walked both their chains twice a frame for every working believer.
+    if (ui != nullptr && !(ui->TrackingPos && ui->isActiveAndEnabled() && ui->HasStarted())) {
+        ui->UpdatePos();
     }
 }
 

@@ -74,6 +74,8 @@ private:
     void ShowCarried(int currencyId);
     void HideCarried();
     void ShowGauge();
+    // Puts the gauge over the believer unless it follows the believer by itself this frame.
+    void PlaceGauge();
     void HideGauge();
     void ShowMoneyEffect(int currencyId, const eng::BigInteger& amount, bool isBuff);
     static float StepLength(float seconds);
