@@ -125,6 +125,7 @@ void BM_EventSystemRaycastDownALongList(benchmark::State& state) {
 }
 BENCHMARK(BM_EventSystemRaycastDownALongList)
     ->Arg(1000)
+    ->Arg(4000)
     ->Arg(5000)
     ->Arg(10000)
     ->Arg(100000)

@@ -250,7 +250,7 @@ void BM_SniperShotPick(benchmark::State& state) {
     }
     state.counters["colliders"] = n;
 }
-BENCHMARK(BM_SniperShotPick)->Arg(60)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SniperShotPick)->Arg(60)->Arg(1000)->Arg(4000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 std::string Ladder(int count) {
     std::string csv = "_idx,_stat_type,_stat_value,_cost_value,_unlock_stage_idx\n";

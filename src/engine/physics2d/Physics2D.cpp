@@ -39,10 +39,12 @@ Physics2DRegistry* Registry(const char* query) {
 
 // Runs test on every collider that takes part and passes the mask, then orders the
 // survivors topmost first (and by distance first for casts). Shapes are the colliders' kept ones: a
-// query rebuilds only those that moved.
+// query rebuilds only those that moved. A survivor's sort keys are read while the test has its collider at
+// hand: a second walk over thousands of scattered colliders would fetch each from memory again.
 template <class Test>
 std::vector<Candidate> Collect(const Physics2DRegistry& registry, int layerMask, bool byDistance, Test&& test) {
     std::vector<Candidate> found;
+    const auto& provider = registry.GetOrderProvider();
     registry.ForEach([&](Collider2D& c) {
         if (!c.isActiveAndEnabled() || !Physics2D::LayerInMask(c.gameObject()->Layer(), layerMask)) {
             return;
@@ -50,15 +52,18 @@ std::vector<Candidate> Collect(const Physics2DRegistry& registry, int layerMask,
         Candidate cand;
         if (test(c, cand)) {
             cand.collider = &c;
+            const float z = c.WorldZ();
+            cand.z = std::isfinite(z) ? z : 0.f; // NaN would break the sort's ordering
+            cand.sequence = c.EnableSequence();
             found.push_back(cand);
         }
     });
-    const auto& provider = registry.GetOrderProvider();
-    for (Candidate& cand : found) {
-        const float z = cand.collider->WorldZ();
-        cand.z = std::isfinite(z) ? z : 0.f; // NaN would break the sort's ordering
-        cand.sequence = cand.collider->EnableSequence();
-        cand.drawOrder = provider ? provider(*cand.collider) : 0;
+    // The provider may look anywhere (and could change what a later test sees), so it runs once the tests
+    // are done, as it always did.
+    if (provider) {
+        for (Candidate& cand : found) {
+            cand.drawOrder = provider(*cand.collider);
+        }
     }
     // Sequences are unique, so the order is total and never depends on where things sit in memory.
     std::sort(found.begin(), found.end(), [byDistance](const Candidate& a, const Candidate& b) {

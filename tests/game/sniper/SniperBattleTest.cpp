@@ -1,6 +1,7 @@
 #include "game/sniper/stage/InGameSniper.h"
 
 #include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/Physics2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/root/UtilityTestSupport.h"
@@ -109,6 +110,39 @@ TEST_F(SniperBattleTest, TheShotTakesTheFrontMostColliderUnderTheScope) {
         }
         EXPECT_EQ(InGameSniper::PickFrontMost(colliders), colliders[static_cast<size_t>(c.expected)]) << c.name;
         for (eng::Collider2D* collider : colliders) {
+            eng::Object::DestroyImmediate(collider->gameObject());
+        }
+    }
+}
+
+// The shot as the game takes it: the point query under the scope, then the front-most choice. The colliders
+// overlap at one height and order, so only the query's order (nearest z first) and the hit boxes decide.
+TEST_F(SniperBattleTest, AmongOverlappingEqualTargetsTheQueryOrderAndTheHitBoxesDecide) {
+    struct Case {
+        const char* name;
+        std::vector<int> order; // in the query's order
+        std::vector<int> part;  // -1: no hit box (cover)
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"cover first keeps the shot", {10, 10, 10}, {-1, 1, 0}, 0},
+        {"cover between two boxes: the lower part", {10, 10, 10}, {1, -1, 0}, 2},
+        {"equal parts: the first", {10, 10, 10}, {0, 0, 0}, 0},
+        {"a box that won by order still ties", {5, 20, 20}, {0, 1, 0}, 2},
+        {"a winner by order without a box keeps ties", {5, 20, 20}, {0, -1, 0}, 1},
+        {"behind a higher order nothing ties", {20, 10, 10}, {2, 1, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        std::vector<eng::Collider2D*> made;
+        for (size_t i = 0; i < c.order.size(); ++i) {
+            eng::BoxCollider2D* box = Collider(c.name, c.order[i], 0.f, i % 2 == 1, c.part[i]);
+            box->transform()->SetPosition({0.f, 0.f, static_cast<float>(i)}); // the nearest comes first
+            made.push_back(box);
+        }
+        const std::vector<eng::Collider2D*> hits = eng::Physics2D::OverlapPointAll({0.5f, 0.5f});
+        ASSERT_EQ(hits, made) << c.name;
+        EXPECT_EQ(InGameSniper::PickFrontMost(hits), made[static_cast<size_t>(c.expected)]) << c.name;
+        for (eng::Collider2D* collider : made) {
             eng::Object::DestroyImmediate(collider->gameObject());
         }
     }

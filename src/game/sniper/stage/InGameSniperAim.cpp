@@ -225,25 +225,38 @@ bool InGameSniper::GetSortInfo(const eng::Collider2D& collider, SortInfo& out) {
 eng::Collider2D* InGameSniper::PickFrontMost(const std::vector<eng::Collider2D*>& colliders) {
     eng::Collider2D* chosen = nullptr;
     SortInfo best;
+    // Hit boxes only break exact ties of order and height, so they are looked up when a tie comes rather than
+    // for every collider under the scope (each lookup climbs the hierarchy).
     const InGameSniperEnemyHitBox* bestBox = nullptr;
+    bool bestBoxKnown = false;
     for (eng::Collider2D* collider : colliders) {
         SortInfo info;
         if (collider == nullptr || !GetSortInfo(*collider, info)) {
             continue;
         }
-        const InGameSniperEnemyHitBox* box = HitBoxOf(*collider);
         bool wins = chosen == nullptr || info.order > best.order;
-        if (!wins && chosen != nullptr && info.order == best.order) {
+        const InGameSniperEnemyHitBox* box = nullptr;
+        bool boxKnown = false;
+        if (!wins && info.order == best.order) {
             if (info.y < best.y) {
                 wins = true;
-            } else if (info.y == best.y && box != nullptr && bestBox != nullptr) {
-                wins = box->Priority() < bestBox->Priority();
+            } else if (info.y == best.y) {
+                if (!bestBoxKnown) {
+                    bestBox = HitBoxOf(*chosen);
+                    bestBoxKnown = true;
+                }
+                if (bestBox != nullptr) {
+                    box = HitBoxOf(*collider);
+                    boxKnown = true;
+                    wins = box != nullptr && box->Priority() < bestBox->Priority();
+                }
             }
         }
         if (wins) {
             chosen = collider;
             best = info;
             bestBox = box;
+            bestBoxKnown = boxKnown;
         }
     }
     return chosen;
