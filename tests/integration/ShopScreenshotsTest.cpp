@@ -18,10 +18,14 @@
 #include "game/shop/screens/ItemBannerPackage_Contract.h"
 #include "game/shop/screens/ItemBannerPackage_Gem.h"
 #include "game/shop/screens/PageAdsPackage.h"
+#include "game/shop/screens/PagePiggyBankInfo.h"
 #include "game/shop/screens/PageShop.h"
+#include "game/shop/screens/PopupGuideCurrency.h"
 #include "game/shop/screens/PopupPackage.h"
 #include "game/shop/screens/PopupPiggyBank.h"
+#include "game/shop/screens/PopupPurchaseFeedback.h"
 #include "game/shop/screens/PopupSubscribePackage.h"
+#include "game/shop/screens/PopupTimeInfo.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/screens/HUDTotal.h"
 #include "support/game/GameHarness.h"
@@ -77,7 +81,25 @@ TEST(ShopScreenshots, TheShopPagePackagePopupPiggyBankSubscriptionsAdFreeAndBann
     shot("shop_package.png");
     ui.GetUI<PageShop>()->OnClick_Toggle(static_cast<int>(PageShop::E_SHOP_PAGE::TIMES));
     shot("shop_times.png");
+    ui.OpenUI<PopupTimeInfo>([](PopupTimeInfo* popup) { popup->SetInfo(12); });
+    shot("popup_time_info.png");
+    ui.CloseUI<PopupTimeInfo>();
+    game.StepSeconds(0.5);
+    ui.GetUI<PageShop>()->OnClick_Toggle(static_cast<int>(PageShop::E_SHOP_PAGE::TRADE));
+    shot("shop_trade.png");
     ui.GetUI<PageShop>()->Hide();
+    game.StepSeconds(0.5);
+    ui.OpenUI<PopupPurchaseFeedback>([](PopupPurchaseFeedback* popup) { popup->SetInfo(100, false); });
+    shot("popup_purchase_feedback.png");
+    ui.CloseUI<PopupPurchaseFeedback>();
+    game.StepSeconds(0.5);
+    ui.OpenUI<PopupGuideCurrency>([](PopupGuideCurrency* popup) { popup->SetInfo(ConfigEnums::CurrencyID::Key); });
+    shot("popup_guide_currency.png");
+    ui.CloseUI<PopupGuideCurrency>();
+    game.StepSeconds(0.5);
+    ui.OpenUI<PagePiggyBankInfo>();
+    shot("page_piggy_info.png");
+    ui.CloseUI<PagePiggyBankInfo>();
     game.StepSeconds(0.5);
     ui.OpenUI<PopupPackage>([](PopupPackage* popup) { popup->SetPackage(100, InAppPurchaseLocation::popup); });
     shot("popup_package.png");

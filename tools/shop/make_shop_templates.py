@@ -12,8 +12,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'managers'))
-from make_manager_templates import (CENTER, CREAM, GOLD, INK, LEFT, NIGHT, WHITE, button, close_icon, image,  # noqa: E402
-                                    label, node, pic, plain, popup, rect, scroll_view, stretch, text, write)
+from make_manager_templates import (CENTER, CREAM, GOLD, INK, LEFT, NIGHT, RIGHT, WHITE, button,  # noqa: E402
+                                    close_icon, image, label, node, pic, plain, popup, rect, scroll_view, stretch,
+                                    text, write)
 
 SHOP = 'Atlas_UI_DynamicShop/'
 DYNAMIC = 'Atlas_UI_Dynamic/'
@@ -41,6 +42,28 @@ def currency_cell(name, at, pos=(0, 0), size=(300, 380)):
         "text_Ads": f"{at}/btn_Ads/text_Ads", "obj_PromotionTag": f"{at}/obj_PromotionTag",
         "obj_BonusTag": f"{at}/obj_BonusTag", "text_BonusTag": f"{at}/obj_BonusTag/text_BonusTag",
     }
+    # The pay buttons keep a margin inside a narrow cell (the time rows' four), their texts shrinking to fit.
+    bw = min(240, size[0] - 30)
+
+    def w(v):
+        return round(v * bw / 240)
+
+    def fit(label_node):
+        if bw < 240:
+            t = label_node["components"][0]
+            t.update({"resizeTextForBestFit": True, "resizeTextMinSize": 16, "resizeTextMaxSize": t["fontSize"]})
+        return label_node
+
+    if bw < 240:
+        # Shrunk, the word and the count would run together: they meet at a gap, each aligned towards it.
+        half, split = bw / 2 - 8, 34  # the word gets the larger share; the count is three characters
+        ads_texts = [fit(label("Label", "str_shop_watch_ad", (round((split - 4 - half) / 2), 4),
+                               (round(half + split - 4), 64), 30, INK, True, align=RIGHT)),
+                     fit(plain("text_Ads", (round((split + 4 + half) / 2), 4), (round(half - split - 4), 64), 30,
+                               INK, True, align=LEFT))]
+    else:
+        ads_texts = [label("Label", "str_shop_watch_ad", (-30, 4), (150, 64), 30, INK, True),
+                     plain("text_Ads", (70, 4), (90, 64), 30, INK, True)]
     return node(name, rect(pos, size), [image("Common_Frame_Panel", sliced=True),
                                         dict({"type": "ItemShopCurrency"}, **fields),
                                         {"type": "LayoutElement", "fields": {"preferredWidth": size[0],
@@ -50,18 +73,16 @@ def currency_cell(name, at, pos=(0, 0), size=(300, 380)):
         plain("text_Value", (0, -70), (280, 60), 44, INK, True),
         node("btn_Info", rect((-110, 150), (64, 64)), [image("Common_Icon_Alarm_Notice", raycast=True, aspect=True),
                                                       {"type": "Button"}, {"type": "ButtonScale"}], active=False),
-        button("btn_Purchase", "Common_Btn_Green", (0, -140), (240, 80),
-               [plain("text_Price", (0, 4), (220, 64), 36, WHITE, True)], active=False),
-        button("btn_Gem", "Common_Btn_Green", (0, -140), (240, 80),
-               [pic("Icon", GEM_ICON, (-70, 4), (50, 50)),
-                plain("text_Price_Gem", (20, 4), (140, 64), 36, WHITE, True)], active=False),
-        button("btn_Ads", "Common_Btn_Yellow", (0, -140), (240, 80),
-               [label("Label", "str_shop_watch_ad", (-30, 4), (150, 64), 30, INK, True),
-                plain("text_Ads", (70, 4), (90, 64), 30, INK, True)], active=False),
-        button("btn_Free", "Common_Btn_Blue", (0, -140), (240, 80),
-               [label("Label", "str_shop_free", (0, 4), (220, 64), 36, WHITE, True)], active=False),
-        node("obj_CoolTime", rect((0, -140), (240, 80)), [image("Common_Frame_Toast", sliced=True)],
-             [plain("text_CoolTime", (0, 0), (220, 64), 32, CREAM, True)], active=False),
+        button("btn_Purchase", "Common_Btn_Green", (0, -140), (bw, 80),
+               [fit(plain("text_Price", (0, 4), (w(220), 64), 36, WHITE, True))], active=False),
+        button("btn_Gem", "Common_Btn_Green", (0, -140), (bw, 80),
+               [pic("Icon", GEM_ICON, (w(-70), 4), (50, 50)),
+                fit(plain("text_Price_Gem", (w(20), 4), (w(140), 64), 36, WHITE, True))], active=False),
+        button("btn_Ads", "Common_Btn_Yellow", (0, -140), (bw, 80), ads_texts, active=False),
+        button("btn_Free", "Common_Btn_Blue", (0, -140), (bw, 80),
+               [fit(label("Label", "str_shop_free", (0, 4), (w(220), 64), 36, WHITE, True))], active=False),
+        node("obj_CoolTime", rect((0, -140), (bw, 80)), [image("Common_Frame_Toast", sliced=True)],
+             [fit(plain("text_CoolTime", (0, 0), (w(220), 64), 32, CREAM, True))], active=False),
         node("obj_PromotionTag", rect((90, 160), (130, 56)), [image("Common_Btn_Red", sliced=True)],
              [label("Label", "str_shop_best", (0, 2), (120, 50), 26, WHITE, True)], active=False),
         node("obj_BonusTag", rect((90, 160), (150, 56)), [image("Common_Btn_Red", sliced=True)],
