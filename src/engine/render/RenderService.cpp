@@ -199,7 +199,7 @@ void RenderService::PrepareRenderers() {
     const CameraView view = main != nullptr ? main->View(ScreenSize()) : CameraView();
     visibilityChanges_.clear();
     for (WorldRenderer* r : renderers_) {
-        if (!r->isActiveAndEnabled()) {
+        if (!r->shownNow_) {
             r->frameDrawable_ = false;
             r->preparedKeyed_ = false;
         } else {

@@ -61,6 +61,9 @@ public:
 
 protected:
     virtual bool ComputeWorldBounds(Bounds& worldBounds) const = 0;
+    // Keep shownNow_; final, so no renderer can leave it stale.
+    void OnEnable() final { shownNow_ = true; }
+    void OnDisable() final { shownNow_ = false; }
     // The material's tint and grey flag, applied by every renderer.
     Color MaterialTint() const;
     bool MaterialGrayscale() const;
@@ -74,6 +77,9 @@ private:
     RenderService* service_ = nullptr;
     int registryIndex_ = -1;
     bool visible_ = false;
+    // Between its OnEnable and OnDisable (active and enabled): the frame's pass reads it here, without a
+    // visit to the object of every hidden renderer.
+    bool shownNow_ = false;
     // this frame, filled by the render service
     bool frameDrawable_ = false;
     int frameLayer_ = 0; // its object's layer this frame

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -478,4 +479,36 @@ TEST_F(RenderServiceTest, GlobalShaderStateIsKeptByName) {
 }
 
 } // namespace
+// Whether a renderer is drawn follows every way of hiding and showing it, its own switch and its parent's, in
+// any order, from the frame it changes on.
+TEST_F(RenderServiceTest, ARendererIsDrawnExactlyWhileItAndItsParentsAreShown) {
+    GameObject* parent = GameObject::Create("Parent");
+    SpriteRenderer* r = MakeSprite("s", {}, parent->transform());
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    };
+    const std::vector<Step> steps = {
+        {"shown", [] {}, true},
+        {"parent hidden", [&] { parent->SetActive(false); }, false},
+        {"disabled under a hidden parent", [&] { r->SetEnabled(false); }, false},
+        {"parent shown, still disabled", [&] { parent->SetActive(true); }, false},
+        {"enabled", [&] { r->SetEnabled(true); }, true},
+        {"own object hidden", [&] { r->gameObject()->SetActive(false); }, false},
+        {"own object shown", [&] { r->gameObject()->SetActive(true); }, true},
+        {"hidden and shown in one frame",
+         [&] {
+             parent->SetActive(false);
+             parent->SetActive(true);
+         },
+         true},
+    };
+    for (const Step& step : steps) {
+        step.change();
+        engine.Step(1.0 / 60);
+        EXPECT_EQ(Drawn(), step.drawn ? std::vector<std::string>{"s"} : std::vector<std::string>{}) << step.what;
+    }
+}
+
 } // namespace eng
