@@ -30,6 +30,7 @@
 #include "game/root/Loading.h"
 #include "game/root/MainThreadDispatcher.h"
 #include "game/root/RootRunState.h"
+#include "game/root/ScreenRequests.h"
 #include "game/root/TimeSystem.h"
 #include "game/root/TimerSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
@@ -38,6 +39,7 @@
 #include "game/ui_common/ClickEffect.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
+#include "game/ui_common/ScreenRequestAnswers.h"
 #include "game/ui_common/SnapshotCamera.h"
 #include "game/world/rules/FollowerCampSystem.h"
 #include "game/world/rules/InGameSystem.h"
@@ -77,6 +79,7 @@ const char* GameTypeName(GameType type) {
 
 GameRoot::GameRoot() {
     CreateSystems();
+    AnswerScreenRequests();
 }
 
 GameRoot::GameRoot(const GameRoot& other)
@@ -85,9 +88,16 @@ GameRoot::GameRoot(const GameRoot& other)
       MainThreadDispatcher(other.MainThreadDispatcher), BasicDim(other.BasicDim), UILock(other.UILock),
       SnapshotCam(other.SnapshotCam), IsIOS_IAP_Review(other.IsIOS_IAP_Review) {
     CreateSystems();
+    AnswerScreenRequests();
 }
 
 GameRoot::~GameRoot() = default;
+
+void GameRoot::AnswerScreenRequests() {
+    screenRequests_ = std::make_unique<::ScreenRequests>();
+    screenAnswers_ = screenRequests_->Subscribe(
+        eng::BindToLife(*this, [this](const ScreenRequest& request) { AnswerScreenRequest(*this, request); }));
+}
 
 void GameRoot::Serialize(eng::Fields& f) {
     eng::Behaviour::Serialize(f);

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Ref.h"
+#include "engine/reactive/Disposable.h"
 #include "engine/routine/Routine.h"
 #include "game/platform/rules/VsParameter.h"
 #include "game/root/GameSystem.h"
@@ -62,6 +63,7 @@ class Loading;
 class MainThreadDispatcher;
 class HUDTotal;
 class SnapshotCamera;
+class ScreenRequests;
 
 // The one scene object that lives for the whole run. It creates every system once, keeps it, and is how
 // systems reach each other (GameRoot::Instance()->UserData()). It brings the game up (Load, then its start
@@ -247,6 +249,8 @@ public:
     eng::Vector3 GetRewardEndPos(int rewardType, int rewardIdx, bool ispopup);
     // Appends "ads_count", "inapp_count" and "noads_count".
     void AddCountParam(std::vector<VsParameter>& list);
+    // Where rules ask for a screen; the screens answer before Raise returns.
+    ::ScreenRequests& ScreenRequests() { return *screenRequests_; }
     void SetCheatWindow(bool value);
     bool IsActiveCheatWindow() const;
     void RemoveDelayAdTimeContents() {}
@@ -307,6 +311,7 @@ private:
     static constexpr const char* kTemplateAddress = "GameRoot";
 
     void CreateSystems();
+    void AnswerScreenRequests();
     eng::Routine StartRoutine();
     eng::Routine LoadGameData();
     void FinishStartUp();
@@ -354,6 +359,9 @@ private:
 
     eng::Ref<::InAppPurchaseManager> inAppPurchaseManager_;
     eng::Ref<::Loading> loading_;
+    std::unique_ptr<::ScreenRequests> screenRequests_;
+    // The screens' subscription to the requests; ends before the requests do.
+    eng::Disposable screenAnswers_;
     // Set by Load on the root it made: only that root runs the start-up.
     bool createdByLoad_ = false;
     bool paused_ = false;

@@ -8,6 +8,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtilityLookups.h"
+#include "game/root/ScreenRequests.h"
 #include "game/root/StorePrice.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/HudSeasonalBottom.h"
@@ -16,7 +17,6 @@
 #include "game/shop/rules/InAppPurchaseManager.h"
 #include "game/shop/screens/PageShop.h"
 #include "game/sniper/rules/SniperSystem.h"
-#include "game/ui_common/PopupToastmessage.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/InGameSystem.h"
 
@@ -302,8 +302,7 @@ ProjectUtility::CostGoToShopResult ProjectUtility::CostGoToShop(CurrencyID curre
     }
     if (isToast) {
         const std::string text = GetToastCostText(currencyID);
-        root->UISystem().OpenUI<PopupToastmessage>(
-            [text](PopupToastmessage* toast) { toast->Show("", text, kWarningIcon, 0.f); });
+        root->ScreenRequests().Raise(ToastRequest{"", text, kWarningIcon, 0.f});
         result.toast = true;
     }
     if (currencyID == CurrencyID::Cash && root->InGameSystem().GetInGame<InGameSeasonal>() != nullptr) {
@@ -318,10 +317,7 @@ ProjectUtility::CostGoToShopResult ProjectUtility::CostGoToShop(CurrencyID curre
         return result;
     }
     if (root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SHOP)) {
-        root->UISystem().OpenUI<PageShop>([isGemOnly](PageShop* page) {
-            page->SetOpenPage(PageShop::E_SHOP_PAGE::GEM, false, isGemOnly);
-            page->SetFocus(PageShop::E_SHOP_FOCUS::GEM);
-        });
+        root->ScreenRequests().Raise(GemShopRequest{isGemOnly});
         result.route = ShopRoute::GemShopPage;
     }
     return result;

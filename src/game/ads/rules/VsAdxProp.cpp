@@ -16,12 +16,11 @@
 #include "game/root/Loading.h"
 #include "game/root/MainThreadDispatcher.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
-#include "game/shop/screens/PageAdsPackage.h"
-#include "game/ui_common/PopupToastmessage.h"
 #include "sdk/Attribution.h"
 #include "sdk/PlatformServices.h"
 
@@ -521,16 +520,14 @@ void VsAdxProp::RunRewardResult(bool value, bool isSkip, int serial) {
                 ++shop.RewardAdsShowCount;
                 if (shop.RewardAdsShowCount > kAdFreeOfferAfter) {
                     shop.RewardAdsShowCount = 0;
-                    root->UISystem().OpenUI<PageAdsPackage>(
-                        [](PageAdsPackage* page) { page->SetInfo(InAppPurchaseLocation::popup); });
+                    root->ScreenRequests().Raise(AdsPackageRequest{InAppPurchaseLocation::popup});
                 }
             }
         }
         root->PiggyBankSystem().AddPiggyBankValue(root->PiggyBankSystem().piggy_bank_gem_used_05);
     } else {
         const std::string text = ProjectUtility::GetLocal("str_toast_no_ads");
-        root->UISystem().OpenUI<PopupToastmessage>(
-            [text](PopupToastmessage* toast) { toast->Show("", text, kWarningIcon, 0.f); });
+        root->ScreenRequests().Raise(ToastRequest{"", text, kWarningIcon, 0.f});
     }
     StopWaits();
     StopWatchdog();

@@ -9,13 +9,12 @@
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/screens/PageManager.h"
-#include "game/managers/screens/PopupManagerInfo.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/seasonal/screens/PopupSeasonalClose.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/rules/OfflineSystem.h"
 #include "game/world/screens/HUDTotal.h"
@@ -150,7 +149,7 @@ void BattleSystem::StartTrialBattle(int managerIdx, std::function<void()> return
         popup->InitPopup();
         popup->ShowImediately();
     } else {
-        root->UISystem().OpenUI<PopupBattle>();
+        root->ScreenRequests().Raise(BattleRequest{});
         root->SetFadeInOut(true, 0.5f);
     }
 }
@@ -192,7 +191,7 @@ void BattleSystem::EndTrialBattle() {
         const bool fromPage = isTrialFromPageManager;
         action = [m, fromPage] {
             if (GameRoot* r = GameRoot::Instance()) {
-                r->UISystem().OpenUI<PopupManagerInfo>([m, fromPage](PopupManagerInfo* p) { p->SetInfo(m, fromPage); });
+                r->ScreenRequests().Raise(ManagerInfoRequest{m, fromPage});
             }
         };
     }
@@ -201,7 +200,7 @@ void BattleSystem::EndTrialBattle() {
         return;
     }
     if (!isTrialFromBattleScene) {
-        root->UISystem().OpenUI<PageManager>([action](PageManager*) { action(); });
+        root->ScreenRequests().Raise(ManagerPageRequest{action});
     } else if (popup != nullptr) {
         popup->OpenManagerPage(action);
     } else {
@@ -248,14 +247,11 @@ void BattleSystem::ReturnSeasonalAfterTrial(int managerIdx) {
         break;
     }
     case State::REWARD:
-        root->UISystem().OpenUI<PopupSeasonalClose>([](PopupSeasonalClose* popup) {
-            popup->OnCloseAction = [] {
-                if (GameRoot* r = GameRoot::Instance()) {
-                    r->OfflineSystem().CheckOfflinePopup();
-                }
-            };
-            popup->SetInfo();
-        });
+        root->ScreenRequests().Raise(SeasonalCloseRequest{[] {
+            if (GameRoot* r = GameRoot::Instance()) {
+                r->OfflineSystem().CheckOfflinePopup();
+            }
+        }});
         break;
     default:
         root->OfflineSystem().CheckOfflinePopup();
@@ -271,5 +267,5 @@ void BattleSystem::OpenSeasonalTrialReturnUI(HudSeasonal* /*hud*/) {
     const int m = seasonalReturnManagerIdx;
     seasonalReturnManagerIdx = 0;
     // The seasonal reward popup comes with the seasonal HUD; the detail popup opens directly until then.
-    root->UISystem().OpenUI<PopupManagerInfo>([m](PopupManagerInfo* p) { p->SetInfo(m); });
+    root->ScreenRequests().Raise(ManagerInfoRequest{m, std::nullopt});
 }

@@ -10,7 +10,7 @@
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
-#include "game/ui_common/PopupToastmessageCapo.h"
+#include "game/root/ScreenRequests.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/screens/HUDTotal.h"
@@ -140,14 +140,13 @@ void ManagerSystem::EquipManager(int facilityIdx, int managerIdx) {
         return;
     }
     const ConfigEnums::CurrencyID currency = ProjectUtility::GetFacilityCurrencyID(facilityIdx);
-    root->UISystem().OpenUI<PopupToastmessageCapo>(
-        [currency, before, after](PopupToastmessageCapo* toast) { toast->Show(currency, before, after, false); },
-        [] {
-            GameRoot* r = GameRoot::Instance();
-            if (HUDTotal* hud = r != nullptr ? r->HudTotal() : nullptr) {
-                hud->ShowHud(true, true, true);
-            }
-        });
+    auto onClose = [] {
+        GameRoot* r = GameRoot::Instance();
+        if (HUDTotal* hud = r != nullptr ? r->HudTotal() : nullptr) {
+            hud->ShowHud(true, true, true);
+        }
+    };
+    root->ScreenRequests().Raise(CurrencyToastRequest{currency, before, after, false, std::move(onClose)});
     if (HUDTotal* hud = root->HudTotal()) {
         hud->ShowHud(false, true, false);
     }

@@ -7,10 +7,10 @@
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/rules/ManagerSystem.h"
-#include "game/managers/screens/PageGachaInfo.h"
 #include "game/managers/screens/PageManager.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
+#include "game/root/ScreenRequests.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/rules/FacilitySystem.h"
@@ -207,12 +207,8 @@ void ManagerSystem::OpenResultPage(OrderedMap<int, int> results, std::set<int> n
         }
         return;
     }
-    root->UISystem().OpenUI<PageGachaInfo>(
-        [results = std::move(results), newlyAcquired = std::move(newlyAcquired), skipAble](PageGachaInfo* page) {
-            page->StartGachaFlow(results, newlyAcquired);
-            page->ActiveSkipBtn(skipAble);
-        },
-        std::move(onClose));
+    root->ScreenRequests().Raise(
+        GachaResultRequest{std::move(results), std::move(newlyAcquired), skipAble, std::move(onClose)});
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -6,9 +6,9 @@
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/merge/screens/HudMerge.h"
-#include "game/merge/screens/PopupMergeReward.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
@@ -222,9 +222,9 @@ void MergeSystem::PlayNextLevelRewardPopup() {
         isLevelRewardPopupPlaying = false;
         return;
     }
-    root->UISystem().OpenUI<PopupMergeReward>(
-        [next](PopupMergeReward* popup) { popup->SetInfo(next.RewardTypes, next.RewardIdxs, next.MergeLevel, false); },
-        eng::BindToLife(*this, [this] { PlayNextLevelRewardPopup(); }));
+    root->ScreenRequests().Raise(
+        MergeLevelRewardRequest{next.RewardTypes, next.RewardIdxs, next.MergeLevel,
+                                eng::BindToLife(*this, [this] { PlayNextLevelRewardPopup(); })});
 }
 
 bool MergeSystem::IsMergeRewardAdLimit() const {

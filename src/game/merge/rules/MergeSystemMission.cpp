@@ -7,10 +7,9 @@
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/merge/screens/HudMerge.h"
-#include "game/merge/screens/PopupMergeMultiplyReward.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/root/ScreenRequests.h"
 #include "game/shop/rules/ShopSystem.h"
-#include "game/shop/screens/PopupPackage.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 
@@ -281,13 +280,13 @@ void MergeSystem::AddMissionValue(int itemIdx, bool skipMultiplyRewardPopup) {
         } else {
             // Owed until the screen grants it: a game that ends first pays it at the next start.
             root->UserData().SetRecordValue(RecordKeys::Merge_PendingMissionReward, reward);
-            root->UISystem().OpenUI<PopupMergeMultiplyReward>(
-                [key](PopupMergeMultiplyReward* popup) { popup->SetInfo(key); }, eng::BindToLife(*this, [this] {
-                    if (HudMerge* hud = OpenHud()) {
-                        hud->StartMissionRewardEff(5);
-                    }
-                    OfferSpawnerPackage();
-                }));
+            auto onClose = eng::BindToLife(*this, [this] {
+                if (HudMerge* hud = OpenHud()) {
+                    hud->StartMissionRewardEff(5);
+                }
+                OfferSpawnerPackage();
+            });
+            root->ScreenRequests().Raise(MergeMissionRewardRequest{key, std::move(onClose)});
             MergeAdsCount += 1;
             if (MergeAdsCount >= merge_mission_ad_apply_count) {
                 MergeAdsCount = 0;
@@ -326,8 +325,7 @@ void MergeSystem::OfferSpawnerPackage() {
     if (root->UserData().IsInappBuy(kSpawnerPackageIdx)) {
         return;
     }
-    root->UISystem().OpenUI<PopupPackage>(
-        [](PopupPackage* popup) { popup->SetPackage(kSpawnerPackageIdx, InAppPurchaseLocation::popup, {}); });
+    root->ScreenRequests().Raise(PackageOfferRequest{kSpawnerPackageIdx, InAppPurchaseLocation::popup});
 }
 
 int64_t MergeSystem::GetPendingMissionReward() const {

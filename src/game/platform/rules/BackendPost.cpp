@@ -9,7 +9,7 @@
 #include "game/platform/rules/BackendReturnObjectExtention.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
-#include "game/ui_common/PopupMessage.h"
+#include "game/root/ScreenRequests.h"
 #include "sdk/PlatformServices.h"
 
 #include <algorithm>
@@ -179,10 +179,11 @@ bool BackendPost::Receive(int postType, const Post& post) {
     }
     if (result.statusCode == "404") {
         if (GameRoot* root = GameRoot::Instance()) {
-            root->UISystem().OpenUI<PopupMessage>([](PopupMessage* popup) {
-                popup->Show(ProjectUtility::GetLocal("str_error_title"),
-                            ProjectUtility::GetLocal("str_backend_post_invalidpost"), {}, "str_confirm", true);
-            });
+            root->ScreenRequests().Raise(MessageRequest{ProjectUtility::GetLocal("str_error_title"),
+                                                        ProjectUtility::GetLocal("str_backend_post_invalidpost"),
+                                                        {},
+                                                        "str_confirm",
+                                                        true});
         }
     } else {
         BackendReturnObjectExtention::ErrorChecker(result);

@@ -5,7 +5,7 @@
 #include "game/platform/rules/BackendLogin.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
-#include "game/ui_common/PopupMessage.h"
+#include "game/root/ScreenRequests.h"
 
 namespace {
 
@@ -109,7 +109,6 @@ void BackendReturnObjectExtention::ErrorChecker(const sdk::BackEndResult& result
     if (root == nullptr) {
         return;
     }
-    root->UISystem().OpenUI<PopupMessage>([message](PopupMessage* popup) {
-        popup->Show(ProjectUtility::GetLocal("str_error_title"), message, {}, "str_confirm", true);
-    });
+    root->ScreenRequests().Raise(
+        MessageRequest{ProjectUtility::GetLocal("str_error_title"), message, {}, "str_confirm", true});
 }

@@ -7,8 +7,8 @@
 #include "game/platform/rules/PluginSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/ui_common/GameNotificationSystem.h"
-#include "game/ui_common/PopupMessage.h"
 #include "sdk/PlatformServices.h"
 #include "sdk/SignInCrypto.h"
 
@@ -133,8 +133,7 @@ void VsBackEndProp::OpenRelogin(const char* key, std::function<void()> signOutAc
         return;
     }
     const std::string text = ProjectUtility::GetLocal(key);
-    root->UISystem().OpenUI<PopupMessage>(
-        [text, signOutAction](PopupMessage* popup) { popup->Show("", text, signOutAction, "str_confirm", true); });
+    root->ScreenRequests().Raise(MessageRequest{"", text, signOutAction, "str_confirm", true});
 }
 
 bool VsBackEndProp::PlatformLogin(std::function<void()> signOutAction) {

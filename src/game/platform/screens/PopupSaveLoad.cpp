@@ -13,9 +13,8 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/root/TimeSystem.h"
-#include "game/ui_common/PopupSimple.h"
-#include "game/ui_common/PopupToastmessage.h"
 
 #include <chrono>
 #include <filesystem>
@@ -90,8 +89,7 @@ std::string PopupSaveLoad::DateText(std::int64_t ticks) {
 
 void PopupSaveLoad::Toast(const std::string& text) {
     if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().OpenUI<PopupToastmessage>(
-            [text](PopupToastmessage* toast) { toast->Show("", text, -1, 0.f); });
+        root->ScreenRequests().Raise(ToastRequest{"", text, -1, 0.f});
     }
 }
 
@@ -239,8 +237,7 @@ void PopupSaveLoad::OnClickLoad() {
             }));
         });
         auto no = eng::BindToLife(*this, [this] { SetBusy(false); });
-        r->UISystem().OpenUI<PopupSimple>([question, yes, no](PopupSimple* popup) {
-            popup->SetInfo(question, ProjectUtility::GetLocal("str_yes"), ProjectUtility::GetLocal("str_no"), yes, no);
-        });
+        r->ScreenRequests().Raise(QuestionRequest{question, ProjectUtility::GetLocal("str_yes"),
+                                                  ProjectUtility::GetLocal("str_no"), yes, no});
     }));
 }

@@ -10,12 +10,10 @@
 #include "game/framework/UISystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
+#include "game/root/ScreenRequests.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/rules/SeasonalSystemDetail.h"
 #include "game/seasonal/screens/HudSeasonal.h"
-#include "game/seasonal/screens/PageSeasonalPackage.h"
-#include "game/seasonal/screens/PageSeasonalPackageBest.h"
-#include "game/seasonal/screens/PageSeasonalPackageDouble.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/world/rules/InGameSystem.h"
 
@@ -272,18 +270,14 @@ void SeasonalSystem::OpenPackage(int shopIdx, std::function<void()> purchaseCB, 
                         "\", which is not a shipped address; nothing opens");
         return;
     }
-    auto setInfo = [shopIdx, purchaseCB, location](auto* page) {
-        if (page != nullptr) {
-            page->SetInfo(shopIdx, purchaseCB, location);
-        }
-    };
+    using Layout = SeasonalPackageRequest::Layout;
+    Layout layout = Layout::Standard;
     if (shopIdx == SEASONAL_PACKAGE_DOUBLE) {
-        root->UISystem().OpenUI<PageSeasonalPackageDouble>(setInfo);
+        layout = Layout::Double;
     } else if (shopIdx >= 142 && shopIdx <= 144) {
-        root->UISystem().OpenUI<PageSeasonalPackageBest>(setInfo);
-    } else {
-        root->UISystem().OpenUI<PageSeasonalPackage>(setInfo);
+        layout = Layout::Best;
     }
+    root->ScreenRequests().Raise(SeasonalPackageRequest{layout, shopIdx, std::move(purchaseCB), location});
 }
 
 void SeasonalSystem::OpenPackageReady(int shopIdx) {

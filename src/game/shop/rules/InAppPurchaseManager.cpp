@@ -14,9 +14,9 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/shop/rules/ShopSystem.h"
-#include "game/ui_common/PopupToastmessage.h"
 #include "sdk/PlatformServices.h"
 #include "sdk/ReceiptKey.h"
 #include "sdk/ReceiptVerifier.h"
@@ -415,10 +415,8 @@ void InAppPurchaseManager::FailDuplicateTransaction(const std::string& productId
     }
     EmitBuy(Result::Failed, productId);
     if (nonConsumable && root != nullptr) {
-        root->UISystem().OpenUI<PopupToastmessage>([](PopupToastmessage* toast) {
-            toast->Show(ProjectUtility::GetLocal("str_iap_recommend_restore_title"),
-                        ProjectUtility::GetLocal("str_iap_recommend_restore_desc"), -1, 0);
-        });
+        root->ScreenRequests().Raise(ToastRequest{ProjectUtility::GetLocal("str_iap_recommend_restore_title"),
+                                                  ProjectUtility::GetLocal("str_iap_recommend_restore_desc"), -1, 0.f});
     }
 }
 

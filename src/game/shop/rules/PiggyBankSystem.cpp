@@ -22,8 +22,8 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/shop/screens/HudPiggyBank.h"
-#include "game/shop/screens/PopupPiggyBank.h"
 #include "game/shop/screens/ShopViews.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
@@ -99,8 +99,7 @@ void PiggyBankSystem::AddPiggyBankValue(int value, std::optional<eng::Vector3> s
     }
     held.SetValue(row->_max_gem);
     StartPiggyBankGemIcon(value, startPos);
-    root->UISystem().OpenUI<PopupPiggyBank>(
-        [](PopupPiggyBank* popup) { popup->SetPlace(InAppPurchaseLocation::popup); });
+    root->ScreenRequests().Raise(PiggyBankRequest{InAppPurchaseLocation::popup});
 }
 
 void PiggyBankSystem::AddPiggyBankGemUsed(int value) {

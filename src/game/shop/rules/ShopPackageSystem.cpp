@@ -7,11 +7,10 @@
 #include "game/framework/TableRowsWorld.h"
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
-#include "game/managers/screens/PopupLegendManagerPackage.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/shop/rules/ShopSystem.h"
-#include "game/shop/screens/PopupPackage.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
@@ -257,8 +256,7 @@ void ShopPackageSystem::TryExposePackage(int packageIdx) {
     SetExposed(packageIdx);
     GameRoot* root = GameRoot::Instance();
     if (root != nullptr && !IsExposeWithoutPopup(packageIdx) && !IsTutorialActive()) {
-        root->UISystem().OpenUI<PopupPackage>(
-            [packageIdx](PopupPackage* popup) { popup->SetPackage(packageIdx, InAppPurchaseLocation::popup); });
+        root->ScreenRequests().Raise(PackageOfferRequest{packageIdx, InAppPurchaseLocation::popup});
     }
     InvokePackageExposed(packageIdx);
 }
@@ -296,8 +294,7 @@ void ShopPackageSystem::CheckNewStarterPackPopup(int packageIdx) {
             return;
         }
         self.SetExposed(packageIdx);
-        r->UISystem().OpenUI<PopupPackage>(
-            [packageIdx](PopupPackage* popup) { popup->SetPackage(packageIdx, InAppPurchaseLocation::popup); });
+        r->ScreenRequests().Raise(PackageOfferRequest{packageIdx, InAppPurchaseLocation::popup});
     });
 }
 
@@ -326,8 +323,7 @@ void ShopPackageSystem::OpenLegendOffer() {
         return;
     }
     SetExposed(kLegendManager);
-    root->UISystem().OpenUI<PopupLegendManagerPackage>(
-        [](PopupLegendManagerPackage* popup) { popup->SetInfo(InAppPurchaseLocation::popup); });
+    root->ScreenRequests().Raise(LegendManagerPackageRequest{InAppPurchaseLocation::popup});
 }
 
 void ShopPackageSystem::WaitForTutorialEnd() {

@@ -17,11 +17,11 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/root/TimeSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
-#include "game/shop/screens/PopupPurchaseFeedback.h"
 #include "game/world/rules/FollowerCampSystem.h"
 #include "game/world/screens/HUDTotal.h"
 
@@ -79,13 +79,12 @@ void ShopSystem::InappSuccess(const std::string& product_id, int itemIdx, bool i
     const int index = row->_index;
     if (!isRestore && root->SeasonalSystem().IsSeasonalPackage(index)) {
         root->SeasonalSystem().GivePackageReward(index);
-        root->UISystem().OpenUI<PopupPurchaseFeedback>(
-            [index](PopupPurchaseFeedback* popup) { popup->SetInfo(index, false); },
-            [index] {
-                if (GameRoot* r = GameRoot::Instance()) {
-                    r->SeasonalSystem().PlayPackageOpen(index);
-                }
-            });
+        auto onClose = [index] {
+            if (GameRoot* r = GameRoot::Instance()) {
+                r->SeasonalSystem().PlayPackageOpen(index);
+            }
+        };
+        root->ScreenRequests().Raise(PurchaseFeedbackRequest{index, false, std::move(onClose)});
         return;
     }
     if (row->_type != 1) {
@@ -117,13 +116,12 @@ void ShopSystem::InappSuccess(const std::string& product_id, int itemIdx, bool i
     if (!isRestore && index != kSniperPassPremium && index != kSniperPassVip) {
         auto effect =
             root->ManagerSystem().GetManagerGetEffect(&row->_reward_type, &row->_reward_index, &row->_reward_value);
-        root->UISystem().OpenUI<PopupPurchaseFeedback>(
-            [index, addTime](PopupPurchaseFeedback* popup) { popup->SetInfo(index, addTime); },
-            [effect] {
-                if (GameRoot* r = GameRoot::Instance()) {
-                    r->ManagerSystem().ShowManagerGetEffect(effect);
-                }
-            });
+        auto onClose = [effect] {
+            if (GameRoot* r = GameRoot::Instance()) {
+                r->ManagerSystem().ShowManagerGetEffect(effect);
+            }
+        };
+        root->ScreenRequests().Raise(PurchaseFeedbackRequest{index, addTime, std::move(onClose)});
     }
     using RewardType = ConfigEnums::RewardType;
     for (std::size_t i = 0; i < row->_reward_type.size(); ++i) {

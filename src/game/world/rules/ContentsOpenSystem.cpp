@@ -10,14 +10,13 @@
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
-#include "game/platform/screens/PopupReview.h"
 #include "game/root/GameRoot.h"
+#include "game/root/ScreenRequests.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/world/rules/FacilityRecords.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/MissionSystem.h"
 #include "game/world/screens/HUDTotal.h"
-#include "game/world/screens/PopupContentsUnlock.h"
 
 #include <algorithm>
 #include <utility>
@@ -176,7 +175,7 @@ void ContentsOpenSystem::SetContentsOpen(Content content) {
     case Content::REVIEW:
         root->UISystem().OpenUIReady(kReviewAction, [] {
             if (GameRoot* r = GameRoot::Instance()) {
-                r->UISystem().OpenUI<PopupReview>();
+                r->ScreenRequests().Raise(ReviewRequest{});
             }
         });
         break;
@@ -186,8 +185,7 @@ void ContentsOpenSystem::SetContentsOpen(Content content) {
     case Content::SNIPER:
         root->UISystem().OpenUIReady(kSniperUnlockAction, [] {
             if (GameRoot* r = GameRoot::Instance()) {
-                r->UISystem().OpenUI<PopupContentsUnlock>(
-                    [](PopupContentsUnlock* popup) { popup->SetInfo(Content::SNIPER); });
+                r->ScreenRequests().Raise(ContentsUnlockRequest{Content::SNIPER});
             }
         });
         break;
@@ -284,7 +282,7 @@ void ContentsOpenSystem::OpenSeasonalUnlockPopup() {
                                               eng::BindToLife(*this, [this] { OpenSeasonalUnlockPopup(); }));
         return;
     }
-    root->UISystem().OpenUI<PopupContentsUnlock>([](PopupContentsUnlock* popup) { popup->SetInfo(Content::SEASONAL); });
+    root->ScreenRequests().Raise(ContentsUnlockRequest{Content::SEASONAL});
 }
 
 // ---- the icon flight's screen lock

@@ -11,9 +11,9 @@
 #include "game/root/DueTime.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/ShopSystem.h"
-#include "game/world/screens/PopupFollowerRecharge.h"
 #include "game/world/stage/FollowerCamp.h"
 #include "game/world/stage/FollowerCampUI.h"
 #include "game/world/stage/InGameBaseStage.h"
@@ -143,7 +143,7 @@ void FollowerCampSystem::AddFollowerCount(int count) {
         // One automatic offer a day.
         data->SetRecordValue(RecordKeys::Daily_FollowerRechargePopup, 1);
         if (GameRoot* root = GameRoot::Instance()) {
-            root->UISystem().OpenUI<PopupFollowerRecharge>();
+            root->ScreenRequests().Raise(FollowerRechargeRequest{});
         }
     }
     if (next >= GetFollowerMaxCount()) {

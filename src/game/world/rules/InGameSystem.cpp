@@ -14,13 +14,12 @@
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
 #include "game/root/SceneSystem.h"
+#include "game/root/ScreenRequests.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/seasonal/screens/PopupSeasonalClose.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
-#include "game/ui_common/PopupUpdateReward.h"
 #include "game/world/rules/CharacterSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
@@ -193,7 +192,7 @@ void InGameSystem::InitPopups() {
     if (CheckVersion()) {
         popupQueue_.push_back([next] {
             if (GameRoot* r = GameRoot::Instance()) {
-                r->UISystem().OpenUI<PopupUpdateReward>({}, next);
+                r->ScreenRequests().Raise(UpdateRewardRequest{next});
             }
         });
     }
@@ -202,10 +201,7 @@ void InGameSystem::InitPopups() {
     if (isReturnFromSeasonal_ && root->SeasonalSystem().GetEntryState() == SeasonalSystem::E_ENTRY_STATE::REWARD) {
         popupQueue_.push_back([next] {
             if (GameRoot* r = GameRoot::Instance()) {
-                r->UISystem().OpenUI<PopupSeasonalClose>([next](PopupSeasonalClose* popup) {
-                    popup->OnCloseAction = next;
-                    popup->SetInfo();
-                });
+                r->ScreenRequests().Raise(SeasonalCloseRequest{next});
             }
         });
     }

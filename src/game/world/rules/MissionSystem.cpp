@@ -11,18 +11,16 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
-#include "game/shop/screens/PopupPackage.h"
 #include "game/tutorial/rules/TutorialSystem.h"
-#include "game/ui_common/PopupUpdate.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/TaskMissionSystem.h"
 #include "game/world/screens/HUDTotal.h"
 #include "game/world/screens/HudChapterMission.h"
-#include "game/world/screens/PopupNewChapter.h"
 #include "game/world/stage/Facility_Base.h"
 #include "game/world/stage/InGameBase.h"
 #include "game/world/stage/InGameBaseStage.h"
@@ -177,7 +175,7 @@ bool MissionSystem::MissionClear(int idx) {
             ProjectUtility::SetFacilityFocus(facility, -1.f);
         }
         if (ChapterInfo(chapter + 1) == nullptr) {
-            root->UISystem().OpenUI<PopupUpdate>();
+            root->ScreenRequests().Raise(UpdateNoticeRequest{});
         }
     }
     CurClearCount.SetValue(CurClearCount.Value() + 1);
@@ -266,8 +264,8 @@ void MissionSystem::ChapterComplete() {
         root->TaskMissionSystem().InitTaskMissionData();
         root->TaskMissionSystem().RedrawTaskMissionUI(false);
     }
-    root->UISystem().OpenUI<PopupNewChapter>({},
-                                             eng::BindToLife(*this, [this, chapter] { OnNewChapterClosed(chapter); }));
+    root->ScreenRequests().Raise(
+        NewChapterRequest{eng::BindToLife(*this, [this, chapter] { OnNewChapterClosed(chapter); })});
     RedrawChapterBubble();
     root->ContentsOpenSystem().CheckContentsOpen(Content::CHAPTER, chapter + 1, -1);
     root->ShopPackageSystem().RefreshHudPackage();
@@ -300,8 +298,7 @@ void MissionSystem::OnNewChapterClosed(int completedChapter) {
         }
         if (!packages.empty()) {
             user.SetRecordValue(ConfigEnums::RecordKeys::ShopPackage_Exposed, 1, kCurrency2x);
-            root->UISystem().OpenUI<PopupPackage>(
-                [packages](PopupPackage* popup) { popup->SetPackages(packages, InAppPurchaseLocation::popup); });
+            root->ScreenRequests().Raise(PackagesOfferRequest{packages, InAppPurchaseLocation::popup});
         }
     }
     const Tables* tables = Tables::Instance();

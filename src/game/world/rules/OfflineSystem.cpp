@@ -10,6 +10,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/root/TimeSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
@@ -43,8 +44,7 @@ void OpenRewardsPopup(int diffTime, int originTime) {
     if (root == nullptr) {
         return;
     }
-    root->UISystem().OpenUI<PopupOfflineRewards>(
-        [diffTime, originTime](PopupOfflineRewards* popup) { popup->SetInfo(diffTime, originTime); });
+    root->ScreenRequests().Raise(OfflineRewardsRequest{diffTime, originTime});
 }
 
 } // namespace

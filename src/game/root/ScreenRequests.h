@@ -1,0 +1,187 @@
+#pragma once
+
+#include "engine/base/BigInteger.h"
+#include "engine/reactive/Disposable.h"
+#include "engine/reactive/Subject.h"
+#include "game/data/OrderedMap.h"
+#include "game/framework/ConfigEnums.h"
+#include "game/shop/rules/InAppPurchaseLocation.h"
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <variant>
+#include <vector>
+
+// What a rule may ask the screens to bring up. Rules never see a screen: they raise one of these with
+// its arguments, and the screens layer opens the matching screen before Raise returns, so the order of
+// effects is the one of a direct open. A callback carried here runs when the screen says (most on its
+// close); bind it to its owner's life where the owner can go first.
+
+// A short message that fades on its own.
+struct ToastRequest {
+    std::string title;
+    std::string text;
+    int icon = -1;
+    float posY = 0.f;
+};
+
+// A currency's value before and after a change, as a toast.
+struct CurrencyToastRequest {
+    ConfigEnums::CurrencyID currency{};
+    eng::BigInteger before;
+    eng::BigInteger after;
+    bool isMultiple = false;
+    std::function<void()> onClose;
+};
+
+// A message with one confirm button.
+struct MessageRequest {
+    std::string title;
+    std::string text;
+    std::function<void()> onConfirm;
+    std::string confirmKey;
+    bool clickHide = true;
+};
+
+// A yes / no question.
+struct QuestionRequest {
+    std::string question;
+    std::string yesText;
+    std::string noText;
+    std::function<void()> onYes;
+    std::function<void()> onNo;
+};
+
+// The offer of one package.
+struct PackageOfferRequest {
+    int packageIdx = 0;
+    InAppPurchaseLocation location = InAppPurchaseLocation::popup;
+};
+
+// The offer of several packages side by side.
+struct PackagesOfferRequest {
+    std::vector<int> packageIdxs;
+    InAppPurchaseLocation location = InAppPurchaseLocation::popup;
+};
+
+struct LegendManagerPackageRequest {
+    InAppPurchaseLocation location = InAppPurchaseLocation::popup;
+};
+
+struct PiggyBankRequest {
+    InAppPurchaseLocation location = InAppPurchaseLocation::popup;
+};
+
+// The ad-free offer page.
+struct AdsPackageRequest {
+    InAppPurchaseLocation location = InAppPurchaseLocation::popup;
+};
+
+// The thanks after a purchase; onClose runs when it closes.
+struct PurchaseFeedbackRequest {
+    int packageIdx = 0;
+    bool isSubscribeAddTime = false;
+    std::function<void()> onClose;
+};
+
+// The page of a seasonal package; layout picks which of the three pages shows it.
+struct SeasonalPackageRequest {
+    enum class Layout { Standard, Double, Best };
+    Layout layout = Layout::Standard;
+    int shopIdx = 0;
+    std::function<void()> purchaseCB;
+    InAppPurchaseLocation location = InAppPurchaseLocation::none;
+};
+
+// The draw of managers, shown one by one.
+struct GachaResultRequest {
+    OrderedMap<int, int> results;
+    std::set<int> newlyAcquired;
+    bool skipAble = false;
+    std::function<void()> onClose;
+};
+
+struct MergeLevelRewardRequest {
+    std::vector<int> rewardTypes;
+    std::vector<int> rewardIdxs;
+    int mergeLevel = 0;
+    std::function<void()> onClose;
+};
+
+struct MergeMissionRewardRequest {
+    int missionIdx = 0;
+    std::function<void()> onClose;
+};
+
+struct OfflineRewardsRequest {
+    int diffTime = 0;
+    int originTime = 0;
+};
+
+// The last chapter is cleared: more comes with an update.
+struct UpdateNoticeRequest {};
+
+// The reward for installing a newer build; onClose runs when it closes.
+struct UpdateRewardRequest {
+    std::function<void()> onClose;
+};
+
+struct NewChapterRequest {
+    std::function<void()> onClose;
+};
+
+struct FollowerRechargeRequest {};
+
+// The end of a season with its reward; onClose runs once the popup has paid and closed.
+struct SeasonalCloseRequest {
+    std::function<void()> onClose;
+};
+
+struct ReviewRequest {};
+
+struct ContentsUnlockRequest {
+    ConfigEnums::E_CONTENTS_OPEN content{};
+};
+
+// The shop on its gem page.
+struct GemShopRequest {
+    bool gemOnly = false;
+};
+
+// The battle popup of the dungeon.
+struct BattleRequest {};
+
+// The detail of one manager; fromManagerPage says whether it browses the manager page's list. Without
+// one the popup keeps what it was last told.
+struct ManagerInfoRequest {
+    int managerIdx = 0;
+    std::optional<bool> fromManagerPage;
+};
+
+// The manager page; onShown runs each time it is shown.
+struct ManagerPageRequest {
+    std::function<void()> onShown;
+};
+
+using ScreenRequest =
+    std::variant<ToastRequest, CurrencyToastRequest, MessageRequest, QuestionRequest, PackageOfferRequest,
+                 PackagesOfferRequest, LegendManagerPackageRequest, PiggyBankRequest, AdsPackageRequest,
+                 PurchaseFeedbackRequest, SeasonalPackageRequest, GachaResultRequest, MergeLevelRewardRequest,
+                 MergeMissionRewardRequest, OfflineRewardsRequest, UpdateNoticeRequest, UpdateRewardRequest,
+                 NewChapterRequest, FollowerRechargeRequest, SeasonalCloseRequest, ReviewRequest, ContentsUnlockRequest,
+                 GemShopRequest, BattleRequest, ManagerInfoRequest, ManagerPageRequest>;
+
+// The root's channel from rules to screens. Every observer hears each request synchronously, in
+// subscription order; the screens layer subscribes once when the root is made.
+class ScreenRequests {
+public:
+    void Raise(const ScreenRequest& request) { requests_.OnNext(request); }
+    eng::Disposable Subscribe(std::function<void(const ScreenRequest&)> onRequest) {
+        return requests_.Subscribe(std::move(onRequest));
+    }
+
+private:
+    eng::Subject<ScreenRequest> requests_;
+};
