@@ -39,7 +39,7 @@ public:
 class NullAttribution final : public sdk::Attribution {
 public:
     void Start(sdk::AttributionStart) override {}
-    void SendEvent(const std::string&, const std::optional<sdk::AttributionValues>& values) override {
+    void SendEvent(const std::string&, std::optional<sdk::AttributionValues> values) override {
         benchmark::DoNotOptimize(values.has_value());
     }
     void SetCurrencyCode(const std::string&) override {}

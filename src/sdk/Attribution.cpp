@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 #include <random>
+#include <utility>
 
 #include <unistd.h>
 
@@ -123,9 +124,9 @@ std::string DesktopAttribution::ToJsonLine(const Event& event) {
     return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void DesktopAttribution::SendEvent(const std::string& name, const std::optional<AttributionValues>& values) {
+void DesktopAttribution::SendEvent(const std::string& name, std::optional<AttributionValues> values) {
     // The time is taken now; the line is made and appended by the writer, off the frame.
-    events_.AddToDataFile(kEventsFile, Event{eng::DateTime::UtcNowFromSystem(), name, values, std::nullopt});
+    events_.AddToDataFile(kEventsFile, Event{eng::DateTime::UtcNowFromSystem(), name, std::move(values), std::nullopt});
 }
 
 void DesktopAttribution::LogAdRevenue(const AdRevenue& revenue) {

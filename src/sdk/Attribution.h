@@ -45,8 +45,9 @@ class Attribution {
 public:
     virtual ~Attribution() = default;
     virtual void Start(AttributionStart start) = 0;
-    // An event with its values (none: nullopt), sent at once.
-    virtual void SendEvent(const std::string& name, const std::optional<AttributionValues>& values) = 0;
+    // An event with its values (none: nullopt), sent at once. Taken by value: a caller done with its values
+    // hands them over instead of having them copied.
+    virtual void SendEvent(const std::string& name, std::optional<AttributionValues> values) = 0;
     virtual void SetCurrencyCode(const std::string& code) = 0;
     virtual void LogAdRevenue(const AdRevenue& revenue) = 0;
     virtual void SetCustomerUserId(const std::string& id) = 0;
@@ -64,7 +65,7 @@ public:
     static constexpr const char* kDeviceIdFile = "attribution_id";
 
     void Start(AttributionStart start) override;
-    void SendEvent(const std::string& name, const std::optional<AttributionValues>& values) override;
+    void SendEvent(const std::string& name, std::optional<AttributionValues> values) override;
     void SetCurrencyCode(const std::string& code) override { currency_ = code; }
     // Appended as an "ad_revenue" line.
     void LogAdRevenue(const AdRevenue& revenue) override;

@@ -9,6 +9,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -43,6 +44,34 @@ public:
 
     // An empty path (no data folder) still counts as added; its line is lost with the one warning.
     void Add(std::filesystem::path path, Item item) {
+        Queue(std::make_shared<const std::filesystem::path>(std::move(path)), std::move(item));
+    }
+    // Add for a file directly in the data folder. Finding the folder costs a lock, environment reads and file
+    // system calls, so the path is kept (and shared by the lines queued for it) and found again only when the
+    // folder's choice moved or an append failed. Call from the main thread, which owns the environment the
+    // folder comes from.
+    void AddToDataFile(std::string_view fileName, Item item) {
+        const uint64_t failures = failures_.load(std::memory_order_acquire);
+        const uint64_t version = eng::DataFolder::ChoiceVersion();
+        if (!resolvedPath_ || failures != resolvedFailures_ || version != resolvedVersion_ ||
+            fileName != resolvedName_) {
+            resolvedPath_ = std::make_shared<const std::filesystem::path>(eng::DataFolder::Resolve(fileName));
+            resolvedName_ = std::string(fileName);
+            resolvedFailures_ = failures;
+            resolvedVersion_ = version;
+        }
+        Queue(resolvedPath_, std::move(item));
+    }
+    void Flush() {
+        std::unique_lock lock(mutex_);
+        const uint64_t target = added_;
+        idle_.wait(lock, [this, target] { return written_ >= target; });
+    }
+
+private:
+    using Path = std::shared_ptr<const std::filesystem::path>;
+
+    void Queue(Path path, Item item) {
         bool wasIdle = false;
         {
             std::lock_guard lock(mutex_);
@@ -59,29 +88,6 @@ public:
         }
     }
 
-    // Add for a file directly in the data folder. Finding the folder costs a lock, environment reads and file
-    // system calls, so the path is kept and found again only when the folder's choice moved or an append
-    // failed. Call from the main thread, which owns the environment the folder comes from.
-    void AddToDataFile(std::string_view fileName, Item item) {
-        const uint64_t failures = failures_.load(std::memory_order_acquire);
-        const uint64_t version = eng::DataFolder::ChoiceVersion();
-        if (!resolved_ || failures != resolvedFailures_ || version != resolvedVersion_ || fileName != resolvedName_) {
-            resolvedPath_ = eng::DataFolder::Resolve(fileName);
-            resolvedName_ = std::string(fileName);
-            resolvedFailures_ = failures;
-            resolvedVersion_ = version;
-            resolved_ = true;
-        }
-        Add(resolvedPath_, std::move(item));
-    }
-
-    void Flush() {
-        std::unique_lock lock(mutex_);
-        const uint64_t target = added_;
-        idle_.wait(lock, [this, target] { return written_ >= target; });
-    }
-
-private:
     void Run() {
         std::unique_lock lock(mutex_);
         for (;;) {
@@ -89,7 +95,7 @@ private:
             if (queue_.empty()) {
                 return; // stopped with everything written
             }
-            std::deque<std::pair<std::filesystem::path, Item>> batch;
+            std::deque<std::pair<Path, Item>> batch;
             batch.swap(queue_);
             lock.unlock();
             std::string error;
@@ -98,12 +104,13 @@ private:
             for (size_t i = 0; i < batch.size();) {
                 std::string text;
                 size_t j = i;
-                for (; j < batch.size() && batch[j].first == batch[i].first; ++j) {
+                for (; j < batch.size() && (batch[j].first == batch[i].first || *batch[j].first == *batch[i].first);
+                     ++j) {
                     text += format_(batch[j].second);
                     text += '\n';
                 }
-                if (!AppendText(batch[i].first, text, error) &&
-                    !(RemakeFolder(batch[i].first) && AppendText(batch[i].first, text, error))) {
+                const std::filesystem::path& file = *batch[i].first;
+                if (!AppendText(file, text, error) && !(RemakeFolder(file) && AppendText(file, text, error))) {
                     failed = true;
                 }
                 i = j;
@@ -133,7 +140,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<std::pair<std::filesystem::path, Item>> queue_;
+    std::deque<std::pair<Path, Item>> queue_;
     uint64_t added_ = 0;
     uint64_t written_ = 0;
     bool stop_ = false;
@@ -141,11 +148,10 @@ private:
     // Appends that failed, counted by the writer; the main thread finds the path again when it moved.
     std::atomic<uint64_t> failures_{0};
     // The kept path of AddToDataFile; the main thread's alone.
-    std::filesystem::path resolvedPath_;
+    Path resolvedPath_;
     std::string resolvedName_;
     uint64_t resolvedFailures_ = 0;
     uint64_t resolvedVersion_ = 0;
-    bool resolved_ = false;
     std::thread writer_;
 };
 

@@ -566,6 +566,34 @@ TEST_F(MergeBoardPlayTest, FeedingPaysTheMissionAndExp) {
     EXPECT_EQ(Rules().GetMissionIdx(0), 3) << "the mission paid and the next one came";
 }
 
+// The automatic merge and the tutorial's finger point at the same pair: two creatures that can merge.
+TEST_F(MergeBoardPlayTest, AFeedPairIsTheFirstTwoCreaturesThatCanMerge) {
+    struct Case {
+        const char* what;
+        std::vector<Cell> cells;
+        int first; // tiles of the pair; -1: none
+        int second;
+    };
+    const Case cases[] = {
+        {"the first twins", {{0, kCreature2}, {3, kCreature}, {5, kCreature2}, {6, kCreature}}, 0, 5},
+        {"top creatures can't merge: the next twins",
+         {{0, kTopCreature}, {1, kTopCreature}, {2, kCreature}, {4, kCreature}},
+         2,
+         4},
+        {"only top creatures: none", {{0, kTopCreature}, {1, kTopCreature}}, -1, -1},
+        {"a bubble is left out", {{0, kCreature, 0, 0, 600}, {1, kCreature}}, -1, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PlayAndEnter({.cells = c.cells});
+        MergeItem* source = nullptr;
+        MergeItem* target = nullptr;
+        EXPECT_EQ(Board().FindAutoFeedMergePair(source, target), c.first >= 0);
+        EXPECT_EQ(source, c.first >= 0 ? ViewAt(c.first) : nullptr);
+        EXPECT_EQ(target, c.second >= 0 ? ViewAt(c.second) : nullptr);
+    }
+}
+
 TEST_F(MergeBoardPlayTest, OnlyTheFirstFeedOfANewBoardWakesTheTutorialsFinger) {
     PlayAndEnter({.cells = {{0, kCreature}, {1, kCreature}}});
     EXPECT_FALSE(Rules().ShouldShowMergeTutorialMergeUseFinger());

@@ -319,7 +319,7 @@ Act FollowTheBoardsFinger() {
                 MergeItem* feed = board->GetFeedItem(nullptr);
                 MergeItem* equal = nullptr;
                 if (func->Func == Func::MergeFeedMerge) {
-                    ASSERT_TRUE(board->TryGetFeedPair(feed, equal));
+                    ASSERT_TRUE(board->FindAutoFeedMergePair(feed, equal));
                 }
                 ASSERT_NE(feed, nullptr);
                 const eng::Vector3 to = equal != nullptr ? equal->transform()->Position()

@@ -15,6 +15,10 @@ Routine InvokeAfter(std::function<void()> action, double seconds) {
 } // namespace
 
 Behaviour::~Behaviour() {
+    // A destroyed behaviour left the engine's lists then and can't join them again.
+    if (destroyed_) {
+        return;
+    }
     if (Engine* e = Engine::Current()) {
         e->UnregisterBehaviour(this);
     }

@@ -45,6 +45,10 @@ void BehaviourList::Remove(Behaviour* b) {
         if (const size_t i = PendingIndex(slot); i < pending_.size() && pending_[i] == b) {
             pending_[i] = nullptr;
             --pendingCount_;
+            // Objects made and destroyed between passes (recycled rows) must not grow the list.
+            while (!pending_.empty() && pending_.back() == nullptr) {
+                pending_.pop_back();
+            }
         }
     }
     slot = kOut;

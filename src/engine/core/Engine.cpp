@@ -212,6 +212,12 @@ void Engine::RegisterBehaviour(Behaviour* b) {
 void Engine::UnregisterBehaviour(Behaviour* b) {
     updates_.Remove(b);
     lateUpdates_.Remove(b);
+    // Gone before its first frame, as the newest waiting: its entry goes too, so objects made and destroyed
+    // between frames don't pile up in the queue.
+    if (b->startQueued_ && !startQueue_.empty() && startQueue_.back().Get() == b) {
+        startQueue_.pop_back();
+        b->startQueued_ = false;
+    }
 }
 
 void Engine::BehaviourEnabled(Behaviour* b) {

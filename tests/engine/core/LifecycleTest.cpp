@@ -147,6 +147,27 @@ const LifecycleCase kCases[] = {
      },
      {"A:Awake", "A:OnEnable", "A:OnDisable", "--enable", "A:OnEnable", "A:Start", "A:Update", "--end", "A:OnDisable",
       "A:OnDestroy"}},
+    // Recycled rows: the newest goes at once (B), an older one goes behind a newer (A); only C and D live on.
+    {"MadeAndDestroyedBeforeTheFirstFrame",
+     [](Engine& e) {
+         GameObject* a = GameObject::Create("A");
+         a->AddComponent<Recorder>();
+         GameObject* b = GameObject::Create("B");
+         b->AddComponent<Recorder>();
+         eng::Object::DestroyImmediate(b);
+         GameObject::Create("C")->AddComponent<Recorder>();
+         eng::Object::DestroyImmediate(a);
+         GameObject::Create("D")->AddComponent<Recorder>();
+         journal->push_back("--step");
+         e.Step(1.0 / 60);
+         journal->push_back("--step");
+         e.Step(1.0 / 60);
+         journal->push_back("--end");
+     },
+     {"A:Awake",     "A:OnEnable",  "B:Awake",     "B:OnEnable", "B:OnDisable", "B:OnDestroy", "C:Awake",
+      "C:OnEnable",  "A:OnDisable", "A:OnDestroy", "D:Awake",    "D:OnEnable",  "--step",      "C:Start",
+      "D:Start",     "C:Update",    "D:Update",    "--step",     "C:Update",    "D:Update",    "--end",
+      "D:OnDisable", "D:OnDestroy", "C:OnDisable", "C:OnDestroy"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, LifecycleOrder, ::testing::ValuesIn(kCases),

@@ -92,6 +92,33 @@ TEST(VsAnalyticsPropTest, EventsReachTheBackEndsInOrderAndAreAppendedAsJsonLines
         << attribution[1];
 }
 
+TEST(VsAnalyticsPropTest, AttributionTextsKeepTheOrderAndALaterValueOfAKey) {
+    using Values = sdk::AttributionValues;
+    struct Case {
+        const char* what;
+        std::vector<VsParameter> parameters;
+        Values values;
+    };
+    const Case cases[] = {
+        {"kinds as texts, in order",
+         {{"chapter", 3}, {"ratio", 2.5}, {"who", "x"}, {"lv", -1}},
+         Values{{"chapter", "3"}, {"ratio", "2.5"}, {"who", "x"}, {"lv", "-1"}}},
+        {"a key given again keeps its first place", {{"a", 1}, {"b", 2}, {"a", 3}}, Values{{"a", "3"}, {"b", "2"}}},
+        // Same length and ends: told apart by what lies between.
+        {"look-alike keys stay apart",
+         {{"merge_mission", 1}, {"merge_spawner", "2"}, {"merge_mission", 4}},
+         Values{{"merge_mission", "4"}, {"merge_spawner", "2"}}},
+        {"look-alikes of one length and ends",
+         {{"axb", 1}, {"ayb", 2}, {"azb", 3}, {"ayb", 5}},
+         Values{{"axb", "1"}, {"ayb", "5"}, {"azb", "3"}}},
+        {"an empty key is a key", {{"", 1}, {"", 2}}, Values{{"", "2"}}},
+        {"nothing", {}, Values{}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(VsAppsflyerProp::ToValues(c.parameters), c.values) << c.what;
+    }
+}
+
 TEST(VsAnalyticsPropTest, WithoutAnEngineAnEventIsDroppedWithALogLine) {
     eng::ScopedLogCapture log;
     VsAnalyticsProp::AllEvent("launch");

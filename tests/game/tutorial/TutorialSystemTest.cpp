@@ -232,4 +232,24 @@ TEST_F(TutorialSystemTest, TheRegistryKeepsTheFirstRegistrantUntilItGoes) {
     EXPECT_EQ(Tutorials().GetRegister(TutorialIdent::BattleStartBtn), nullptr);
 }
 
+TEST_F(TutorialSystemTest, ARowMadeAgainWithinAFrameIsFoundEachTime) {
+    constexpr TutorialIdent kRow = TutorialIdent::ItemManager;
+    Tutorials().ClearRegisiter();
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        eng::GameObject* row = eng::GameObject::Create("row");
+        row->AddComponent<TutorialRegister>()->AddData(kRow);
+        EXPECT_EQ(Tutorials().FindTarget(kRow, -1, -1), row);
+        eng::Object::DestroyImmediate(row);
+        EXPECT_EQ(Tutorials().FindTarget(kRow, -1, -1), nullptr);
+    }
+    // One that goes without its own entry leaves the holder's alone.
+    eng::GameObject* holder = eng::GameObject::Create("holder");
+    holder->AddComponent<TutorialRegister>()->AddData(kRow);
+    eng::GameObject* other = eng::GameObject::Create("other");
+    other->AddComponent<TutorialRegister>()->AddData(kRow);
+    eng::Object::DestroyImmediate(other);
+    EXPECT_EQ(Tutorials().FindTarget(kRow, -1, -1), holder);
+}
+
 } // namespace

@@ -44,8 +44,8 @@ public:
             started.onRequestResponse(status);
         }
     }
-    void SendEvent(const std::string& name, const std::optional<sdk::AttributionValues>& values) override {
-        events.push_back({name, values});
+    void SendEvent(const std::string& name, std::optional<sdk::AttributionValues> values) override {
+        events.push_back({name, std::move(values)});
     }
     void SetCurrencyCode(const std::string& code) override { currency = code; }
     void LogAdRevenue(const sdk::AdRevenue& revenue) override { revenues.push_back(revenue); }

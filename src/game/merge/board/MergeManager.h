@@ -129,8 +129,6 @@ public:
     MergeItem* GetTutorialSpawnerItem() const;
     // A tap on a spawner could put a new item on the board: a spawner that can spawn and a free tile.
     bool CanTutorialSpawn() const;
-    // The first two creatures that could merge with each other (bubbles left out); false when there are none.
-    bool TryGetFeedPair(MergeItem*& item, MergeItem*& equal) const;
     bool IsMergeMode() const;
     void SetHudMerge(HudMerge* hud);
     MergeItem* GetCreateMergeItem();
@@ -230,6 +228,8 @@ public:
     bool TryGetMissionRequiredCreatureOnBoard(int needItemIdx, MergeItem*& item) const;
     bool TryGetMissionProgressMergePairForFingerGuide(int needItemIdx, MergeItem*& itemA, MergeItem*& itemB) const;
     bool ShouldAutoSpawnForMission(int needItemIdx) const;
+    // The first two creatures that could merge with each other (bubbles and creatures of the top level left
+    // out), for the automatic merge and the tutorial's finger alike; false and both null when there are none.
     bool FindAutoFeedMergePair(MergeItem*& source, MergeItem*& target) const;
     static bool IsSameMergeFeedFamily(int itemIdx, int needItemIdx);
     static int GetMergeFeedFamilyBase(int itemIdx);

@@ -423,28 +423,10 @@ bool MergeManager::CanTutorialSpawn() const {
     return rules != nullptr && rules->HasEmptyTile() && GetTutorialSpawnerItem() != nullptr;
 }
 
-bool MergeManager::TryGetFeedPair(MergeItem*& item, MergeItem*& equal) const {
-    for (std::size_t i = 0; i < list_MergeItems.size(); ++i) {
-        MergeItem* a = list_MergeItems[i].Get();
-        if (!IsActiveView(a) || IsBubbleItem(a) || a->GetItemType() != static_cast<int>(ItemType::FEED)) {
-            continue;
-        }
-        for (std::size_t j = i + 1; j < list_MergeItems.size(); ++j) {
-            MergeItem* b = list_MergeItems[j].Get();
-            if (IsActiveView(b) && !IsBubbleItem(b) && b->GetItemIdx() == a->GetItemIdx()) {
-                item = a;
-                equal = b;
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 int MergeManager::TutorialTwinPick(const std::vector<int>& creatures, int pick) const {
     MergeItem* item = nullptr;
     MergeItem* equal = nullptr;
-    if (TryGetFeedPair(item, equal)) {
+    if (FindAutoFeedMergePair(item, equal)) {
         return pick;
     }
     for (const eng::Ref<MergeItem>& ref : list_MergeItems) {

@@ -16,6 +16,8 @@ namespace {
 constexpr int kBattleSubscription = 111;
 // The normal merge mission line.
 constexpr int kNormalMergeMission = 0;
+// The eleven base parameters and what a caller adds to them.
+constexpr std::size_t kBaseParamRoom = 20;
 
 } // namespace
 
@@ -90,7 +92,8 @@ std::vector<VsParameter> VsAnalyticsProp::GetBaseParam(bool isEmptyParam) {
     if (isEmptyParam) {
         return params;
     }
-    params.reserve(11);
+    // Room for the few keys every caller adds, so adding them does not move the whole list.
+    params.reserve(kBaseParamRoom);
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr || root->UserData().CurMode == nullptr) {
         // Before the save is loaded nothing can be described, but every key still goes out with its kind.

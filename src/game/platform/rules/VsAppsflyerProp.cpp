@@ -9,6 +9,8 @@
 #include "sdk/PlatformServices.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 
 namespace {
 
@@ -26,9 +28,22 @@ void Put(sdk::AttributionValues& values, std::string key, std::string value) {
 sdk::AttributionValues VsAppsflyerProp::ToValues(const std::vector<VsParameter>& parameters) {
     sdk::AttributionValues values;
     values.reserve(parameters.size());
+    // A key is nearly never given twice: a bit per key shape says when an earlier one must be looked for.
+    uint64_t shapes = 0;
     for (const VsParameter& p : parameters) {
-        auto [key, value] = p.ConvertToKeyValuePair();
-        Put(values, std::move(key), std::move(value));
+        const std::string& key = p.key;
+        const std::size_t shape = key.size() * 7 + (key.empty() ? 0 : key.front() * 3 + key.back());
+        const uint64_t bit = uint64_t{1} << (shape % 64);
+        if ((shapes & bit) != 0) {
+            auto same = std::find_if(values.begin(), values.end(), [&key](const auto& kv) { return kv.first == key; });
+            if (same != values.end()) {
+                same->second = p.GetValueString();
+                continue;
+            }
+        }
+        shapes |= bit;
+        // Each text is made once, straight in its place.
+        values.emplace_back(key, p.GetValueString());
     }
     return values;
 }
@@ -40,23 +55,22 @@ void VsAppsflyerProp::Event(const std::string& eventName, const std::vector<VsPa
     }
     if (PluginSystem::IsAppsflyerReady()) {
         eng::Log::Info("sendEvent = " + eventName);
-        EventWithParameter(eventName, values);
+        EventWithParameter(eventName, std::move(values));
         return;
     }
     list_LogReady.push_back({eventName, std::move(values)});
 }
 
-void VsAppsflyerProp::EventWithParameter(const std::string& eventName,
-                                         const std::optional<sdk::AttributionValues>& values) {
-    sdk::PlatformServices::InstallAttribution().SendEvent(eventName, values);
+void VsAppsflyerProp::EventWithParameter(const std::string& eventName, std::optional<sdk::AttributionValues> values) {
+    sdk::PlatformServices::InstallAttribution().SendEvent(eventName, std::move(values));
 }
 
 void VsAppsflyerProp::AppsflyerReadyLogComplete() {
     std::vector<AppsFlyerLogReady> ready = std::move(list_LogReady);
     list_LogReady.clear();
-    for (const AppsFlyerLogReady& log : ready) {
+    for (AppsFlyerLogReady& log : ready) {
         eng::Log::Info("sendEvnet(list_LogReady) = " + log.eventName);
-        EventWithParameter(log.eventName, log.parameters);
+        EventWithParameter(log.eventName, std::move(log.parameters));
     }
 }
 
@@ -83,5 +97,5 @@ void VsAppsflyerProp::InAppPurchaseEvent(const std::vector<std::string>& args) {
             Put(values, p.key, p.GetValueString());
         }
     }
-    EventWithParameter("af_purchase", values);
+    EventWithParameter("af_purchase", std::move(values));
 }

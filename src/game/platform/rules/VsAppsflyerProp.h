@@ -20,7 +20,7 @@ public:
     // args: currency code, product id, price, order id, shop item index. Sent at once as "af_purchase".
     void InAppPurchaseEvent(const std::vector<std::string>& args);
     // Sends at once, without waiting.
-    static void EventWithParameter(const std::string& eventName, const std::optional<sdk::AttributionValues>& values);
+    static void EventWithParameter(const std::string& eventName, std::optional<sdk::AttributionValues> values);
     void AppsflyerReadyLogComplete();
     std::size_t QueuedCount() const { return list_LogReady.size(); }
 

@@ -19,6 +19,10 @@ void VsFirebaseProp::Event(IngameEventType eventType, const std::string& eventNa
 
 void VsFirebaseProp::SendEvent(IngameEventType eventType, const std::string& eventName,
                                const std::vector<VsParameter>& parameters) {
+    const std::vector<sdk::AnalyticsSink*> sinks = sdk::PlatformServices::AnalyticsSinks();
+    if (sinks.empty()) {
+        return; // nobody listens: the event is not built
+    }
     sdk::AnalyticsEvent out;
     out.name = eventName;
     out.type = static_cast<int>(eventType);
@@ -27,7 +31,7 @@ void VsFirebaseProp::SendEvent(IngameEventType eventType, const std::string& eve
     for (const VsParameter& p : parameters) {
         out.parameters.push_back(p.ConvertToFirebaseParameter());
     }
-    for (sdk::AnalyticsSink* sink : sdk::PlatformServices::AnalyticsSinks()) {
+    for (sdk::AnalyticsSink* sink : sinks) {
         sink->Send(out);
     }
 }

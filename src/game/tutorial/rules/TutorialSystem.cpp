@@ -323,33 +323,23 @@ void TutorialSystem::AddRegister(TutorialIdent ident, TutorialRegister* reg) {
     if (ident == TutorialIdent::None || reg == nullptr) {
         return;
     }
-    auto it = registerDic.find(ident);
-    if (it != registerDic.end() && it->second.Get() != nullptr) {
-        return;
+    // An ident's entry stays once made: list rows register and go many times a second.
+    eng::Ref<TutorialRegister>& entry = registerDic[ident];
+    if (entry.Get() == nullptr) {
+        entry = reg;
     }
-    registerDic[ident] = reg;
 }
 
 void TutorialSystem::RemoveRegister(TutorialIdent ident, const TutorialRegister* reg) {
     auto it = registerDic.find(ident);
-    if (it == registerDic.end()) {
-        return;
-    }
-    if (it->second.Get() == reg || it->second.Get() == nullptr) {
-        registerDic.erase(it);
+    if (it != registerDic.end() && it->second.Get() == reg) {
+        it->second = nullptr;
     }
 }
 
 TutorialRegister* TutorialSystem::GetRegister(TutorialIdent ident) {
     auto it = registerDic.find(ident);
-    if (it == registerDic.end()) {
-        return nullptr;
-    }
-    if (it->second.Get() == nullptr) {
-        registerDic.erase(it);
-        return nullptr;
-    }
-    return it->second.Get();
+    return it != registerDic.end() ? it->second.Get() : nullptr;
 }
 
 eng::GameObject* TutorialSystem::FindTarget(TutorialIdent ident, int targetIdx, int targetSubIdx) {

@@ -69,7 +69,7 @@ public:
     void ClearRegisiter() { registerDic.clear(); }
     // The first registration of an ident wins until it is removed.
     void AddRegister(TutorialIdent ident, TutorialRegister* reg);
-    // Removes the entry only when it is reg's own.
+    // Empties the entry only when it is reg's own.
     void RemoveRegister(TutorialIdent ident, const TutorialRegister* reg);
     TutorialRegister* GetRegister(TutorialIdent ident);
     bool IsDynamaicTarget(TutorialIdent /*ident*/) const { return false; }

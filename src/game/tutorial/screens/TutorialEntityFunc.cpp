@@ -494,7 +494,7 @@ eng::Routine TutorialEntityFunc::MergeGuide() {
             MergeItem* feed = nullptr;
             MergeItem* equal = nullptr;
             if (Func == FuncType::MergeFeedMerge) {
-                if (!b->TryGetFeedPair(feed, equal)) {
+                if (!b->FindAutoFeedMergePair(feed, equal)) {
                     // No twins yet: the finger goes to the nest, whose next creature is the missing twin.
                     const bool hatches = b->IsTutorial_FeedItemDragged || b->IsTutorial_SpawnerItemCreatedCount <= 1;
                     MergeItem* spawner = hatches && b->CanTutorialSpawn() ? b->GetTutorialSpawnerItem() : nullptr;
