@@ -78,11 +78,11 @@ public:
         cameraObject->transform()->SetPosition({0.f, 0.f, -10.f});
         cameraObject->AddComponent<eng::Camera>()->orthographicSize = 12.f;
         world_ = eng::GameObject::Create("InGameBase")->AddComponent<InGameBase>();
-        for (int i = 0; i < 60 && (world_->Stage() == nullptr || root_->HudTotal() == nullptr); ++i) {
+        for (int i = 0; i < 60 && (world_->Stage() == nullptr || root_->UISystem().GetUI<HUDTotal>() == nullptr); ++i) {
             Step();
         }
         InGameBaseStage* stageObject = world_->Stage();
-        if (stageObject == nullptr || root_->HudTotal() == nullptr) {
+        if (stageObject == nullptr || root_->UISystem().GetUI<HUDTotal>() == nullptr) {
             return;
         }
         const std::vector<Facility_Base*> facilities = stageObject->GetFacilityList();
@@ -137,7 +137,7 @@ public:
         ui.SetFloatingUIActive<UpgradeUI>(on);
         ui.SetFloatingUIActive<ChapterUI>(on);
         ui.SetFloatingUIActive<Ingame_GuideClick>(on);
-        root_->HudTotal()->gameObject()->SetActive(on);
+        root_->UISystem().GetUI<HUDTotal>()->gameObject()->SetActive(on);
     }
 
 private:
@@ -210,7 +210,7 @@ void BM_HudShowSequence(benchmark::State& state) {
     }
     // The store-review flag opens every content that has a row.
     world.Root().IsIOS_IAP_Review = true;
-    HUDTotal& hud = *world.Root().HudTotal();
+    HUDTotal& hud = *world.Root().UISystem().GetUI<HUDTotal>();
     for (auto _ : state) {
         hud.OnShowBefore();
     }

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/framework/UISystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/ui_common/PanAndZoom.h"
@@ -125,7 +126,7 @@ bool BootToTheWorld(gametest::GameHarness& game, const WindowCase& window) {
     game.Engine().Service<eng::RenderService>().SetDefaultScreenSize({window.width, window.height});
     if (!game.Boot() || !game.StepUntil([&game] {
             const ::Loading* loading = game.Root().Loading();
-            return ProjectUtility::GetIngameStage() != nullptr && game.Root().HudTotal() != nullptr &&
+            return ProjectUtility::GetIngameStage() != nullptr && game.Root().UISystem().GetUI<HUDTotal>() != nullptr &&
                    loading != nullptr && !loading->gameObject()->activeSelf();
         })) {
         return false;
@@ -149,7 +150,7 @@ TEST_P(WorldPanelHudTest, NoShownPanelRunsUnderTheHudAndEveryFacilityPanelComesC
     PanAndZoom* controller = world->IngameCamera();
     ASSERT_NE(camera, nullptr);
     ASSERT_NE(controller, nullptr);
-    const HUDTotal& hud = *game.Root().HudTotal();
+    const HUDTotal& hud = *game.Root().UISystem().GetUI<HUDTotal>();
 
     // The facilities whose panels are up on the sample.
     std::map<const InGameFloatingUI*, std::string> facilityPanels;
@@ -270,7 +271,7 @@ TEST_P(WorldPanelHudTest, APanelFadesWhenAPartHangingOutOfItsRectRunsUnderTheHud
     ProjectUtility::GetIngameBase()->IngameCamera()->GetCameraMoveRange(minX, maxX, minY, maxY);
     bool placed = false;
     eng::Rect area;
-    for (const eng::Rect& candidate : HudAreas(*game.Root().HudTotal())) {
+    for (const eng::Rect& candidate : HudAreas(*game.Root().UISystem().GetUI<HUDTotal>())) {
         camera->transform()->SetPosition(start);
         game.Step(2);
         const eng::Rect from = ScreenRectOf(*camp, *camera);
@@ -285,7 +286,7 @@ TEST_P(WorldPanelHudTest, APanelFadesWhenAPartHangingOutOfItsRectRunsUnderTheHud
         camera->transform()->SetPosition(to);
         game.Step(2);
         const eng::Rect ownNow = ScreenRectOf(*camp, *camera);
-        const std::vector<eng::Rect> now = HudAreas(*game.Root().HudTotal());
+        const std::vector<eng::Rect> now = HudAreas(*game.Root().UISystem().GetUI<HUDTotal>());
         if (std::none_of(now.begin(), now.end(), [&ownNow](const eng::Rect& r) { return r.Overlaps(ownNow); }) &&
             candidate.Overlaps(DrawnRectOf(*camp, *camera))) {
             placed = true;

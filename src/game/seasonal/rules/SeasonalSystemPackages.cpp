@@ -12,7 +12,6 @@
 #include "game/root/GameRoot.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/rules/SeasonalSystemDetail.h"
-#include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/PageSeasonalPackage.h"
 #include "game/seasonal/screens/PageSeasonalPackageBest.h"
 #include "game/seasonal/screens/PageSeasonalPackageDouble.h"
@@ -299,13 +298,7 @@ void SeasonalSystem::OpenPackageReady(int shopIdx) {
 }
 
 void SeasonalSystem::ShowPackageGuide(int shopIdx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    if (HudSeasonal* hud = root->UISystem().GetUI<HudSeasonal>()) {
-        hud->ShowPackageGuide(shopIdx);
-    }
+    PackageGuideRequested.OnNext(shopIdx);
 }
 
 void SeasonalSystem::OpenGuidePackage(int shopIdx, bool isGuide) {

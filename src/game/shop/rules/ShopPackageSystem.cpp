@@ -9,6 +9,7 @@
 #include "game/framework/UISystem.h"
 #include "game/managers/screens/PopupLegendManagerPackage.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/PopupPackage.h"
@@ -16,7 +17,6 @@
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/MissionSystem.h"
-#include "game/world/screens/HUDTotal.h"
 
 #include <algorithm>
 
@@ -274,9 +274,7 @@ void ShopPackageSystem::RefreshHudPackage() {
     if (root == nullptr) {
         return;
     }
-    if (HUDTotal* hud = root->HudTotal()) {
-        hud->RefreshPackageGroup();
-    }
+    root->HudSystem().PackageGroupsChanged.OnNext({.mainOnly = true});
     CheckNewStarterPackPopup(kNewStarterPack1);
     CheckNewStarterPackPopup(kNewStarterPack2);
 }

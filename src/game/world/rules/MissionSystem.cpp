@@ -20,8 +20,6 @@
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/TaskMissionSystem.h"
-#include "game/world/screens/HUDTotal.h"
-#include "game/world/screens/HudChapterMission.h"
 #include "game/world/screens/PopupNewChapter.h"
 #include "game/world/stage/Facility_Base.h"
 #include "game/world/stage/InGameBase.h"
@@ -225,11 +223,7 @@ void MissionSystem::ClearRemainChapterMission(int chapter) {
         }
     }
     RedrawChapterBubble();
-    if (HUDTotal* hud = root->HudTotal()) {
-        if (HudChapterMission* strip = hud->hud_ChapterMission.Get()) {
-            strip->RedrawInfo();
-        }
-    }
+    MissionsCleared.OnNext();
     root->ShopPackageSystem().RefreshHudPackage();
 }
 
