@@ -78,11 +78,11 @@ public:
         cameraObject->transform()->SetPosition({0.f, 0.f, -10.f});
         cameraObject->AddComponent<eng::Camera>()->orthographicSize = 12.f;
         world_ = eng::GameObject::Create("InGameBase")->AddComponent<InGameBase>();
-        for (int i = 0; i < 60 && (world_->Stage() == nullptr || root_->HudTotal() == nullptr); ++i) {
+        for (int i = 0; i < 60 && (world_->Stage() == nullptr || root_->UISystem().GetUI<HUDTotal>() == nullptr); ++i) {
             Step();
         }
         InGameBaseStage* stageObject = world_->Stage();
-        if (stageObject == nullptr || root_->HudTotal() == nullptr) {
+        if (stageObject == nullptr || root_->UISystem().GetUI<HUDTotal>() == nullptr) {
             return;
         }
         const std::vector<Facility_Base*> facilities = stageObject->GetFacilityList();
@@ -137,7 +137,7 @@ public:
         ui.SetFloatingUIActive<UpgradeUI>(on);
         ui.SetFloatingUIActive<ChapterUI>(on);
         ui.SetFloatingUIActive<Ingame_GuideClick>(on);
-        root_->HudTotal()->gameObject()->SetActive(on);
+        root_->UISystem().GetUI<HUDTotal>()->gameObject()->SetActive(on);
     }
 
 private:
@@ -196,7 +196,7 @@ void BM_HudAreasQuietFrame(benchmark::State& state) {
     for (int64_t i = 0; i < state.range(0); ++i) {
         eng::GameObject::Instantiate(original, original->transform()->Parent(), true);
     }
-    HUDTotal& hud = *world.Root().HudTotal();
+    HUDTotal& hud = *world.Root().UISystem().GetUI<HUDTotal>();
     hud.gameObject()->SetActive(state.range(1) != 0);
     for (int i = 0; i < 30; ++i) {
         world.Step();
@@ -253,7 +253,7 @@ void BM_HudShowSequence(benchmark::State& state) {
     }
     // The store-review flag opens every content that has a row.
     world.Root().IsIOS_IAP_Review = true;
-    HUDTotal& hud = *world.Root().HudTotal();
+    HUDTotal& hud = *world.Root().UISystem().GetUI<HUDTotal>();
     for (auto _ : state) {
         hud.OnShowBefore();
     }

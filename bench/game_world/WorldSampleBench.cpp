@@ -12,6 +12,7 @@
 #include "engine/platform/DeviceInfo.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Tables.h"
+#include "game/framework/UISystem.h"
 #include "game/root/GameComponents.h"
 #include "game/root/GameEngine.h"
 #include "game/root/GameRoot.h"
@@ -19,6 +20,7 @@
 #include "game/root/Loading.h"
 #include "game/root/TimeSystem.h"
 #include "game/samples/WorldSampleSave.h"
+#include "game/world/screens/HUDTotal.h"
 #include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>
@@ -98,7 +100,7 @@ public:
 private:
     static bool InWorld() {
         GameRoot* root = GameRoot::Instance();
-        if (root == nullptr || !GameRoot::LoadComplete() || root->HudTotal() == nullptr) {
+        if (root == nullptr || !GameRoot::LoadComplete() || root->UISystem().GetUI<HUDTotal>() == nullptr) {
             return false;
         }
         const ::Loading* loading = root->Loading();

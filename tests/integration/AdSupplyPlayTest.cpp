@@ -67,7 +67,8 @@ protected:
         ASSERT_TRUE(game->StepUntil([this] {
             const ::Loading* loading = game->Root().Loading();
             return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-                   !loading->gameObject()->activeSelf() && game->Root().HudTotal() != nullptr && Adx().IsRewardedAd();
+                   !loading->gameObject()->activeSelf() && game->Root().UISystem().GetUI<HUDTotal>() != nullptr &&
+                   Adx().IsRewardedAd();
         }));
         ASSERT_TRUE(DismissPopups());
     }
@@ -81,7 +82,7 @@ protected:
     }
     VsAdxProp& Adx() { return game->Root().PluginSystem().ADProp; }
     InGameBaseStage& Stage() { return *ProjectUtility::GetIngameStage(); }
-    HUD_Btn_AdSupply& Offer() { return *game->Root().HudTotal()->Hud_Btn_AdSupply(); }
+    HUD_Btn_AdSupply& Offer() { return *game->Root().UISystem().GetUI<HUDTotal>()->Hud_Btn_AdSupply(); }
     template <class T>
     T* Open() {
         T* screen = game->Root().UISystem().GetUI<T>();

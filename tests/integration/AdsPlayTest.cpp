@@ -57,7 +57,7 @@ protected:
     VsAdxProp& Adx() { return game->Root().PluginSystem().ADProp; }
     AdsSystem& Ads() { return game->Root().AdsSystem(); }
     HUDBtnAds* GoodsButton() {
-        for (const auto& button : game->Root().HudTotal()->list_BtnAds) {
+        for (const auto& button : game->Root().UISystem().GetUI<HUDTotal>()->list_BtnAds) {
             if (button.Get() != nullptr && button->buffType == static_cast<int>(Buff::GOODS)) {
                 return button.Get();
             }

@@ -119,7 +119,7 @@ class BackKeyTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.Boot());
-        ASSERT_TRUE(game.StepUntil([this] { return game.Root().HudTotal() != nullptr; }));
+        ASSERT_TRUE(game.StepUntil([this] { return game.Root().UISystem().GetUI<HUDTotal>() != nullptr; }));
         game.StepSeconds(2);
         // Whatever the start-up showed goes first: each test stacks its own screens.
         for (const UIBaseType layer : {UIBaseType::Popup, UIBaseType::Page}) {
@@ -184,7 +184,7 @@ TEST_F(BackKeyTest, TheBackKeyClosesPagesWithACloseButtonAndTheTasksPanel) {
     game.StepSeconds(1);
     EXPECT_FALSE(Ui().isOpenUI<PageAdsPackage>()) << "the package offer";
 
-    HUDTotal* hud = game.Root().HudTotal();
+    HUDTotal* hud = game.Root().UISystem().GetUI<HUDTotal>();
     hud->ShowTaskMission(true);
     ASSERT_TRUE(hud->IsTaskMissionOpen());
     ASSERT_EQ(Ui().GetFrontUI(), nullptr) << FrontName();

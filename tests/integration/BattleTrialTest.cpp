@@ -192,7 +192,7 @@ public:
         ASSERT_NE(dungeon, nullptr);
         dungeon->Isopen.SetValue(true);
         dungeon->Rank = std::max(dungeon->Rank, 1);
-        HUDTotal* hud = game->Root().HudTotal();
+        HUDTotal* hud = game->Root().UISystem().GetUI<HUDTotal>();
         ASSERT_TRUE(hud != nullptr && game->Tap(hud->btn_Seasonal->gameObject()));
         ASSERT_TRUE(game->StepUntil([this] { return Shows<PopupSeasonalEntry>(); }, 120));
         ASSERT_TRUE(game->Tap(game->Root().UISystem().GetUI<PopupSeasonalEntry>()->btn_Entry->gameObject()));

@@ -194,11 +194,11 @@ TEST(ChapterProgressTest, TheNewChaptersOfferShowsBothPackageCardsInsideItsPanel
     ASSERT_TRUE(game.StepUntil([&] {
         const ::Loading* loading = game.Root().Loading();
         return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-               !loading->gameObject()->activeSelf() && game.Root().HudTotal() != nullptr;
+               !loading->gameObject()->activeSelf() && game.Root().UISystem().GetUI<HUDTotal>() != nullptr;
     }));
     game.Root().UISystem().ClosePopupAll();
     game.StepSeconds(1);
-    HudChapterMission& strip = *game.Root().HudTotal()->hud_ChapterMission;
+    HudChapterMission& strip = *game.Root().UISystem().GetUI<HUDTotal>()->hud_ChapterMission;
     ASSERT_TRUE(strip.btn_ChapterComplete->gameObject()->activeInHierarchy());
     ASSERT_TRUE(game.Tap(strip.btn_ChapterComplete->gameObject()));
     ASSERT_TRUE(game.StepUntil([&] { return Shown<PopupNewChapter>(game) != nullptr; }));

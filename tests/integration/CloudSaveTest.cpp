@@ -28,14 +28,14 @@ bool PlayWorld(GameHarness& game) {
     return game.Boot() && game.StepUntil([&game] {
         const ::Loading* loading = game.Root().Loading();
         return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-               !loading->gameObject()->activeSelf() && game.Root().HudTotal() != nullptr;
+               !loading->gameObject()->activeSelf() && game.Root().UISystem().GetUI<HUDTotal>() != nullptr;
     });
 }
 
 // Options, then its Cloud save button: the save screen, settled.
 PopupSaveLoad* OpenCloudSave(GameHarness& game) {
     UISystem& ui = game.Root().UISystem();
-    if (!game.Tap(game.Root().HudTotal()->btn_Option->gameObject()) ||
+    if (!game.Tap(game.Root().UISystem().GetUI<HUDTotal>()->btn_Option->gameObject()) ||
         !game.StepUntil([&ui] { return ui.isOpenUI<PopupOption>(); })) {
         return nullptr;
     }
@@ -74,7 +74,7 @@ bool LoadAndConfirm(GameHarness& game, PopupSaveLoad* screen) {
     return game.StepUntil(
         [&game] {
             return game.Root().CurGameType == GameType::Main && !game.Root().Loading()->gameObject()->activeSelf() &&
-                   game.Root().HudTotal() != nullptr;
+                   game.Root().UISystem().GetUI<HUDTotal>() != nullptr;
         },
         1200);
 }

@@ -179,7 +179,7 @@ TEST(CommonUITest, APopupOpenedAndClosedLeavesNoUnhandledAnimationEvent) {
     GameHarness game;
     ASSERT_TRUE(game.Boot());
     ASSERT_TRUE(game.StepUntil([&] { return !LoadingShown(game); }));
-    ASSERT_TRUE(game.Tap(game.Root().HudTotal()->btn_Option->gameObject()));
+    ASSERT_TRUE(game.Tap(game.Root().UISystem().GetUI<HUDTotal>()->btn_Option->gameObject()));
     ASSERT_TRUE(game.StepUntil([&] { return game.Root().UISystem().isOpenUI<PopupOption>(); }));
     game.StepSeconds(1);
     const eng::Ref<PopupOption> popup(game.Root().UISystem().GetUI<PopupOption>());

@@ -43,7 +43,7 @@ bool PlayWorld(gametest::GameHarness& game) {
     return game.StepUntil([&game] {
         const ::Loading* loading = game.Root().Loading();
         return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-               !loading->gameObject()->activeSelf() && game.Root().HudTotal() != nullptr;
+               !loading->gameObject()->activeSelf() && game.Root().UISystem().GetUI<HUDTotal>() != nullptr;
     });
 }
 
@@ -51,7 +51,7 @@ class CrossPromotionTest : public ::testing::Test {
 public:
     void SetUp() override {
         ASSERT_TRUE(PlayWorld(game));
-        ASSERT_TRUE(game.Tap(game.Root().HudTotal()->btn_CrossPromotion->gameObject()));
+        ASSERT_TRUE(game.Tap(game.Root().UISystem().GetUI<HUDTotal>()->btn_CrossPromotion->gameObject()));
         ASSERT_TRUE(game.StepUntil([this] { return game.Root().UISystem().isOpenUI<PageCrossPromotion>(); }));
         game.StepSeconds(1);
         page = game.Root().UISystem().GetUI<PageCrossPromotion>();

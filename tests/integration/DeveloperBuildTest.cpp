@@ -150,7 +150,8 @@ protected:
         ASSERT_TRUE(game->Boot());
         ASSERT_TRUE(game->StepUntil([this] {
             const ::Loading* loading = game->Root().Loading();
-            return loading != nullptr && !loading->gameObject()->activeSelf() && game->Root().HudTotal() != nullptr;
+            return loading != nullptr && !loading->gameObject()->activeSelf() &&
+                   game->Root().UISystem().GetUI<HUDTotal>() != nullptr;
         }));
         game->Root().UISystem().ClosePopupAll();
         game->Step(30);
@@ -177,7 +178,7 @@ protected:
         game->Step(2);
     }
     std::string HudGems() {
-        for (HudGoods* goods : game->Root().HudTotal()->GetComponentsInChildren<HudGoods>(true)) {
+        for (HudGoods* goods : game->Root().UISystem().GetUI<HUDTotal>()->GetComponentsInChildren<HudGoods>(true)) {
             if (goods->GetCurrencyID() == CID::Cash && goods->text_Value.Get() != nullptr) {
                 return goods->text_Value->text();
             }
@@ -207,7 +208,7 @@ TEST_F(CheatPanelPlayTest, TheSwipeOpensThePanelWhoseButtonsChangeGemsStagesAndT
     ASSERT_TRUE(game->Tap(Button("OnClick_SniperStage")));
     ASSERT_TRUE(game->Tap(Button("OnClick_Hide")));
     EXPECT_FALSE(game->Root().IsActiveCheatWindow());
-    ASSERT_TRUE(game->Tap(game->Root().HudTotal()->btn_Sniper->gameObject()));
+    ASSERT_TRUE(game->Tap(game->Root().UISystem().GetUI<HUDTotal>()->btn_Sniper->gameObject()));
     ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperEnter>() != nullptr; }));
     game->Step(30);
     ASSERT_TRUE(game->Tap(Open<PopupSniperEnter>()->btn_Enter->gameObject()));

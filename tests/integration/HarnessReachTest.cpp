@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/framework/UISystem.h"
 #include "game/world/rules/InGameSystem.h"
+#include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/InGameMode.h"
 #include "support/game/GameHarness.h"
 
@@ -23,7 +24,7 @@ class HarnessReachTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(game.Boot());
-        ASSERT_TRUE(game.StepUntil([this] { return game.Root().HudTotal() != nullptr; }));
+        ASSERT_TRUE(game.StepUntil([this] { return game.Root().UISystem().GetUI<HUDTotal>() != nullptr; }));
         game.Step(30);
     }
     eng::Camera& Camera() { return *game.Root().InGameSystem().CurInGame->MainCamera(); }

@@ -64,7 +64,7 @@ bool PlayWorld(gametest::GameHarness& game) {
     return game.StepUntil([&game] {
         const ::Loading* loading = game.Root().Loading();
         return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-               !loading->gameObject()->activeSelf() && game.Root().HudTotal() != nullptr;
+               !loading->gameObject()->activeSelf() && game.Root().UISystem().GetUI<HUDTotal>() != nullptr;
     });
 }
 
@@ -138,7 +138,7 @@ protected:
         game = std::make_unique<gametest::GameHarness>(options);
         ASSERT_TRUE(PlayWorld(*game));
     }
-    HUDTotal& Hud() { return *game->Root().HudTotal(); }
+    HUDTotal& Hud() { return *game->Root().UISystem().GetUI<HUDTotal>(); }
     StageData& Stage() { return game->Data().CurMode->StageData; }
     FacilityData& Record(int idx) { return *game->Root().FacilitySystem().GetFacilityData(idx); }
 

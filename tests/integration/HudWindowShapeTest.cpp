@@ -3,6 +3,7 @@
 #include "engine/render/RenderService.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/framework/UISystem.h"
 #include "game/world/screens/HUDTotal.h"
 #include "support/game/GameHarness.h"
 
@@ -30,9 +31,9 @@ TEST_P(HudWindowShapeTest, TheStripsSitAtTheEdgesAndLeaveTheMiddleToTheWorld) {
     gametest::GameHarness game;
     game.Engine().Service<eng::RenderService>().SetDefaultScreenSize({window.width, window.height});
     ASSERT_TRUE(game.Boot());
-    ASSERT_TRUE(game.StepUntil([&game] { return game.Root().HudTotal() != nullptr; }));
+    ASSERT_TRUE(game.StepUntil([&game] { return game.Root().UISystem().GetUI<HUDTotal>() != nullptr; }));
     game.Step(10);
-    HUDTotal* hud = game.Root().HudTotal();
+    HUDTotal* hud = game.Root().UISystem().GetUI<HUDTotal>();
     const float w = static_cast<float>(window.width);
     const float h = static_cast<float>(window.height);
     const eng::Rect top = ScreenRectOf(hud->transform()->Find("parent_Top"));

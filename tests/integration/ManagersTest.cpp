@@ -129,7 +129,7 @@ TEST(ManagersTest, RecruitLevelAndAssignAManagerThenFindItAfterARestart) {
         DismissPopups(game);
         ManagerSystem& managers = game.Root().ManagerSystem();
         ASSERT_TRUE(managers.IsManagerContentsOpen());
-        HUDTotal* hud = game.Root().HudTotal();
+        HUDTotal* hud = game.Root().UISystem().GetUI<HUDTotal>();
         ASSERT_NE(hud, nullptr);
         ASSERT_TRUE(Tap(game, hud->btn_Manager));
         ASSERT_TRUE(WaitOpen<PageManager>(game));

@@ -12,6 +12,7 @@
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/world/rules/ContentsOpenSystem.h"
+#include "game/world/screens/HUDTotal.h"
 #include "sdk/PlatformServices.h"
 #include "sdk/StoreReview.h"
 #include "support/game/GameHarness.h"
@@ -69,7 +70,7 @@ bool PlayWorld(GameHarness& game) {
     return game.StepUntil([&game] {
         const ::Loading* loading = game.Root().Loading();
         return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-               !loading->gameObject()->activeSelf() && game.Root().HudTotal() != nullptr;
+               !loading->gameObject()->activeSelf() && game.Root().UISystem().GetUI<HUDTotal>() != nullptr;
     });
 }
 

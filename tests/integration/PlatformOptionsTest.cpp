@@ -26,7 +26,7 @@ constexpr int kKorean = 1;
 
 // The chapter strip's title on the HUD, as it shows now.
 std::string ChapterTitle(gametest::GameHarness& game) {
-    return game.Root().HudTotal()->hud_ChapterMission->text_Chapter->text();
+    return game.Root().UISystem().GetUI<HUDTotal>()->hud_ChapterMission->text_Chapter->text();
 }
 
 // The same title as the texts give it in the player's language now.
@@ -42,7 +42,7 @@ bool PlayWorld(gametest::GameHarness& game) {
     return game.StepUntil([&game] {
         const ::Loading* loading = game.Root().Loading();
         return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-               !loading->gameObject()->activeSelf() && game.Root().HudTotal() != nullptr;
+               !loading->gameObject()->activeSelf() && game.Root().UISystem().GetUI<HUDTotal>() != nullptr;
     });
 }
 
@@ -68,7 +68,7 @@ TEST(PlatformOptionsTest, KoreanChosenInTheOptionsRedrawsTheOpenHudAndStaysAfter
         ASSERT_TRUE(PlayWorld(game));
         const std::string english = ChapterTitle(game);
         EXPECT_EQ(english, ExpectedChapterTitle(game));
-        ASSERT_TRUE(game.Tap(game.Root().HudTotal()->btn_Option->gameObject()));
+        ASSERT_TRUE(game.Tap(game.Root().UISystem().GetUI<HUDTotal>()->btn_Option->gameObject()));
         ASSERT_TRUE(game.StepUntil([&game] { return game.Root().UISystem().isOpenUI<PopupOption>(); }));
         game.StepSeconds(1);
         PopupOption* popup = game.Root().UISystem().GetUI<PopupOption>();
@@ -102,7 +102,7 @@ TEST(PlatformOptionsTest, KoreanChosenInTheOptionsRedrawsTheOpenHudAndStaysAfter
 TEST(PlatformOptionsTest, TheLanguageListNamesEveryLanguageInTheLanguageJustChosen) {
     gametest::GameHarness game;
     ASSERT_TRUE(PlayWorld(game));
-    ASSERT_TRUE(game.Tap(game.Root().HudTotal()->btn_Option->gameObject()));
+    ASSERT_TRUE(game.Tap(game.Root().UISystem().GetUI<HUDTotal>()->btn_Option->gameObject()));
     ASSERT_TRUE(game.StepUntil([&game] { return game.Root().UISystem().isOpenUI<PopupOption>(); }));
     game.StepSeconds(1);
     PopupOption* popup = game.Root().UISystem().GetUI<PopupOption>();

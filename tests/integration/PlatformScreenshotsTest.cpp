@@ -48,7 +48,7 @@ TEST(PlatformScreenshots, TheCrossPromotionTabsOptionsReviewAndTheStoresReviewDi
     ASSERT_TRUE(game.StepUntil([&game] {
         const ::Loading* loading = game.Root().Loading();
         return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-               !loading->gameObject()->activeSelf() && game.Root().HudTotal() != nullptr;
+               !loading->gameObject()->activeSelf() && game.Root().UISystem().GetUI<HUDTotal>() != nullptr;
     }));
     game.Root().UISystem().ClosePopupAll();
     game.StepSeconds(1.0);
@@ -60,7 +60,7 @@ TEST(PlatformScreenshots, TheCrossPromotionTabsOptionsReviewAndTheStoresReviewDi
         EXPECT_GT(std::filesystem::file_size(file, ec), 0u) << name;
     };
     UISystem& ui = game.Root().UISystem();
-    game.Root().HudTotal()->OnClick_CrossPromotion();
+    game.Root().UISystem().GetUI<HUDTotal>()->OnClick_CrossPromotion();
     ASSERT_TRUE(game.StepUntil([&ui] { return ui.isOpenUI<PageCrossPromotion>(); }));
     shot("crosspromotion_tycoon.png");
     PageCrossPromotion* page = ui.GetUI<PageCrossPromotion>();
@@ -98,7 +98,7 @@ TEST(PlatformScreenshots, TheCloudSaveScreenAndTheSignInDialog) {
     ASSERT_TRUE(game.StepUntil([&game] {
         const ::Loading* loading = game.Root().Loading();
         return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-               !loading->gameObject()->activeSelf() && game.Root().HudTotal() != nullptr;
+               !loading->gameObject()->activeSelf() && game.Root().UISystem().GetUI<HUDTotal>() != nullptr;
     }));
     // The desktop accounts with their real dialog, in place of the harness's scripted provider.
     auto& platform = game.Engine().Service<sdk::PlatformServices>();

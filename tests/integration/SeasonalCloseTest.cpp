@@ -55,7 +55,7 @@ protected:
     }
     SeasonalSystem& Seasons() { return game->Root().SeasonalSystem(); }
     PopupSeasonalClose* OpenFromTheHud() {
-        HUDTotal* hud = game->Root().HudTotal();
+        HUDTotal* hud = game->Root().UISystem().GetUI<HUDTotal>();
         if (hud == nullptr || !game->Tap(hud->btn_Seasonal->gameObject()) ||
             !game->StepUntil([this] { return Open<PopupSeasonalClose>() != nullptr; }, 120)) {
             return nullptr;
@@ -105,7 +105,7 @@ TEST_F(SeasonalCloseTest, TheSeasonEndPopupPaysOnceWhicheverWayItCloses) {
     game->Root().UISystem().ClosePopupAll();
     game->StepSeconds(0.5);
     EXPECT_NE(Seasons().GetEntryState(), State::REWARD);
-    ASSERT_TRUE(game->Tap(game->Root().HudTotal()->btn_Seasonal->gameObject()));
+    ASSERT_TRUE(game->Tap(game->Root().UISystem().GetUI<HUDTotal>()->btn_Seasonal->gameObject()));
     game->StepSeconds(1.0);
     EXPECT_EQ(Open<PopupSeasonalClose>(), nullptr) << "the received season opens the entry, not the close";
     EXPECT_EQ(game->Data().Cash.Value(), before + gems) << "paid once";

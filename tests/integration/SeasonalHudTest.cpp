@@ -113,7 +113,7 @@ protected:
     VsAdxProp& Adx() { return game->Root().PluginSystem().ADProp; }
     // Through the seasonal button and Enter, until the stage and its HUD are up and the greetings closed.
     HudSeasonal* Enter() {
-        HUDTotal* hud = game->Root().HudTotal();
+        HUDTotal* hud = game->Root().UISystem().GetUI<HUDTotal>();
         if (hud == nullptr || hud->btn_Seasonal.Get() == nullptr || !game->Tap(hud->btn_Seasonal->gameObject())) {
             return nullptr;
         }

@@ -61,7 +61,7 @@ protected:
         game = std::make_unique<gametest::GameHarness>(options);
         ASSERT_TRUE(game->Boot());
         ASSERT_TRUE(game->StepUntil([this] { return ProjectUtility::GetIngameStage() != nullptr && CoverDown(); }));
-        HUDTotal* hud = game->Root().HudTotal();
+        HUDTotal* hud = game->Root().UISystem().GetUI<HUDTotal>();
         ASSERT_TRUE(hud != nullptr && hud->btn_Seasonal.Get() != nullptr);
         ASSERT_TRUE(game->Tap(hud->btn_Seasonal->gameObject()));
         ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalEntry>() != nullptr; }, 120));

@@ -51,7 +51,7 @@ protected:
         game = std::make_unique<gametest::GameHarness>(options);
         ASSERT_TRUE(game->Boot());
         ASSERT_TRUE(game->StepUntil([this] { return ProjectUtility::GetIngameStage() != nullptr && CoverDown(); }));
-        HUDTotal* world = game->Root().HudTotal();
+        HUDTotal* world = game->Root().UISystem().GetUI<HUDTotal>();
         ASSERT_TRUE(world != nullptr && game->Tap(world->btn_Seasonal->gameObject()));
         PopupSeasonalEntry* entry = WaitOpen<PopupSeasonalEntry>();
         ASSERT_TRUE(entry != nullptr && game->Tap(entry->btn_Entry->gameObject()));

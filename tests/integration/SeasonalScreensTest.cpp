@@ -101,7 +101,7 @@ protected:
     }
     SeasonalSystem& Seasons() { return game->Root().SeasonalSystem(); }
     HudSeasonal* Enter() {
-        HUDTotal* hud = game->Root().HudTotal();
+        HUDTotal* hud = game->Root().UISystem().GetUI<HUDTotal>();
         if (hud == nullptr || hud->btn_Seasonal.Get() == nullptr || !game->Tap(hud->btn_Seasonal->gameObject())) {
             return nullptr;
         }

@@ -63,7 +63,7 @@ TEST(SeasonalStageScreenshots, TheStageWithItsTouchPanelsBubblesAndTheAutomation
     UISystem& ui = game.Root().UISystem();
     ui.ClosePopupAll();
     gametest::UseShotLanguage(game);
-    ASSERT_TRUE(game.Tap(game.Root().HudTotal()->btn_Seasonal->gameObject()));
+    ASSERT_TRUE(game.Tap(game.Root().UISystem().GetUI<HUDTotal>()->btn_Seasonal->gameObject()));
     ASSERT_TRUE(game.StepUntil([&ui] {
         auto* entry = ui.GetUI<PopupSeasonalEntry>();
         return entry != nullptr && entry->IsOpen();

@@ -70,7 +70,7 @@ protected:
     SeasonalSystem& Seasons() { return game->Root().SeasonalSystem(); }
     // Through the seasonal button and Enter, until the stage and its HUD are up.
     InGameSeasonalStage* Enter() {
-        HUDTotal* hud = game->Root().HudTotal();
+        HUDTotal* hud = game->Root().UISystem().GetUI<HUDTotal>();
         if (hud == nullptr || hud->btn_Seasonal.Get() == nullptr || !game->Tap(hud->btn_Seasonal->gameObject()) ||
             !game->StepUntil([this] { return Open<PopupSeasonalEntry>() != nullptr; }, 120) ||
             !game->Tap(Open<PopupSeasonalEntry>()->btn_Entry->gameObject()) ||
@@ -92,7 +92,7 @@ protected:
 TEST_F(SeasonalStageTest, APlayerEntersOpensTheFirstStallAndItsCatDeliversToTheCollector) {
     ASSERT_EQ(Seasons().GetEntryState(), State::ENTER);
     ASSERT_FALSE(Seasons().HasCurSeason());
-    HUDTotal* hud = game->Root().HudTotal();
+    HUDTotal* hud = game->Root().UISystem().GetUI<HUDTotal>();
     ASSERT_NE(hud, nullptr);
     ASSERT_NE(hud->btn_Seasonal.Get(), nullptr);
     ASSERT_TRUE(game->Tap(hud->btn_Seasonal->gameObject()));
@@ -172,7 +172,7 @@ TEST(SeasonalOfflineStageTest, AKillWithTheOfflinePopupOpenKeepsTheIncome) {
             PopupSeasonalOffline* popup = game.Root().UISystem().GetUI<PopupSeasonalOffline>();
             return popup != nullptr && popup->IsOpen() ? popup : nullptr;
         };
-        HUDTotal* hud = game.Root().HudTotal();
+        HUDTotal* hud = game.Root().UISystem().GetUI<HUDTotal>();
         if (hud == nullptr || !game.Tap(hud->btn_Seasonal->gameObject()) || !game.StepUntil([&game] {
                 auto* entry = game.Root().UISystem().GetUI<PopupSeasonalEntry>();
                 return entry != nullptr && entry->IsOpen();

@@ -41,7 +41,7 @@ protected:
         ASSERT_TRUE(game.Boot());
         ASSERT_TRUE(game.StepUntil([this] {
             const ::Loading* loading = game.Root().Loading();
-            return ProjectUtility::GetIngameStage() != nullptr && game.Root().HudTotal() != nullptr &&
+            return ProjectUtility::GetIngameStage() != nullptr && game.Root().UISystem().GetUI<HUDTotal>() != nullptr &&
                    loading != nullptr && !loading->gameObject()->activeSelf();
         }));
         game.Root().UISystem().ClosePopupAll();
@@ -52,7 +52,7 @@ protected:
         game.Root().UISystem().ClosePopupAll();
         game.StepSeconds(0.5);
     }
-    HUDTotal& Hud() { return *game.Root().HudTotal(); }
+    HUDTotal& Hud() { return *game.Root().UISystem().GetUI<HUDTotal>(); }
     template <class T>
     T* Opened() {
         T* screen = game.Root().UISystem().GetUI<T>();

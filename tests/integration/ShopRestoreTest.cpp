@@ -38,7 +38,7 @@ protected:
         ASSERT_TRUE(game->StepUntil([this] {
             const ::Loading* loading = game->Root().Loading();
             return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-                   !loading->gameObject()->activeSelf() && game->Root().HudTotal() != nullptr;
+                   !loading->gameObject()->activeSelf() && game->Root().UISystem().GetUI<HUDTotal>() != nullptr;
         }));
         game->Root().UISystem().ClosePopupAll();
         game->StepSeconds(0.5);

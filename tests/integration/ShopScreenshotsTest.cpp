@@ -64,7 +64,7 @@ TEST(ShopScreenshots, TheShopPagePackagePopupPiggyBankSubscriptionsAdFreeAndBann
     game.Root().ContentsOpenSystem().SetContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_PIGGYBANK);
     game.Data().Piggybankdata.Value.SetValue(80);
     game.Root().UISystem().ClosePopupAll();
-    game.Root().HudTotal()->RefreshPackageGroup();
+    game.Root().UISystem().GetUI<HUDTotal>()->RefreshPackageGroup();
     game.StepSeconds(1.0);
     auto shot = [&](const std::string& name) {
         game.StepSeconds(1.0);

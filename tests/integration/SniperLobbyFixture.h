@@ -118,7 +118,8 @@ protected:
         ASSERT_TRUE(game->Boot());
         ASSERT_TRUE(game->StepUntil([this] {
             const ::Loading* loading = game->Root().Loading();
-            return loading != nullptr && !loading->gameObject()->activeSelf() && game->Root().HudTotal() != nullptr;
+            return loading != nullptr && !loading->gameObject()->activeSelf() &&
+                   game->Root().UISystem().GetUI<HUDTotal>() != nullptr;
         }));
         game->Root().UISystem().ClosePopupAll();
         game->Step(30);
@@ -130,7 +131,7 @@ protected:
     PageSniperMain* Lobby() { return Open<PageSniperMain>(*game); }
 
     void EnterLobby() {
-        HUDTotal* hud = game->Root().HudTotal();
+        HUDTotal* hud = game->Root().UISystem().GetUI<HUDTotal>();
         ASSERT_NE(hud, nullptr);
         ASSERT_TRUE(game->Tap(hud->btn_Sniper->gameObject()));
         ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSniperEnter>(*game) != nullptr; }));

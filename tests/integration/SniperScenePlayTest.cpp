@@ -78,7 +78,8 @@ protected:
         ASSERT_TRUE(game->Boot());
         ASSERT_TRUE(game->StepUntil([this] {
             const ::Loading* loading = game->Root().Loading();
-            return loading != nullptr && !loading->gameObject()->activeSelf() && game->Root().HudTotal() != nullptr;
+            return loading != nullptr && !loading->gameObject()->activeSelf() &&
+                   game->Root().UISystem().GetUI<HUDTotal>() != nullptr;
         }));
         game->Root().UISystem().ClosePopupAll();
         game->Step(30);

@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
+#include "game/framework/UISystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/ui_common/PanAndZoom.h"
@@ -126,7 +127,7 @@ bool BootToTheWorld(gametest::GameHarness& game, const WindowCase& window) {
     game.Engine().Service<eng::RenderService>().SetDefaultScreenSize({window.width, window.height});
     if (!game.Boot() || !game.StepUntil([&game] {
             const ::Loading* loading = game.Root().Loading();
-            return ProjectUtility::GetIngameStage() != nullptr && game.Root().HudTotal() != nullptr &&
+            return ProjectUtility::GetIngameStage() != nullptr && game.Root().UISystem().GetUI<HUDTotal>() != nullptr &&
                    loading != nullptr && !loading->gameObject()->activeSelf();
         })) {
         return false;
@@ -150,7 +151,7 @@ TEST_P(WorldPanelHudTest, NoShownPanelRunsUnderTheHudAndEveryFacilityPanelComesC
     PanAndZoom* controller = world->IngameCamera();
     ASSERT_NE(camera, nullptr);
     ASSERT_NE(controller, nullptr);
-    const HUDTotal& hud = *game.Root().HudTotal();
+    const HUDTotal& hud = *game.Root().UISystem().GetUI<HUDTotal>();
 
     // The facilities whose panels are up on the sample.
     std::map<const InGameFloatingUI*, std::string> facilityPanels;
@@ -271,7 +272,7 @@ TEST_P(WorldPanelHudTest, APanelFadesWhenAPartHangingOutOfItsRectRunsUnderTheHud
     ProjectUtility::GetIngameBase()->IngameCamera()->GetCameraMoveRange(minX, maxX, minY, maxY);
     bool placed = false;
     eng::Rect area;
-    for (const eng::Rect& candidate : HudAreas(*game.Root().HudTotal())) {
+    for (const eng::Rect& candidate : HudAreas(*game.Root().UISystem().GetUI<HUDTotal>())) {
         camera->transform()->SetPosition(start);
         game.Step(2);
         const eng::Rect from = ScreenRectOf(*camp, *camera);
@@ -286,7 +287,7 @@ TEST_P(WorldPanelHudTest, APanelFadesWhenAPartHangingOutOfItsRectRunsUnderTheHud
         camera->transform()->SetPosition(to);
         game.Step(2);
         const eng::Rect ownNow = ScreenRectOf(*camp, *camera);
-        const std::vector<eng::Rect> now = HudAreas(*game.Root().HudTotal());
+        const std::vector<eng::Rect> now = HudAreas(*game.Root().UISystem().GetUI<HUDTotal>());
         if (std::none_of(now.begin(), now.end(), [&ownNow](const eng::Rect& r) { return r.Overlaps(ownNow); }) &&
             candidate.Overlaps(DrawnRectOf(*camp, *camera))) {
             placed = true;
@@ -329,7 +330,7 @@ TEST_P(WorldPanelHudTest, APanelFollowsAHudButtonThatMovesOverItHidesAndShows) {
     ASSERT_NE(panel, nullptr) << at << ": no facility panel shows clear of the HUD";
     // The option button sits in the top bar, which lays nothing out: it stays where it is put. The HUD's canvas
     // is drawn over the screen, so its world units are pixels.
-    auto* button = dynamic_cast<eng::RectTransform*>(game.Root().HudTotal()->btn_Option->transform());
+    auto* button = dynamic_cast<eng::RectTransform*>(game.Root().UISystem().GetUI<HUDTotal>()->btn_Option->transform());
     ASSERT_NE(button, nullptr);
     const eng::Vector3 home = button->Position();
     const eng::Vector2 over = ScreenRectOf(*panel, *camera).Center();

@@ -11,7 +11,6 @@
 #include "game/root/HudSystem.h"
 #include "game/root/TimerSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/seasonal/screens/SeasonalBoxQueue.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/sniper/rules/SniperSystem.h"
@@ -259,11 +258,8 @@ void UserDataSystem::SetReward(RewardType rewardType, int rewardIdx, const eng::
             // Rolled, granted and saved here; the page only shows the contents.
             std::vector<SeasonalSystem::BoxRewardInfo> results =
                 r->SeasonalSystem().OpenBox(rewardIdx, ToCount(amount, "seasonal box"));
-            // Pages wait their turn, so a second box granted while one shows keeps its own results.
             if (!results.empty()) {
-                if (SeasonalBoxQueue* queue = SeasonalBoxQueue::Of(r)) {
-                    queue->Push(rewardIdx, std::move(results));
-                }
+                r->SeasonalSystem().OnBoxOpened.OnNext({.boxIdx = rewardIdx, .results = std::move(results)});
             }
         }
         return;

@@ -34,6 +34,7 @@
 #include "game/root/TimeSystem.h"
 #include "game/root/TimerSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/SeasonalBoxQueue.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/ClickEffect.h"
@@ -184,6 +185,8 @@ void GameRoot::Awake() {
 
 void GameRoot::Start() {
     if (createdByLoad_) {
+        // Boxes the rules open show their contents one page after another from the start.
+        SeasonalBoxQueue::Of(this);
         StartCoroutine(StartRoutine());
         return;
     }
@@ -202,14 +205,10 @@ void GameRoot::OnDestroy() {
     }
 }
 
-::HUDTotal* GameRoot::HudTotal() {
-    return UISystem().GetUI<::HUDTotal>();
-}
-
 // ---- helpers ----
 
 eng::Vector3 GameRoot::GetRewardEndPos(int rewardType, int rewardIdx, bool /*ispopup*/) {
-    ::HUDTotal* hud = HudTotal();
+    ::HUDTotal* hud = UISystem().GetUI<::HUDTotal>();
     if (rewardType != static_cast<int>(ConfigEnums::RewardType::Currency) || hud == nullptr) {
         return {};
     }

@@ -61,7 +61,6 @@ class SeasonalMissionSystem;
 class InAppPurchaseManager;
 class Loading;
 class MainThreadDispatcher;
-class HUDTotal;
 class SnapshotCamera;
 class ScreenRequests;
 
@@ -192,8 +191,6 @@ public:
     ::InAppPurchaseManager* InAppPurchaseManager() const { return inAppPurchaseManager_.Get(); }
     // The loading screen, once start-up has instantiated it.
     ::Loading* Loading() const { return loading_.Get(); }
-    // The main HUD while it is loaded, else null.
-    ::HUDTotal* HudTotal();
 
     // ---- template fields (set in the template "GameRoot") ----
     eng::Ref<eng::Transform> MainUITrans;

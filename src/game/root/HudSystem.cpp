@@ -1,6 +1,8 @@
 #include "game/root/HudSystem.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 
 #include <algorithm>
 
@@ -107,4 +109,33 @@ void HudSystem::RefreshAllHud() {
 std::size_t HudSystem::Count() const {
     return static_cast<std::size_t>(
         std::count_if(list_Hud.begin(), list_Hud.end(), [](const Entry& e) { return e.Get() != nullptr; }));
+}
+
+void HudSystem::SetMainHud(eng::GameObject* hud) {
+    mainHud_ = hud;
+}
+
+eng::GameObject* HudSystem::MainHud() const {
+    return mainHud_.Get();
+}
+
+void HudSystem::SetPiggyButton(eng::Transform* button, eng::Vector3 lastSeen) {
+    piggyButton_ = button;
+    piggyLastSeen_ = lastSeen;
+}
+
+eng::Transform* HudSystem::PiggyButton() const {
+    return piggyButton_.Get();
+}
+
+std::optional<float> HudSystem::MergePackageBottom() const {
+    return mergePackageBottom_ ? mergePackageBottom_() : std::nullopt;
+}
+
+std::optional<eng::Vector3> HudSystem::SeasonalTabPosition(SeasonalTab tab) const {
+    return seasonalTabPosition_ ? seasonalTabPosition_(tab) : std::nullopt;
+}
+
+bool HudSystem::OpenSeasonalGemShop() const {
+    return seasonalGemShop_ && seasonalGemShop_();
 }

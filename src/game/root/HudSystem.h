@@ -2,17 +2,37 @@
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Unit.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/root/GameSystem.h"
 #include "game/root/IHud.h"
 
 #include <concepts>
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <vector>
+
+namespace eng {
+class GameObject;
+class Transform;
+} // namespace eng
+
+// How the main HUD's bars are asked to show or hide.
+struct MainHudShow {
+    bool isShow = true;
+    bool isAni = false;
+    bool onlyAni = false;
+};
 
 // The registry of the HUD currency counters on screen, in registration order (a counter may be registered
 // twice). Every counter registers itself when it is created and unregisters when it is destroyed; one that
 // is destroyed without unregistering is skipped, never called. Main thread only.
+//
+// It is also how rules reach the HUDs without knowing them: the requests below are answered by the HUD
+// that is loaded (shown or hidden; it listens for its whole life), and nothing happens without one; the
+// HUDs report the few places rules aim at.
 class HudSystem : public GameSystem {
 public:
     using CurrencyID = ConfigEnums::CurrencyID;
@@ -43,6 +63,42 @@ public:
     // Live registrations (destroyed counters not counted).
     std::size_t Count() const;
 
+    // ---- requests to the idle world's main HUD
+    eng::Subject<MainHudShow> ShowMainHud;
+    // The first-visit pointer on a content's HUD button (the sniper's and the seasonal one).
+    eng::Subject<ConfigEnums::E_CONTENTS_OPEN> CheckContentTutorial;
+    // The chapter strip shows its missions / points its guide at the tutorial's mission again.
+    eng::Subject<eng::Unit> ShowChapterMissions;
+    eng::Subject<eng::Unit> RefreshChapterGuide;
+    // The package offers changed: the main HUD's group redraws, and the merge board's too unless mainOnly.
+    struct PackageChange {
+        bool mainOnly = false;
+    };
+    eng::Subject<PackageChange> PackageGroupsChanged;
+
+    // ---- what the HUDs report
+    // The main HUD registers itself when it is made; null once it is gone.
+    void SetMainHud(eng::GameObject* hud);
+    eng::GameObject* MainHud() const;
+    // The main HUD's piggy-bank button and where it was last seen while shown.
+    void SetPiggyButton(eng::Transform* button, eng::Vector3 lastSeen);
+    eng::Transform* PiggyButton() const;
+    eng::Vector3 PiggyLastSeen() const { return piggyLastSeen_; }
+    // Where the merge board's package buttons end (world y), asked from its HUD; none while none show.
+    void SetMergePackageBottom(std::function<std::optional<float>()> bottom) {
+        mergePackageBottom_ = std::move(bottom);
+    }
+    std::optional<float> MergePackageBottom() const;
+    // The seasonal HUD's tabs that cards fly to, asked from it; none without one.
+    enum class SeasonalTab { Manager, Modify };
+    void SetSeasonalTabPosition(std::function<std::optional<eng::Vector3>(SeasonalTab)> where) {
+        seasonalTabPosition_ = std::move(where);
+    }
+    std::optional<eng::Vector3> SeasonalTabPosition(SeasonalTab tab) const;
+    // Opens the gem shelf on the seasonal HUD's shop tab; false when no seasonal HUD is open to do it.
+    void SetSeasonalGemShop(std::function<bool()> open) { seasonalGemShop_ = std::move(open); }
+    bool OpenSeasonalGemShop() const;
+
 private:
     struct Entry {
         eng::Ref<eng::Object> life;
@@ -56,4 +112,11 @@ private:
     std::vector<Entry> Targets(bool goodsOnly, CurrencyID currencyID, bool anyCurrency);
 
     std::vector<Entry> list_Hud;
+
+    eng::Ref<eng::GameObject> mainHud_;
+    eng::Ref<eng::Transform> piggyButton_;
+    eng::Vector3 piggyLastSeen_;
+    std::function<std::optional<float>()> mergePackageBottom_;
+    std::function<std::optional<eng::Vector3>(SeasonalTab)> seasonalTabPosition_;
+    std::function<bool()> seasonalGemShop_;
 };

@@ -1,3 +1,4 @@
+#include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 
 #include "game/framework/AtlasManager.h"
@@ -10,9 +11,6 @@
 #include "game/root/ProjectUtilityLookups.h"
 #include "game/root/ScreenRequests.h"
 #include "game/root/StorePrice.h"
-#include "game/seasonal/screens/HudSeasonal.h"
-#include "game/seasonal/screens/HudSeasonalBottom.h"
-#include "game/seasonal/screens/PageSeasonalTap.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/shop/rules/InAppPurchaseManager.h"
 #include "game/shop/screens/PageShop.h"
@@ -307,11 +305,7 @@ ProjectUtility::CostGoToShopResult ProjectUtility::CostGoToShop(CurrencyID curre
     }
     if (currencyID == CurrencyID::Cash && root->InGameSystem().GetInGame<InGameSeasonal>() != nullptr) {
         // The seasonal stage sells gems on its own HUD's shop tab and never sends the player to the main shop.
-        HudSeasonal* hud = root->UISystem().GetUI<HudSeasonal>();
-        if (HudSeasonalBottom* bar = hud != nullptr && hud->IsOpen() ? hud->GetHudSeasonalBottom() : nullptr) {
-            bar->MoveTap(HudSeasonalBottom::E_SEASONAL_TAP::SHOP, [](PageSeasonalTap* page) {
-                page->SetShopFocus(static_cast<int>(PageShop::E_SHOP_FOCUS::GEM));
-            });
+        if (root->HudSystem().OpenSeasonalGemShop()) {
             result.route = ShopRoute::SeasonalShopTab;
         }
         return result;

@@ -7,6 +7,7 @@
 #include "game/ads/screens/PopupAdSupply.h"
 #include "game/data/FacilityData.h"
 #include "game/data/MissionData.h"
+#include "game/framework/UISystem.h"
 #include "game/samples/WorldSampleSave.h"
 #include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/Facility_Base.h"
@@ -41,7 +42,7 @@ public:
         }
         options.dataFolder = folder.Path();
         ads = std::make_unique<AdsGame>(options);
-        return ads->Boot() && ads->game.Root().HudTotal() != nullptr && DismissPopups();
+        return ads->Boot() && ads->game.Root().UISystem().GetUI<HUDTotal>() != nullptr && DismissPopups();
     }
     // The contents the chapter opened greet the player first; the back key takes each away.
     bool DismissPopups() {
@@ -54,7 +55,7 @@ public:
 
     gametest::GameHarness& Game() { return ads->game; }
     AdsSystem& Rules() { return Game().Root().AdsSystem(); }
-    HUD_Btn_AdSupply& Offer() { return *Game().Root().HudTotal()->Hud_Btn_AdSupply(); }
+    HUD_Btn_AdSupply& Offer() { return *Game().Root().UISystem().GetUI<HUDTotal>()->Hud_Btn_AdSupply(); }
     PopupAdSupply* Popup() {
         PopupAdSupply* popup = Game().Root().UISystem().GetUI<PopupAdSupply>();
         return popup != nullptr && popup->IsOpen() && !popup->IsHiding() ? popup : nullptr;

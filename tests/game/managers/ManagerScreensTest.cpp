@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
 #include "game/framework/Config.h"
+#include "game/framework/UISystem.h"
 #include "game/managers/screens/Item_Manager.h"
 #include "game/managers/screens/Item_ManagerList.h"
 #include "game/managers/screens/Item_Skill.h"
@@ -329,7 +330,7 @@ TEST_F(ManagerScreensTest, TheMatchingListHoldsOnlyTheOtherOwnedManagers) {
 // the camera and sounds; clearing shows the toast and plays no sound.
 TEST_F(ManagerScreensTest, AnAssignmentsToastCameraAndSound) {
     Own(1, 1);
-    HUDTotal* hud = game.Root().HudTotal();
+    HUDTotal* hud = game.Root().UISystem().GetUI<HUDTotal>();
     ASSERT_NE(hud, nullptr);
     Managers().EquipManager(3, 1);
     ASSERT_TRUE(game.StepUntil([this] { return Opened<PopupToastmessageCapo>() != nullptr; }, 120));

@@ -6,6 +6,7 @@
 #include "game/data/PiggyBankData.h"
 #include "game/data/ShopData.h"
 #include "game/framework/TableRowsShop.h"
+#include "game/framework/UISystem.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/HudPiggyBank.h"
@@ -205,7 +206,7 @@ protected:
     }
     PiggyBankData& Bank() { return Data().Piggybankdata; }
     HudPiggyBank* Hud() {
-        HUDTotal* hud = game.Root().HudTotal();
+        HUDTotal* hud = game.Root().UISystem().GetUI<HUDTotal>();
         return hud != nullptr ? hud->hud_PiggyBank.Get() : nullptr;
     }
 };

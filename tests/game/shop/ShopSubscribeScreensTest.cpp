@@ -3,6 +3,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/ShopData.h"
 #include "game/framework/TableRowsShop.h"
+#include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/ShopSystem.h"
@@ -193,7 +194,7 @@ TEST_F(ShopSubscribeScreensTest, TheOldTicketCardOnlyPaysItsDailyReward) {
 
 // Tapping the HUD's battle subscription button opens the subscription popup with that card first.
 TEST_F(ShopSubscribeScreensTest, TheHudButtonOpensTheSubscriptionPopup) {
-    HUDTotal* hud = game.Root().HudTotal();
+    HUDTotal* hud = game.Root().UISystem().GetUI<HUDTotal>();
     ASSERT_NE(hud, nullptr);
     Hud_ItemPacakge* button = nullptr;
     for (Hud_ItemPacakge* b : hud->GetComponentsInChildren<Hud_ItemPacakge>(true)) {

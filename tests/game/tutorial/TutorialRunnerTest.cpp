@@ -144,7 +144,7 @@ TEST_F(TutorialRunnerTest, ScreenWaitsThatCouldNeverEndDoNotHoldTheScenario) {
 // takes his taps while it shows, and hands the scenario back when he closes it.
 TEST_F(TutorialRunnerTest, SettingsOpenedOverAScenarioCoversItUntilItCloses) {
     UISystem& ui = game->Root().UISystem();
-    HUDTotal* hud = game->Root().HudTotal();
+    HUDTotal* hud = game->Root().UISystem().GetUI<HUDTotal>();
     ASSERT_NE(hud, nullptr);
     ASSERT_TRUE(game->Tap(hud->btn_Option->gameObject()));
     ASSERT_TRUE(game->StepUntil([&ui] { return ui.isOpenUI<PopupOption>(); }, 120));

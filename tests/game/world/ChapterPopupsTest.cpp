@@ -210,9 +210,9 @@ TEST_F(ChapterPopupsTest, TheSniperAnnouncementWaitsForTheOpenPopupAndFliesItsIc
 
 TEST_F(ChapterPopupsTest, TheFlightsLockGoesWithTheHud) {
     ContentsOpenSystem& contents = game.Root().ContentsOpenSystem();
-    HUDTotal* hud = game.Root().HudTotal();
+    HUDTotal* hud = game.Root().UISystem().GetUI<HUDTotal>();
     ASSERT_NE(hud, nullptr);
-    contents.LockScreenForFlight(hud);
+    contents.LockScreenForFlight(hud->gameObject());
     EXPECT_TRUE(UI().LockScreen->activeSelf());
     hud->gameObject()->SetActive(false);
     game.Step(2);

@@ -13,6 +13,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsWorld.h"
 #include "game/framework/Tables.h"
+#include "game/framework/UISystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/tutorial/rules/TutorialSystem.h"
@@ -58,14 +59,14 @@ protected:
         ASSERT_TRUE(game->StepUntil([this] {
             const ::Loading* loading = game->Root().Loading();
             return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-                   !loading->gameObject()->activeSelf() && game->Root().HudTotal() != nullptr;
+                   !loading->gameObject()->activeSelf() && game->Root().UISystem().GetUI<HUDTotal>() != nullptr;
         }));
         auto piggyBank = std::make_unique<gametest::RecordingPiggyBank>();
         piggy = piggyBank.get();
         game->Root().ReplaceSystem<PiggyBankSystem>(std::move(piggyBank));
         game->StepSeconds(0.5);
     }
-    HudChapterMission& Strip() { return *game->Root().HudTotal()->hud_ChapterMission; }
+    HudChapterMission& Strip() { return *game->Root().UISystem().GetUI<HUDTotal>()->hud_ChapterMission; }
     MissionData& Missions() { return game->Data().CurMode->StageData.Missiondata; }
     // At a chapter with its first cleared missions.
     void AtChapter(int chapter, int cleared) {
@@ -205,7 +206,7 @@ TEST_F(ChapterStripTest, AMissionThatCostsNothingIsCompleteWithAFullBar) {
 TEST_F(ChapterStripTest, TheFirstTimeGuidePointsAtTheFirstRowUntilARowIsTouched) {
     game->Root().TutorialSystem().TutoClear(1);
     Strip().RefreshChapterMissionGuide();
-    const eng::GameObject* hand = game->Root().HudTotal()->obj_TutorialGuide.Get();
+    const eng::GameObject* hand = game->Root().UISystem().GetUI<HUDTotal>()->obj_TutorialGuide.Get();
     ASSERT_TRUE(hand->activeSelf());
     EXPECT_EQ(hand->transform()->Position().x, Strip().list_MissionItems[0]->transform()->Position().x);
     // The first press, even short of the cost, ends the guide for good and shows where guns are made.
@@ -222,7 +223,7 @@ TEST_F(ChapterStripTest, TheFirstTimeGuidePointsAtTheFirstRowUntilARowIsTouched)
 TEST_F(ChapterStripTest, TheGuideKeepsToTheFirstRowWhereverItGoes) {
     game->Root().TutorialSystem().TutoClear(1);
     Strip().RefreshChapterMissionGuide();
-    const eng::GameObject* hand = game->Root().HudTotal()->obj_TutorialGuide.Get();
+    const eng::GameObject* hand = game->Root().UISystem().GetUI<HUDTotal>()->obj_TutorialGuide.Get();
     ASSERT_TRUE(hand->activeInHierarchy());
     const eng::Transform& row = *Strip().list_MissionItems[0]->transform();
     auto* list = dynamic_cast<eng::RectTransform*>(Strip().obj_MissionList->transform());
@@ -294,7 +295,7 @@ TEST_F(ChapterStripTest, APointerShownWhileAFingerIsDownOutlivesItAndGoesAtTheNe
     EXPECT_TRUE(pointer.gameObject()->activeSelf()) << "the finger that was down lifted";
     EXPECT_TRUE(pointer.isHideArmed);
     // The next press, on the HUD, takes it away.
-    ASSERT_TRUE(game->Tap(game->Root().HudTotal()->btn_Chapter->gameObject()));
+    ASSERT_TRUE(game->Tap(game->Root().UISystem().GetUI<HUDTotal>()->btn_Chapter->gameObject()));
     EXPECT_FALSE(pointer.gameObject()->activeSelf());
     EXPECT_FALSE(pointer.isTouchHide);
 
@@ -312,7 +313,7 @@ TEST_F(ChapterStripTest, APointerShownWhileAFingerIsDownOutlivesItAndGoesAtTheNe
     stage.ShowGuideClickUI(true, {0.f, 0.f, 0.f}, 1.f);
     Ingame_GuideClick& first = *stage.GuideClickUI();
     game->Step(2);
-    ASSERT_TRUE(game->Tap(game->Root().HudTotal()->btn_Chapter->gameObject()));
+    ASSERT_TRUE(game->Tap(game->Root().UISystem().GetUI<HUDTotal>()->btn_Chapter->gameObject()));
     EXPECT_TRUE(first.gameObject()->activeSelf());
 }
 

@@ -15,8 +15,10 @@
 #include "game/data/MissionData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
+#include "game/root/HudSystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
+#include "game/shop/rules/PiggyBankSystem.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
@@ -62,13 +64,13 @@ protected:
         ASSERT_TRUE(game->StepUntil([this] {
             const ::Loading* loading = game->Root().Loading();
             return ProjectUtility::GetIngameStage() != nullptr && loading != nullptr &&
-                   !loading->gameObject()->activeSelf() && game->Root().HudTotal() != nullptr;
+                   !loading->gameObject()->activeSelf() && game->Root().UISystem().GetUI<HUDTotal>() != nullptr;
         }));
         auto recording = std::make_unique<gametest::RecordingTutorialSystem>();
         tutorials = recording.get();
         game->Root().ReplaceSystem<TutorialSystem>(std::move(recording));
     }
-    HUDTotal& Hud() { return *game->Root().HudTotal(); }
+    HUDTotal& Hud() { return *game->Root().UISystem().GetUI<HUDTotal>(); }
     ContentsOpenSystem& Contents() { return game->Root().ContentsOpenSystem(); }
     void AtChapter(int chapter) {
         game->Data().CurMode->StageData.Missiondata.Chaptermissions.clear();
@@ -346,6 +348,38 @@ TEST_F(HUDTotalTest, ShowHudSlidesTheBarsAndKeepsThePageActive) {
     EXPECT_FLOAT_EQ(y(Hud().parent_Bottom), 10.f);
     Hud().ShowHud(false, false, false);
     EXPECT_FALSE(Hud().gameObject()->activeSelf());
+}
+
+// The rules reach the HUD only through what it listens to: a closed, hidden HUD still answers (as the battle
+// and manager scenes hide and show it), and a destroyed one leaves nothing listening behind.
+TEST_F(HUDTotalTest, TheRulesReachTheHudWhileItIsClosedAndNothingOnceItIsGone) {
+    HudSystem& huds = game->Root().HudSystem();
+    ASSERT_EQ(huds.MainHud(), Hud().gameObject());
+    ASSERT_NE(huds.PiggyButton(), nullptr);
+    game->Root().UISystem().CloseUI<HUDTotal>();
+    game->Step(2);
+    ASSERT_FALSE(Hud().gameObject()->activeSelf());
+    huds.ShowMainHud.OnNext({.isShow = true, .isAni = false, .onlyAni = false});
+    EXPECT_TRUE(Hud().gameObject()->activeSelf());
+    huds.ShowMainHud.OnNext({.isShow = false, .isAni = false, .onlyAni = false});
+    EXPECT_FALSE(Hud().gameObject()->activeSelf());
+    EXPECT_FALSE(game->Root().PiggyBankSystem().IsPiggyHudVisible()) << "a hidden button is not seen";
+
+    eng::Object::DestroyImmediate(Hud().gameObject());
+    EXPECT_EQ(game->Root().UISystem().GetUI<HUDTotal>(), nullptr);
+    EXPECT_EQ(huds.MainHud(), nullptr);
+    EXPECT_EQ(huds.PiggyButton(), nullptr);
+    EXPECT_FALSE(huds.ShowMainHud.HasObservers());
+    EXPECT_FALSE(huds.PackageGroupsChanged.HasObservers());
+    EXPECT_FALSE(game->Root().TaskMissionSystem().TaskMissionChanged.HasObservers());
+    EXPECT_FALSE(game->Root().MissionSystem().MissionsCleared.HasObservers());
+    EXPECT_FALSE(game->Root().AdsSystem().BuffStarted.HasObservers());
+    // Nobody answers, and asking is harmless.
+    huds.ShowMainHud.OnNext({.isShow = true, .isAni = true, .onlyAni = false});
+    game->Root().TaskMissionSystem().RedrawTaskMissionUI(false);
+    game->Root().AdsSystem().StartBuffAds(AdsSystem::E_ADSBUFF_TYPE::WORKMAN);
+    EXPECT_FALSE(game->Root().PiggyBankSystem().IsPiggyHudVisible());
+    game->Step(2);
 }
 
 } // namespace

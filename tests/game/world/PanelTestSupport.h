@@ -7,6 +7,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
+#include "game/world/screens/HUDTotal.h"
 #include "support/game/WorldUiFakes.h"
 
 #include <memory>
@@ -36,7 +37,7 @@ public:
             return false;
         }
         Frames(5);
-        return WorldStage().FacilityUpgradeUI() != nullptr && root->HudTotal() != nullptr;
+        return WorldStage().FacilityUpgradeUI() != nullptr && root->UISystem().GetUI<HUDTotal>() != nullptr;
     }
     // Seconds from now, as the build records keep them.
     static eng::DateTime In(double seconds) { return TimeSystem::GetCurTime().AddSeconds(seconds); }

@@ -45,7 +45,7 @@ InGameSniper* SniperMode(GameHarness& game) {
 }
 
 bool EnterSniperLobby(GameHarness& game) {
-    HUDTotal* hud = game.Root().HudTotal();
+    HUDTotal* hud = game.Root().UISystem().GetUI<HUDTotal>();
     if (hud == nullptr || hud->btn_Sniper.Get() == nullptr || !game.Tap(hud->btn_Sniper->gameObject())) {
         ADD_FAILURE() << "the HUD's sniper button took no tap";
         return false;

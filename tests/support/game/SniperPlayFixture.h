@@ -16,6 +16,7 @@
 #include "game/sniper/stage/InGameSniperEnemy.h"
 #include "game/sniper/stage/InGameSniperStage.h"
 #include "game/world/rules/InGameSystem.h"
+#include "game/world/screens/HUDTotal.h"
 #include "support/game/GameHarness.h"
 #include "support/game/SniperPlay.h"
 #include "support/game/WorldSample.h"
@@ -51,7 +52,8 @@ protected:
         ASSERT_TRUE(game->Boot());
         ASSERT_TRUE(game->StepUntil([this] {
             const ::Loading* loading = game->Root().Loading();
-            return loading != nullptr && !loading->gameObject()->activeSelf() && game->Root().HudTotal() != nullptr;
+            return loading != nullptr && !loading->gameObject()->activeSelf() &&
+                   game->Root().UISystem().GetUI<HUDTotal>() != nullptr;
         }));
         game->Root().UISystem().ClosePopupAll();
         game->Step(30);

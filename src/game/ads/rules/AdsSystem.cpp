@@ -10,7 +10,6 @@
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/world/rules/InGameSystem.h"
-#include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/InGameBase.h"
 
 #include <cmath>
@@ -151,9 +150,7 @@ void AdsSystem::StartBuffAds(E_ADSBUFF_TYPE buffType) {
             world->StartAdsBeliever();
         }
     }
-    if (HUDTotal* hud = root != nullptr ? root->HudTotal() : nullptr) {
-        hud->RedrawBtnAds();
-    }
+    BuffStarted.OnNext(buffType);
 }
 
 void AdsSystem::ApplyEffect(E_ADSBUFF_TYPE buffType, bool running) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/root/GameSystem.h"
 
@@ -32,6 +33,8 @@ public:
     int GetBuffTotalMaxTime(E_ADSBUFF_TYPE buffType);
     // One activation: starts the buff or extends it.
     void StartBuffAds(E_ADSBUFF_TYPE buffType);
+    // A buff was started or lengthened (its buttons redraw).
+    eng::Subject<E_ADSBUFF_TYPE> BuffStarted;
 
     void StartAdsupplyCoolTime();
     bool IsShowAdsupplyCoolTime() const { return AdsupplyCoolTime > 0; }

@@ -8,6 +8,7 @@
 #include "game/ads/rules/VsAdxProp.h"
 #include "game/ads/screens/HUD_Btn_AdSupply.h"
 #include "game/data/UserDataSystem.h"
+#include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
 #include "game/platform/rules/PluginSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
@@ -140,7 +141,7 @@ void PopupAdSupply::OnClick_Ads() {
         if (!ok || r == nullptr) {
             return;
         }
-        if (HUDTotal* hud = r->HudTotal()) {
+        if (HUDTotal* hud = r->UISystem().GetUI<HUDTotal>()) {
             if (HUD_Btn_AdSupply* button = hud->Hud_Btn_AdSupply()) {
                 button->OnAdSupplyAdWatched();
             }

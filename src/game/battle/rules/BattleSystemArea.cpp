@@ -12,12 +12,12 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/rules/OfflineSystem.h"
-#include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/Facility_Dungeon.h"
 #include "game/world/stage/InGameBaseStage.h"
 
@@ -58,9 +58,7 @@ void BattleSystem::SetBattleScene(bool isBattle) {
         if (sound != nullptr && !sound->IsBGMPlaying("combat_bgm")) {
             sound->PlayBGM("combat_bgm", false);
         }
-        if (HUDTotal* hud = root->HudTotal()) {
-            hud->ShowHud(false, false, false);
-        }
+        root->HudSystem().ShowMainHud.OnNext({.isShow = false, .isAni = false, .onlyAni = false});
         return;
     }
     PlaceCamera(*root, Pos_BattleEntry.x, Pos_BattleEntry.y, BattleOutCameraSize);
@@ -70,9 +68,7 @@ void BattleSystem::SetBattleScene(bool isBattle) {
     if (dungeon != nullptr) {
         dungeon->ShowDoor(false, false);
     }
-    if (HUDTotal* hud = root->HudTotal()) {
-        hud->ShowHud(true, true, false);
-    }
+    root->HudSystem().ShowMainHud.OnNext({.isShow = true, .isAni = true, .onlyAni = false});
 }
 
 std::vector<int> BattleSystem::GetTrialManagerDeck() const {

@@ -250,7 +250,7 @@ void PopupBattleEntry::StartEntryZoom() {
     }
     const BattleSystem& battles = root->BattleSystem();
     root->UISystem().SetLockScreen(true);
-    if (HUDTotal* hud = root->HudTotal()) {
+    if (HUDTotal* hud = root->UISystem().GetUI<HUDTotal>()) {
         hud->ShowHud(false, true, false);
     }
     if (PanAndZoom* control = CameraControl(*root)) {

@@ -9,11 +9,11 @@
 #include "game/framework/UISystem.h"
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
-#include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/Facility_Base.h"
 #include "game/world/stage/Facility_BaseLink.h"
 #include "game/world/stage/InGameBaseStage.h"
@@ -141,15 +141,12 @@ void ManagerSystem::EquipManager(int facilityIdx, int managerIdx) {
     }
     const ConfigEnums::CurrencyID currency = ProjectUtility::GetFacilityCurrencyID(facilityIdx);
     auto onClose = [] {
-        GameRoot* r = GameRoot::Instance();
-        if (HUDTotal* hud = r != nullptr ? r->HudTotal() : nullptr) {
-            hud->ShowHud(true, true, true);
+        if (GameRoot* r = GameRoot::Instance()) {
+            r->HudSystem().ShowMainHud.OnNext({.isShow = true, .isAni = true, .onlyAni = true});
         }
     };
     root->ScreenRequests().Raise(CurrencyToastRequest{currency, before, after, false, std::move(onClose)});
-    if (HUDTotal* hud = root->HudTotal()) {
-        hud->ShowHud(false, true, false);
-    }
+    root->HudSystem().ShowMainHud.OnNext({.isShow = false, .isAni = true, .onlyAni = false});
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/root/GameSystem.h"
 
@@ -23,6 +24,20 @@ struct Merge_QuestData;
 struct Merge_Item_ShopData;
 struct Spawner_InfoData;
 struct Spawner_ShopData;
+
+// What the merge board's HUD redraws or plays after a change of the board's state; it acts while it is open.
+struct MergeHudEvent {
+    enum class Kind {
+        BestiaryBadge,   // the bestiary's red dot
+        LevelUp,         // every tutorial guide again
+        Rewards,         // the reward and item-reward boxes
+        Mission,         // the mission panel
+        MissionComplete, // the mission-complete effect, and the guide effect off
+        MissionReward,   // the reward flight of `reward` eyes
+    };
+    Kind kind = Kind::Mission;
+    int64_t reward = 0;
+};
 
 // The rules of the merge board: tiles, level and reward boxes, spawners, missions and quests, inventory, item
 // shop, bubbles, bestiary, manager keys and the switch into the mode. It keeps no board of its own: every
@@ -287,6 +302,7 @@ public:
     int MERGE_INVENTORY_SLOT_OPEN_COUNT = 3;
     int IDX_mergeInventoryItem = 1000001;
     eng::ReactiveProperty<bool> IsMergeMode{false};
+    eng::Subject<MergeHudEvent> HudChanged;
     eng::ReactiveProperty<int> AdsChargeRemainTime{0};
     eng::ReactiveProperty<int> BubbleAdsRemainTime{0};
     int MergeAdsCount = 0;

@@ -4,8 +4,6 @@
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
-#include "game/merge/screens/HUDMergeBottom.h"
-#include "game/merge/screens/HudMerge.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/shop/rules/ShopSystem.h"
 
@@ -395,15 +393,7 @@ void MergeSystem::RefreshBestiaryReddot() {
 }
 
 void MergeSystem::RedrawBestiaryBadge() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    HudMerge* hud = root->UISystem().GetUI<HudMerge>();
-    HUDMergeBottom* bottom = hud != nullptr ? hud->HudMergeBottom() : nullptr;
-    if (hud != nullptr && hud->IsOpen() && bottom != nullptr) {
-        bottom->RedrawBestiaryReddot();
-    }
+    HudChanged.OnNext({.kind = MergeHudEvent::Kind::BestiaryBadge});
 }
 
 // ---- manager keys ----

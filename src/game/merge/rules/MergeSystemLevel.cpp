@@ -5,7 +5,6 @@
 #include "game/framework/UISystem.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
-#include "game/merge/screens/HudMerge.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
@@ -126,9 +125,7 @@ void MergeSystem::AddMergeLevel() {
     if (SoundPlayer* sound = SoundPlayer::Instance()) {
         sound->PlaySound("merge_level_up");
     }
-    if (HudMerge* hud = root->UISystem().GetUI<HudMerge>(); hud != nullptr && hud->IsOpen()) {
-        hud->RefreshAllMergeTutorialGuides();
-    }
+    HudChanged.OnNext({.kind = MergeHudEvent::Kind::LevelUp});
     UpdateQuestBadge();
 }
 
@@ -195,12 +192,7 @@ void MergeSystem::AddRewardItemIdx(int rewardIdx) {
 }
 
 void MergeSystem::RedrawRewardUI() {
-    GameRoot* root = GameRoot::Instance();
-    if (HudMerge* hud = root != nullptr ? root->UISystem().GetUI<HudMerge>() : nullptr;
-        hud != nullptr && hud->IsOpen()) {
-        hud->RedrawReward();
-        hud->RedrawItemReward();
-    }
+    HudChanged.OnNext({.kind = MergeHudEvent::Kind::Rewards});
 }
 
 void MergeSystem::OnClick_ItemRewards() {

@@ -6,7 +6,6 @@
 #include "game/framework/UISystem.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
-#include "game/merge/screens/HudMerge.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/ScreenRequests.h"
 #include "game/shop/rules/ShopSystem.h"
@@ -23,12 +22,6 @@ namespace {
 
 constexpr int kRandomNeed = -1;
 constexpr int64_t kMultiplyScreenMinimum = 100;
-
-HudMerge* OpenHud() {
-    GameRoot* root = GameRoot::Instance();
-    HudMerge* hud = root != nullptr ? root->UISystem().GetUI<HudMerge>() : nullptr;
-    return hud != nullptr && hud->IsOpen() ? hud : nullptr;
-}
 
 int At(const std::vector<int>& list, int order) {
     const std::size_t i = static_cast<std::size_t>(order - 1);
@@ -222,9 +215,7 @@ int64_t MergeSystem::GetMissionRewardValue(int missionIdx, bool isPackage2x) con
 }
 
 void MergeSystem::RedrawMissionUI() {
-    if (HudMerge* hud = OpenHud()) {
-        hud->RedrawMissionInfo();
-    }
+    HudChanged.OnNext({.kind = MergeHudEvent::Kind::Mission});
     if (MergeManager* board = GetMergeManager()) {
         board->RedrawMissionCheck();
     }
@@ -263,10 +254,7 @@ void MergeSystem::AddMissionValue(int itemIdx, bool skipMultiplyRewardPopup) {
         SetNextMission(MissionType::NORMAL);
         const int64_t reward = GetMissionRewardValue(key, true);
         const int64_t base = GetMissionRewardValue(key, false);
-        if (HudMerge* hud = OpenHud()) {
-            hud->ShowMissionCompleteEff();
-            hud->ShowMissionGuideEff(false);
-        }
+        HudChanged.OnNext({.kind = MergeHudEvent::Kind::MissionComplete});
         std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam();
         params.emplace_back("lv", GetMergeLevel());
         params.emplace_back("idx", key);
@@ -281,9 +269,7 @@ void MergeSystem::AddMissionValue(int itemIdx, bool skipMultiplyRewardPopup) {
             // Owed until the screen grants it: a game that ends first pays it at the next start.
             root->UserData().SetRecordValue(RecordKeys::Merge_PendingMissionReward, reward);
             auto onClose = eng::BindToLife(*this, [this] {
-                if (HudMerge* hud = OpenHud()) {
-                    hud->StartMissionRewardEff(5);
-                }
+                HudChanged.OnNext({.kind = MergeHudEvent::Kind::MissionReward, .reward = 5});
                 OfferSpawnerPackage();
             });
             root->ScreenRequests().Raise(MergeMissionRewardRequest{key, std::move(onClose)});
@@ -308,9 +294,7 @@ void MergeSystem::FinishMissionReward(int64_t reward, int64_t base) {
     params.emplace_back("type", "basic");
     params.emplace_back("2x_merge", root->ShopSystem().IsPackageMergeMission2x.Value() ? 1 : 0);
     VsAnalyticsProp::AllEvent("m_merge_reward", params);
-    if (HudMerge* hud = OpenHud()) {
-        hud->StartMissionRewardEff(reward);
-    }
+    HudChanged.OnNext({.kind = MergeHudEvent::Kind::MissionReward, .reward = reward});
     OfferSpawnerPackage();
 }
 

@@ -148,10 +148,12 @@ void HudMerge::OnCreate() {
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().AddLocalizeRefresh(this);
     }
+    ListenToRules();
 }
 
 void HudMerge::OnDestroy() {
     disposable.Dispose();
+    rulesWatch_.Clear();
     RemoveMissionTimer();
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().RemoveLocalizeRefresh(this);

@@ -146,6 +146,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Answers what the rules announce to the board's HUD, for the page's whole life.
+    void ListenToRules();
     void AddMissionTimer();
     void RemoveMissionTimer();
     void OnUpdateMissionTimer();
@@ -155,4 +157,5 @@ private:
     bool _suppressSpawnerShopHudFingerForPopup = false;
     eng::CompositeDisposable disposable;
     eng::Disposable cb_MissionTimer;
+    eng::CompositeDisposable rulesWatch_;
 };

@@ -7,7 +7,6 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/seasonal/screens/HudSeasonal.h"
 
 #include <algorithm>
 
@@ -202,11 +201,5 @@ bool SeasonalMissionSystem::MissionClear(int missionIdx) {
 }
 
 void SeasonalMissionSystem::RedrawMissionUI() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    if (HudSeasonal* hud = root->UISystem().GetUI<HudSeasonal>()) {
-        hud->RedrawMission();
-    }
+    MissionChanged.OnNext();
 }

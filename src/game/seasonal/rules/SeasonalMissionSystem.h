@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Unit.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/root/GameSystem.h"
 
@@ -42,7 +44,9 @@ public:
     static bool IsMatchObject(const Seasonal_Mission_DataData& info, int objectIdx);
     bool IsClaim(int missionIdx) const;
     bool MissionClear(int missionIdx);
+    // Tells the seasonal HUD's mission panel to redraw.
     void RedrawMissionUI();
+    eng::Subject<eng::Unit> MissionChanged;
 
     const std::vector<int>& GetPlayMissionIdxs() const { return list_PlayMissionIdxs; }
 

@@ -6,6 +6,7 @@
 #include "engine/base/Vector.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/platform/rules/VsParameter.h"
@@ -70,6 +71,12 @@ public:
         int index = 0;
         eng::BigInteger value;
     };
+    // A box granted as a reward, already rolled and granted: what is left is to show its contents.
+    struct BoxOpened {
+        int boxIdx = 0;
+        std::vector<BoxRewardInfo> results;
+    };
+    eng::Subject<BoxOpened> OnBoxOpened;
 
     // Shop indices of the seasonal packages.
     static constexpr int kShopFreeBox = 60;
@@ -381,7 +388,9 @@ public:
     void ActivatePackage(int shopIdx);
     void OpenPackage(int shopIdx, std::function<void()> purchaseCB, InAppPurchaseLocation location);
     void OpenPackageReady(int shopIdx);
+    // Asks the seasonal HUD to point at the package's button.
     void ShowPackageGuide(int shopIdx);
+    eng::Subject<int> PackageGuideRequested;
     void OpenGuidePackage(int shopIdx, bool isGuide);
     void LogPackagePopupOpen(int shopIdx, InAppPurchaseLocation location) const;
     void GivePackageReward(int shopIdx);

@@ -13,7 +13,6 @@
 #include "game/root/ScreenRequests.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/rules/SeasonalSystemDetail.h"
-#include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/world/rules/InGameSystem.h"
 
@@ -293,13 +292,7 @@ void SeasonalSystem::OpenPackageReady(int shopIdx) {
 }
 
 void SeasonalSystem::ShowPackageGuide(int shopIdx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    if (HudSeasonal* hud = root->UISystem().GetUI<HudSeasonal>()) {
-        hud->ShowPackageGuide(shopIdx);
-    }
+    PackageGuideRequested.OnNext(shopIdx);
 }
 
 void SeasonalSystem::OpenGuidePackage(int shopIdx, bool isGuide) {

@@ -8,7 +8,6 @@
 #include "game/root/IHud.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/seasonal/screens/HudSeasonal.h"
 #include "game/ui_common/EffectSystem.h"
 
 using RewardType = ConfigEnums::RewardType;
@@ -103,15 +102,11 @@ void SeasonalSystem::ShowRewardMoveEffect(int type, int index, const eng::BigInt
         }
         return;
     }
-    HudSeasonal* bar = root->UISystem().GetUI<HudSeasonal>();
-    if (bar == nullptr) {
-        return;
-    }
     std::optional<eng::Vector3> target;
     if (type == static_cast<int>(RewardType::SeasonalFacility)) {
-        target = bar->GetTabPosition(HudSeasonal::E_TAB::MODIFY);
+        target = root->HudSystem().SeasonalTabPosition(HudSystem::SeasonalTab::Modify);
     } else if (type == static_cast<int>(RewardType::SeasonalManager) && GetManagerInfo(index) != nullptr) {
-        target = bar->GetTabPosition(HudSeasonal::E_TAB::MANAGER);
+        target = root->HudSystem().SeasonalTabPosition(HudSystem::SeasonalTab::Manager);
     }
     if (target) {
         root->EffectSystem().StartMoveCustomIcon(GetRewardIcon(type, index), uiStartPos, *target, count, 0.8f, true);

@@ -88,10 +88,12 @@ void HudSeasonal::OnCreate() {
     if (eng::Button* reward = btn_Reward.Get()) {
         reward->onClick.AddListener(eng::BindToLife(*this, [this] { OnClick_Reward(); }));
     }
+    ListenToRules();
 }
 
 void HudSeasonal::OnDestroy() {
     disposable.Clear();
+    rulesWatch_.Clear();
     UIBase::OnDestroy();
 }
 

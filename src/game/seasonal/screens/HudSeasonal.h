@@ -85,11 +85,14 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Answers what the seasonal rules announce and ask of the HUD, for the page's whole life.
+    void ListenToRules();
     void CheckStepRewardTutorial();
 
     float timer = 0.f;
     bool isSeasonEndNotified = false;
     bool wasPackageGuideShow = false;
     eng::CompositeDisposable disposable;
+    eng::CompositeDisposable rulesWatch_;
     eng::Ref<HudSeasonalBottom> hudSeasonalBottom;
 };

@@ -26,6 +26,22 @@ void SeasonalBoxQueue::Push(int boxIdx, std::vector<SeasonalSystem::BoxRewardInf
     }
 }
 
+void SeasonalBoxQueue::Awake() {
+    // The root it sits on, whose rules open the boxes.
+    GameRoot* root = GetComponent<GameRoot>();
+    if (root == nullptr) {
+        root = GameRoot::Instance();
+    }
+    if (root != nullptr) {
+        boxes_.Add(root->SeasonalSystem().OnBoxOpened.Subscribe(
+            eng::BindToLife(*this, [this](const SeasonalSystem::BoxOpened& box) { Push(box.boxIdx, box.results); })));
+    }
+}
+
+void SeasonalBoxQueue::OnDestroy() {
+    boxes_.Clear();
+}
+
 void SeasonalBoxQueue::Then(std::function<void()> onDone) {
     Push(-1, {}, std::move(onDone));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/reactive/CompositeDisposable.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 
 #include <deque>
@@ -11,7 +12,8 @@ class GameRoot;
 
 // Box opening pages wait their turn: the page is one screen, so a second box granted while one shows would
 // overwrite its results before the player saw them. The boxes were already rolled and granted; this only
-// presents them, one page after another. It lives on the game root's object, so it ends with the root.
+// presents them, one page after another. It lives on the game root's object, so it ends with the root, and
+// queues every box the rules announce from when it is made (the root makes it as the game starts).
 class SeasonalBoxQueue : public eng::Behaviour {
 public:
     // The root's queue, made on first use; null without a root.
@@ -27,6 +29,8 @@ public:
     std::size_t PendingCount() const { return pending.size(); }
 
 protected:
+    void Awake() override;
+    void OnDestroy() override;
     void Update() override;
 
 private:
@@ -44,4 +48,5 @@ private:
     bool loaded = false;
     // Bumped per page so a close heard after a failed load cannot end the next page.
     int pageGeneration = 0;
+    eng::CompositeDisposable boxes_;
 };

@@ -18,17 +18,15 @@
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
-#include "game/merge/screens/HudMerge.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
-#include "game/shop/screens/HudPiggyBank.h"
 #include "game/shop/screens/ShopViews.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
-#include "game/world/screens/HUDTotal.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -203,10 +201,10 @@ void PiggyBankSystem::GetLevelReward(int level) {
 
 bool PiggyBankSystem::IsPiggyHudVisible() const {
     GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->HudTotal() == nullptr) {
+    if (root == nullptr || root->HudSystem().MainHud() == nullptr) {
         return false;
     }
-    const HudPiggyBank* piggy = root->HudTotal()->hud_PiggyBank.Get();
+    const eng::Transform* piggy = root->HudSystem().PiggyButton();
     return piggy != nullptr && piggy->gameObject()->activeInHierarchy() &&
            root->UISystem().GetOpenPopupAndPageCount() == 0 && !root->MergeSystem().IsMergeMode.Value() &&
            !root->BattleSystem().IsBattleScene;
@@ -214,21 +212,20 @@ bool PiggyBankSystem::IsPiggyHudVisible() const {
 
 void PiggyBankSystem::StartPiggyBankGemIcon(int value, std::optional<eng::Vector3> startPos) {
     GameRoot* root = GameRoot::Instance();
-    HUDTotal* hud = root != nullptr ? root->HudTotal() : nullptr;
-    const HudPiggyBank* piggy = hud != nullptr ? hud->hud_PiggyBank.Get() : nullptr;
+    const HudSystem* huds = root != nullptr ? &root->HudSystem() : nullptr;
+    const eng::Transform* piggy = huds != nullptr && huds->MainHud() != nullptr ? huds->PiggyButton() : nullptr;
     if (piggy == nullptr) {
         return;
     }
     const int icons = std::clamp(value, kFlightMinIcons, kFlightMaxIcons);
-    eng::Vector3 target = piggy->vec3_piggyPos;
+    eng::Vector3 target = huds->PiggyLastSeen();
     if (IsPiggyHudVisible()) {
-        target = piggy->transform()->Position();
+        target = piggy->Position();
     } else {
         if (root->MergeSystem().IsMergeMode.Value()) {
             // The button is hidden behind the merge board's HUD: aim below where it sits, or below the
             // merge HUD's package buttons when some show there.
-            const HudMerge* merge = root->UISystem().GetUI<HudMerge>();
-            const std::optional<float> packages = merge != nullptr ? merge->GetPackageBottomWorldY() : std::nullopt;
+            const std::optional<float> packages = huds->MergePackageBottom();
             target.y = packages.has_value() ? *packages - kMergeTargetDrop : target.y - kMergeTargetDrop;
         }
         ShowSubstitutePiggy(target, icons);

@@ -8,6 +8,7 @@
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
 #include "game/shop/rules/ShopSystem.h"
@@ -15,7 +16,6 @@
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/MissionSystem.h"
-#include "game/world/screens/HUDTotal.h"
 
 #include <algorithm>
 
@@ -272,9 +272,7 @@ void ShopPackageSystem::RefreshHudPackage() {
     if (root == nullptr) {
         return;
     }
-    if (HUDTotal* hud = root->HudTotal()) {
-        hud->RefreshPackageGroup();
-    }
+    root->HudSystem().PackageGroupsChanged.OnNext({.mainOnly = true});
     CheckNewStarterPackPopup(kNewStarterPack1);
     CheckNewStarterPackPopup(kNewStarterPack2);
 }

@@ -12,10 +12,10 @@
 #include "game/framework/UISystem.h"
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/merge/rules/MergeSystem.h"
-#include "game/merge/screens/HudMerge.h"
 #include "game/platform/rules/PluginSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
 #include "game/root/TimeSystem.h"
@@ -23,7 +23,6 @@
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/world/rules/FollowerCampSystem.h"
-#include "game/world/screens/HUDTotal.h"
 
 #include <algorithm>
 
@@ -47,12 +46,7 @@ void ShopSystem::RefreshPackageGroups() const {
     if (root == nullptr) {
         return;
     }
-    if (HUDTotal* hud = root->HudTotal()) {
-        hud->RefreshPackageGroup();
-    }
-    if (HudMerge* merge = root->UISystem().GetUI<HudMerge>()) {
-        merge->RefreshPackageGroup();
-    }
+    root->HudSystem().PackageGroupsChanged.OnNext({.mainOnly = false});
     // The battle screens offer packages too: a purchase redraws their buttons and banners.
     if (PopupBattle* battle = root->UISystem().GetUI<PopupBattle>()) {
         battle->RefreshPackages();

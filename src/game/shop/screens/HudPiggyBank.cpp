@@ -15,6 +15,7 @@
 #include "game/framework/TableRowsShop.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/shop/screens/PopupPiggyBank.h"
 #include "game/shop/screens/ShopViews.h"
@@ -41,6 +42,10 @@ void HudPiggyBank::Serialize(eng::Fields& f) {
 
 void HudPiggyBank::Awake() {
     ShopViews::Bind(btn_PiggyBank, *this, [this] { OnClick(); });
+    // The bank's gems fly here: the HUD tells where the button is, shown or not.
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->HudSystem().SetPiggyButton(transform(), vec3_piggyPos);
+    }
     if (IsPiggyOpen()) {
         return;
     }
@@ -77,6 +82,9 @@ void HudPiggyBank::OnDestroy() {
 
 void HudPiggyBank::RememberPos() {
     vec3_piggyPos = transform()->Position();
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->HudSystem().SetPiggyButton(transform(), vec3_piggyPos);
+    }
 }
 
 void HudPiggyBank::Redraw(int value) {

@@ -9,11 +9,10 @@
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/tutorial/rules/TutorialMaps.h"
 #include "game/tutorial/screens/TutorialMap.h"
 #include "game/tutorial/screens/TutorialRegister.h"
-#include "game/world/screens/HUDTotal.h"
-#include "game/world/screens/HudChapterMission.h"
 
 #include <algorithm>
 #include <utility>
@@ -244,9 +243,7 @@ void TutorialSystem::EndTuto() {
         cb();
     }
     if (endedKey == Tutorial_Start && root != nullptr) {
-        if (HUDTotal* hud = root->HudTotal(); hud != nullptr && hud->hud_ChapterMission.Get() != nullptr) {
-            hud->hud_ChapterMission->RefreshChapterMissionGuide();
-        }
+        root->HudSystem().RefreshChapterGuide.OnNext();
     }
     StartNextTutorial();
     if (!IsTuto && WaitTutorials.empty() && root != nullptr) {

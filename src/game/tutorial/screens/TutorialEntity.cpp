@@ -50,7 +50,7 @@ void TutorialEntity::Serialize(eng::Fields& f) {
 void TutorialEntityActiveHud::StartEntity() {
     TutorialEntity::StartEntity();
     if (GameRoot* root = GameRoot::Instance()) {
-        if (HUDTotal* hud = root->HudTotal()) {
+        if (HUDTotal* hud = root->UISystem().GetUI<HUDTotal>()) {
             hud->ShowHud(isActive, isAni, false);
         }
     }

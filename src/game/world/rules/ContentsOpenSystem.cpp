@@ -16,7 +16,6 @@
 #include "game/world/rules/FacilityRecords.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/MissionSystem.h"
-#include "game/world/screens/HUDTotal.h"
 
 #include <algorithm>
 #include <utility>
@@ -287,20 +286,20 @@ void ContentsOpenSystem::OpenSeasonalUnlockPopup() {
 
 // ---- the icon flight's screen lock
 
-void ContentsOpenSystem::LockScreenForFlight(HUDTotal* hud) {
+void ContentsOpenSystem::LockScreenForFlight(eng::GameObject* over) {
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr) {
         return;
     }
     flightWatch_.Dispose();
-    flightHud_ = hud;
+    flightOver_ = over;
     flightElapsed_ = 0.f;
     flightLocked_ = true;
     root->UISystem().SetLockScreen(true);
     flightWatch_ = eng::Observable<>::EveryUpdate().Subscribe(eng::BindToLife(*this, [this](const int64_t&) {
         flightElapsed_ += eng::Time::UnscaledDeltaTime();
-        HUDTotal* shown = flightHud_.Get();
-        if (shown == nullptr || !shown->gameObject()->activeInHierarchy() || flightElapsed_ > kFlightLockLimitSeconds) {
+        const eng::GameObject* shown = flightOver_.Get();
+        if (shown == nullptr || !shown->activeInHierarchy() || flightElapsed_ > kFlightLockLimitSeconds) {
             ReleaseFlightLock();
         }
     }));
@@ -312,7 +311,7 @@ void ContentsOpenSystem::ReleaseFlightLock() {
         return;
     }
     flightLocked_ = false;
-    flightHud_ = nullptr;
+    flightOver_ = nullptr;
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().SetLockScreen(false);
     }

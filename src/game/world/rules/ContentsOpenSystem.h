@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
-class HUDTotal;
+namespace eng {
+class GameObject;
+}
 
 // Content unlocking. Whether a content is open is always worked out from progress against its ContentsOpen
 // row; nothing stores the unlock. Progress events unlock the rows that were still locked at Init (each row
@@ -65,8 +67,9 @@ public:
     // without a record.
     static int GetFacilityCumulativeLevel(int facilityIdx);
 
-    // The unlock icon's flight holds the screen locked until it lands, the HUD goes or the limit passes.
-    void LockScreenForFlight(HUDTotal* hud);
+    // The unlock icon's flight holds the screen locked until it lands, the screen it flies over (the HUD)
+    // hides or goes, or the limit passes.
+    void LockScreenForFlight(eng::GameObject* over);
     void ReleaseFlightLock();
     bool IsFlightLocked() const { return flightLocked_; }
 
@@ -84,7 +87,7 @@ private:
     eng::Disposable seasonalNextFrame_;
     eng::Disposable seasonalPoll_;
     eng::Disposable flightWatch_;
-    eng::Ref<HUDTotal> flightHud_;
+    eng::Ref<eng::GameObject> flightOver_;
     float flightElapsed_ = 0.f;
     bool flightLocked_ = false;
 };

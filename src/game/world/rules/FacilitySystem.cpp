@@ -15,6 +15,7 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
 #include "game/sniper/rules/SniperSystem.h"
@@ -23,8 +24,6 @@
 #include "game/world/rules/MissionSystem.h"
 #include "game/world/rules/OfflineSystem.h"
 #include "game/world/rules/TaskMissionSystem.h"
-#include "game/world/screens/HUDTotal.h"
-#include "game/world/screens/HudChapterMission.h"
 #include "game/world/stage/BuildUI.h"
 #include "game/world/stage/FacilityUI.h"
 #include "game/world/stage/Facility_Base.h"
@@ -666,13 +665,10 @@ bool FacilitySystem::OpenFacilityObject(int idx) {
 
 bool FacilitySystem::ShowChapterMissions() {
     GameRoot* root = GameRoot::Instance();
-    HUDTotal* hud = root != nullptr ? root->HudTotal() : nullptr;
-    if (hud == nullptr) {
+    if (root == nullptr || root->HudSystem().MainHud() == nullptr) {
         return false;
     }
-    if (HudChapterMission* missions = hud->hud_ChapterMission.Get()) {
-        missions->SetActilveMission(true);
-    }
+    root->HudSystem().ShowChapterMissions.OnNext();
     if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
         stage->RedrawChapterUI();
     }

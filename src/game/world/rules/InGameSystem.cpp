@@ -12,6 +12,7 @@
 #include "game/framework/UISystem.h"
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/root/Loading.h"
 #include "game/root/SceneSystem.h"
 #include "game/root/ScreenRequests.h"
@@ -24,7 +25,6 @@
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/OfflineSystem.h"
-#include "game/world/screens/HUDTotal.h"
 #include "game/world/screens/PopupOfflineRewards.h"
 
 #include <algorithm>
@@ -245,9 +245,7 @@ void InGameSystem::InitPopups() {
         popupQueue_.push_back([owner, next] {
             if (GameRoot* r = owner.Get()) {
                 if (r->ContentsOpenSystem().IsUnlockNotified(Open::SEASONAL)) {
-                    if (HUDTotal* hud = r->HudTotal()) {
-                        hud->CheckSeasonalOpenTutorial();
-                    }
+                    r->HudSystem().CheckContentTutorial.OnNext(Open::SEASONAL);
                 } else {
                     r->ContentsOpenSystem().CheckSeasonalUnlockNotify(false);
                 }
@@ -269,9 +267,7 @@ void InGameSystem::InitPopups() {
     if (contents.IsContentsOpen(Open::SNIPER) && !tutorials.IsClearTuto(kSniperTutorial)) {
         popupQueue_.push_back([owner, next] {
             if (GameRoot* r = owner.Get()) {
-                if (HUDTotal* hud = r->HudTotal()) {
-                    hud->CheckSniperOpenTutorial(false);
-                }
+                r->HudSystem().CheckContentTutorial.OnNext(Open::SNIPER);
             }
             next();
         });

@@ -19,8 +19,6 @@
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/TaskMissionSystem.h"
-#include "game/world/screens/HUDTotal.h"
-#include "game/world/screens/HudChapterMission.h"
 #include "game/world/stage/Facility_Base.h"
 #include "game/world/stage/InGameBase.h"
 #include "game/world/stage/InGameBaseStage.h"
@@ -223,11 +221,7 @@ void MissionSystem::ClearRemainChapterMission(int chapter) {
         }
     }
     RedrawChapterBubble();
-    if (HUDTotal* hud = root->HudTotal()) {
-        if (HudChapterMission* strip = hud->hud_ChapterMission.Get()) {
-            strip->RedrawInfo();
-        }
-    }
+    MissionsCleared.OnNext();
     root->ShopPackageSystem().RefreshHudPackage();
 }
 

@@ -2,6 +2,8 @@
 
 #include "engine/base/BigInteger.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Unit.h"
 #include "game/root/GameSystem.h"
 
 #include <vector>
@@ -43,6 +45,8 @@ public:
     std::vector<int> list_PlayMissionIdxs;
     // Missions cleared in the chapter.
     eng::ReactiveProperty<int> CurClearCount{0};
+    // The chapter's remaining missions were cleared at once (the chapter strip redraws).
+    eng::Subject<eng::Unit> MissionsCleared;
 
 private:
     static MissionData* Data();

@@ -12,7 +12,6 @@
 #include "game/world/rules/FacilityRecords.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/MissionSystem.h"
-#include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/FacilityUI.h"
 #include "game/world/stage/Facility_Base.h"
 #include "game/world/stage/InGameBaseStage.h"
@@ -259,8 +258,5 @@ void TaskMissionSystem::NavigateTaskMission(int idx) {
 }
 
 void TaskMissionSystem::RedrawTaskMissionUI(bool isRedrawValue) {
-    GameRoot* root = GameRoot::Instance();
-    if (HUDTotal* hud = root != nullptr ? root->HudTotal() : nullptr) {
-        hud->RedrawTaskMission(isRedrawValue);
-    }
+    TaskMissionChanged.OnNext(isRedrawValue);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
+#include "engine/reactive/Subject.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/root/GameSystem.h"
 
@@ -33,8 +34,10 @@ public:
     bool IsTaskClear(int idx) const;
     // Takes the player to where the task is done.
     void NavigateTaskMission(int idx);
-    // Asks the main HUD to redraw the task panel (only the progress when isRedrawValue).
+    // Tells the task panel to redraw (only the progress when isRedrawValue).
     void RedrawTaskMissionUI(bool isRedrawValue);
+    // The offer or only its progress (true) changed.
+    eng::Subject<bool> TaskMissionChanged;
 
     static const Task_InfoData* TaskInfo(int idx);
 

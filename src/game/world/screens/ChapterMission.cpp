@@ -9,6 +9,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsWorld.h"
 #include "game/framework/Tables.h"
+#include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/ProjectUtility.h"
@@ -26,7 +27,7 @@ namespace {
 
 HudChapterMission* Strip() {
     GameRoot* root = GameRoot::Instance();
-    HUDTotal* hud = root != nullptr ? root->HudTotal() : nullptr;
+    HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
     return hud != nullptr ? hud->hud_ChapterMission.Get() : nullptr;
 }
 

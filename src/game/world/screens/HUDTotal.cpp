@@ -171,6 +171,7 @@ void HUDTotal::OnCreate() {
             },
             true));
     }
+    ListenToRules();
     panel::Listen(btn_Option, this, &HUDTotal::OnClick_Option);
     panel::Listen(btn_CrossPromotion, this, &HUDTotal::OnClick_CrossPromotion);
     panel::Listen(btn_TaskMission, this, &HUDTotal::OnClick_TaskMission);
@@ -188,6 +189,7 @@ void HUDTotal::OnCreate() {
 
 void HUDTotal::OnDestroy() {
     mergeWatch_.Clear();
+    rulesWatch_.Clear();
     ClearDisposables();
     UIBase::OnDestroy();
 }

@@ -150,6 +150,9 @@ protected:
     void OnDestroy() override;
 
 private:
+    // Answers what the rules announce and ask of the HUD, for the page's whole life: a hidden HUD is still
+    // told, as it redraws and shows itself from those calls.
+    void ListenToRules();
     void SubscribeButton();
     void ReadySniperButton();
     void ReadySeasonalButton();
@@ -193,4 +196,5 @@ private:
     uint64_t screenAreasVersion_ = 0;
     // The merge-mode watch: as long as the page.
     eng::CompositeDisposable mergeWatch_;
+    eng::CompositeDisposable rulesWatch_;
 };

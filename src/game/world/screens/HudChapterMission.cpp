@@ -14,6 +14,7 @@
 #include "game/framework/AtlasManager.h"
 #include "game/framework/TableRowsWorld.h"
 #include "game/framework/Tables.h"
+#include "game/framework/UISystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/world/rules/FacilitySystem.h"
@@ -219,7 +220,7 @@ eng::Image* HudChapterMission::TakeClearEffect() {
 
 void HudChapterMission::RefreshChapterMissionGuide() {
     GameRoot* root = GameRoot::Instance();
-    HUDTotal* hud = root != nullptr ? root->HudTotal() : nullptr;
+    HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
     if (hud == nullptr) {
         return;
     }
@@ -251,7 +252,7 @@ void HudChapterMission::RefreshChapterMissionGuide() {
 
 void HudChapterMission::HideChapterMissionGuide() {
     GameRoot* root = GameRoot::Instance();
-    HUDTotal* hud = root != nullptr ? root->HudTotal() : nullptr;
+    HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
     if (hud == nullptr) {
         return;
     }

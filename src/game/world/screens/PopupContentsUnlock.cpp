@@ -8,6 +8,7 @@
 #include "game/framework/AtlasManager.h"
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/Tables.h"
+#include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
@@ -81,7 +82,7 @@ void PopupContentsUnlock::SetInfo(Opened content) {
 void PopupContentsUnlock::OnShowBefore() {
     UIBase::OnShowBefore();
     GameRoot* root = GameRoot::Instance();
-    HUDTotal* hud = root != nullptr ? root->HudTotal() : nullptr;
+    HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
     if (hud != nullptr && IsAnnounced()) {
         hud->ReadyContentsButton(_contentsOpen);
     }
@@ -99,7 +100,7 @@ void PopupContentsUnlock::StartIconFlight() {
         return;
     }
     GameRoot* root = GameRoot::Instance();
-    HUDTotal* hud = root != nullptr ? root->HudTotal() : nullptr;
+    HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
     if (hud == nullptr) {
         return;
     }
@@ -128,7 +129,7 @@ void PopupContentsUnlock::StartIconFlight() {
     ContentsOpenSystem& contents = root->ContentsOpenSystem();
     if (lock) {
         // Held by the system, not this popup: it is released after it hides, before the icon lands.
-        contents.LockScreenForFlight(hud);
+        contents.LockScreenForFlight(hud->gameObject());
     }
     const eng::Ref<HUDTotal> target(hud);
     root->EffectSystem().StartMoveContentOpenIcon(sprite, start, end, scale, [target, content, lock] {

@@ -15,6 +15,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsWorld.h"
 #include "game/framework/Tables.h"
+#include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
 #include "game/platform/rules/PluginSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
@@ -310,7 +311,7 @@ void BuildUI::TryShowAdSupplyIfNeeded() {
         _facilityInfo->_build_need_currency_idx == -1) {
         return;
     }
-    HUDTotal* hud = root->HudTotal();
+    HUDTotal* hud = root->UISystem().GetUI<HUDTotal>();
     if (HUD_Btn_AdSupply* offer = hud != nullptr ? hud->Hud_Btn_AdSupply() : nullptr) {
         offer->SetAdsInfo(facility->idx, static_cast<CurrencyID>(_facilityInfo->_build_need_currency_idx),
                           eng::BigInteger(_facilityInfo->_build_need_currency_value));

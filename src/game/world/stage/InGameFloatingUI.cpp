@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ShownRects.h"
 #include "engine/ui/UICast.h"
+#include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/screens/HUDTotal.h"
@@ -191,7 +192,7 @@ void InGameFloatingUI::KeepClearOfHud() {
         return;
     }
     GameRoot* root = GameRoot::Instance();
-    const HUDTotal* hud = root != nullptr ? root->HudTotal() : nullptr;
+    const HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
     const bool hudShown = hud != nullptr && hud->gameObject()->activeInHierarchy();
     const eng::CameraView& view = ViewOf(*camera);
     const uint64_t stamp = rect->WorldChangeStamp();

@@ -15,6 +15,7 @@
 #include "game/framework/TableRowsManager.h"
 #include "game/framework/TableRowsWorld.h"
 #include "game/framework/Tables.h"
+#include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/managers/screens/PopupManagerMatching.h"
@@ -233,7 +234,7 @@ void UpgradeUI::SetInfo(Facility_Base* facility) {
 
     if (!root->TutorialSystem().IsActive(kTutorialFirst)) {
         if (idx == kSawmill) {
-            HUDTotal* hud = root->HudTotal();
+            HUDTotal* hud = root->UISystem().GetUI<HUDTotal>();
             if (HudChapterMission* missions = hud != nullptr ? hud->hud_ChapterMission.Get() : nullptr) {
                 missions->HideChapterMissionGuide();
             }
@@ -553,7 +554,7 @@ void UpgradeUI::OfferAdSupply(bool reshow) {
         return;
     }
     const std::optional<AdSupplyOffer> offer = TryGetAdSupplyOffer();
-    HUDTotal* hud = root->HudTotal();
+    HUDTotal* hud = root->UISystem().GetUI<HUDTotal>();
     HUD_Btn_AdSupply* button = hud != nullptr ? hud->Hud_Btn_AdSupply() : nullptr;
     if (!offer || button == nullptr) {
         return;
