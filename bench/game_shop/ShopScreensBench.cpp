@@ -12,9 +12,9 @@
 #include "game/root/GameComponents.h"
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
-#include "game/shop/rules/ShopPackageList.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/screens/ItemShopPackage.h"
+#include "game/shop/screens/ShopPackageList.h"
 
 #include "support/GameRig.h"
 

@@ -13,7 +13,6 @@
 #include "game/root/StorePrice.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/shop/rules/InAppPurchaseManager.h"
-#include "game/shop/screens/PageShop.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/InGameSystem.h"

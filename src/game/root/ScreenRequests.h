@@ -165,13 +165,18 @@ struct ManagerPageRequest {
     std::function<void()> onShown;
 };
 
+// The world's main HUD, opened again when the merge board closes, closed when it opens.
+struct MainHudRequest {
+    bool open = true;
+};
+
 using ScreenRequest =
     std::variant<ToastRequest, CurrencyToastRequest, MessageRequest, QuestionRequest, PackageOfferRequest,
                  PackagesOfferRequest, LegendManagerPackageRequest, PiggyBankRequest, AdsPackageRequest,
                  PurchaseFeedbackRequest, SeasonalPackageRequest, GachaResultRequest, MergeLevelRewardRequest,
                  MergeMissionRewardRequest, OfflineRewardsRequest, UpdateNoticeRequest, UpdateRewardRequest,
                  NewChapterRequest, FollowerRechargeRequest, SeasonalCloseRequest, ReviewRequest, ContentsUnlockRequest,
-                 GemShopRequest, BattleRequest, ManagerInfoRequest, ManagerPageRequest>;
+                 GemShopRequest, BattleRequest, ManagerInfoRequest, ManagerPageRequest, MainHudRequest>;
 
 // The root's channel from rules to screens. Every observer hears each request synchronously, in
 // subscription order; the screens layer subscribes once when the root is made.

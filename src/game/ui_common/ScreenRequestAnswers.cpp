@@ -25,6 +25,7 @@
 #include "game/ui_common/PopupToastmessageCapo.h"
 #include "game/ui_common/PopupUpdate.h"
 #include "game/ui_common/PopupUpdateReward.h"
+#include "game/world/screens/HUDTotal.h"
 #include "game/world/screens/PopupContentsUnlock.h"
 #include "game/world/screens/PopupFollowerRecharge.h"
 #include "game/world/screens/PopupNewChapter.h"
@@ -129,6 +130,13 @@ struct Answer {
         });
     }
     void operator()(const BattleRequest&) const { ui.OpenUI<PopupBattle>(); }
+    void operator()(const MainHudRequest& r) const {
+        if (r.open) {
+            ui.OpenUI<HUDTotal>();
+        } else {
+            ui.CloseUI<HUDTotal>();
+        }
+    }
     void operator()(const ManagerInfoRequest& r) const {
         ui.OpenUI<PopupManagerInfo>([r](PopupManagerInfo* popup) {
             if (r.fromManagerPage.has_value()) {

@@ -7,13 +7,13 @@
 #include "game/data/MissionData.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/root/ProjectUtility.h"
-#include "game/shop/rules/ShopPackageList.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ItemShopPackage.h"
 #include "game/shop/screens/PageShop.h"
 #include "game/shop/screens/PopupPackage.h"
 #include "game/shop/screens/ShopContents_Package.h"
+#include "game/shop/screens/ShopPackageList.h"
 
 #include "game/managers/ManagerScreenSupport.h"
 

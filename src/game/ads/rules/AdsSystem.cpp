@@ -1,7 +1,6 @@
 #include "game/ads/rules/AdsSystem.h"
 
 #include "engine/base/Log.h"
-#include "game/ads/screens/PopupAdsBuff.h"
 #include "game/data/AdsData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Tables.h"
@@ -189,11 +188,7 @@ void AdsSystem::UpdateOneSeconds() {
             if (wasFree) {
                 data.Cooltime = now.AddSeconds(ad_cool_time_value);
             }
-            if (root != nullptr) {
-                if (PopupAdsBuff* popup = root->UISystem().GetUI<PopupAdsBuff>(); popup != nullptr && popup->IsOpen()) {
-                    popup->RedrawTime();
-                }
-            }
+            BuffEnded.OnNext(type);
             ApplyEffect(type, false);
             if (type == E_ADSBUFF_TYPE::WORKMAN && root != nullptr) {
                 if (InGameBase* world = root->InGameSystem().GetInGame<InGameBase>()) {

@@ -35,6 +35,8 @@ public:
     void StartBuffAds(E_ADSBUFF_TYPE buffType);
     // A buff was started or lengthened (its buttons redraw).
     eng::Subject<E_ADSBUFF_TYPE> BuffStarted;
+    // A buff ran out and its free use came back (the open buff popup redraws its time).
+    eng::Subject<E_ADSBUFF_TYPE> BuffEnded;
 
     void StartAdsupplyCoolTime();
     bool IsShowAdsupplyCoolTime() const { return AdsupplyCoolTime > 0; }

@@ -47,6 +47,16 @@ void PopupAdsBuff::OnCreate() {
     panel::Listen(btn_Free, this, &PopupAdsBuff::OnClick_Free);
     panel::Listen(btn_Ads, this, &PopupAdsBuff::OnClick_Ads);
     panel::Listen(btn_Buy, this, &PopupAdsBuff::OnClick_Buy);
+    if (AdsSystem* ads = Ads()) {
+        ads->BuffEnded
+            .Subscribe(eng::BindToLife(*this,
+                                       [this](const AdsSystem::E_ADSBUFF_TYPE&) {
+                                           if (IsOpen()) {
+                                               RedrawTime();
+                                           }
+                                       }))
+            .AddTo(this);
+    }
 }
 
 void PopupAdsBuff::SetInfo(Buff type) {

@@ -3,7 +3,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "game/battle/screens/PopupBattle.h"
 #include "game/battle/stage/BattleManager.h"
 #include "game/data/BattleData.h"
 #include "game/data/UserDataSystem.h"
@@ -392,10 +391,7 @@ void BattleSystem::RefreshManagerDeckView() {
     if (BattleManager* engine = GetBattleManager()) {
         engine->SyncBattleChar();
     }
-    GameRoot* root = GameRoot::Instance();
-    if (PopupBattle* popup = root != nullptr ? root->UISystem().GetUI<PopupBattle>() : nullptr) {
-        popup->RedrawManagerList();
-    }
+    ManagerListChanged.OnNext();
 }
 
 // ---- sweeps

@@ -4,6 +4,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Vector.h"
 #include "engine/core/Ref.h"
+#include "engine/reactive/Subject.h"
 #include "game/platform/rules/VsParameter.h"
 #include "game/root/GameSystem.h"
 
@@ -96,6 +97,8 @@ public:
     void EnsureManagerDeckSize();
     bool SwapManagerDeckSlot(int fromSlot, int toSlot);
     void RefreshManagerDeckView();
+    // The managers a deck can pick from changed (a refresh, a manager bought): the battle popup redraws its list.
+    eng::Subject<eng::Unit> ManagerListChanged;
 
     // ---- sweeps ----
     int GetBattleSweepFreeCount() const;

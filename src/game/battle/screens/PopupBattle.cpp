@@ -30,6 +30,7 @@
 #include "game/managers/screens/ManagerViews.h"
 #include "game/managers/screens/PageManager.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/tutorial/rules/TutorialSystem.h"
@@ -68,6 +69,21 @@ void PopupBattle::OnCreate() {
     ManagerViews::Bind(btn_Tooltip_BattleSkip, *this, [this] { OnClickTooltipSkip(); });
     ManagerViews::Bind(btn_Manager, *this, [this] { OpenManagerPage({}); });
     CollectPackageItems();
+    // What the rules change under it: a purchase redraws its offers, a new manager its list.
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->HudSystem()
+            .PackageGroupsChanged
+            .Subscribe(eng::BindToLife(*this,
+                                       [this](const HudSystem::PackageChange& change) {
+                                           if (!change.mainOnly) {
+                                               RefreshPackages();
+                                           }
+                                       }))
+            .AddTo(this);
+        root->BattleSystem()
+            .ManagerListChanged.Subscribe(eng::BindToLife(*this, [this](const eng::Unit&) { RedrawManagerList(); }))
+            .AddTo(this);
+    }
 }
 
 void PopupBattle::OnShowBefore() {

@@ -25,6 +25,7 @@
 #include "game/managers/screens/PageManager.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
@@ -73,6 +74,18 @@ void PopupBattleResult::OnCreate() {
     ManagerViews::Bind(btn_Lose_Manager, *this, [this] { OnClick_Lose_ShortCut("Manager"); });
     ManagerViews::Bind(btn_Lose_Merge, *this, [this] { OnClick_Lose_ShortCut("Merge"); });
     ManagerViews::Bind(btn_Lose_BattleEntry, *this, [this] { OnClick_Lose_ShortCut("BattleEntry"); });
+    // A purchase changes which offer its banner shows.
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->HudSystem()
+            .PackageGroupsChanged
+            .Subscribe(eng::BindToLife(*this,
+                                       [this](const HudSystem::PackageChange& change) {
+                                           if (!change.mainOnly) {
+                                               CheckBannerPackage();
+                                           }
+                                       }))
+            .AddTo(this);
+    }
 }
 
 void PopupBattleResult::OnShowBefore() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
+#include "engine/reactive/Subject.h"
 #include "game/data/OrderedMap.h"
 #include "game/root/GameSystem.h"
 
@@ -63,6 +64,8 @@ public:
     static constexpr float kEquipFocusSize = 8.f;
 
     ManagerSystem() = default;
+    // Cards were added to managers (a box opened): the manager page redraws its list.
+    eng::Subject<eng::Unit> ManagersChanged;
     ~ManagerSystem() override = default;
 
     // Reads the settings and the level table, then runs the card-refund migration once per save.

@@ -7,7 +7,6 @@
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/rules/ManagerSystem.h"
-#include "game/managers/screens/PageManager.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ScreenRequests.h"
@@ -154,9 +153,7 @@ void ManagerSystem::StartManagerGacha(int boxCount) {
     }
     if (!gachaManagers.empty()) {
         OpenResultPage(gachaManagers, newlyAcquired, !firstBox, {});
-        if (PageManager* page = root->UISystem().GetUI<PageManager>()) {
-            page->RedrawItem();
-        }
+        ManagersChanged.OnNext();
     }
     AddManagerBoxTotalOpenCount(boxCount);
     Badge(Category::ManagerNew);

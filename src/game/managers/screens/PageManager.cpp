@@ -1,6 +1,7 @@
 #include "game/managers/screens/PageManager.h"
 
-#include "engine/core/GameObject.h"
+#include "engine//core/GameObject.h"
+#include "engine/core/BindToLife.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
@@ -58,6 +59,11 @@ void PageManager::OnCreate() {
     ManagerViews::Bind(btn_ManagerGachaInfo, *this, [this] { OnClick_ManagerGachaInfo(); });
     ManagerViews::Bind(btn_Exchange, *this, [this] { OnClick_Exchange(); });
     ManagerViews::Bind(btn_Close, *this, [this] { OnClick_Close(); });
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->ManagerSystem()
+            .ManagersChanged.Subscribe(eng::BindToLife(*this, [this](const eng::Unit&) { RedrawItem(); }))
+            .AddTo(this);
+    }
     if (eng::Button* gacha = btn_ManagerGacha.Get()) {
         TutorialRegister* target = gacha->GetComponent<TutorialRegister>();
         if (target == nullptr) {

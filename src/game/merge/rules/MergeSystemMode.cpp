@@ -1,14 +1,14 @@
 #include "game/merge/rules/MergeSystem.h"
 
-#include "game/framework/UISystem.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/platform/rules/PluginSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/world/rules/FacilitySystem.h"
-#include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/Facility_Creatures.h"
 #include "game/world/stage/InGameBaseStage.h"
 
@@ -67,7 +67,7 @@ void MergeSystem::SetMergeMode(bool isMerge, bool isShowAds, bool isTrialBattle)
     }
     if (isMerge) {
         if (changed) {
-            root->UISystem().CloseUI<HUDTotal>();
+            root->ScreenRequests().Raise(MainHudRequest{.open = false});
         }
         if (!isTrialBattle) {
             std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam();
@@ -79,7 +79,7 @@ void MergeSystem::SetMergeMode(bool isMerge, bool isShowAds, bool isTrialBattle)
         return;
     }
     if (changed) {
-        root->UISystem().OpenUI<HUDTotal>();
+        root->ScreenRequests().Raise(MainHudRequest{.open = true});
     }
     if (isShowAds && GetMergeLevel() >= root->ShopSystem().Interstitial_ad_merge_exit_apply_lv) {
         root->PluginSystem().ADProp.ShowInterstitialAD(VsAdxProp::AdInterType::Merge_Exit);

@@ -8,10 +8,10 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
-#include "game/shop/rules/ShopPackageList.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/PageAdsPackage.h"
+#include "game/shop/screens/ShopPackageList.h"
 #include "game/shop/screens/ShopViews.h"
 
 MergeContents_Package::MergeContents_Package() = default;

@@ -23,7 +23,6 @@
 #include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
-#include "game/shop/screens/ShopViews.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
@@ -230,7 +229,9 @@ void PiggyBankSystem::StartPiggyBankGemIcon(int value, std::optional<eng::Vector
         }
         ShowSubstitutePiggy(target, icons);
     }
-    eng::Vector3 from = ShopViews::CanvasPos();
+    // The flight starts at the main canvas unless a start point or the tapped button says otherwise.
+    eng::Canvas* canvas = root->GetMainCanvas();
+    eng::Vector3 from = canvas != nullptr ? canvas->transform()->Position() : eng::Vector3();
     if (startPos.has_value()) {
         from = *startPos;
     } else if (eng::EventSystem* events = eng::EventSystem::current()) {

@@ -2,8 +2,6 @@
 #include "engine/base/BigInteger.h"
 #include "engine/base/Log.h"
 #include "game/ads/rules/VsAdxProp.h"
-#include "game/battle/screens/PopupBattle.h"
-#include "game/battle/screens/PopupBattleResult.h"
 #include "game/data/ShopData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
@@ -47,13 +45,6 @@ void ShopSystem::RefreshPackageGroups() const {
         return;
     }
     root->HudSystem().PackageGroupsChanged.OnNext({.mainOnly = false});
-    // The battle screens offer packages too: a purchase redraws their buttons and banners.
-    if (PopupBattle* battle = root->UISystem().GetUI<PopupBattle>()) {
-        battle->RefreshPackages();
-    }
-    if (PopupBattleResult* result = root->UISystem().GetUI<PopupBattleResult>()) {
-        result->CheckBannerPackage();
-    }
 }
 
 void ShopSystem::InappSuccess(const std::string& product_id, int itemIdx, bool isRestore) {
@@ -150,9 +141,7 @@ void ShopSystem::InappSuccess(const std::string& product_id, int itemIdx, bool i
         }
     }
     // A package can bring a manager: the open battle screen's list shows it at once.
-    if (PopupBattle* battle = root->UISystem().GetUI<PopupBattle>()) {
-        battle->RedrawManagerList();
-    }
+    root->BattleSystem().ManagerListChanged.OnNext();
 }
 
 void ShopSystem::GrantShopGoodsWithoutEffect(int itemIdx) {

@@ -10,10 +10,10 @@
 #include "engine/ui/Text.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
-#include "game/shop/rules/ShopPackageList.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/PageAdsPackage.h"
+#include "game/shop/screens/ShopPackageList.h"
 #include "game/shop/screens/ShopViews.h"
 
 ShopContents_Package::ShopContents_Package(const ShopContents_Package& other)

@@ -1,4 +1,4 @@
-#include "game/shop/rules/ShopPackageList.h"
+#include "game/shop/screens/ShopPackageList.h"
 
 #include "engine//assets/AssetService.h"
 #include "engine//ui/Button.h"
