@@ -162,6 +162,7 @@ Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act, gametest:
                 game.StepSeconds(0.75);
                 picture(*step, "_line" + std::to_string(i + 1));
                 CheckNoStrayFinger(*map, *step, talk->highlightClick.Get() != nullptr, walk);
+                tutorialwalk::CheckWordsClearOfHud(game, step->gameObject()->Name(), walk);
                 gametest::TapAt(game, ScreenSize(game) * 0.5f);
             }
         } else if (auto* tap = dynamic_cast<TutorialEntityClickWait*>(step)) {
@@ -181,6 +182,7 @@ Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act, gametest:
             picture(*step, "_target" + std::to_string(ident));
             CheckReach(game, "target " + std::to_string(ident), tap->ClickAble, walk);
             tutorialwalk::CheckTextClear(game, *tap, walk);
+            tutorialwalk::CheckWordsClearOfHud(game, step->gameObject()->Name(), walk);
             tutorialwalk::CheckNamesItsButton(*tap, walk);
             TapTheHole(game, ref, tap->ClickAble, walk);
         } else if (auto* building = dynamic_cast<TutorialEntityFacilityClickWait*>(step)) {
@@ -194,10 +196,19 @@ Walk PlayThrough(gametest::GameHarness& game, int key, const Act& act, gametest:
         } else {
             CheckNoStrayFinger(*map, *step, false, walk);
             picture(*step, "");
+            tutorialwalk::CheckWordsClearOfHud(game, step->gameObject()->Name(), walk);
             if (act) {
                 act(game, *step);
             }
         }
+    }
+    // What the last step said stays up a while over the screen the scenario leaves the player on.
+    if (walk.stuck.empty()) {
+        game.StepSeconds(0.5);
+        char order[8];
+        std::snprintf(order, sizeof order, "%02d_", ++shown);
+        pictures.Take(order + std::string("end"));
+        tutorialwalk::CheckWordsClearOfHud(game, "after the last step", walk);
     }
     return walk;
 }

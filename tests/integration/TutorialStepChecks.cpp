@@ -4,18 +4,24 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/framework/UISystem.h"
+#include "game/merge/screens/SpeechBubbleUI_Merge.h"
 #include "game/tutorial/rules/TutorialSteps.h"
 #include "game/tutorial/screens/TutorialEntityClickWait.h"
 #include "game/tutorial/screens/TutorialMap.h"
 #include "game/world/stage/InGameFloatingUI.h"
+#include "game/world/stage/SpeechBubbleUI.h"
 #include "support/game/GameHarness.h"
 #include "support/game/TutorialReads.h"
 
 #include <algorithm>
 #include <cctype>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace tutorialwalk {
 
@@ -111,6 +117,71 @@ void CheckTextClear(gametest::GameHarness& game, TutorialEntityClickWait& tap, W
         }
         if (Overlap(text, r)) {
             walk.covering.push_back(what + " over " + label->gameObject()->Name());
+        }
+    }
+}
+
+namespace {
+
+bool Seen(const eng::GameObject* obj) {
+    return obj != nullptr && obj->activeInHierarchy() && eng::CanvasGroup::GroupAlpha(obj) > 0.f;
+}
+
+// The shown things that speak over the screen, by name, with their screen rects.
+std::vector<std::pair<std::string, eng::Rect>> Words(gametest::GameHarness& game) {
+    std::vector<std::pair<std::string, eng::Rect>> out;
+    auto add = [&out](const std::string& name, const eng::RectTransform* rect) {
+        eng::Rect r;
+        if (rect != nullptr && Seen(rect->gameObject()) && tutorialsteps::ScreenRectOf(rect, r)) {
+            out.emplace_back(name, r);
+        }
+    };
+    if (const TutorialMap* map = gametest::RunningMap(game)) {
+        add("the step's tip", dynamic_cast<const eng::RectTransform*>(map->transform()->Find("Tip")));
+        if (const eng::Transform* hints = map->transform()->Find("Hints")) {
+            for (int i = 0; i < hints->ChildCount(); ++i) {
+                add(hints->GetChild(i)->gameObject()->Name(),
+                    dynamic_cast<const eng::RectTransform*>(hints->GetChild(i)));
+            }
+        }
+    }
+    if (const eng::Canvas* world = game.Root().UISystem().WorldCanvas()) {
+        for (const InGameFloatingUI* panel : world->gameObject()->GetComponentsInChildren<InGameFloatingUI>(false)) {
+            if (dynamic_cast<const SpeechBubbleUI*>(panel) != nullptr ||
+                dynamic_cast<const SpeechBubbleUI_Merge*>(panel) != nullptr) {
+                add(panel->gameObject()->Name(), dynamic_cast<const eng::RectTransform*>(panel->transform()));
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+void CheckWordsClearOfHud(gametest::GameHarness& game, const std::string& when, Walk& walk) {
+    const std::vector<std::pair<std::string, eng::Rect>> words = Words(game);
+    UISystem& ui = game.Root().UISystem();
+    // Under an open popup or page the HUD is not the screen the player reads.
+    if (words.empty() || !ui.GetOpenScreens(UIBaseType::Popup).empty() ||
+        !ui.GetOpenScreens(UIBaseType::Page).empty()) {
+        return;
+    }
+    for (UIBase* hud : ui.GetOpenScreens(UIBaseType::Ingame)) {
+        if (!Seen(hud->gameObject())) {
+            continue;
+        }
+        for (eng::Text* label : hud->gameObject()->GetComponentsInChildren<eng::Text>()) {
+            eng::Rect r;
+            if (!Seen(label->gameObject()) || label->PlainText().empty() ||
+                !tutorialsteps::ScreenRectOf(label->rectTransform(), r)) {
+                continue;
+            }
+            for (const auto& [name, rect] : words) {
+                if (Overlap(rect, r)) {
+                    walk.covering.push_back(when + ": " + name + " over " + hud->Name() + "'s " +
+                                            label->gameObject()->Name() + " \"" + label->PlainText() + "\"");
+                }
+            }
         }
     }
 }

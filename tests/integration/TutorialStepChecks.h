@@ -33,6 +33,10 @@ struct Walk {
 // The step's text reads clear of its hole, of every text on the page, popup or world panel the target is on (its
 // title, its description, the names on its cards), the target's own label aside; the hole lights no other button.
 void CheckTextClear(gametest::GameHarness& game, TutorialEntityClickWait& tap, Walk& walk);
+// Whatever the scenario or the world says meanwhile (the step's tip and hints, the lord's and the board's speech
+// bubbles) reads clear of every text the shown HUD shows: a count under a bubble is lost to the player. `when` names
+// the moment in the walk.
+void CheckWordsClearOfHud(gametest::GameHarness& game, const std::string& when, Walk& walk);
 // A step's text that points at a labelled button names it with the words on it, in the player's language.
 void CheckNamesItsButton(TutorialEntityClickWait& tap, Walk& walk);
 

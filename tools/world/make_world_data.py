@@ -175,7 +175,7 @@ def special(idx, at):
     if idx == 4:
         kids = [
             # Above the merge board, which covers the den while it is played.
-            {"name": "SpeechPos", "transform": t(0, 5.3)},
+            {"name": "SpeechPos", "transform": t(0, 4.5)},
             {"name": "SpeechCharacter", "transform": t(0, -1),
              # Over the merge board, which it talks about.
              "components": [sprite("Atlas_InGame", "Creature_Guide_0", 31), anim_component("CreatureGuide"),
