@@ -338,7 +338,8 @@ def scenarios():
 
     s = Scenario("Tutorial_SeasonalStepReward")
     s.talk("str_tuto_10_1", skip=True)
-    s.tap("HudSeasonal_RewardBtn", "str_tuto_10_2")
+    # Below the mission rows: the reward button sits over them at the top, under the currency row.
+    s.tap("HudSeasonal_RewardBtn", "str_tuto_10_2", below=True, gap=460)
     s.wait_ui("PopupSeasonalReward", openskip=True)
     out.append(s)
 
