@@ -103,7 +103,8 @@ def mission_row(i):
               "text_MissionValue": f"{at}/slider_Progress/text_MissionValue",
               "slider_Progress": f"{at}/slider_Progress", "btn_Claim": f"{at}/btn_Claim",
               "img_RewardIcon": f"{at}/img_RewardIcon", "text_RewardValue": f"{at}/text_RewardValue"}
-    return node(f"Mission_{i}", rect((0, -70 - 135 * i), (600, 125)), [
+    # Rows stack down from the list's top edge, inside its rect.
+    return node(f"Mission_{i}", rect((0, -70 - 135 * i), (600, 125), anchor=(0.5, 1)), [
         # Only the row's buttons take taps: the stage stays tappable around them.
         image(color=PANEL), dict({"type": "SeasonalMission"}, **fields)], [
         pic("img_Icon", None, (-245, 0), (90, 90)),
@@ -127,7 +128,8 @@ def mission_row(i):
 
 def package_button(i, shop_idx, icon):
     at = f"Packages/Package_{i}"
-    return node(f"Package_{i}", rect((0, -75 - 165 * i), (140, 140)), [
+    # Down from the column's top edge, inside its rect.
+    return node(f"Package_{i}", rect((0, -75 - 165 * i), (140, 140), anchor=(0.5, 1)), [
         image("Common_Btn_Yellow", raycast=True, sliced=True), {"type": "Button"},
         {"type": "Animator", "controller": "UIButton"}, {"type": "ButtonScale"},
         {"type": "HUD_ItemPackage_Seasonal", "list_ShopIdx": shop_idx, "btn_Pack": at,
