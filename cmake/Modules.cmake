@@ -30,13 +30,14 @@ function(pellorin_module target)
     endif()
 endfunction()
 
-# pellorin_screens_guard(<target> RULES <dirs...> SCREENS <globs...>)
+# pellorin_screens_guard(<target> RULES <dirs...> [EXCLUDE <regex>] SCREENS <globs...>)
 # Rules code never sees a screen. Every header matching SCREENS (globs relative to src/) gets a stand-in of the
 # same path that stops the compile with the header's name, and the target's sources under RULES look in the
 # stand-ins' folder first: a quoted include searches -iquote folders before the -I ones, so a rule that includes
-# a screen fails to compile while screens include each other as before.
+# a screen fails to compile while screens include each other as before. EXCLUDE names the sources under RULES
+# that put the game together and so see everything.
 function(pellorin_screens_guard target)
-    cmake_parse_arguments(G "" "" "RULES;SCREENS" ${ARGN})
+    cmake_parse_arguments(G "" "EXCLUDE" "RULES;SCREENS" ${ARGN})
     set(src "${PROJECT_SOURCE_DIR}/src")
     set(guard_dir "${CMAKE_BINARY_DIR}/screens_guard/${target}")
     set(globs "")
@@ -62,6 +63,9 @@ function(pellorin_screens_guard target)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS "${src}/${dir}/*.cpp")
         list(APPEND rules ${found})
     endforeach()
+    if(G_EXCLUDE)
+        list(FILTER rules EXCLUDE REGEX "${G_EXCLUDE}")
+    endif()
     if(rules)
         set_source_files_properties(${rules} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "-iquote;${guard_dir}")
     endif()

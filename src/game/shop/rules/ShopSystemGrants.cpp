@@ -2,6 +2,7 @@
 #include "engine/base/BigInteger.h"
 #include "engine/base/Log.h"
 #include "game/ads/rules/VsAdxProp.h"
+#include "game/battle/rules/BattleSystem.h"
 #include "game/data/ShopData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
