@@ -90,6 +90,9 @@ public:
     const std::vector<int>& GraphicNodes() const { return graphicNodes_; }
     // The nodes of PassNodes() with a mask, in order.
     const std::vector<int>& ClipNodes() const;
+    // Changes each time the pass this canvas draws in makes its node and graphic lists again (as of the last
+    // order pass; 0 while it draws in none). Caches built on those lists compare it.
+    uint64_t OrderStamp() const { return pass_ != nullptr ? pass_->orderStamp_ : 0; }
     // Position of this canvas's pass among all passes (0 = drawn first); -1 when it draws in another's.
     int RenderOrder() const;
 
@@ -135,6 +138,7 @@ private:
     mutable std::vector<Node> nodes_; // a sorting canvas's pass
     mutable std::vector<int> clipNodes_;
     mutable const Canvas* pass_ = nullptr;
+    mutable uint64_t orderStamp_ = 0; // a sorting canvas's: when its pass was last ordered
     mutable int renderOrder_ = -1;
 };
 

@@ -19,7 +19,7 @@ namespace eng {
 
 Graphic::Graphic(const Graphic& other)
     : Behaviour(other), IRectTransformDimensionsListener(other), color(other.color), raycastTarget(other.raycastTarget),
-      raycastPadding(other.raycastPadding), material(other.material), tint_(other.tint_) {}
+      material(other.material), raycastPadding_(other.raycastPadding_), tint_(other.tint_) {}
 
 Graphic::~Graphic() = default;
 
@@ -141,13 +141,20 @@ Rect Graphic::ScreenRect() const {
     return RectTransformUtility::ScreenRect(rectTransform(), c != nullptr ? c->EventCamera() : nullptr);
 }
 
+void Graphic::SetRaycastPadding(Vector4 padding) {
+    raycastPadding_ = padding;
+    if (RectTransform* rt = rectTransform()) {
+        rt->MarkSubtreeChanged();
+    }
+}
+
 bool Graphic::Raycast(Vector2 screenPoint) const {
     if (!isActiveAndEnabled()) {
         return false;
     }
     const Canvas* c = canvas();
     if (!RectTransformUtility::RectangleContainsScreenPoint(
-            rectTransform(), screenPoint, c != nullptr ? c->EventCamera() : nullptr, raycastPadding)) {
+            rectTransform(), screenPoint, c != nullptr ? c->EventCamera() : nullptr, raycastPadding_)) {
         return false;
     }
     bool ignoreParentGroups = false;
@@ -217,7 +224,11 @@ void Graphic::Serialize(Fields& fields) {
     Behaviour::Serialize(fields);
     fields.Field("color", color);
     fields.Field("raycastTarget", raycastTarget);
-    fields.Field("raycastPadding", raycastPadding);
+    const Vector4 padding = raycastPadding_;
+    fields.Field("raycastPadding", raycastPadding_);
+    if (!(raycastPadding_ == padding)) {
+        SetRaycastPadding(raycastPadding_); // a load into a live graphic is a change like any other
+    }
     fields.Field("material", material);
 }
 

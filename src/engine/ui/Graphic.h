@@ -28,9 +28,12 @@ public:
     Color color = Color::White();
     // Whether pointer raycasts can hit this graphic (the raycasters check it; Raycast below doesn't).
     bool raycastTarget = true;
-    // Insets (negative: grows) the hit area per side: left, bottom, right, top.
-    Vector4 raycastPadding{};
     AssetRef<Material> material;
+
+    // Insets (negative: grows) the hit area per side: left, bottom, right, top. Set through the setter: the
+    // raycasters keep how far each part of the tree reaches and must hear of a change.
+    Vector4 raycastPadding() const { return raycastPadding_; }
+    void SetRaycastPadding(Vector4 padding);
 
     RectTransform* rectTransform() const;
     // The nearest enabled canvas on this object or above; null when there is none.
@@ -89,6 +92,7 @@ private:
     mutable uint64_t drawOrder_ = 0;
     mutable Ref<Canvas> canvas_;
     mutable uint32_t canvasVersion_ = 0;
+    Vector4 raycastPadding_{};
     // Moves a running cross-fade on by dt; false once it has ended. The UI service calls it each frame for
     // the graphics that are fading, so a still graphic costs the frame nothing.
     bool AdvanceFade(float scaledDt, float unscaledDt);

@@ -10,6 +10,7 @@
 namespace eng {
 
 class Canvas;
+class Graphic;
 class Transform;
 
 // Raycasts the graphics of the canvas on its object: those whose nearest canvas is that one (a nested
@@ -52,6 +53,32 @@ private:
     // The ray in the space of node i of the pass, carried down from the nearest node already done.
     template <class Nodes>
     const LocalRay& NodeRay(const Nodes& nodes, int i, const LocalRay& base);
+
+    // How far a node's subtree (this canvas's graphics on it and under it, padding included) reaches, as a box
+    // in the node's parent's space. Kept between casts while the node's subtree stamp stays, so a tap on a
+    // long list tests each row once on this flat table and skips it whole, instead of visiting the scattered
+    // objects of every row and cell.
+    struct Reach {
+        Vector3 min{};
+        Vector3 max{};
+        bool any = false; // false: no graphic of this canvas at or under the node
+    };
+    // Makes the table fit the pass as ordered now; false when it can't be used (a node without a rect carries
+    // no subtree stamp, so changes under it would go unseen).
+    template <class Nodes>
+    bool PrepareReach(const Nodes& nodes, const std::vector<int>& graphicNodes, uint64_t orderStamp);
+    // Brings node i's reach, and every stale one under it, up to date.
+    template <class Nodes>
+    void RefreshReach(const Nodes& nodes, const std::vector<Graphic*>& graphics, int i);
+    // True only when the ray's line surely passes outside the reach (rounding is given room; anything not a
+    // number counts as a possible hit).
+    static bool Misses(const Reach& reach, const LocalRay& ray);
+
+    std::vector<Reach> reach_;
+    std::vector<uint64_t> reachStamp_;
+    std::vector<int> firstGraphic_; // per node, and one past the last: its first graphic in the canvas's list
+    uint64_t reachOrder_ = 0;       // the order stamp the table was made for (0: none)
+    bool reachUsable_ = false;
 
     // Scratch reused by every raycast, so a raycast doesn't allocate once warm.
     std::vector<PathEntry> path_;

@@ -82,6 +82,9 @@ public:
     // When this rect or a rect under it last changed what the tree covers: a place, size, pivot or parent, or a
     // child added, removed, moved, shown or hidden. Values only grow; a cache of a whole panel compares them.
     uint64_t SubtreeChangeStamp() const { return subtreeStamp_; }
+    // Gives this rect and the rects above it a new subtree stamp: for a change on the rect's object that
+    // alters what the tree covers without moving the rect (a graphic's hit area).
+    void MarkSubtreeChanged();
 
     void Serialize(Fields& fields) override;
 
@@ -97,8 +100,6 @@ private:
     Vector2 ComputeSize() const;
     Vector2 AnchorReference() const;
     void NotifyDimensionsChanged();
-    // Gives this rect and the rects above it a new subtree stamp.
-    void MarkSubtreeChanged();
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

@@ -244,6 +244,7 @@ void UIService::OrderPass(Canvas* pass) {
     int depth = 0;
     std::vector<Ref<Graphic>>& ordered = passGraphics_[pass];
     ++stats_.passesOrdered;
+    pass->orderStamp_ = ++orderClock_;
     std::function<void(const GameObject*, const Canvas*, int)> walk = [&](const GameObject* go, const Canvas* nearest,
                                                                           int parent) {
         if (!go->activeInHierarchy()) {

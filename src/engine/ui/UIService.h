@@ -151,6 +151,7 @@ private:
     uint64_t nextRaycasterSequence_ = 1;
     uint32_t hierarchyVersion_ = 1;
     uint64_t orderedSignature_ = 0;
+    uint64_t orderClock_ = 0; // hands out the passes' order stamps
     FrameStats stats_;
     FrameStats lastStats_;
     int rebuildingLayout_ = 0;

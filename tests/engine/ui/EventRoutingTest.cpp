@@ -291,7 +291,7 @@ TEST_F(EventRoutingTest, HitsFollowTheRectsTurnScaleAndPadding) {
     scaled->SetLocalScale({2.f, 2.f, 1.f});
     MakeImage("square", scaled, {5.f, 5.f}, {100.f, 100.f});
     // A 50 x 50 image whose hit area is padded out by 25 on every side (negative padding grows it).
-    MakeImage("padded", canvas, {900.f, 300.f}, {50.f, 50.f})->raycastPadding = {-25.f, -25.f, -25.f, -25.f};
+    MakeImage("padded", canvas, {900.f, 300.f}, {50.f, 50.f})->SetRaycastPadding({-25.f, -25.f, -25.f, -25.f});
     // A card turned away from the viewer.
     MakeImage("back", canvas, {900.f, 1500.f}, {200.f, 200.f})->transform()->SetLocalEulerAngles({0.f, 180.f, 0.f});
     Step();
