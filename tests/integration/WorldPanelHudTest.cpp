@@ -20,6 +20,7 @@
 #include "game/world/stage/InGameBaseStage.h"
 #include "game/world/stage/InGameFloatingUI.h"
 #include "support/game/GameHarness.h"
+#include "support/game/HudReads.h"
 #include "support/game/WorldSample.h"
 
 #include <gtest/gtest.h>
@@ -42,40 +43,6 @@ struct WindowCase {
 // facility's panel still comes clear somewhere, and the panels of neighbours (the facilities and the camp's
 // counter) never lie over each other.
 class WorldPanelHudTest : public ::testing::TestWithParam<WindowCase> {};
-
-// What the HUD covers, read from its own widgets: every shown widget directly under a bar, with its parts.
-std::vector<eng::Rect> HudAreas(const HUDTotal& hud) {
-    std::vector<eng::Rect> out;
-    for (const eng::GameObject* bar :
-         {hud.parent_Top.Get(), hud.parent_TopL.Get(), hud.parent_TopR.Get(), hud.parent_Bottom.Get()}) {
-        if (bar == nullptr || !bar->activeInHierarchy()) {
-            continue;
-        }
-        for (int i = 0; i < bar->transform()->ChildCount(); ++i) {
-            const auto* rect = dynamic_cast<const eng::RectTransform*>(bar->transform()->GetChild(i));
-            if (rect == nullptr || !rect->gameObject()->activeSelf()) {
-                continue;
-            }
-            eng::Rect area = eng::RectTransformUtility::ScreenRect(rect, nullptr);
-            // Its shown parts too: the chapter strip's gauge stands out of its holder.
-            for (int j = 0; j < rect->ChildCount(); ++j) {
-                const auto* part = dynamic_cast<const eng::RectTransform*>(rect->GetChild(j));
-                if (part == nullptr || !part->gameObject()->activeSelf()) {
-                    continue;
-                }
-                const eng::Rect r = eng::RectTransformUtility::ScreenRect(part, nullptr);
-                area = area.width <= 0.f
-                           ? r
-                           : eng::Rect::MinMaxRect(std::min(area.XMin(), r.XMin()), std::min(area.YMin(), r.YMin()),
-                                                   std::max(area.XMax(), r.XMax()), std::max(area.YMax(), r.YMax()));
-            }
-            if (area.width > 0.f && area.height > 0.f) {
-                out.push_back(area);
-            }
-        }
-    }
-    return out;
-}
 
 eng::Rect ScreenRectOf(const InGameFloatingUI& panel, const eng::Camera& camera) {
     const auto* rect = dynamic_cast<const eng::RectTransform*>(panel.transform());
@@ -180,7 +147,7 @@ TEST_P(WorldPanelHudTest, NoShownPanelRunsUnderTheHudAndEveryFacilityPanelComesC
             const float z = camera->transform()->Position().z;
             camera->transform()->SetPosition({x, y, z});
             game.Step(2);
-            const std::vector<eng::Rect> areas = HudAreas(hud);
+            const std::vector<eng::Rect> areas = gametest::HudAreasFromWidgets(hud);
             ASSERT_FALSE(areas.empty()) << at;
             std::vector<std::pair<std::string, eng::Rect>> neighbours;
             for (const InGameFloatingUI* panel :
@@ -272,7 +239,7 @@ TEST_P(WorldPanelHudTest, APanelFadesWhenAPartHangingOutOfItsRectRunsUnderTheHud
     ProjectUtility::GetIngameBase()->IngameCamera()->GetCameraMoveRange(minX, maxX, minY, maxY);
     bool placed = false;
     eng::Rect area;
-    for (const eng::Rect& candidate : HudAreas(*game.Root().UISystem().GetUI<HUDTotal>())) {
+    for (const eng::Rect& candidate : gametest::HudAreasFromWidgets(*game.Root().UISystem().GetUI<HUDTotal>())) {
         camera->transform()->SetPosition(start);
         game.Step(2);
         const eng::Rect from = ScreenRectOf(*camp, *camera);
@@ -287,7 +254,7 @@ TEST_P(WorldPanelHudTest, APanelFadesWhenAPartHangingOutOfItsRectRunsUnderTheHud
         camera->transform()->SetPosition(to);
         game.Step(2);
         const eng::Rect ownNow = ScreenRectOf(*camp, *camera);
-        const std::vector<eng::Rect> now = HudAreas(*game.Root().UISystem().GetUI<HUDTotal>());
+        const std::vector<eng::Rect> now = gametest::HudAreasFromWidgets(*game.Root().UISystem().GetUI<HUDTotal>());
         if (std::none_of(now.begin(), now.end(), [&ownNow](const eng::Rect& r) { return r.Overlaps(ownNow); }) &&
             candidate.Overlaps(DrawnRectOf(*camp, *camera))) {
             placed = true;

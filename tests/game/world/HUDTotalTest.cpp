@@ -29,6 +29,7 @@
 #include "game/world/stage/InGameBase.h"
 #include "game/world/stage/InGameBaseStage.h"
 #include "support/game/GameHarness.h"
+#include "support/game/HudReads.h"
 #include "support/game/WorldSample.h"
 #include "support/game/WorldUiFakes.h"
 
@@ -220,39 +221,6 @@ TEST_F(HUDTotalTest, TheCampOnTheBorderOfTheShrunkViewCountsAsInside) {
     EXPECT_FALSE(Shown(Hud().btn_FollowerNavi));
 }
 
-// What the HUD covers, made afresh from its widgets: every shown widget directly under a bar with its shown parts.
-std::vector<eng::Rect> FreshAreas(const HUDTotal& hud) {
-    std::vector<eng::Rect> out;
-    for (const eng::GameObject* bar :
-         {hud.parent_Top.Get(), hud.parent_TopL.Get(), hud.parent_TopR.Get(), hud.parent_Bottom.Get()}) {
-        if (bar == nullptr || !bar->activeInHierarchy()) {
-            continue;
-        }
-        for (int i = 0; i < bar->transform()->ChildCount(); ++i) {
-            const auto* widget = dynamic_cast<const eng::RectTransform*>(bar->transform()->GetChild(i));
-            if (widget == nullptr || !widget->gameObject()->activeSelf()) {
-                continue;
-            }
-            eng::Rect area = eng::RectTransformUtility::ScreenRect(widget, nullptr);
-            for (int j = 0; j < widget->ChildCount(); ++j) {
-                const auto* part = dynamic_cast<const eng::RectTransform*>(widget->GetChild(j));
-                if (part == nullptr || !part->gameObject()->activeSelf()) {
-                    continue;
-                }
-                const eng::Rect r = eng::RectTransformUtility::ScreenRect(part, nullptr);
-                area = area.width <= 0.f
-                           ? r
-                           : eng::Rect::MinMaxRect(std::min(area.XMin(), r.XMin()), std::min(area.YMin(), r.YMin()),
-                                                   std::max(area.XMax(), r.XMax()), std::max(area.YMax(), r.YMax()));
-            }
-            if (area.width > 0.f && area.height > 0.f) {
-                out.push_back(area);
-            }
-        }
-    }
-    return out;
-}
-
 eng::RectTransform& RectOf(const eng::Ref<eng::Button>& button) {
     return *dynamic_cast<eng::RectTransform*>(button->transform());
 }
@@ -323,7 +291,7 @@ TEST_F(HUDTotalTest, TheHudsAreasChangeOnlyWithItsOutline) {
         game->Step(3);
         EXPECT_EQ(Hud().ScreenAreasVersion() != before, c.changes);
         EXPECT_EQ(Hud().ScreenAreas() != old, c.changes);
-        EXPECT_EQ(Hud().ScreenAreas(), FreshAreas(Hud()));
+        EXPECT_EQ(Hud().ScreenAreas(), gametest::HudAreasFromWidgets(Hud()));
     }
 }
 
