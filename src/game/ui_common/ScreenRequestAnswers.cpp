@@ -1,5 +1,6 @@
 #include "game/ui_common/ScreenRequestAnswers.h"
 
+#include "engine/core/GameObject.h"
 #include "game/battle/screens/PopupBattle.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/screens/PageGachaInfo.h"
@@ -19,6 +20,7 @@
 #include "game/shop/screens/PopupPackage.h"
 #include "game/shop/screens/PopupPiggyBank.h"
 #include "game/shop/screens/PopupPurchaseFeedback.h"
+#include "game/tutorial/screens/TutorialMap.h"
 #include "game/ui_common/PopupMessage.h"
 #include "game/ui_common/PopupSimple.h"
 #include "game/ui_common/PopupToastmessage.h"
@@ -107,7 +109,29 @@ struct Answer {
             [missionIdx = r.missionIdx](PopupMergeMultiplyReward* popup) { popup->SetInfo(missionIdx); }, r.onClose);
     }
     void operator()(const OfflineRewardsRequest& r) const {
+        if (r.addToOpen && ui.isOpenUI<PopupOfflineRewards>()) {
+            if (PopupOfflineRewards* popup = ui.GetUI<PopupOfflineRewards>()) {
+                popup->AddTime(r.diffTime);
+            }
+            return;
+        }
         ui.OpenUI<PopupOfflineRewards>([r](PopupOfflineRewards* popup) { popup->SetInfo(r.diffTime, r.originTime); });
+    }
+    void operator()(const AfterOfflineRewardsRequest& r) const {
+        const auto chain = [then = r.then](PopupOfflineRewards* popup) {
+            std::function<void()> before = std::move(popup->OnCloseAction);
+            popup->OnCloseAction = [before, then] {
+                if (before) {
+                    before();
+                }
+                then();
+            };
+        };
+        if (PopupOfflineRewards* popup = ui.GetUI<PopupOfflineRewards>()) {
+            chain(popup);
+        } else {
+            ui.GetUI<PopupOfflineRewards>(chain);
+        }
     }
     void operator()(const UpdateNoticeRequest&) const { ui.OpenUI<PopupUpdate>(); }
     void operator()(const UpdateRewardRequest& r) const { ui.OpenUI<PopupUpdateReward>({}, r.onClose); }
@@ -130,6 +154,32 @@ struct Answer {
         });
     }
     void operator()(const BattleRequest&) const { ui.OpenUI<PopupBattle>(); }
+    void operator()(const BattleReshowRequest& r) const {
+        PopupBattle* popup = ui.GetUI<PopupBattle>();
+        if (popup == nullptr) {
+            return;
+        }
+        popup->InitPopup();
+        if (r.redrawManagers) {
+            popup->RedrawManagerList();
+        }
+        popup->ShowImediately();
+        if (r.onReshown) {
+            r.onReshown();
+        }
+    }
+    void operator()(const BattleHideRequest&) const {
+        if (PopupBattle* popup = ui.GetUI<PopupBattle>(); popup != nullptr && popup->IsOpen()) {
+            popup->Hide();
+        }
+    }
+    void operator()(const BattleManagerPageRequest& r) const {
+        if (PopupBattle* popup = ui.GetUI<PopupBattle>()) {
+            popup->OpenManagerPage(r.onShown);
+        } else if (r.onShown) {
+            r.onShown();
+        }
+    }
     void operator()(const MainHudRequest& r) const {
         if (r.open) {
             ui.OpenUI<HUDTotal>();
@@ -145,6 +195,29 @@ struct Answer {
                 popup->SetInfo(r.managerIdx);
             }
         });
+    }
+    void operator()(const ManagerPageStateRequest& r) const {
+        if (r.onAnswer) {
+            r.onAnswer(ui.isOpenUI<PageManager>());
+        }
+    }
+    void operator()(const ManagerPageHideRequest&) const {
+        if (PageManager* page = ui.GetUI<PageManager>(); page != nullptr && page->IsOpen()) {
+            page->Hide();
+        }
+    }
+    void operator()(const TutorialScenarioRequest& r) const {
+        using Outcome = TutorialScenarioRequest::Outcome;
+        eng::GameObject* scenario = r.scenario.Get();
+        TutorialMap* map = scenario != nullptr ? scenario->GetComponent<TutorialMap>() : nullptr;
+        Outcome outcome = Outcome::NoRunner;
+        if (map != nullptr) {
+            map->tutoNum = r.key;
+            outcome = map->StartMap() ? Outcome::Started : Outcome::NoStep;
+        }
+        if (r.onOutcome) {
+            r.onOutcome(outcome);
+        }
     }
     void operator()(const ManagerPageRequest& r) const {
         ui.OpenUI<PageManager>([onShown = r.onShown](PageManager*) {

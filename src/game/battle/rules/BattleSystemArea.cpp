@@ -3,12 +3,10 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/battle/rules/BattleSystem.h"
-#include "game/battle/screens/PopupBattle.h"
 #include "game/battle/stage/BattleManager.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/UISystem.h"
-#include "game/managers/screens/PageManager.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
@@ -129,22 +127,24 @@ void BattleSystem::StartTrialBattle(int managerIdx, std::function<void()> return
     cb_TrialReturn = std::move(returnAction);
     trialManagerIdx = managerIdx;
     isTrialFromBattleScene = IsBattleScene;
-    isTrialFromPageManager = root->UISystem().isOpenUI<PageManager>();
+    bool fromPage = false;
+    root->ScreenRequests().Raise(ManagerPageStateRequest{[&fromPage](bool open) { fromPage = open; }});
+    isTrialFromPageManager = fromPage;
     isTrialFromMergeMode = root->MergeSystem().IsMergeMode.Value();
 
     root->UISystem().ClosePopupAll();
-    if (PageManager* page = root->UISystem().GetUI<PageManager>(); page != nullptr && page->IsOpen()) {
-        page->Hide();
-    }
+    root->ScreenRequests().Raise(ManagerPageHideRequest{});
     if (isTrialFromMergeMode) {
         root->MergeSystem().SetMergeMode(false, false, true);
     }
     SetBattleScene(true);
-    PopupBattle* popup = root->UISystem().GetUI<PopupBattle>();
-    if (isTrialFromBattleScene && popup != nullptr) {
-        popup->InitPopup();
-        popup->ShowImediately();
-    } else {
+    // In the battle scene the loaded popup starts over where it stands; elsewhere (or without one) it opens
+    // behind a fade.
+    bool reshown = false;
+    if (isTrialFromBattleScene) {
+        root->ScreenRequests().Raise(BattleReshowRequest{false, [&reshown] { reshown = true; }});
+    }
+    if (!reshown) {
         root->ScreenRequests().Raise(BattleRequest{});
         root->SetFadeInOut(true, 0.5f);
     }
@@ -158,22 +158,17 @@ void BattleSystem::EndTrialBattle() {
     const int m = trialManagerIdx;
     trialManagerIdx = 0;
     BattleManager* engine = GetBattleManager();
-    PopupBattle* popup = root->UISystem().GetUI<PopupBattle>();
     if (isTrialFromBattleScene) {
         if (engine != nullptr) {
             engine->StopBattle();
         }
         SetBattleScene(true);
-        if (popup != nullptr) {
-            popup->InitPopup();
-            popup->RedrawManagerList();
-            popup->ShowImediately();
-        }
+        root->ScreenRequests().Raise(BattleReshowRequest{true, {}});
     } else {
         if (engine != nullptr) {
             engine->BattleOut();
-        } else if (popup != nullptr && popup->IsOpen()) {
-            popup->Hide();
+        } else {
+            root->ScreenRequests().Raise(BattleHideRequest{});
         }
         SetBattleScene(false);
         PlayBGM("bgm");
@@ -197,10 +192,8 @@ void BattleSystem::EndTrialBattle() {
     }
     if (!isTrialFromBattleScene) {
         root->ScreenRequests().Raise(ManagerPageRequest{action});
-    } else if (popup != nullptr) {
-        popup->OpenManagerPage(action);
     } else {
-        action();
+        root->ScreenRequests().Raise(BattleManagerPageRequest{action});
     }
 }
 

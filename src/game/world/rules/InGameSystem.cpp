@@ -9,7 +9,6 @@
 #include "game/framework/Config.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/TableRowsSeasonal.h"
-#include "game/framework/UISystem.h"
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
@@ -25,7 +24,6 @@
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/OfflineSystem.h"
-#include "game/world/screens/PopupOfflineRewards.h"
 
 #include <algorithm>
 #include <array>
@@ -216,20 +214,7 @@ void InGameSystem::InitPopups() {
                 next();
                 return;
             }
-            const auto chain = [next](PopupOfflineRewards* popup) {
-                std::function<void()> before = std::move(popup->OnCloseAction);
-                popup->OnCloseAction = [before, next] {
-                    if (before) {
-                        before();
-                    }
-                    next();
-                };
-            };
-            if (PopupOfflineRewards* popup = r->UISystem().GetUI<PopupOfflineRewards>()) {
-                chain(popup);
-            } else {
-                r->UISystem().GetUI<PopupOfflineRewards>(chain);
-            }
+            r->ScreenRequests().Raise(AfterOfflineRewardsRequest{next});
         });
     }
     // 5: the manager tutorial once managers are unlocked.
