@@ -215,6 +215,27 @@ struct MainHudRequest {
     bool open = true;
 };
 
+// The requests below reach the loaded main HUD, shown or hidden (the battle and manager scenes hide and show
+// it); without one nothing happens.
+
+// The main HUD's bars shown or hidden, slid when isAni; onlyAni slides them without touching the page.
+struct MainHudShowRequest {
+    bool isShow = true;
+    bool isAni = false;
+    bool onlyAni = false;
+};
+
+// The first-visit pointer on a content's HUD button (the sniper's and the seasonal one).
+struct ContentTutorialRequest {
+    ConfigEnums::E_CONTENTS_OPEN content{};
+};
+
+// The chapter strip shows its missions.
+struct ChapterMissionsRequest {};
+
+// The chapter strip points its guide at the tutorial's mission again.
+struct ChapterGuideRequest {};
+
 using ScreenRequest =
     std::variant<ToastRequest, CurrencyToastRequest, MessageRequest, QuestionRequest, PackageOfferRequest,
                  PackagesOfferRequest, LegendManagerPackageRequest, PiggyBankRequest, AdsPackageRequest,
@@ -223,7 +244,8 @@ using ScreenRequest =
                  NewChapterRequest, FollowerRechargeRequest, SeasonalCloseRequest, ReviewRequest, ContentsUnlockRequest,
                  GemShopRequest, BattleRequest, ManagerInfoRequest, ManagerPageRequest, MainHudRequest,
                  AfterOfflineRewardsRequest, BattleReshowRequest, BattleHideRequest, BattleManagerPageRequest,
-                 ManagerPageStateRequest, ManagerPageHideRequest, TutorialScenarioRequest>;
+                 ManagerPageStateRequest, ManagerPageHideRequest, TutorialScenarioRequest, MainHudShowRequest,
+                 ContentTutorialRequest, ChapterMissionsRequest, ChapterGuideRequest>;
 
 // The root's channel from rules to screens. Every observer hears each request synchronously, in
 // subscription order; the screens layer subscribes once when the root is made.

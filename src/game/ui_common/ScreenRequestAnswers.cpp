@@ -11,6 +11,7 @@
 #include "game/merge/screens/PopupMergeReward.h"
 #include "game/platform/screens/PopupReview.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/seasonal/screens/PageSeasonalPackage.h"
 #include "game/seasonal/screens/PageSeasonalPackageBest.h"
 #include "game/seasonal/screens/PageSeasonalPackageDouble.h"
@@ -28,6 +29,7 @@
 #include "game/ui_common/PopupUpdate.h"
 #include "game/ui_common/PopupUpdateReward.h"
 #include "game/world/screens/HUDTotal.h"
+#include "game/world/screens/HudChapterMission.h"
 #include "game/world/screens/PopupContentsUnlock.h"
 #include "game/world/screens/PopupFollowerRecharge.h"
 #include "game/world/screens/PopupNewChapter.h"
@@ -38,6 +40,17 @@ namespace {
 // One overload per request: the screen it opens and how the request's arguments reach it.
 struct Answer {
     UISystem& ui;
+    HudSystem& huds;
+
+    // The main HUD that registered itself, shown or hidden; null once it is gone.
+    HUDTotal* MainHud() const {
+        eng::GameObject* hud = huds.MainHud();
+        return hud != nullptr ? hud->GetComponent<HUDTotal>() : nullptr;
+    }
+    HudChapterMission* ChapterStrip() const {
+        HUDTotal* hud = MainHud();
+        return hud != nullptr ? hud->hud_ChapterMission.Get() : nullptr;
+    }
 
     void operator()(const ToastRequest& r) const {
         ui.OpenUI<PopupToastmessage>([r](PopupToastmessage* toast) { toast->Show(r.title, r.text, r.icon, r.posY); });
@@ -187,6 +200,32 @@ struct Answer {
             ui.CloseUI<HUDTotal>();
         }
     }
+    void operator()(const MainHudShowRequest& r) const {
+        if (HUDTotal* hud = MainHud()) {
+            hud->ShowHud(r.isShow, r.isAni, r.onlyAni);
+        }
+    }
+    void operator()(const ContentTutorialRequest& r) const {
+        HUDTotal* hud = MainHud();
+        if (hud == nullptr) {
+            return;
+        }
+        if (r.content == ConfigEnums::E_CONTENTS_OPEN::SEASONAL) {
+            hud->CheckSeasonalOpenTutorial();
+        } else if (r.content == ConfigEnums::E_CONTENTS_OPEN::SNIPER) {
+            hud->CheckSniperOpenTutorial(false);
+        }
+    }
+    void operator()(const ChapterMissionsRequest&) const {
+        if (HudChapterMission* missions = ChapterStrip()) {
+            missions->SetActilveMission(true);
+        }
+    }
+    void operator()(const ChapterGuideRequest&) const {
+        if (HudChapterMission* missions = ChapterStrip()) {
+            missions->RefreshChapterMissionGuide();
+        }
+    }
     void operator()(const ManagerInfoRequest& r) const {
         ui.OpenUI<PopupManagerInfo>([r](PopupManagerInfo* popup) {
             if (r.fromManagerPage.has_value()) {
@@ -231,5 +270,5 @@ struct Answer {
 } // namespace
 
 void AnswerScreenRequest(GameRoot& root, const ScreenRequest& request) {
-    std::visit(Answer{root.UISystem()}, request);
+    std::visit(Answer{root.UISystem(), root.HudSystem()}, request);
 }

@@ -10,7 +10,6 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
-#include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
@@ -56,7 +55,7 @@ void BattleSystem::SetBattleScene(bool isBattle) {
         if (sound != nullptr && !sound->IsBGMPlaying("combat_bgm")) {
             sound->PlayBGM("combat_bgm", false);
         }
-        root->HudSystem().ShowMainHud.OnNext({.isShow = false, .isAni = false, .onlyAni = false});
+        root->ScreenRequests().Raise(MainHudShowRequest{.isShow = false, .isAni = false, .onlyAni = false});
         return;
     }
     PlaceCamera(*root, Pos_BattleEntry.x, Pos_BattleEntry.y, BattleOutCameraSize);
@@ -66,7 +65,7 @@ void BattleSystem::SetBattleScene(bool isBattle) {
     if (dungeon != nullptr) {
         dungeon->ShowDoor(false, false);
     }
-    root->HudSystem().ShowMainHud.OnNext({.isShow = true, .isAni = true, .onlyAni = false});
+    root->ScreenRequests().Raise(MainHudShowRequest{.isShow = true, .isAni = true, .onlyAni = false});
 }
 
 std::vector<int> BattleSystem::GetTrialManagerDeck() const {

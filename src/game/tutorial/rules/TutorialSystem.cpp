@@ -9,7 +9,6 @@
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
-#include "game/root/HudSystem.h"
 #include "game/root/ScreenRequests.h"
 #include "game/tutorial/rules/TutorialMaps.h"
 #include "game/tutorial/rules/TutorialRegister.h"
@@ -258,7 +257,7 @@ void TutorialSystem::EndTuto() {
         cb();
     }
     if (endedKey == Tutorial_Start && root != nullptr) {
-        root->HudSystem().RefreshChapterGuide.OnNext();
+        root->ScreenRequests().Raise(ChapterGuideRequest{});
     }
     StartNextTutorial();
     if (!IsTuto && WaitTutorials.empty() && root != nullptr) {

@@ -11,7 +11,6 @@
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/root/GameRoot.h"
-#include "game/root/HudSystem.h"
 #include "game/root/Loading.h"
 #include "game/root/SceneSystem.h"
 #include "game/root/ScreenRequests.h"
@@ -230,7 +229,7 @@ void InGameSystem::InitPopups() {
         popupQueue_.push_back([owner, next] {
             if (GameRoot* r = owner.Get()) {
                 if (r->ContentsOpenSystem().IsUnlockNotified(Open::SEASONAL)) {
-                    r->HudSystem().CheckContentTutorial.OnNext(Open::SEASONAL);
+                    r->ScreenRequests().Raise(ContentTutorialRequest{Open::SEASONAL});
                 } else {
                     r->ContentsOpenSystem().CheckSeasonalUnlockNotify(false);
                 }
@@ -252,7 +251,7 @@ void InGameSystem::InitPopups() {
     if (contents.IsContentsOpen(Open::SNIPER) && !tutorials.IsClearTuto(kSniperTutorial)) {
         popupQueue_.push_back([owner, next] {
             if (GameRoot* r = owner.Get()) {
-                r->HudSystem().CheckContentTutorial.OnNext(Open::SNIPER);
+                r->ScreenRequests().Raise(ContentTutorialRequest{Open::SNIPER});
             }
             next();
         });
