@@ -4,11 +4,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/root/GameRoot.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/tutorial/screens/TutorialEntity.h"
 #include "game/tutorial/screens/TutorialEntityClickWait.h"
 #include "game/tutorial/screens/TutorialMap.h"
-#include "game/tutorial/screens/TutorialRegister.h"
 #include "support/GameRig.h"
 
 #include <benchmark/benchmark.h>

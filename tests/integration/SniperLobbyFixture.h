@@ -46,7 +46,7 @@
 #include "game/sniper/screens/SniperWeaponImage.h"
 #include "game/sniper/stage/InGameSniper.h"
 #include "game/sniper/stage/InGameSniperStage.h"
-#include "game/tutorial/screens/TutorialRegister.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 #include "game/ui_common/PopupToastmessage.h"
 #include "game/ui_common/RecycleScrollRect.h"
 #include "game/world/rules/InGameSystem.h"

@@ -19,20 +19,12 @@ class GameObject;
 class Transform;
 } // namespace eng
 
-// How the main HUD's bars are asked to show or hide.
-struct MainHudShow {
-    bool isShow = true;
-    bool isAni = false;
-    bool onlyAni = false;
-};
-
 // The registry of the HUD currency counters on screen, in registration order (a counter may be registered
 // twice). Every counter registers itself when it is created and unregisters when it is destroyed; one that
 // is destroyed without unregistering is skipped, never called. Main thread only.
 //
-// It is also how rules reach the HUDs without knowing them: the requests below are answered by the HUD
-// that is loaded (shown or hidden; it listens for its whole life), and nothing happens without one; the
-// HUDs report the few places rules aim at.
+// It is also where the HUDs report the few places rules aim at, and where the main HUD hears that the
+// package offers changed; what rules ask of the HUDs goes through the root's screen requests.
 class HudSystem : public GameSystem {
 public:
     using CurrencyID = ConfigEnums::CurrencyID;
@@ -63,13 +55,6 @@ public:
     // Live registrations (destroyed counters not counted).
     std::size_t Count() const;
 
-    // ---- requests to the idle world's main HUD
-    eng::Subject<MainHudShow> ShowMainHud;
-    // The first-visit pointer on a content's HUD button (the sniper's and the seasonal one).
-    eng::Subject<ConfigEnums::E_CONTENTS_OPEN> CheckContentTutorial;
-    // The chapter strip shows its missions / points its guide at the tutorial's mission again.
-    eng::Subject<eng::Unit> ShowChapterMissions;
-    eng::Subject<eng::Unit> RefreshChapterGuide;
     // The package offers changed: the main HUD's group redraws, and the merge board's too unless mainOnly.
     struct PackageChange {
         bool mainOnly = false;

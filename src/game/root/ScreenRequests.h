@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
+#include "engine/core/Ref.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/Subject.h"
 #include "game/data/OrderedMap.h"
@@ -13,6 +14,10 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+namespace eng {
+class GameObject;
+}
 
 // What a rule may ask the screens to bring up. Rules never see a screen: they raise one of these with
 // its arguments, and the screens layer opens the matching screen before Raise returns, so the order of
@@ -115,9 +120,16 @@ struct MergeMissionRewardRequest {
     std::function<void()> onClose;
 };
 
+// The offline income popup. With addToOpen, a popup already open adds diffTime to what it shows instead.
 struct OfflineRewardsRequest {
     int diffTime = 0;
     int originTime = 0;
+    bool addToOpen = false;
+};
+
+// Runs then after the offline income popup that is open (or loading) closes, after its own close action.
+struct AfterOfflineRewardsRequest {
+    std::function<void()> then;
 };
 
 // The last chapter is cleared: more comes with an update.
@@ -153,6 +165,22 @@ struct GemShopRequest {
 // The battle popup of the dungeon.
 struct BattleRequest {};
 
+// The loaded battle popup started over at once (a trial begins or ends in the battle scene), its manager
+// list redrawn when asked; onReshown runs once it is, and not at all without a loaded popup.
+struct BattleReshowRequest {
+    bool redrawManagers = false;
+    std::function<void()> onReshown;
+};
+
+// The battle popup hidden when it is open.
+struct BattleHideRequest {};
+
+// The manager page opened over the battle popup, onShown run once it is up; without the popup onShown runs
+// at once.
+struct BattleManagerPageRequest {
+    std::function<void()> onShown;
+};
+
 // The detail of one manager; fromManagerPage says whether it browses the manager page's list. Without
 // one the popup keeps what it was last told.
 struct ManagerInfoRequest {
@@ -165,10 +193,48 @@ struct ManagerPageRequest {
     std::function<void()> onShown;
 };
 
+// Tells onAnswer at once whether the manager page is open.
+struct ManagerPageStateRequest {
+    std::function<void(bool)> onAnswer;
+};
+
+// The manager page hidden when it is open.
+struct ManagerPageHideRequest {};
+
+// Plays the scenario template the tutorial rules made; onOutcome hears at once whether it runs. Nobody
+// answering means no runner.
+struct TutorialScenarioRequest {
+    enum class Outcome { NoRunner, NoStep, Started };
+    eng::Ref<eng::GameObject> scenario;
+    int key = 0;
+    std::function<void(Outcome)> onOutcome;
+};
+
 // The world's main HUD, opened again when the merge board closes, closed when it opens.
 struct MainHudRequest {
     bool open = true;
 };
+
+// The requests below reach the loaded main HUD, shown or hidden (the battle and manager scenes hide and show
+// it); without one nothing happens.
+
+// The main HUD's bars shown or hidden, slid when isAni; onlyAni slides them without touching the page.
+struct MainHudShowRequest {
+    bool isShow = true;
+    bool isAni = false;
+    bool onlyAni = false;
+};
+
+// The first-visit pointer on a content's HUD button (the sniper's and the seasonal one).
+struct ContentTutorialRequest {
+    ConfigEnums::E_CONTENTS_OPEN content{};
+};
+
+// The chapter strip shows its missions.
+struct ChapterMissionsRequest {};
+
+// The chapter strip points its guide at the tutorial's mission again.
+struct ChapterGuideRequest {};
 
 using ScreenRequest =
     std::variant<ToastRequest, CurrencyToastRequest, MessageRequest, QuestionRequest, PackageOfferRequest,
@@ -176,7 +242,10 @@ using ScreenRequest =
                  PurchaseFeedbackRequest, SeasonalPackageRequest, GachaResultRequest, MergeLevelRewardRequest,
                  MergeMissionRewardRequest, OfflineRewardsRequest, UpdateNoticeRequest, UpdateRewardRequest,
                  NewChapterRequest, FollowerRechargeRequest, SeasonalCloseRequest, ReviewRequest, ContentsUnlockRequest,
-                 GemShopRequest, BattleRequest, ManagerInfoRequest, ManagerPageRequest, MainHudRequest>;
+                 GemShopRequest, BattleRequest, ManagerInfoRequest, ManagerPageRequest, MainHudRequest,
+                 AfterOfflineRewardsRequest, BattleReshowRequest, BattleHideRequest, BattleManagerPageRequest,
+                 ManagerPageStateRequest, ManagerPageHideRequest, TutorialScenarioRequest, MainHudShowRequest,
+                 ContentTutorialRequest, ChapterMissionsRequest, ChapterGuideRequest>;
 
 // The root's channel from rules to screens. Every observer hears each request synchronously, in
 // subscription order; the screens layer subscribes once when the root is made.

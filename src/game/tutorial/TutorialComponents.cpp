@@ -1,13 +1,13 @@
 #include "game/tutorial/TutorialComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 #include "game/tutorial/screens/TutorialConversation.h"
 #include "game/tutorial/screens/TutorialEntity.h"
 #include "game/tutorial/screens/TutorialEntityClickWait.h"
 #include "game/tutorial/screens/TutorialEntityFunc.h"
 #include "game/tutorial/screens/TutorialMap.h"
 #include "game/tutorial/screens/TutorialMaskDim.h"
-#include "game/tutorial/screens/TutorialRegister.h"
 
 void RegisterTutorialComponents() {
     auto& registry = eng::ComponentRegistry::Instance();

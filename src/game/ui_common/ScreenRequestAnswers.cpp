@@ -1,5 +1,6 @@
 #include "game/ui_common/ScreenRequestAnswers.h"
 
+#include "engine/core/GameObject.h"
 #include "game/battle/screens/PopupBattle.h"
 #include "game/framework/UISystem.h"
 #include "game/managers/screens/PageGachaInfo.h"
@@ -10,6 +11,7 @@
 #include "game/merge/screens/PopupMergeReward.h"
 #include "game/platform/screens/PopupReview.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/seasonal/screens/PageSeasonalPackage.h"
 #include "game/seasonal/screens/PageSeasonalPackageBest.h"
 #include "game/seasonal/screens/PageSeasonalPackageDouble.h"
@@ -19,6 +21,7 @@
 #include "game/shop/screens/PopupPackage.h"
 #include "game/shop/screens/PopupPiggyBank.h"
 #include "game/shop/screens/PopupPurchaseFeedback.h"
+#include "game/tutorial/screens/TutorialMap.h"
 #include "game/ui_common/PopupMessage.h"
 #include "game/ui_common/PopupSimple.h"
 #include "game/ui_common/PopupToastmessage.h"
@@ -26,6 +29,7 @@
 #include "game/ui_common/PopupUpdate.h"
 #include "game/ui_common/PopupUpdateReward.h"
 #include "game/world/screens/HUDTotal.h"
+#include "game/world/screens/HudChapterMission.h"
 #include "game/world/screens/PopupContentsUnlock.h"
 #include "game/world/screens/PopupFollowerRecharge.h"
 #include "game/world/screens/PopupNewChapter.h"
@@ -36,6 +40,17 @@ namespace {
 // One overload per request: the screen it opens and how the request's arguments reach it.
 struct Answer {
     UISystem& ui;
+    HudSystem& huds;
+
+    // The main HUD that registered itself, shown or hidden; null once it is gone.
+    HUDTotal* MainHud() const {
+        eng::GameObject* hud = huds.MainHud();
+        return hud != nullptr ? hud->GetComponent<HUDTotal>() : nullptr;
+    }
+    HudChapterMission* ChapterStrip() const {
+        HUDTotal* hud = MainHud();
+        return hud != nullptr ? hud->hud_ChapterMission.Get() : nullptr;
+    }
 
     void operator()(const ToastRequest& r) const {
         ui.OpenUI<PopupToastmessage>([r](PopupToastmessage* toast) { toast->Show(r.title, r.text, r.icon, r.posY); });
@@ -107,7 +122,29 @@ struct Answer {
             [missionIdx = r.missionIdx](PopupMergeMultiplyReward* popup) { popup->SetInfo(missionIdx); }, r.onClose);
     }
     void operator()(const OfflineRewardsRequest& r) const {
+        if (r.addToOpen && ui.isOpenUI<PopupOfflineRewards>()) {
+            if (PopupOfflineRewards* popup = ui.GetUI<PopupOfflineRewards>()) {
+                popup->AddTime(r.diffTime);
+            }
+            return;
+        }
         ui.OpenUI<PopupOfflineRewards>([r](PopupOfflineRewards* popup) { popup->SetInfo(r.diffTime, r.originTime); });
+    }
+    void operator()(const AfterOfflineRewardsRequest& r) const {
+        const auto chain = [then = r.then](PopupOfflineRewards* popup) {
+            std::function<void()> before = std::move(popup->OnCloseAction);
+            popup->OnCloseAction = [before, then] {
+                if (before) {
+                    before();
+                }
+                then();
+            };
+        };
+        if (PopupOfflineRewards* popup = ui.GetUI<PopupOfflineRewards>()) {
+            chain(popup);
+        } else {
+            ui.GetUI<PopupOfflineRewards>(chain);
+        }
     }
     void operator()(const UpdateNoticeRequest&) const { ui.OpenUI<PopupUpdate>(); }
     void operator()(const UpdateRewardRequest& r) const { ui.OpenUI<PopupUpdateReward>({}, r.onClose); }
@@ -130,11 +167,63 @@ struct Answer {
         });
     }
     void operator()(const BattleRequest&) const { ui.OpenUI<PopupBattle>(); }
+    void operator()(const BattleReshowRequest& r) const {
+        PopupBattle* popup = ui.GetUI<PopupBattle>();
+        if (popup == nullptr) {
+            return;
+        }
+        popup->InitPopup();
+        if (r.redrawManagers) {
+            popup->RedrawManagerList();
+        }
+        popup->ShowImediately();
+        if (r.onReshown) {
+            r.onReshown();
+        }
+    }
+    void operator()(const BattleHideRequest&) const {
+        if (PopupBattle* popup = ui.GetUI<PopupBattle>(); popup != nullptr && popup->IsOpen()) {
+            popup->Hide();
+        }
+    }
+    void operator()(const BattleManagerPageRequest& r) const {
+        if (PopupBattle* popup = ui.GetUI<PopupBattle>()) {
+            popup->OpenManagerPage(r.onShown);
+        } else if (r.onShown) {
+            r.onShown();
+        }
+    }
     void operator()(const MainHudRequest& r) const {
         if (r.open) {
             ui.OpenUI<HUDTotal>();
         } else {
             ui.CloseUI<HUDTotal>();
+        }
+    }
+    void operator()(const MainHudShowRequest& r) const {
+        if (HUDTotal* hud = MainHud()) {
+            hud->ShowHud(r.isShow, r.isAni, r.onlyAni);
+        }
+    }
+    void operator()(const ContentTutorialRequest& r) const {
+        HUDTotal* hud = MainHud();
+        if (hud == nullptr) {
+            return;
+        }
+        if (r.content == ConfigEnums::E_CONTENTS_OPEN::SEASONAL) {
+            hud->CheckSeasonalOpenTutorial();
+        } else if (r.content == ConfigEnums::E_CONTENTS_OPEN::SNIPER) {
+            hud->CheckSniperOpenTutorial(false);
+        }
+    }
+    void operator()(const ChapterMissionsRequest&) const {
+        if (HudChapterMission* missions = ChapterStrip()) {
+            missions->SetActilveMission(true);
+        }
+    }
+    void operator()(const ChapterGuideRequest&) const {
+        if (HudChapterMission* missions = ChapterStrip()) {
+            missions->RefreshChapterMissionGuide();
         }
     }
     void operator()(const ManagerInfoRequest& r) const {
@@ -145,6 +234,29 @@ struct Answer {
                 popup->SetInfo(r.managerIdx);
             }
         });
+    }
+    void operator()(const ManagerPageStateRequest& r) const {
+        if (r.onAnswer) {
+            r.onAnswer(ui.isOpenUI<PageManager>());
+        }
+    }
+    void operator()(const ManagerPageHideRequest&) const {
+        if (PageManager* page = ui.GetUI<PageManager>(); page != nullptr && page->IsOpen()) {
+            page->Hide();
+        }
+    }
+    void operator()(const TutorialScenarioRequest& r) const {
+        using Outcome = TutorialScenarioRequest::Outcome;
+        eng::GameObject* scenario = r.scenario.Get();
+        TutorialMap* map = scenario != nullptr ? scenario->GetComponent<TutorialMap>() : nullptr;
+        Outcome outcome = Outcome::NoRunner;
+        if (map != nullptr) {
+            map->tutoNum = r.key;
+            outcome = map->StartMap() ? Outcome::Started : Outcome::NoStep;
+        }
+        if (r.onOutcome) {
+            r.onOutcome(outcome);
+        }
     }
     void operator()(const ManagerPageRequest& r) const {
         ui.OpenUI<PageManager>([onShown = r.onShown](PageManager*) {
@@ -158,5 +270,5 @@ struct Answer {
 } // namespace
 
 void AnswerScreenRequest(GameRoot& root, const ScreenRequest& request) {
-    std::visit(Answer{root.UISystem()}, request);
+    std::visit(Answer{root.UISystem(), root.HudSystem()}, request);
 }

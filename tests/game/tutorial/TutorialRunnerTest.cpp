@@ -10,17 +10,19 @@
 #include "game/framework/UISystem.h"
 #include "game/managers/screens/PageManager.h"
 #include "game/platform/screens/PopupOption.h"
+#include "game/root/ScreenRequests.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 #include "game/tutorial/rules/TutorialSteps.h"
 #include "game/tutorial/screens/TutorialConversation.h"
 #include "game/tutorial/screens/TutorialEntity.h"
 #include "game/tutorial/screens/TutorialEntityClickWait.h"
 #include "game/tutorial/screens/TutorialMap.h"
-#include "game/tutorial/screens/TutorialRegister.h"
 #include "game/world/screens/HUDTotal.h"
 #include "support/game/TutorialFixture.h"
 #include "support/game/TutorialReads.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,45 @@ TEST_F(TutorialRunnerTest, SkippingMarksTheRestDoneOnlyForTheFirstPlay) {
 
 TEST_F(TutorialRunnerTest, AScenarioWithoutStepsDoesNotStart) {
     EXPECT_FALSE(Play(4));
+}
+
+// The rules made the template and hear back whether it plays: without a runner, without a step, or started.
+TEST_F(TutorialRunnerTest, ATemplateHandedToTheScreensReportsWhetherItPlays) {
+    using Outcome = TutorialScenarioRequest::Outcome;
+    auto play = [this](eng::GameObject* scenario) {
+        std::optional<Outcome> heard;
+        game->Root().ScreenRequests().Raise(
+            TutorialScenarioRequest{scenario, 4, [&heard](Outcome outcome) { heard = outcome; }});
+        return heard;
+    };
+    EXPECT_EQ(play(nullptr), Outcome::NoRunner);
+    EXPECT_EQ(play(root), Outcome::NoRunner);
+    map = root->AddComponent<TutorialMap>();
+    EXPECT_EQ(play(root), Outcome::NoStep);
+    Wait("step", 10.f);
+    Tutorials().Active_ScenarioMap = root;
+    Tutorials().IsTuto = true;
+    Tutorials().ActiveTutorialKey = 4;
+    EXPECT_EQ(play(root), Outcome::Started);
+    EXPECT_EQ(map->tutoNum, 4);
+}
+
+// Only the running scenario says whether Settings covers it, and the word ends with the scenario.
+TEST_F(TutorialRunnerTest, OnlyTheRunningScenarioTellsWhetherItIsCovered) {
+    Wait("step", 10.f);
+    eng::GameObject* other =
+        eng::GameObject::Create("Other", game->Root().UISystem().UIRootT(), std::make_unique<eng::RectTransform>());
+    Tutorials().SetScenarioCovered(root, true);
+    EXPECT_FALSE(Tutorials().IsScenarioCovered()) << "nothing runs yet";
+    ASSERT_TRUE(Play(4));
+    Tutorials().SetScenarioCovered(other, true);
+    EXPECT_FALSE(Tutorials().IsScenarioCovered()) << "not the running one";
+    Tutorials().SetScenarioCovered(root, true);
+    EXPECT_TRUE(Tutorials().IsScenarioCovered());
+    Tutorials().EndTuto();
+    root = nullptr; // went with its tutorial
+    EXPECT_FALSE(Tutorials().IsScenarioCovered());
+    eng::Object::Destroy(other);
 }
 
 TEST_F(TutorialRunnerTest, AScreenWaitOnAnOpenScreenNeedsItShownAgain) {

@@ -3,7 +3,7 @@
 #include "game/framework/UISystem.h"
 #include "game/managers/screens/PageManager.h"
 #include "game/root/GameRoot.h"
-#include "game/tutorial/screens/TutorialRegister.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 #include "game/world/screens/PopupContentsUnlock.h"
 #include "support/game/TutorialFixture.h"
 

@@ -1,6 +1,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/battle/screens/PopupBattle.h"
 #include "game/framework/UISystem.h"
+#include "game/managers/screens/PageManager.h"
 #include "game/managers/screens/PopupManagerInfo.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
@@ -15,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -104,6 +107,47 @@ TEST_F(ScreenRequestAnswersTest, TheQuestionCallsBackTheAnswerThePlayerTaps) {
     game.Step(30);
     EXPECT_EQ(no, 1);
     EXPECT_EQ(yes, 0);
+}
+
+// A rule decides its next step from what the manager page reports: whether it is open, told at once.
+TEST_F(ScreenRequestAnswersTest, TheManagerPageSaysWhetherItIsOpenAndHidesWhenAsked) {
+    GameRoot& root = game.Root();
+    auto pageOpen = [&root] {
+        std::optional<bool> open;
+        root.ScreenRequests().Raise(ManagerPageStateRequest{[&open](bool o) { open = o; }});
+        return open;
+    };
+    EXPECT_EQ(pageOpen(), std::optional<bool>(false));
+    root.ScreenRequests().Raise(ManagerPageHideRequest{});
+    EXPECT_EQ(pageOpen(), std::optional<bool>(false)) << "hiding a page that is not there is harmless";
+
+    int shown = 0;
+    root.ScreenRequests().Raise(ManagerPageRequest{[&shown] { ++shown; }});
+    ASSERT_TRUE(game.StepUntil([&] { return Opened<PageManager>(root) != nullptr; }, 120));
+    game.StepSeconds(0.5);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(pageOpen(), std::optional<bool>(true));
+
+    root.ScreenRequests().Raise(ManagerPageHideRequest{});
+    ASSERT_TRUE(game.StepUntil([&] { return pageOpen() == std::optional<bool>(false); }, 120));
+    EXPECT_EQ(Opened<PageManager>(root), nullptr);
+}
+
+// Away from the battle scene no battle popup is loaded: starting it over does not happen (so the rule opens
+// it instead), hiding is harmless and the manager page's follow-up still runs, once and at once.
+TEST_F(ScreenRequestAnswersTest, WithoutABattlePopupItsRequestsFallBack) {
+    GameRoot& root = game.Root();
+    ASSERT_EQ(root.UISystem().GetUI<PopupBattle>(), nullptr);
+    int reshown = 0;
+    int followed = 0;
+    root.ScreenRequests().Raise(BattleReshowRequest{true, [&reshown] { ++reshown; }});
+    root.ScreenRequests().Raise(BattleHideRequest{});
+    root.ScreenRequests().Raise(BattleManagerPageRequest{[&followed] { ++followed; }});
+    EXPECT_EQ(reshown, 0);
+    EXPECT_EQ(followed, 1);
+    game.Step(30);
+    EXPECT_EQ(root.UISystem().GetUI<PopupBattle>(), nullptr) << "none of them loads the popup";
+    EXPECT_EQ(root.UISystem().GetOpenPopupAndPageCount(), 0);
 }
 
 } // namespace

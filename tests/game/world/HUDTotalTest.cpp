@@ -18,12 +18,14 @@
 #include "game/root/HudSystem.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/MissionSystem.h"
 #include "game/world/rules/TaskMissionSystem.h"
+#include "game/world/screens/HudChapterMission.h"
 #include "game/world/screens/Item_Task.h"
 #include "game/world/stage/FollowerCamp.h"
 #include "game/world/stage/InGameBase.h"
@@ -318,32 +320,42 @@ TEST_F(HUDTotalTest, ShowHudSlidesTheBarsAndKeepsThePageActive) {
     EXPECT_FALSE(Hud().gameObject()->activeSelf());
 }
 
-// The rules reach the HUD only through what it listens to: a closed, hidden HUD still answers (as the battle
-// and manager scenes hide and show it), and a destroyed one leaves nothing listening behind.
+// The rules reach the HUD only through the screen requests and what it listens to: a closed, hidden HUD still
+// answers (as the battle and manager scenes hide and show it), and a destroyed one leaves nothing listening
+// behind.
 TEST_F(HUDTotalTest, TheRulesReachTheHudWhileItIsClosedAndNothingOnceItIsGone) {
     HudSystem& huds = game->Root().HudSystem();
+    ScreenRequests& requests = game->Root().ScreenRequests();
     ASSERT_EQ(huds.MainHud(), Hud().gameObject());
     ASSERT_NE(huds.PiggyButton(), nullptr);
     game->Root().UISystem().CloseUI<HUDTotal>();
     game->Step(2);
     ASSERT_FALSE(Hud().gameObject()->activeSelf());
-    huds.ShowMainHud.OnNext({.isShow = true, .isAni = false, .onlyAni = false});
+    requests.Raise(MainHudShowRequest{.isShow = true, .isAni = false, .onlyAni = false});
     EXPECT_TRUE(Hud().gameObject()->activeSelf());
-    huds.ShowMainHud.OnNext({.isShow = false, .isAni = false, .onlyAni = false});
+    requests.Raise(MainHudShowRequest{.isShow = false, .isAni = false, .onlyAni = false});
     EXPECT_FALSE(Hud().gameObject()->activeSelf());
     EXPECT_FALSE(game->Root().PiggyBankSystem().IsPiggyHudVisible()) << "a hidden button is not seen";
+    HudChapterMission* strip = Hud().hud_ChapterMission.Get();
+    ASSERT_TRUE(strip != nullptr && strip->obj_ChapterGauge && strip->obj_MissionList);
+    strip->SetActilveMission(false);
+    requests.Raise(ChapterMissionsRequest{});
+    EXPECT_TRUE(strip->obj_ChapterGauge->activeSelf());
+    EXPECT_TRUE(strip->obj_MissionList->activeSelf());
 
     eng::Object::DestroyImmediate(Hud().gameObject());
     EXPECT_EQ(game->Root().UISystem().GetUI<HUDTotal>(), nullptr);
     EXPECT_EQ(huds.MainHud(), nullptr);
     EXPECT_EQ(huds.PiggyButton(), nullptr);
-    EXPECT_FALSE(huds.ShowMainHud.HasObservers());
     EXPECT_FALSE(huds.PackageGroupsChanged.HasObservers());
     EXPECT_FALSE(game->Root().TaskMissionSystem().TaskMissionChanged.HasObservers());
     EXPECT_FALSE(game->Root().MissionSystem().MissionsCleared.HasObservers());
     EXPECT_FALSE(game->Root().AdsSystem().BuffStarted.HasObservers());
     // Nobody answers, and asking is harmless.
-    huds.ShowMainHud.OnNext({.isShow = true, .isAni = true, .onlyAni = false});
+    requests.Raise(MainHudShowRequest{.isShow = true, .isAni = true, .onlyAni = false});
+    requests.Raise(ContentTutorialRequest{ConfigEnums::E_CONTENTS_OPEN::SNIPER});
+    requests.Raise(ChapterMissionsRequest{});
+    requests.Raise(ChapterGuideRequest{});
     game->Root().TaskMissionSystem().RedrawTaskMissionUI(false);
     game->Root().AdsSystem().StartBuffAds(AdsSystem::E_ADSBUFF_TYPE::WORKMAN);
     EXPECT_FALSE(game->Root().PiggyBankSystem().IsPiggyHudVisible());

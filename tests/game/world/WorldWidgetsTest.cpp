@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/Config.h"
 #include "game/root/GameComponents.h"
-#include "game/tutorial/screens/TutorialRegister.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 #include "game/world/stage/CooltimeUI.h"
 #include "game/world/stage/MoneyBubbleUI.h"
 #include "game/world/stage/SpeechBubbleUI.h"

@@ -3,16 +3,13 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/battle/rules/BattleSystem.h"
-#include "game/battle/screens/PopupBattle.h"
 #include "game/battle/stage/BattleManager.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/UISystem.h"
-#include "game/managers/screens/PageManager.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
-#include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
@@ -58,7 +55,7 @@ void BattleSystem::SetBattleScene(bool isBattle) {
         if (sound != nullptr && !sound->IsBGMPlaying("combat_bgm")) {
             sound->PlayBGM("combat_bgm", false);
         }
-        root->HudSystem().ShowMainHud.OnNext({.isShow = false, .isAni = false, .onlyAni = false});
+        root->ScreenRequests().Raise(MainHudShowRequest{.isShow = false, .isAni = false, .onlyAni = false});
         return;
     }
     PlaceCamera(*root, Pos_BattleEntry.x, Pos_BattleEntry.y, BattleOutCameraSize);
@@ -68,7 +65,7 @@ void BattleSystem::SetBattleScene(bool isBattle) {
     if (dungeon != nullptr) {
         dungeon->ShowDoor(false, false);
     }
-    root->HudSystem().ShowMainHud.OnNext({.isShow = true, .isAni = true, .onlyAni = false});
+    root->ScreenRequests().Raise(MainHudShowRequest{.isShow = true, .isAni = true, .onlyAni = false});
 }
 
 std::vector<int> BattleSystem::GetTrialManagerDeck() const {
@@ -129,22 +126,24 @@ void BattleSystem::StartTrialBattle(int managerIdx, std::function<void()> return
     cb_TrialReturn = std::move(returnAction);
     trialManagerIdx = managerIdx;
     isTrialFromBattleScene = IsBattleScene;
-    isTrialFromPageManager = root->UISystem().isOpenUI<PageManager>();
+    bool fromPage = false;
+    root->ScreenRequests().Raise(ManagerPageStateRequest{[&fromPage](bool open) { fromPage = open; }});
+    isTrialFromPageManager = fromPage;
     isTrialFromMergeMode = root->MergeSystem().IsMergeMode.Value();
 
     root->UISystem().ClosePopupAll();
-    if (PageManager* page = root->UISystem().GetUI<PageManager>(); page != nullptr && page->IsOpen()) {
-        page->Hide();
-    }
+    root->ScreenRequests().Raise(ManagerPageHideRequest{});
     if (isTrialFromMergeMode) {
         root->MergeSystem().SetMergeMode(false, false, true);
     }
     SetBattleScene(true);
-    PopupBattle* popup = root->UISystem().GetUI<PopupBattle>();
-    if (isTrialFromBattleScene && popup != nullptr) {
-        popup->InitPopup();
-        popup->ShowImediately();
-    } else {
+    // In the battle scene the loaded popup starts over where it stands; elsewhere (or without one) it opens
+    // behind a fade.
+    bool reshown = false;
+    if (isTrialFromBattleScene) {
+        root->ScreenRequests().Raise(BattleReshowRequest{false, [&reshown] { reshown = true; }});
+    }
+    if (!reshown) {
         root->ScreenRequests().Raise(BattleRequest{});
         root->SetFadeInOut(true, 0.5f);
     }
@@ -158,22 +157,17 @@ void BattleSystem::EndTrialBattle() {
     const int m = trialManagerIdx;
     trialManagerIdx = 0;
     BattleManager* engine = GetBattleManager();
-    PopupBattle* popup = root->UISystem().GetUI<PopupBattle>();
     if (isTrialFromBattleScene) {
         if (engine != nullptr) {
             engine->StopBattle();
         }
         SetBattleScene(true);
-        if (popup != nullptr) {
-            popup->InitPopup();
-            popup->RedrawManagerList();
-            popup->ShowImediately();
-        }
+        root->ScreenRequests().Raise(BattleReshowRequest{true, {}});
     } else {
         if (engine != nullptr) {
             engine->BattleOut();
-        } else if (popup != nullptr && popup->IsOpen()) {
-            popup->Hide();
+        } else {
+            root->ScreenRequests().Raise(BattleHideRequest{});
         }
         SetBattleScene(false);
         PlayBGM("bgm");
@@ -197,10 +191,8 @@ void BattleSystem::EndTrialBattle() {
     }
     if (!isTrialFromBattleScene) {
         root->ScreenRequests().Raise(ManagerPageRequest{action});
-    } else if (popup != nullptr) {
-        popup->OpenManagerPage(action);
     } else {
-        action();
+        root->ScreenRequests().Raise(BattleManagerPageRequest{action});
     }
 }
 

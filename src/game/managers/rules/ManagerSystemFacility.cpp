@@ -9,7 +9,6 @@
 #include "game/framework/UISystem.h"
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/root/GameRoot.h"
-#include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
 #include "game/world/rules/ContentsOpenSystem.h"
@@ -142,11 +141,11 @@ void ManagerSystem::EquipManager(int facilityIdx, int managerIdx) {
     const ConfigEnums::CurrencyID currency = ProjectUtility::GetFacilityCurrencyID(facilityIdx);
     auto onClose = [] {
         if (GameRoot* r = GameRoot::Instance()) {
-            r->HudSystem().ShowMainHud.OnNext({.isShow = true, .isAni = true, .onlyAni = true});
+            r->ScreenRequests().Raise(MainHudShowRequest{.isShow = true, .isAni = true, .onlyAni = true});
         }
     };
     root->ScreenRequests().Raise(CurrencyToastRequest{currency, before, after, false, std::move(onClose)});
-    root->HudSystem().ShowMainHud.OnNext({.isShow = false, .isAni = true, .onlyAni = false});
+    root->ScreenRequests().Raise(MainHudShowRequest{.isShow = false, .isAni = true, .onlyAni = false});
 }
 
 // ---------------------------------------------------------------------------------------------------------------

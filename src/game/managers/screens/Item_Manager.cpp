@@ -15,7 +15,7 @@
 #include "game/managers/screens/PopupManagerInfo.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
-#include "game/tutorial/screens/TutorialRegister.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 
 Item_Manager::Item_Manager(const Item_Manager& other)
     : eng::Behaviour(other), obj_Active(other.obj_Active), obj_Lock(other.obj_Lock), btn_Info(other.btn_Info),

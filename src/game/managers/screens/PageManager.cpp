@@ -21,8 +21,8 @@
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/shop/screens/PopupGuideCurrency.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 #include "game/tutorial/rules/TutorialSystem.h"
-#include "game/tutorial/screens/TutorialRegister.h"
 #include "game/ui_common/GameNotificationSystem.h"
 
 #include <algorithm>

@@ -21,8 +21,8 @@
 #include "game/root/ProjectUtility.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/stage/InGameSniper.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 #include "game/tutorial/rules/TutorialSystem.h"
-#include "game/tutorial/screens/TutorialRegister.h"
 #include "game/ui_common/PopupSimple.h"
 #include "game/world/rules/InGameSystem.h"
 

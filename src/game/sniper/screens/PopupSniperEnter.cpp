@@ -8,7 +8,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/GameType.h"
 #include "game/sniper/rules/SniperSystem.h"
-#include "game/tutorial/screens/TutorialRegister.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 
 void PopupSniperEnter::Serialize(eng::Fields& f) {
     UIBase::Serialize(f);

@@ -26,8 +26,8 @@
 #include "game/sniper/screens/PageSniperMain.h"
 #include "game/sniper/screens/PageSniperReward.h"
 #include "game/sniper/stage/InGameSniper.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 #include "game/tutorial/rules/TutorialSystem.h"
-#include "game/tutorial/screens/TutorialRegister.h"
 #include "game/world/rules/InGameSystem.h"
 
 namespace {

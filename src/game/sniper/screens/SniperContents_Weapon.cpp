@@ -24,7 +24,7 @@
 #include "game/sniper/screens/PageSniperPass.h"
 #include "game/sniper/screens/PopupPassPurchase.h"
 #include "game/sniper/screens/SniperContents_Weapon_Info.h"
-#include "game/tutorial/screens/TutorialRegister.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 #include "game/ui_common/PopupToastmessage.h"
 
 #include <algorithm>

@@ -9,7 +9,6 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/tutorial/rules/TutorialSystem.h"
-#include "game/tutorial/screens/TutorialMap.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/stage/InGameMode.h"
@@ -55,9 +54,7 @@ float ClampCameraSize(InGameMode* mode, float size) {
 // A tap on a popup that covers the scenario is that popup's, not the step's.
 bool ScenarioCovered() {
     GameRoot* root = GameRoot::Instance();
-    eng::GameObject* map = root != nullptr ? root->TutorialSystem().Active_ScenarioMap.Get() : nullptr;
-    const TutorialMap* runner = map != nullptr ? map->GetComponent<TutorialMap>() : nullptr;
-    return runner != nullptr && runner->IsCovered();
+    return root != nullptr && root->TutorialSystem().IsScenarioCovered();
 }
 
 bool PressedThisFrame() {

@@ -9,10 +9,9 @@
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
-#include "game/root/HudSystem.h"
+#include "game/root/ScreenRequests.h"
 #include "game/tutorial/rules/TutorialMaps.h"
-#include "game/tutorial/screens/TutorialMap.h"
-#include "game/tutorial/screens/TutorialRegister.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 
 #include <algorithm>
 #include <utility>
@@ -201,22 +200,37 @@ void TutorialSystem::OnMapLoaded(int key, unsigned generation, eng::GameObject* 
         return;
     }
     Active_ScenarioMap = instance;
-    TutorialMap* map = instance->GetComponent<TutorialMap>();
-    if (map == nullptr) {
+    scenarioCovered_ = false;
+    using Outcome = TutorialScenarioRequest::Outcome;
+    Outcome outcome = Outcome::NoRunner;
+    GameRoot* root = GameRoot::Instance();
+    if (root != nullptr) {
+        root->ScreenRequests().Raise(
+            TutorialScenarioRequest{instance, key, [&outcome](Outcome played) { outcome = played; }});
+    }
+    if (outcome == Outcome::NoRunner) {
         eng::Log::Error("[TutorialSystem] tutorial " + std::to_string(key) + " has no TutorialMap; it ends at once");
         EndTuto();
-        return;
-    }
-    map->tutoNum = key;
-    if (!map->StartMap()) {
+    } else if (outcome == Outcome::NoStep) {
         eng::Log::Error("[TutorialSystem] tutorial " + std::to_string(key) + " has no step; it ends at once");
         EndTuto();
     }
 }
 
+void TutorialSystem::SetScenarioCovered(const eng::GameObject* scenario, bool covered) {
+    if (scenario != nullptr && scenario == Active_ScenarioMap.Get()) {
+        scenarioCovered_ = covered;
+    }
+}
+
+bool TutorialSystem::IsScenarioCovered() const {
+    return scenarioCovered_ && Active_ScenarioMap.Get() != nullptr;
+}
+
 void TutorialSystem::EndTuto() {
     const int endedKey = ActiveTutorialKey;
     IsTouchLocked = false;
+    scenarioCovered_ = false;
     ++generation_;
     if (eng::GameObject* map = Active_ScenarioMap.Get()) {
         Active_ScenarioMap = nullptr;
@@ -243,7 +257,7 @@ void TutorialSystem::EndTuto() {
         cb();
     }
     if (endedKey == Tutorial_Start && root != nullptr) {
-        root->HudSystem().RefreshChapterGuide.OnNext();
+        root->ScreenRequests().Raise(ChapterGuideRequest{});
     }
     StartNextTutorial();
     if (!IsTuto && WaitTutorials.empty() && root != nullptr) {

@@ -81,6 +81,10 @@ public:
 
     // The runner publishes the touch lock of each step it starts; others only read it.
     void SetTouchLocked(bool locked) { IsTouchLocked = locked; }
+    // The running scenario reports whether the Settings popup stands over it (its taps then belong to that
+    // popup); a scenario that is not the running one is not heard.
+    void SetScenarioCovered(const eng::GameObject* scenario, bool covered);
+    bool IsScenarioCovered() const;
 
     std::map<TutorialIdent, eng::Ref<TutorialRegister>> registerDic;
     std::map<int, std::string> LoadMapData;
@@ -104,5 +108,6 @@ private:
 
     // Bumped at every start and end, so a template that arrives after its scenario was ended is let go.
     unsigned generation_ = 0;
+    bool scenarioCovered_ = false;
     std::map<std::string, eng::Disposable> readyPolls_;
 };

@@ -2,8 +2,8 @@
 
 #include "engine/assets/AssetService.h"
 #include "engine/base/JsonReader.h"
+#include "game/tutorial/rules/TutorialFuncType.h"
 #include "game/tutorial/rules/TutorialMaps.h"
-#include "game/tutorial/screens/TutorialEntityFunc.h"
 
 #include <nlohmann/json.hpp>
 
@@ -43,10 +43,10 @@ void CheckStep(const nlohmann::json& c, const std::string& where, Scan& scan) {
     ++scan.steps;
     if (type == "TutorialEntityFunc") {
         const int func = static_cast<int>(Number(c, "Func", 0));
-        if (!TutorialEntityFunc::IsKnown(func)) {
+        if (!IsKnownTutorialFunc(func)) {
             scan.Report(where, "the step action " + std::to_string(func) + " is not one the game knows");
         }
-        if (func == static_cast<int>(TutorialEntityFunc::FuncType::SetCameraZoom) && Number(c, "targetIdx", -1) <= 0) {
+        if (func == static_cast<int>(TutorialFuncType::SetCameraZoom) && Number(c, "targetIdx", -1) <= 0) {
             scan.Report(where, "the camera zoom needs a size above 0 in targetIdx");
         }
     } else if (type == "TutorialEntityWaitUIBase") {

@@ -109,13 +109,6 @@ void tutorialsteps::EnsureBuildStarted(int facilityIdx, TutorialIdent buildButto
     button->onClick.Invoke();
 }
 
-bool TutorialEntityFunc::IsKnown(int func) {
-    return (func >= static_cast<int>(FuncType::ShowLordSpeechBubble) &&
-            func <= static_cast<int>(FuncType::WaitFacilityBuildComplete)) ||
-           (func >= static_cast<int>(FuncType::MergeRewardClick) &&
-            func <= static_cast<int>(FuncType::MergeTutorialGuideHide));
-}
-
 void TutorialEntityFunc::Serialize(eng::Fields& f) {
     TutorialEntity::Serialize(f);
     f.Field("Func", Func);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/routine/Routine.h"
+#include "game/tutorial/rules/TutorialFuncType.h"
 #include "game/tutorial/rules/TutorialIdent.h"
 #include "game/tutorial/screens/TutorialEntity.h"
 
@@ -11,30 +12,8 @@
 // currencies, top-ups so the player can afford what is asked, the camera's zoom, the merge board's guides.
 class TutorialEntityFunc : public TutorialEntity {
 public:
-    enum class FuncType : int {
-        ShowLordSpeechBubble = 0,
-        WaitGateBuildComplete = 1,
-        WaitBelieverCreated = 2,
-        SetCameraZoom = 3,
-        WaitFacilityOpen = 4,
-        WaitFacilityBelieverAssigned = 5,
-        WaitFacilityLevel = 6,
-        WaitFacilityCurrency = 7,
-        WaitCohesion100 = 8,
-        Focus_ManagerHireFacility = 9,
-        AddManagerkey = 10,
-        ManagerBattleCheck = 11,
-        FacilityBuildGoodsCharge = 12,
-        WaitFacilityBuildComplete = 13,
-        MergeRewardClick = 1000,
-        MergeSpawnerItemCreate = 1001,
-        MergeFeedMerge = 1002,
-        MergeFeedItemDrag = 1003,
-        MergeTutorialReset = 1004,
-        MergeTutorialGuideHide = 1005,
-    };
-    // Every action this step knows; the data checker refuses any other value.
-    static bool IsKnown(int func);
+    using FuncType = TutorialFuncType;
+    static bool IsKnown(int func) { return IsKnownTutorialFunc(func); }
 
     TutorialEntityFunc() = default;
     TutorialEntityFunc(const TutorialEntityFunc& other)

@@ -70,6 +70,7 @@ void TutorialMap::LateUpdate() {
     UISystem& ui = root->UISystem();
     const UIBase* option = ui.isOpenUI<PopupOption>() ? ui.GetUI<PopupOption>() : nullptr;
     covered_ = option != nullptr && option->SortingOrder() <= ownOrder_;
+    root->TutorialSystem().SetScenarioCovered(gameObject(), covered_);
     const int order = covered_ ? option->SortingOrder() - 1 : ownOrder_;
     if (canvas->sortingOrder != order) {
         canvas->sortingOrder = order;

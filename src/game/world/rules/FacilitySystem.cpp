@@ -17,6 +17,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/root/TimeSystem.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/world/rules/CharacterSystem.h"
@@ -668,7 +669,7 @@ bool FacilitySystem::ShowChapterMissions() {
     if (root == nullptr || root->HudSystem().MainHud() == nullptr) {
         return false;
     }
-    root->HudSystem().ShowChapterMissions.OnNext();
+    root->ScreenRequests().Raise(ChapterMissionsRequest{});
     if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
         stage->RedrawChapterUI();
     }

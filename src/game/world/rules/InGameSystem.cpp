@@ -9,10 +9,8 @@
 #include "game/framework/Config.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/TableRowsSeasonal.h"
-#include "game/framework/UISystem.h"
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/root/GameRoot.h"
-#include "game/root/HudSystem.h"
 #include "game/root/Loading.h"
 #include "game/root/SceneSystem.h"
 #include "game/root/ScreenRequests.h"
@@ -25,7 +23,6 @@
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/OfflineSystem.h"
-#include "game/world/screens/PopupOfflineRewards.h"
 
 #include <algorithm>
 #include <array>
@@ -216,20 +213,7 @@ void InGameSystem::InitPopups() {
                 next();
                 return;
             }
-            const auto chain = [next](PopupOfflineRewards* popup) {
-                std::function<void()> before = std::move(popup->OnCloseAction);
-                popup->OnCloseAction = [before, next] {
-                    if (before) {
-                        before();
-                    }
-                    next();
-                };
-            };
-            if (PopupOfflineRewards* popup = r->UISystem().GetUI<PopupOfflineRewards>()) {
-                chain(popup);
-            } else {
-                r->UISystem().GetUI<PopupOfflineRewards>(chain);
-            }
+            r->ScreenRequests().Raise(AfterOfflineRewardsRequest{next});
         });
     }
     // 5: the manager tutorial once managers are unlocked.
@@ -245,7 +229,7 @@ void InGameSystem::InitPopups() {
         popupQueue_.push_back([owner, next] {
             if (GameRoot* r = owner.Get()) {
                 if (r->ContentsOpenSystem().IsUnlockNotified(Open::SEASONAL)) {
-                    r->HudSystem().CheckContentTutorial.OnNext(Open::SEASONAL);
+                    r->ScreenRequests().Raise(ContentTutorialRequest{Open::SEASONAL});
                 } else {
                     r->ContentsOpenSystem().CheckSeasonalUnlockNotify(false);
                 }
@@ -267,7 +251,7 @@ void InGameSystem::InitPopups() {
     if (contents.IsContentsOpen(Open::SNIPER) && !tutorials.IsClearTuto(kSniperTutorial)) {
         popupQueue_.push_back([owner, next] {
             if (GameRoot* r = owner.Get()) {
-                r->HudSystem().CheckContentTutorial.OnNext(Open::SNIPER);
+                r->ScreenRequests().Raise(ContentTutorialRequest{Open::SNIPER});
             }
             next();
         });

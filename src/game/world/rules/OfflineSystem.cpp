@@ -6,7 +6,6 @@
 #include "game/battle/rules/BattleSystem.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/Tables.h"
-#include "game/framework/UISystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
@@ -14,7 +13,6 @@
 #include "game/root/TimeSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
-#include "game/world/screens/PopupOfflineRewards.h"
 
 #include <algorithm>
 #include <cmath>
@@ -135,13 +133,8 @@ bool OfflineSystem::CheckOfflinePopup() {
         return false;
     }
     const int originTime = ClampSeconds(origin, std::numeric_limits<int>::max());
-    if (root->UISystem().isOpenUI<PopupOfflineRewards>()) {
-        if (PopupOfflineRewards* popup = root->UISystem().GetUI<PopupOfflineRewards>()) {
-            popup->AddTime(capped);
-        }
-    } else {
-        OpenRewardsPopup(capped, originTime);
-    }
+    // A popup already open takes the time on; otherwise one opens with it.
+    root->ScreenRequests().Raise(OfflineRewardsRequest{capped, originTime, true});
     return true;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/framework/VsUtility.h"
-#include "game/tutorial/screens/TutorialRegister.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 
 void MoneyBubbleUI::Serialize(eng::Fields& f) {
     InGameFloatingUI::Serialize(f);

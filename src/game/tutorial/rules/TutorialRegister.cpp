@@ -1,4 +1,4 @@
-#include "game/tutorial/screens/TutorialRegister.h"
+#include "game/tutorial/rules/TutorialRegister.h"
 
 #include "game/root/GameRoot.h"
 #include "game/tutorial/rules/TutorialSystem.h"
