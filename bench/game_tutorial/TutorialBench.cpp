@@ -1,5 +1,5 @@
 // The tutorial's own costs: a frame with a tap step and a padded highlight on a moving target, starting a
-// 30-step scenario, advancing one step, and registering and destroying targets (1k, 10k).
+// 30-step scenario, advancing one step, and registering and destroying targets (1k, 10k, 40k).
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
@@ -116,6 +116,11 @@ void BM_TutorialRegisterAndDestroy(benchmark::State& state) {
     }
     state.SetComplexityN(cycles);
 }
-BENCHMARK(BM_TutorialRegisterAndDestroy)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Complexity();
+BENCHMARK(BM_TutorialRegisterAndDestroy)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(40000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "engine/base/Log.h"
 #include "game/ads/rules/AdsSystem.h"
 #include "game/managers/rules/ManagerSystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/world/rules/OfflineSystem.h"
@@ -417,6 +418,30 @@ TEST_F(FacilitySystemTest, RecordsAndQueries) {
     EXPECT_EQ(log.substr(0, 24), "0,0,0,0,0,0,0,1,0,0,0,0,");
     EXPECT_EQ(std::count(log.begin(), log.end(), ','), 39);
     EXPECT_NE(log.find(",1,2,"), std::string::npos);
+}
+
+// Records made in any order still read in table order, and a changed record changes the text.
+TEST_F(FacilitySystemTest, RankLevelTextFollowsTheTableWhateverTheRecordOrder) {
+    const int creatures = static_cast<int>(Type::Creatures);
+    const auto expected = [&] {
+        std::string text;
+        for (int idx = 1; idx <= 20; ++idx) {
+            const FacilityData* data = Record(idx);
+            const int level = idx == creatures ? root->MergeSystem().GetMergeLevel() : data->Level;
+            text += (idx > 1 ? "," : "") + std::to_string(data->Rank) + "," + std::to_string(level);
+        }
+        return text;
+    };
+    for (int idx : {20, 3, 19, 1, 11, 2}) {
+        Open(idx, idx % 3 + 1, idx + 10);
+    }
+    EXPECT_EQ(Facilities().GetLog_FacilitysRankLevel(), expected());
+    Record(19)->Level = 123;
+    Record(1)->Rank = 7;
+    const std::string changed = Facilities().GetLog_FacilitysRankLevel();
+    EXPECT_EQ(changed, expected());
+    EXPECT_NE(changed.find("7,11,"), std::string::npos);
+    EXPECT_EQ(Facilities().GetLog_FacilitysRankLevel(), changed);
 }
 
 TEST_F(FacilitySystemTest, LocalPushTakesTheSoonestBuildAtLeastTenSecondsAway) {

@@ -55,8 +55,10 @@ void MergeSystem::AddMergeExp(int64_t exp) {
         return;
     }
     bool granted = false;
-    while (exp > 0) {
-        const Merge_LevelData* row = Row<Merge_LevelData>(merge->Level.Value());
+    // Found once for the whole grant: each level would look the table up by its name again.
+    const Table<Merge_LevelData>* levels = TableOf<Merge_LevelData>();
+    while (exp > 0 && levels != nullptr) {
+        const Merge_LevelData* row = levels->GetData(merge->Level.Value());
         if (row == nullptr || row->_level_up_need_gauge <= 0) {
             break;
         }

@@ -16,8 +16,9 @@ namespace {
 constexpr int kBattleSubscription = 111;
 // The normal merge mission line.
 constexpr int kNormalMergeMission = 0;
-// The eleven base parameters and what a caller adds to them.
-constexpr std::size_t kBaseParamRoom = 20;
+// The eleven base parameters and the three a caller usually adds; kept under 1 KiB, the size the allocator
+// serves from its per-thread cache.
+constexpr std::size_t kBaseParamRoom = 14;
 
 } // namespace
 

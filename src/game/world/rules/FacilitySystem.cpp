@@ -31,6 +31,7 @@
 #include "game/world/stage/InGameBaseStage.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -709,23 +710,37 @@ int FacilitySystem::GetLog_HighOpenFacilityIdx() {
 
 std::string FacilitySystem::GetLog_FacilitysRankLevel() {
     const Table<Facility_InfoData>* table = TableOf<Facility_InfoData>();
-    GameRoot* root = GameRoot::Instance();
     if (table == nullptr) {
         return {};
     }
     StageData* stage = CurStage();
     std::vector<int>& figures = rankLevelFigures_;
     figures.clear();
+    figures.reserve(table->mDataList.size() * 2);
+    // The records mostly follow the table's order: the next one is tried before the record index, whose
+    // lookups scan every record while there are few.
+    std::size_t next = 0;
     for (const Facility_InfoData& row : table->mDataList) {
         // Every analytics event describes all facilities: the stage's record is read straight when it exists.
-        const FacilityData* data = stage != nullptr ? stage->Facilitydata.Find(row._idx) : nullptr;
+        const FacilityData* data = nullptr;
+        if (stage != nullptr) {
+            const auto at = stage->Facilitydata.begin() + static_cast<std::ptrdiff_t>(next);
+            if (next < stage->Facilitydata.size() && at->first == row._idx) {
+                data = &at->second;
+                ++next;
+            } else {
+                data = stage->Facilitydata.Find(row._idx);
+            }
+        }
         if (data == nullptr) {
             data = GetFacilityData(row._idx);
         }
         const int rank = data != nullptr ? data->Rank : 0;
         int level = data != nullptr ? data->Level : 0;
-        if (row._idx == kCreatures && root != nullptr) {
-            level = root->MergeSystem().GetMergeLevel();
+        if (row._idx == kCreatures) {
+            if (GameRoot* root = GameRoot::Instance()) {
+                level = root->MergeSystem().GetMergeLevel();
+            }
         }
         figures.push_back(rank);
         figures.push_back(level);
@@ -735,15 +750,19 @@ std::string FacilitySystem::GetLog_FacilitysRankLevel() {
     if (kept.valid && kept.figures == figures) {
         return kept.text;
     }
-    std::string out;
+    // Written over the kept text in place: a merge level-up changes one figure, and every event after it
+    // asks again.
+    std::string& out = kept.text;
+    out.clear();
+    char digits[16];
     for (std::size_t i = 0; i < figures.size(); ++i) {
         if (i > 0) {
             out += ',';
         }
-        out += std::to_string(figures[i]);
+        const auto written = std::to_chars(digits, digits + sizeof digits, figures[i]);
+        out.append(digits, written.ptr);
     }
     kept.figures.swap(figures);
-    kept.text = out;
     kept.valid = true;
     return out;
 }
