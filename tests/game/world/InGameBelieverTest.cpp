@@ -124,6 +124,23 @@ TEST_F(InGameBelieverTest, TheGoodsBuffDoublesAProductionCreditAndLightsTheGauge
     EXPECT_EQ(Held(CID::Gun), 50);
 }
 
+TEST_F(InGameBelieverTest, AGaugeHiddenOverAWalkShowsOverItsBelieverAtOnce) {
+    World({{kSawmill, 1}});
+    InGameBeliever& believer = At(kSawmill, 0);
+    ASSERT_TRUE(Until([&] { return believer.ui_Cooltime() != nullptr && Held(CID::Gun) > 0; }, 20));
+    CooltimeUI& gauge = *believer.ui_Cooltime();
+    ASSERT_TRUE(Until([&] { return !gauge.gameObject()->activeSelf() && believer.curState == State::Move; }, 20))
+        << "the gauge goes while its believer walks to the next job";
+    ASSERT_TRUE(Until([&] { return gauge.gameObject()->activeSelf(); }, 20));
+    for (int frame = 0; frame < 3; ++frame) {
+        const eng::Vector3 shown = gauge.transform()->Position();
+        gauge.UpdatePos();
+        EXPECT_NEAR(gauge.transform()->Position().x, shown.x, 1e-4f) << "frame " << frame;
+        EXPECT_NEAR(gauge.transform()->Position().y, shown.y, 1e-4f) << "frame " << frame;
+        Frames(1);
+    }
+}
+
 TEST_F(InGameBelieverTest, EarlyPrayersAreShortAndPayMore) {
     World({{kChapel, 1}});
     // One believer and the Sawmill closed: a prayer of 2 s for 10 Cohesion.

@@ -3,13 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "game/battle/rules/BattleSystem.h"
 #include "game/data/MergeData.h"
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/SpeechBubbleUI_Merge.h"
 #include "game/tutorial/rules/TutorialSystem.h"
+#include "game/world/rules/FacilitySystem.h"
 #include "game/world/stage/BuildUI.h"
+#include "game/world/stage/CooltimeUI.h"
 #include "game/world/stage/FacilityUI.h"
 #include "game/world/stage/Facility_BaseLink.h"
 #include "game/world/stage/Facility_Casino.h"
@@ -172,6 +175,34 @@ TEST_F(SpecialFacilitiesTest, SlotMachinesStandFrozenUntilABelieverWorksThem) {
     Casino().ShowSlotEff(-1);
     Casino().ShowSlotEff(1);
     EXPECT_TRUE(Casino().list_SlotEffs[1]->activeSelf());
+}
+
+TEST_F(SpecialFacilitiesTest, ASpinTakesTheMachinesLengthAsItStandsEachFrame) {
+    Staff(kLuckySlot, 1, 1);
+    ASSERT_TRUE(LoadScene());
+    FacilityData& data = *root->FacilitySystem().GetFacilityData(kLuckySlot);
+    ASSERT_TRUE(Until(
+        [this] {
+            const std::vector<InGameBeliever*> at = BelieversAt(kLuckySlot);
+            return !at.empty() && at[0]->workTimer > 0.f && at[0]->ui_Cooltime() != nullptr;
+        },
+        20))
+        << "its believer spins";
+    InGameBeliever& spinner = *BelieversAt(kLuckySlot)[0];
+    const eng::Image& fill = *spinner.ui_Cooltime()->img_CoolTime;
+    const auto length = [this] {
+        return static_cast<float>(root->FacilitySystem().GetFacilityCurrencyValue(kLuckySlot).ToDouble());
+    };
+    data.Level = 5;
+    const float shorter = length();
+    data.Level = 1;
+    ASSERT_LT(shorter, length()) << "a higher level spins faster";
+    for (int level : {5, 1}) {
+        data.Level = level;
+        Frames(1);
+        ASSERT_GT(spinner.workTimer, 0.f) << "still spinning at level " << level;
+        EXPECT_NEAR(fill.fillAmount(), spinner.workTimer / length(), 1e-5f) << "at level " << level;
+    }
 }
 
 TEST_F(SpecialFacilitiesTest, TheChapelsSignStandsUntilItsFirstBelieverComes) {

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/ads/rules/AdsSystem.h"
@@ -27,6 +28,7 @@
 #include "game/ui_common/ClickCallback.h"
 #include "game/world/rules/CharacterSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
+#include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/MissionSystem.h"
 #include "game/world/rules/TaskMissionSystem.h"
 #include "game/world/stage/BuildUI.h"
@@ -115,6 +117,18 @@ const Facility_InfoData* Facility_Base::FacilityInfo() const {
     const Tables* tables = Tables::Instance();
     const Table<Facility_InfoData>* table = tables != nullptr ? tables->GetTable<Facility_InfoData>() : nullptr;
     return table != nullptr ? table->GetData(idx) : nullptr;
+}
+
+float Facility_Base::CurrencyValueThisFrame() {
+    const int frame = eng::Time::FrameCount();
+    if (frame != valueFrame_ || idx != valueIdx_) {
+        GameRoot* root = GameRoot::Instance();
+        value_ =
+            root != nullptr ? static_cast<float>(root->FacilitySystem().GetFacilityCurrencyValue(idx).ToDouble()) : 0.f;
+        valueFrame_ = frame;
+        valueIdx_ = idx;
+    }
+    return value_;
 }
 
 bool Facility_Base::IsOpen() const {

@@ -40,6 +40,9 @@ public:
     // ---- accessors
     FacilityData* GetFacilityData() const;
     const Facility_InfoData* FacilityInfo() const;
+    // What one round of work here yields, as a number: worked out once a frame, since every believer at the
+    // slot machine reads it as its spin length every frame.
+    float CurrencyValueThisFrame();
     ::FacilityUI* FacilityUI() const { return ui_facility.Get(); }
     ::BuildUI* BuildUI() const { return ui_build.Get(); }
     int EquipManagerIdx() const { return _equipManagerIdx; }
@@ -112,4 +115,7 @@ private:
     bool managerAbilityUp_ = false;
     std::map<int, eng::Ref<InGameBeliever>> dict_WorkBelievers;
     int touchListener_ = 0;
+    int valueFrame_ = -1;
+    int valueIdx_ = -1;
+    float value_ = 0.f;
 };

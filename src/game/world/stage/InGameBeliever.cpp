@@ -458,7 +458,11 @@ void InGameBeliever::UpdateSpin() {
         return;
     }
     workTimer += eng::Time::DeltaTime() * root->AdsSystem().BuffGameSpeed;
-    const float length = static_cast<float>(root->FacilitySystem().GetFacilityCurrencyValue(kLuckySlot).ToDouble());
+    Facility_Base* facility = targetFacility.Get();
+    const float length =
+        facility != nullptr && facility->idx == kLuckySlot
+            ? facility->CurrencyValueThisFrame()
+            : static_cast<float>(root->FacilitySystem().GetFacilityCurrencyValue(kLuckySlot).ToDouble());
     if (CooltimeUI* ui = ui_Cooltime()) {
         ShowGauge();
         ui->SetValue(workTimer, length);
@@ -669,7 +673,9 @@ void InGameBeliever::PlaceGauge() {
     CooltimeUI* ui = ui_Cooltime();
     // A shown gauge that tracks its anchor places itself later in this frame's pass (it came after its
     // believer); placing it here as well walked both their chains twice a frame for every working believer.
-    if (ui != nullptr && !(ui->TrackingPos && ui->isActiveAndEnabled() && ui->HasStarted())) {
+    // A hidden one is placed by whatever shows it, so the walkers between their jobs skip it.
+    if (ui != nullptr && ui->gameObject()->activeInHierarchy() &&
+        !(ui->TrackingPos && ui->isActiveAndEnabled() && ui->HasStarted())) {
         ui->UpdatePos();
     }
 }
