@@ -67,7 +67,8 @@ def tab_button(i, name, key, icon):
          "obj_Lock": None, "text_Lock": None}], [
         node("On", rect((0, 0), (220, 150)), [image("Common_Btn_Yellow", sliced=True)]),
         pic("Icon", SEASONAL + icon, (0, 18), (84, 84)),
-        label("Label", key, (0, -48), (210, 44), 28, INK, True),
+        # Inside the button's rim: a long word ("Менеджеры") shrinks before it reaches the edges.
+        label("Label", key, (0, -48), (184, 44), 28, INK, True),
         pic("obj_Reddot", COMMON + "Common_Icon_RedDot", (90, 55), (40, 40), active=False),
     ])
 

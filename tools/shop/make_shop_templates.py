@@ -527,15 +527,16 @@ def subscribe_card(idx, at):
 def popup_subscribe_package():
     at = "Panel/scrollRect"
     content = f"{at}/Viewport/Content"
-    view = scroll_view("scrollRect", (0, -50), (1000, 1120), at, [
+    # Both cards (560 each, the spacing and the padding) fit in the view whole: the last one is never cut.
+    view = scroll_view("scrollRect", (0, -60), (1000, 1180), at, [
         {"type": "VerticalLayoutGroup", "spacing": 24, "childAlignment": 1, "childForceExpandWidth": False,
          "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False,
          "padding": {"left": 0, "right": 0, "top": 10, "bottom": 10}}])
     view["children"][0]["children"][0]["children"] = [subscribe_card(i, f"{content}/Card_{i}") for i in SUBSCRIPTIONS]
     fields = {"scrollRect": at, "list_Packages": [f"{content}/Card_{i}" for i in SUBSCRIPTIONS]}
-    return popup("PopupSubscribePackage", fields, (1040, 1320), [
+    return popup("PopupSubscribePackage", fields, (1040, 1380), [
         close_icon(),
-        label("Title", "str_popup_subscribe_title", (0, 590), (860, 90), 54, INK, True),
+        label("Title", "str_popup_subscribe_title", (0, 600), (860, 90), 54, INK, True),
         view,
     ])
 
@@ -561,25 +562,43 @@ def ad_free_offer(name, at, x, days_field, price_field, sale=False):
 
 def page_ads_package():
     p = "Panel"
+    o = f"{p}/Offers"
     fields = {
-        "btn_Purchase_7": f"{p}/Offer_7/btn_Purchase_7", "btn_Purchase_30": f"{p}/Offer_30/btn_Purchase_30",
-        "text_Price_7": f"{p}/Offer_7/btn_Purchase_7/text_Price_7",
-        "text_Price_30": f"{p}/Offer_30/btn_Purchase_30/text_Price_30",
-        "text_Price_30_Before": f"{p}/Offer_30/text_Price_30_Before", "text_Day_7": f"{p}/Offer_7/text_Day_7",
-        "text_Day_30": f"{p}/Offer_30/text_Day_30", "obj_SaleTag_30": f"{p}/Offer_30/obj_SaleTag_30",
-        "text_SaleValue_30": f"{p}/Offer_30/obj_SaleTag_30/text_SaleValue_30", "obj_Remain": f"{p}/obj_Remain",
+        "btn_Purchase_7": f"{o}/Offer_7/btn_Purchase_7", "btn_Purchase_30": f"{o}/Offer_30/btn_Purchase_30",
+        "text_Price_7": f"{o}/Offer_7/btn_Purchase_7/text_Price_7",
+        "text_Price_30": f"{o}/Offer_30/btn_Purchase_30/text_Price_30",
+        "text_Price_30_Before": f"{o}/Offer_30/text_Price_30_Before", "text_Day_7": f"{o}/Offer_7/text_Day_7",
+        "text_Day_30": f"{o}/Offer_30/text_Day_30", "obj_SaleTag_30": f"{o}/Offer_30/obj_SaleTag_30",
+        "text_SaleValue_30": f"{o}/Offer_30/obj_SaleTag_30/text_SaleValue_30", "obj_Remain": f"{p}/obj_Remain",
         "text_Remain": f"{p}/obj_Remain/text_Remain",
     }
+
+    def sized(n, w, h):
+        n["components"].append({"type": "LayoutElement", "fields": {"preferredWidth": w, "preferredHeight": h}})
+        return n
+
+    close = close_icon()
+    close["components"].append({"type": "LayoutElement", "fields": {"ignoreLayout": True}})
+    offers = node("Offers", rect((0, 0), (960, 500)), None, [
+        ad_free_offer("Offer_7", f"{o}/Offer_7", -230, "text_Day_7", "text_Price_7"),
+        ad_free_offer("Offer_30", f"{o}/Offer_30", 230, "text_Day_30", "text_Price_30", sale=True)])
+    offers["components"] = []
     page = popup("PageAdsPackage", fields, (1000, 900), [
-        close_icon(),
-        label("Title", "str_ads_package_title", (0, 370), (860, 90), 54, INK, True),
-        ad_free_offer("Offer_7", f"{p}/Offer_7", -230, "text_Day_7", "text_Price_7"),
-        ad_free_offer("Offer_30", f"{p}/Offer_30", 230, "text_Day_30", "text_Price_30", sale=True),
-        node("obj_Remain", rect((0, -320), (860, 80)), [image("Common_Frame_Toast", sliced=True)], [
-            plain("text_Remain", (0, 0), (840, 70), 32, CREAM, True)], active=False),
+        close,
+        sized(label("Title", "str_ads_package_title", (0, 0), (860, 90), 54, INK, True), 860, 90),
+        sized(offers, 960, 500),
+        sized(node("obj_Remain", rect((0, 0), (860, 80)), [image("Common_Frame_Toast", sliced=True)], [
+            plain("text_Remain", (0, 0), (840, 70), 32, CREAM, True)], active=False), 860, 80),
     ])
     page["components"][0]["uiType"] = 1
     page["components"][1]["sortingOrder"] = 100
+    # The panel holds what it shows: the remaining time's strip, hidden until ad-free runs, leaves no room.
+    panel = page["children"][1]
+    panel["components"] += [
+        {"type": "VerticalLayoutGroup", "spacing": 24, "childAlignment": 1, "childForceExpandWidth": False,
+         "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False,
+         "padding": {"left": 0, "right": 0, "top": 40, "bottom": 50}},
+        {"type": "ContentSizeFitter", "fields": {"verticalFit": 2}}]
     return page
 
 
