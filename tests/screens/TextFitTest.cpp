@@ -173,69 +173,9 @@ std::string OnScreenFault(const eng::Text& text, const eng::TextFit& fit, const 
     return {};
 }
 
-// Spanish, Russian and Vietnamese set a number apart from its unit ("30 ngày", "5 мин"): there a number run
-// into a unit word, or into any word with letters beyond ASCII, reads as a typo. Letter-notation amounts
-// ("1.5K", "2aa") are plain ASCII and no unit word, so they pass. Gives the number and word run together.
-std::string NumberRunIntoWord(const std::string& plain, const std::vector<std::string>& units) {
-    // One code point at i, and the bytes it takes.
-    const auto at = [&plain](size_t i, size_t& length) -> char32_t {
-        const auto byte = [&plain](size_t k) { return k < plain.size() ? static_cast<unsigned char>(plain[k]) : 0u; };
-        const unsigned char b = byte(i);
-        if (b < 0x80) {
-            length = 1;
-            return b;
-        }
-        if ((b & 0xE0) == 0xC0) {
-            length = 2;
-            return ((b & 0x1Fu) << 6) | (byte(i + 1) & 0x3Fu);
-        }
-        if ((b & 0xF0) == 0xE0) {
-            length = 3;
-            return ((b & 0x0Fu) << 12) | ((byte(i + 1) & 0x3Fu) << 6) | (byte(i + 2) & 0x3Fu);
-        }
-        length = 4;
-        return 0;
-    };
-    const auto letter = [](char32_t cp) {
-        return (cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z') ||
-               (cp >= 0xC0 && cp <= 0x24F && cp != 0xD7 && cp != 0xF7) || (cp >= 0x370 && cp <= 0x4FF) ||
-               (cp >= 0x1E00 && cp <= 0x1EFF);
-    };
-    for (size_t i = 0; i + 1 < plain.size(); ++i) {
-        if (plain[i] < '0' || plain[i] > '9') {
-            continue;
-        }
-        size_t end = i + 1, length = 1;
-        bool wide = false;
-        while (end < plain.size()) {
-            const char32_t cp = at(end, length);
-            if (!letter(cp)) {
-                break;
-            }
-            wide = wide || cp >= 0x80;
-            end += length;
-        }
-        const std::string word = plain.substr(i + 1, end - i - 1);
-        if (!word.empty() && (wide || std::find(units.begin(), units.end(), word) != units.end())) {
-            size_t start = i;
-            while (start > 0 && plain[start - 1] >= '0' && plain[start - 1] <= '9') {
-                --start;
-            }
-            return plain.substr(start, end - start);
-        }
-    }
-    return {};
-}
-
 class TextFitCheck {
 public:
-    TextFitCheck(std::string language, eng::Renderer& screen) : language_(std::move(language)), screen_(screen) {
-        if (language_ == "es" || language_ == "ru" || language_ == "vi") {
-            for (const char* key : {"str_time_day", "str_time_hour", "str_time_minute", "str_time_second"}) {
-                units_.push_back(ProjectUtility::GetLocal(key));
-            }
-        }
-    }
+    TextFitCheck(std::string language, eng::Renderer& screen) : language_(std::move(language)), screen_(screen) {}
 
     // Every active text below root, and every pair of sibling texts whose letters run into each other;
     // where names the screen.
@@ -252,11 +192,6 @@ public:
                 where + " · " + PathBelow(text->transform(), root->transform()) + " · \"" + text->PlainText() + "\"";
             if (!fit.Fits()) {
                 Add(named + " (" + Describe(fit) + ")");
-            }
-            if (!units_.empty()) {
-                if (const std::string run = NumberRunIntoWord(text->PlainText(), units_); !run.empty()) {
-                    Add(named + " runs a number into its word (\"" + run + "\")");
-                }
             }
             // A screen canvas's letters stay on the screen.
             const eng::Canvas* canvas = text->canvas() != nullptr ? text->canvas()->rootCanvas() : nullptr;
@@ -311,7 +246,6 @@ private:
 
     std::string language_;
     eng::Renderer& screen_;
-    std::vector<std::string> units_; // set only where a number stands apart from its unit
     std::set<std::string> seen_;
     std::vector<std::string> findings_;
 };

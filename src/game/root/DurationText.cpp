@@ -1,7 +1,5 @@
 #include "game/root/DurationText.h"
 
-#include "game/framework/ConfigEnums.h"
-
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -14,32 +12,19 @@ constexpr int kDay = 24 * kHour;
 
 using Piece = std::pair<int, const std::string*>;
 
-std::string Join(const std::string& gap, std::initializer_list<Piece> units) {
+std::string Join(std::initializer_list<Piece> units) {
     std::string out;
     for (const auto& [value, word] : units) {
         if (!out.empty()) {
             out += ' ';
         }
         out += std::to_string(value);
-        out += gap;
         out += *word;
     }
     return out;
 }
 
 } // namespace
-
-std::string DurationText::GapOf(int language) {
-    using Lang = ConfigEnums::Language;
-    switch (static_cast<Lang>(language)) {
-    case Lang::es:
-    case Lang::ru:
-    case Lang::vi:
-        return " ";
-    default:
-        return {};
-    }
-}
 
 DurationText::Parts DurationText::Split(int totalSeconds) {
     // Division truncates toward zero, so every part of a negative count keeps its sign.
@@ -65,7 +50,6 @@ std::string DurationText::Short(int seconds, const UnitWords& words) {
             out += ' ';
         }
         out += std::to_string(value);
-        out += words.gap;
         out += *word;
         ++written;
     }
@@ -75,22 +59,20 @@ std::string DurationText::Short(int seconds, const UnitWords& words) {
 std::string DurationText::Unit(int seconds, const UnitWords& words) {
     const Parts p = Split(std::max(seconds, 0));
     if (p.days > 0) {
-        return Join(words.gap, {{p.days, &words.day}});
+        return Join({{p.days, &words.day}});
     }
     if (p.hours > 0) {
-        return Join(words.gap, {{p.hours, &words.hour}});
+        return Join({{p.hours, &words.hour}});
     }
     if (p.minutes > 0) {
-        return Join(words.gap, {{p.minutes, &words.minute}});
+        return Join({{p.minutes, &words.minute}});
     }
-    return Join(words.gap, {{p.seconds, &words.second}});
+    return Join({{p.seconds, &words.second}});
 }
 
 std::string DurationText::Adjacent(int seconds, const UnitWords& words) {
     const Parts p = Split(std::max(seconds, 0));
-    auto pair = [&words](Piece big, Piece small) {
-        return small.first > 0 ? Join(words.gap, {big, small}) : Join(words.gap, {big});
-    };
+    auto pair = [](Piece big, Piece small) { return small.first > 0 ? Join({big, small}) : Join({big}); };
     if (p.days > 0) {
         return pair({p.days, &words.day}, {p.hours, &words.hour});
     }
@@ -100,32 +82,31 @@ std::string DurationText::Adjacent(int seconds, const UnitWords& words) {
     if (p.minutes > 0) {
         return pair({p.minutes, &words.minute}, {p.seconds, &words.second});
     }
-    return Join(words.gap, {{p.seconds, &words.second}});
+    return Join({{p.seconds, &words.second}});
 }
 
 std::string DurationText::TwoDigit(int seconds, const UnitWords& words) {
     const Parts p = Split(seconds);
     if (seconds >= kDay) {
-        return Join(words.gap, {{p.days, &words.day}, {p.hours, &words.hour}});
+        return Join({{p.days, &words.day}, {p.hours, &words.hour}});
     }
     if (seconds >= kHour) {
-        return Join(words.gap, {{p.hours, &words.hour}, {p.minutes, &words.minute}});
+        return Join({{p.hours, &words.hour}, {p.minutes, &words.minute}});
     }
-    return Join(words.gap, {{p.minutes, &words.minute}, {p.seconds, &words.second}});
+    return Join({{p.minutes, &words.minute}, {p.seconds, &words.second}});
 }
 
 std::string DurationText::Long(int seconds, const UnitWords& words) {
     const Parts p = Split(seconds);
     if (seconds >= kDay) {
         return Join(
-            words.gap,
             {{p.days, &words.day}, {p.hours, &words.hour}, {p.minutes, &words.minute}, {p.seconds, &words.second}});
     }
     if (seconds >= kHour) {
-        return Join(words.gap, {{p.hours, &words.hour}, {p.minutes, &words.minute}, {p.seconds, &words.second}});
+        return Join({{p.hours, &words.hour}, {p.minutes, &words.minute}, {p.seconds, &words.second}});
     }
     if (seconds >= kMinute) {
-        return Join(words.gap, {{p.minutes, &words.minute}, {p.seconds, &words.second}});
+        return Join({{p.minutes, &words.minute}, {p.seconds, &words.second}});
     }
-    return Join(words.gap, {{p.seconds, &words.second}});
+    return Join({{p.seconds, &words.second}});
 }

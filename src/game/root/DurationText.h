@@ -2,8 +2,8 @@
 
 #include <string>
 
-// The five ways the game writes a duration of whole seconds. Each unit is the number, the gap and its
-// localised word ("5m", "5 phút"); two units are separated by one space. The words come in from the caller so the
+// The five ways the game writes a duration of whole seconds. Each unit is the number directly followed by
+// its localised word ("5m"); two units are separated by one space. The words come in from the caller so the
 // rules can be used (and checked) without the text table.
 class DurationText {
 public:
@@ -12,9 +12,6 @@ public:
         std::string hour;
         std::string minute;
         std::string second;
-        // Between a number and its word: empty where the words are marks that follow the digits ("5m", "5分"),
-        // a space where the language sets its words or abbreviations apart ("5 phút", "5 мин").
-        std::string gap;
     };
 
     // The parts of a time span: days, then hours 0-23, minutes and seconds 0-59. A negative count has parts
@@ -26,11 +23,6 @@ public:
         int seconds = 0;
     };
     static Parts Split(int totalSeconds);
-
-    // The gap a language (a Config language value) keeps between a number and its unit word: a space in
-    // Spanish, Russian and Vietnamese ("5 min", "5 мин", "5 phút"), as their own texts with units have it;
-    // nothing in the others, whose marks follow the digits ("5m", "5분", "5分").
-    static std::string GapOf(int language);
 
     // At most two non-zero units, largest first, skipping zero units between them; empty for zero or less.
     static std::string Short(int seconds, const UnitWords& words);

@@ -24,8 +24,7 @@ constexpr const char* kDayKey = "str_time_day";
 // Every formatter reloads all four words, so a language change shows in the very next text.
 DurationText::UnitWords LoadUnitWords() {
     DurationText::UnitWords words{ProjectUtility::GetLocal(kDayKey), ProjectUtility::GetLocal(kHourKey),
-                                  ProjectUtility::GetLocal(kMinuteKey), ProjectUtility::GetLocal(kSecondKey),
-                                  DurationText::GapOf(LocalizeExtention::CurrentLanguage())};
+                                  ProjectUtility::GetLocal(kMinuteKey), ProjectUtility::GetLocal(kSecondKey)};
     if (ProjectUtilityState* state = ProjectUtilityState::Current()) {
         state->str_seconds = words.second;
         state->str_minute = words.minute;

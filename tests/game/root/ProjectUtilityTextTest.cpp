@@ -85,35 +85,6 @@ TEST_F(ProjectUtilityTextTest, DurationsFollowALanguageChangeAtOnce) {
     EXPECT_EQ(PU::str_day(), "일");
 }
 
-// Languages that set a number apart from its unit word keep that space in every style; the marks of the
-// others follow the digits.
-TEST_F(ProjectUtilityTextTest, EachLanguageSpacesANumberFromItsUnitAsItWritesIt) {
-    struct Case {
-        ConfigEnums::Language language;
-        const char* unit;      // 30 days
-        const char* shortText; // 1 hour 2 minutes
-        const char* longText;  // 1 day 1 hour 1 minute 1 second
-    };
-    using L = ConfigEnums::Language;
-    const Case cases[] = {
-        {L::en, "30D", "1H 2M", "1D 1H 1M 1S"},
-        {L::ko, "30일", "1시간 2분", "1일 1시간 1분 1초"},
-        {L::ja, "30日", "1時間 2分", "1日 1時間 1分 1秒"},
-        {L::es, "30 d", "1 h 2 min", "1 d 1 h 1 min 1 s"},
-        {L::ru, "30 д", "1 ч 2 мин", "1 д 1 ч 1 мин 1 с"},
-        {L::vi, "30 ngày", "1 giờ 2 phút", "1 ngày 1 giờ 1 phút 1 giây"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(static_cast<int>(c.language));
-        Data().Language = static_cast<int>(c.language);
-        EXPECT_EQ(PU::GetTimeStringFormattingUnit(30 * 86400), c.unit);
-        EXPECT_EQ(PU::GetTimeStringFormattingShort(3725), c.shortText);
-        EXPECT_EQ(PU::GetTimeStringFormattingAdjacent(3725), c.shortText);
-        EXPECT_EQ(PU::GetTimeStringFormattingTwoDigit(3725), c.shortText);
-        EXPECT_EQ(PU::GetTimeStringFormattingLong(90061), c.longText);
-    }
-}
-
 TEST_F(ProjectUtilityTextTest, LocalTextByLanguageAndTheMissingKeyMarker) {
     struct Case {
         int language;

@@ -11,11 +11,9 @@
 #include "engine/ui/Text.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
-#include "game/framework/LocalizeExtention.h"
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
-#include "game/root/DurationText.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
@@ -176,8 +174,7 @@ std::string SeasonalUpgradeUI::TimeText(float seconds) {
         if (!number.empty() && number.back() == '.') {
             number.pop_back();
         }
-        return number + DurationText::GapOf(LocalizeExtention::CurrentLanguage()) +
-               ProjectUtility::GetLocal("str_time_second");
+        return number + ProjectUtility::GetLocal("str_time_second");
     }
     return ProjectUtility::GetTimeStringFormattingShort(static_cast<int>(seconds));
 }
