@@ -156,6 +156,33 @@ TEST_F(FacilityBaseTest, AdBelieversTakeSlotsButAreNeverCounted) {
     EXPECT_EQ(world->AdsBelievers().size(), 2u);
 }
 
+// The rules only announce the workman run: the running world hears it, brings its ad workers at the run's start
+// and sends them away at its end.
+TEST_F(FacilityBaseTest, TheWorkmanRunBringsTheWorldsAdWorkersAndItsEndSendsThemAway) {
+    Open(kGate, 1, 1, 0);
+    Staff(kSawmill, 1, 0);
+    RunWorkmanBuff(false);
+    ASSERT_TRUE(LoadWorld());
+    root->AdsSystem().InitAdsBelieverCount = 2;
+    ASSERT_TRUE(world->AdsBelievers().empty());
+    root->AdsSystem().StartBuffAds(ConfigEnums::E_ADSBUFF_TYPE::WORKMAN);
+    Frames(3);
+    ASSERT_EQ(world->AdsBelievers().size(), 2u);
+    EXPECT_GE(Facility(kSawmill).GetBelieverCount(), 1) << "they take the Sawmill's free slots";
+    // A second ad lengthens the run: nobody more comes.
+    root->AdsSystem().StartBuffAds(ConfigEnums::E_ADSBUFF_TYPE::WORKMAN);
+    Frames(3);
+    EXPECT_EQ(world->AdsBelievers().size(), 2u);
+
+    Stage().Adsdata.Adsbuffs[static_cast<int>(ConfigEnums::E_ADSBUFF_TYPE::WORKMAN)].Bufftime =
+        TimeSystem::GetCurTime().AddSeconds(-1);
+    root->AdsSystem().UpdateOneSeconds();
+    EXPECT_EQ(Facility(kSawmill).GetBelieverCount(), 0);
+    for (const eng::Ref<InGameBeliever>& ad : world->AdsBelievers()) {
+        EXPECT_FALSE(ad->gameObject()->activeSelf());
+    }
+}
+
 TEST_F(FacilityBaseTest, AnAdBelieverThatArrivesAfterTheBuffStaysHidden) {
     Open(kGate, 1, 1, 0);
     Staff(kSawmill, 1, 0);

@@ -8,8 +8,6 @@
 #include "game/root/GameRoot.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/ShopSystem.h"
-#include "game/world/rules/InGameSystem.h"
-#include "game/world/stage/InGameBase.h"
 
 #include <cmath>
 #include <string>
@@ -145,9 +143,7 @@ void AdsSystem::StartBuffAds(E_ADSBUFF_TYPE buffType) {
     ApplyEffect(buffType, true);
     GameRoot* root = GameRoot::Instance();
     if (buffType == E_ADSBUFF_TYPE::WORKMAN && data.Count == 1 && root != nullptr) {
-        if (InGameBase* world = root->InGameSystem().GetInGame<InGameBase>()) {
-            world->StartAdsBeliever();
-        }
+        WorkmanRunChanged.OnNext(true);
     }
     BuffStarted.OnNext(buffType);
 }
@@ -191,9 +187,7 @@ void AdsSystem::UpdateOneSeconds() {
             BuffEnded.OnNext(type);
             ApplyEffect(type, false);
             if (type == E_ADSBUFF_TYPE::WORKMAN && root != nullptr) {
-                if (InGameBase* world = root->InGameSystem().GetInGame<InGameBase>()) {
-                    world->StopAdsBeliever();
-                }
+                WorkmanRunChanged.OnNext(false);
             }
         } else {
             ApplyEffect(type, true);

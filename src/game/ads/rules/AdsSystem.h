@@ -37,6 +37,9 @@ public:
     eng::Subject<E_ADSBUFF_TYPE> BuffStarted;
     // A buff ran out and its free use came back (the open buff popup redraws its time).
     eng::Subject<E_ADSBUFF_TYPE> BuffEnded;
+    // The workman buff's run began (true) or ran out (false): the idle world brings its workers or sends them
+    // away.
+    eng::Subject<bool> WorkmanRunChanged;
 
     void StartAdsupplyCoolTime();
     bool IsShowAdsupplyCoolTime() const { return AdsupplyCoolTime > 0; }

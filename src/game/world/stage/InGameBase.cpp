@@ -4,6 +4,7 @@
 #include "engine/assets/AssetService.h"
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
+#include "engine/core/BindToLife.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -12,6 +13,7 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/world/rules/InGameSystem.h"
 #include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/Facility_Base.h"
 #include "game/world/stage/InGameBaseStage.h"
@@ -146,7 +148,28 @@ void InGameBase::ReleaseStage() {
     stage = nullptr;
 }
 
+void InGameBase::Awake() {
+    InGameMode::Awake();
+    GameRoot* root = GameRoot::Instance();
+    if (root == nullptr) {
+        return;
+    }
+    // Only the running world's workers answer the workman buff.
+    workmanWatch_ = root->AdsSystem().WorkmanRunChanged.Subscribe(eng::BindToLife(*this, [this](const bool& running) {
+        GameRoot* r = GameRoot::Instance();
+        if (r == nullptr || r->InGameSystem().GetInGame<InGameBase>() != this) {
+            return;
+        }
+        if (running) {
+            StartAdsBeliever();
+        } else {
+            StopAdsBeliever();
+        }
+    }));
+}
+
 void InGameBase::OnDestroy() {
+    workmanWatch_.Dispose();
     ReleaseStage();
 }
 

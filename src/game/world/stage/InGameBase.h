@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
+#include "engine/reactive/Disposable.h"
 #include "game/world/stage/InGameMode.h"
 
 #include <functional>
@@ -55,6 +56,7 @@ public:
     void Serialize(eng::Fields& f) override;
 
 protected:
+    void Awake() override;
     void OnDestroy() override;
 
 private:
@@ -72,4 +74,5 @@ private:
     eng::Ref<InGameLord> Lord;
     // Ad believers whose template is still loading: they count towards the buff's number.
     int pendingAdsLoads_ = 0;
+    eng::Disposable workmanWatch_;
 };
