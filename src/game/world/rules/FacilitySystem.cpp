@@ -750,18 +750,21 @@ std::string FacilitySystem::GetLog_FacilitysRankLevel() {
     if (kept.valid && kept.figures == figures) {
         return kept.text;
     }
-    // Written over the kept text in place: a merge level-up changes one figure, and every event after it
-    // asks again.
+    // Written over the kept text in place, in one pass: a merge level-up changes one figure, and every
+    // event after it asks again.
     std::string& out = kept.text;
-    out.clear();
-    char digits[16];
+    // Room for every figure with its sign and its comma.
+    out.resize(figures.size() * 12);
+    char* const first = out.data();
+    char* at = first;
+    char* const last = first + out.size();
     for (std::size_t i = 0; i < figures.size(); ++i) {
         if (i > 0) {
-            out += ',';
+            *at++ = ',';
         }
-        const auto written = std::to_chars(digits, digits + sizeof digits, figures[i]);
-        out.append(digits, written.ptr);
+        at = std::to_chars(at, last, figures[i]).ptr;
     }
+    out.resize(static_cast<std::size_t>(at - first));
     kept.figures.swap(figures);
     kept.valid = true;
     return out;
