@@ -132,6 +132,13 @@ T = {  # key -> ko, en, ja, es, ru, vi
     'str_shop_remaining_effect_time': ['남은 시간 {0}', '{0} left', '残り{0}', 'Quedan {0}', 'Осталось {0}',
                                        'Còn {0}'],
     'str_permanence': ['영구', 'Forever', '永久', 'Para siempre', 'Навсегда', 'Vĩnh viễn'],
+    # The skip-time info when no building would earn anything in that time.
+    'str_shop_time_info_empty': ['아직 가동 중인 건물이 없어요. 건물을 열면 시간만큼 벌어요.',
+                                 'No building is running yet. Open one and skipped time earns its income.',
+                                 'まだ稼働中の建物がありません。建物を開くとスキップした時間分稼げます。',
+                                 'Aún no funciona ningún edificio. Abre uno y el tiempo saltado dará ingresos.',
+                                 'Пока не работает ни одно здание. Откройте его, и пропуск времени принесёт доход.',
+                                 'Chưa có công trình nào hoạt động. Mở một công trình để thời gian bỏ qua sinh lợi.'],
     # The need-more-currency popup: "{0}" is a prefix left empty, "{1}" the currency's name.
     'str_need_common_title': ['{0}{1} 부족', 'Not enough {0}{1}', '{0}{1}が足りません', 'Te falta {0}{1}',
                               'Не хватает: {0}{1}', 'Không đủ {0}{1}'],

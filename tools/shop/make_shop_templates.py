@@ -287,7 +287,7 @@ def page_shop():
 
 def popup_time_info():
     row_at = "Panel/List/Row_0"
-    fields = {"img_Icon": "Panel/img_Icon", "list_Currency": [row_at]}
+    fields = {"img_Icon": "Panel/img_Icon", "list_Currency": [row_at], "obj_Empty": "Panel/obj_Empty"}
     row = node("Row_0", rect((0, 0), (600, 90)), [
         {"type": "Item_TimeInfo_Currency", "img_Icon": f"{row_at}/img_Icon", "text_Value": f"{row_at}/text_Value"},
         {"type": "LayoutElement", "fields": {"preferredWidth": 600, "preferredHeight": 90}}], [
@@ -300,6 +300,10 @@ def popup_time_info():
         node("List", rect((0, -140), (640, 480)), [
             {"type": "VerticalLayoutGroup", "spacing": 8, "childAlignment": 1, "childForceExpandWidth": False,
              "childForceExpandHeight": False, "childControlWidth": False, "childControlHeight": False}], [row]),
+        # Shown instead of the rows when nothing would be earned.
+        node("obj_Empty", rect((0, -100), (640, 260)), None, [
+            label("text_Empty", "str_shop_time_info_empty", (0, 0), (600, 240), 36, INK, True)],
+             active=False),
     ])
 
 

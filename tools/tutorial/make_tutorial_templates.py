@@ -283,8 +283,9 @@ def scenarios():
     s.talk("str_tuto_4_1", "str_tuto_4_2", skip=True)
     s.func("add_key")
     s.talk("str_tuto_4_3", skip=True)
-    # Below the button: above it the tip would cover the HUD's currency row.
-    s.tap("HudTotal_ManagerBtn", "str_tuto_4_4", below=True)
+    # Below the button: above it the tip would cover the HUD's currency row, and close under it the tip would
+    # cover the lord's speech bubble by the gate.
+    s.tap("HudTotal_ManagerBtn", "str_tuto_4_4", below=True, gap=200)
     s.wait_ui("PageManager", openskip=True)
     s.tap("PageManager_GachaBtn", "str_tuto_4_5", gap=75)
     s.wait_ui("PageGachaInfo", openskip=True)

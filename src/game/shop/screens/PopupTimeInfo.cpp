@@ -17,12 +17,14 @@ void PopupTimeInfo::Serialize(eng::Fields& f) {
     UIBase::Serialize(f);
     f.Field("img_Icon", img_Icon);
     f.Field("list_Currency", list_Currency);
+    f.Field("obj_Empty", obj_Empty);
 }
 
 void PopupTimeInfo::SetInfo(int idx) {
     for (const eng::Ref<Item_TimeInfo_Currency>& row : list_Currency) {
         ShopViews::SetActive(row.Get(), false);
     }
+    ShopViews::SetActive(obj_Empty.Get(), true);
     const Shop_InfoData* info = ShopViews::Row(idx);
     GameRoot* root = GameRoot::Instance();
     if (info == nullptr || root == nullptr) {
@@ -49,6 +51,7 @@ void PopupTimeInfo::SetInfo(int idx) {
             row->SetInfo(ProjectUtility::GetFacilityCurrencyID(facility), value);
         }
         ++used;
+        ShopViews::SetActive(obj_Empty.Get(), false);
     }
 }
 
