@@ -24,7 +24,7 @@ FACILITY_POS = [(-1.9, -1.0), (1.9, 5.0), (-1.9, 11.0), (1.9, 17.0), (-1.9, 23.0
 # The foot's right half: the HUD's mission list stands over the left half of the window's foot.
 END_POS = [(1.2, -6.0), (3.2, -6.0), (5.2, -6.0), (2.2, -8.0), (4.2, -8.0)]
 COLLECTOR = (3.2, -10.0)
-COIN_ADS = (-5.0, -3.0)
+COIN_ADS = (-3.9, -3.5)
 DECOS = {126: (-5.0, 2.0), 127: (5.0, 8.0), 142: (-5.0, 14.0)}
 # Managers without a facility (all-income and coin managers) stand beside the collector.
 FREE_MANAGER_POS = [(1.5, -10.5), (5.0, -10.5)]

@@ -2,8 +2,8 @@
 UI/Popup/PopupCharacterAdsSupply), for make_seasonal_screens.py.
 
 The HUD from top to foot: the two seasonal currencies, the milestone step bar with the season's time left and
-the step reward button, the mission rows low on the left over the tab bar, the package buttons down the right, the money and coin
-supply offers that slide in from the right edge, the package guide's dim cover, and the tab bar.
+the step reward button, the package buttons down the right, the money and coin supply offers that slide in from
+the right edge, the mission rows low on the left over the tab bar, the package guide's dim cover, and the tab bar.
 """
 
 from make_manager_templates import (CREAM, INK, LEFT, RIGHT, WHITE, button, image, label, node, pic, plain, popup,
