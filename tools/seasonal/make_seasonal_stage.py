@@ -17,15 +17,17 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ASSETS = os.path.join(HERE, '..', '..', 'assets')
 
 GRID_MIN = (-7, -12)
-GRID_SIZE = (14, 44)
-# Facility i stands at FACILITY_POS[i - 1]; its delivery stops at its foot.
-FACILITY_POS = [(-2.5, -1.0), (2.5, 5.0), (-2.5, 11.0), (2.5, 17.0), (-2.5, 23.0)]
-END_POS = [(-4.5, -7.5), (-2.5, -7.5), (-0.5, -7.5), (1.5, -7.5), (3.5, -7.5)]
-COLLECTOR = (-0.5, -9.5)
-COIN_ADS = (5.0, -9.0)
+GRID_SIZE = (14, 46)
+# Facility i stands at FACILITY_POS[i - 1]; its delivery stops at its foot. The stalls keep near the middle: their
+# touch panels stay left of the supply offers and package buttons down the HUD's right edge.
+FACILITY_POS = [(-1.9, -1.0), (1.9, 5.0), (-1.9, 11.0), (1.9, 17.0), (-1.9, 23.0)]
+# The foot's right half: the HUD's mission list stands over the left half of the window's foot.
+END_POS = [(1.2, -6.0), (3.2, -6.0), (5.2, -6.0), (2.2, -8.0), (4.2, -8.0)]
+COLLECTOR = (3.2, -10.0)
+COIN_ADS = (-3.9, -3.5)
 DECOS = {126: (-5.0, 2.0), 127: (5.0, 8.0), 142: (-5.0, 14.0)}
 # Managers without a facility (all-income and coin managers) stand beside the collector.
-FREE_MANAGER_POS = [(-5.0, -10.0), (-3.0, -10.5)]
+FREE_MANAGER_POS = [(1.5, -10.5), (5.0, -10.5)]
 MANAGER_TINT = {1: "#FFFFFF", 2: "#FFE2A8"}
 
 
@@ -170,8 +172,9 @@ def stage(manager_list):
              "list_Managers": [f"Managers/Manager_{idx}" for _, idx, _ in manager_list],
              "coinAds": "CoinAds", "list_EndPos": [f"EndPoints/End_{k}" for k in range(len(END_POS))],
              "deliveryTemplate": "DeliveryTemplate", "ingameAstar": "Astar"},
+            # The camera centres each stall's foot on its way up, the last one included; it starts on the first.
             {"type": "InGameSeasonalCameraPadding", "camZoom": 10, "cameraMinYPadding": -3,
-             "cameraMaxYPadding": 20, "camStartY": -1},
+             "cameraMaxYPadding": FACILITY_POS[-1][1], "camStartY": FACILITY_POS[0][1]},
         ],
         "children": [
             {"name": "Grid", "transform": t(0, 0), "components": [{"type": "Grid", "cellSize": [1, 1, 0]}],

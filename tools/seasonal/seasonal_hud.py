@@ -2,8 +2,8 @@
 UI/Popup/PopupCharacterAdsSupply), for make_seasonal_screens.py.
 
 The HUD from top to foot: the two seasonal currencies, the milestone step bar with the season's time left and
-the step reward button, the mission rows on the left, the package buttons down the right, the money and coin
-supply offers that slide in from the right edge, the package guide's dim cover, and the tab bar.
+the step reward button, the package buttons down the right, the money and coin supply offers that slide in from
+the right edge, the mission rows low on the left over the tab bar, the package guide's dim cover, and the tab bar.
 """
 
 from make_manager_templates import (CREAM, INK, LEFT, RIGHT, WHITE, button, image, label, node, pic, plain, popup,
@@ -67,8 +67,8 @@ def tab_button(i, name, key, icon):
          "obj_Lock": None, "text_Lock": None}], [
         node("On", rect((0, 0), (220, 150)), [image("Common_Btn_Yellow", sliced=True)]),
         pic("Icon", SEASONAL + icon, (0, 18), (84, 84)),
-        # Inside the button's rim: a long word ("Менеджеры") shrinks before it reaches the edges.
-        label("Label", key, (0, -48), (184, 44), 28, INK, True),
+        # Inset from the button's edges: a long name (Russian, Vietnamese) shrinks to fit instead of touching them.
+        label("Label", key, (0, -46), (184, 40), 28, INK, True),
         pic("obj_Reddot", COMMON + "Common_Icon_RedDot", (90, 55), (40, 40), active=False),
     ])
 
@@ -180,6 +180,7 @@ def hud():
         "text_Step": "Top/Milestone/text_Step", "text_StepValue": "Top/Milestone/text_StepValue",
         "slider_Step": "Top/Milestone/slider_Step", "btn_Reward": "Top/Milestone/btn_Reward",
         "obj_RewardReddot": "Top/Milestone/btn_Reward/obj_RewardReddot", "obj_MissionList": "obj_MissionList",
+        "obj_Top": "Top", "obj_Packages": "Packages", "obj_Supplies": "Supplies",
         "list_MissionItems": [f"obj_MissionList/Mission_{i}" for i in range(MISSION_ROWS)],
         "btn_MoneySupply": "Supplies/btn_MoneySupply", "btn_CoinSupply": "Supplies/btn_CoinSupply",
         "list_Packages": [f"Packages/Package_{i}" for i in range(len(PACKAGE_BUTTONS))],
@@ -196,7 +197,9 @@ def hud():
                 currency("Coin", COIN, (170, -65)),
                 milestone(),
             ]),
-            node("obj_MissionList", rect((330, -300), (600, 420), anchor=(0, 1), pivot=(0.5, 1)), None,
+            # Low on the left, just over the tab bar: a stall the camera centres shows its gauge and touch panels
+            # in the window's middle, clear of it.
+            node("obj_MissionList", rect((330, 200), (600, 420), anchor=(0, 0), pivot=(0.5, 0)), None,
                  [mission_row(i) for i in range(MISSION_ROWS)]),
             node("Packages", rect((-95, -300), (140, 680), anchor=(1, 1), pivot=(0.5, 1)), None,
                  [package_button(i, *b) for i, b in enumerate(PACKAGE_BUTTONS)]),

@@ -72,6 +72,9 @@ void HudSeasonal::Serialize(eng::Fields& f) {
     f.Field("btn_Reward", btn_Reward);
     f.Field("obj_RewardReddot", obj_RewardReddot);
     f.Field("obj_MissionList", obj_MissionList);
+    f.Field("obj_Top", obj_Top);
+    f.Field("obj_Packages", obj_Packages);
+    f.Field("obj_Supplies", obj_Supplies);
     f.Field("list_MissionItems", list_MissionItems);
     f.Field("btn_MoneySupply", btn_MoneySupply);
     f.Field("btn_CoinSupply", btn_CoinSupply);
@@ -81,6 +84,7 @@ void HudSeasonal::Serialize(eng::Fields& f) {
 
 void HudSeasonal::OnCreate() {
     UIBase::OnCreate();
+    screenAreas_.SetOwner(gameObject());
     if (eng::Button* close = btn_Close.Get()) {
         close->onClick.RemoveAllListeners();
         close->onClick.AddListener(eng::BindToLife(*this, [this] { OnClick_Close(); }));
@@ -167,6 +171,14 @@ void HudSeasonal::CheckStepRewardTutorial() {
         return hud != nullptr && r != nullptr && hud->IsSeasonalHudVisible() && !hud->IsPackageGuideShow() &&
                r->SeasonalSystem().HasReceivableStep();
     });
+}
+
+void HudSeasonal::LateUpdate() {
+    // Each mission row and offer is an area of its own: the list's rect stays the same as rows come and go. The
+    // package guide is left out, it points into the screen.
+    const HudSeasonalBottom* bottom = GetHudSeasonalBottom();
+    screenAreas_.Refresh({obj_Top.Get(), obj_MissionList.Get(), obj_Packages.Get(), obj_Supplies.Get()},
+                         {bottom != nullptr ? bottom->gameObject() : nullptr});
 }
 
 void HudSeasonal::Update() {

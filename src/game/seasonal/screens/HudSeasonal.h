@@ -5,6 +5,7 @@
 #include "engine/reactive/CompositeDisposable.h"
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
+#include "game/world/screens/HudScreenAreas.h"
 
 #include <functional>
 #include <optional>
@@ -44,6 +45,10 @@ public:
     eng::Ref<eng::Button> btn_Reward;
     eng::Ref<eng::GameObject> obj_RewardReddot;
     eng::Ref<eng::GameObject> obj_MissionList;
+    // The groups the HUD's widgets stand in: the top bar, the package column and the supply offers.
+    eng::Ref<eng::GameObject> obj_Top;
+    eng::Ref<eng::GameObject> obj_Packages;
+    eng::Ref<eng::GameObject> obj_Supplies;
     std::vector<eng::Ref<SeasonalMission>> list_MissionItems;
     eng::Ref<HUD_Btn_SeasonalSupply> btn_MoneySupply;
     eng::Ref<HUD_Btn_SeasonalCoinSupply> btn_CoinSupply;
@@ -76,12 +81,15 @@ public:
     void RedrawMilestone();
     // The tab bar among the HUD's children, inactive ones included.
     HudSeasonalBottom* GetHudSeasonalBottom();
+    // What the HUD covers on screen: the stage's world panels keep out of it.
+    const HudScreenAreas& ScreenAreas() const { return screenAreas_; }
 
     void OnCreate() override;
     void Serialize(eng::Fields& f) override;
 
 protected:
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
 private:
@@ -95,4 +103,5 @@ private:
     eng::CompositeDisposable disposable;
     eng::CompositeDisposable rulesWatch_;
     eng::Ref<HudSeasonalBottom> hudSeasonalBottom;
+    HudScreenAreas screenAreas_;
 };

@@ -11,7 +11,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
-#include "engine/ui/ShownRects.h"
 #include "engine/ui/UITweens.h"
 #include "game/ads/rules/AdsSystem.h"
 #include "game/ads/screens/HUDBtnAds.h"
@@ -153,6 +152,7 @@ void HUDTotal::Serialize(eng::Fields& f) {
 
 void HUDTotal::OnCreate() {
     UIBase::OnCreate();
+    screenAreas_.SetOwner(gameObject());
     GameRoot* root = GameRoot::Instance();
     if (root != nullptr) {
         // Leaving the merge board: the sniper tutorial may be due now, once the board is gone.
@@ -628,94 +628,9 @@ void HUDTotal::LateUpdate() {
     FollowTutorialGuide();
 }
 
-namespace {
-
-eng::Rect Union(const eng::Rect& a, const eng::Rect& b) {
-    if (a.width <= 0.f || a.height <= 0.f) {
-        return b;
-    }
-    if (b.width <= 0.f || b.height <= 0.f) {
-        return a;
-    }
-    return eng::Rect::MinMaxRect(std::min(a.XMin(), b.XMin()), std::min(a.YMin(), b.YMin()),
-                                 std::max(a.XMax(), b.XMax()), std::max(a.YMax(), b.YMax()));
-}
-
-} // namespace
-
 void HUDTotal::RefreshScreenAreas() {
-    // Each widget directly under a bar, with its shown children (a strip's gauge stands out of its holder's
-    // rect); the guide layer is left out, it points into the world.
-    const eng::GameObject* bars[] = {parent_Top.Get(), parent_TopL.Get(), parent_TopR.Get(), parent_Bottom.Get()};
-    static_assert(std::size(bars) == std::tuple_size_v<decltype(AreaSources::bars)>);
-    // Most frames nothing of the HUD moves: a look at the bars' stamps tells, without visiting a widget.
-    AreaSources sources;
-    const eng::RenderService* render = eng::RenderService::Current();
-    sources.screen = render != nullptr ? render->ScreenSize() : eng::Vector2Int{};
-    bool stamped = true;
-    for (std::size_t i = 0; i < std::size(bars); ++i) {
-        const eng::GameObject* bar = bars[i];
-        if (bar == nullptr || !bar->activeInHierarchy()) {
-            continue;
-        }
-        const auto* rect = eng::FastCast<const eng::RectTransform>(bar->transform());
-        // A bar that is no rect keeps no stamp of what is under it: its areas are made every frame.
-        stamped = stamped && rect != nullptr;
-        sources.bars[i] = {true, bar->transform()->WorldChangeStamp(),
-                           rect != nullptr ? rect->SubtreeChangeStamp() : 0};
-    }
-    if (stamped && screenAreaSourcesKnown_ && sources == screenAreaSources_) {
-        return;
-    }
-    // Only something under a bar changed, often deeper than its widgets and their parts (a gauge filling): each
-    // widget's and part's own stamp and rect tell whether the areas can have moved, without walking up the tree.
-    const bool onlyBelowBars = stamped && screenAreaSourcesKnown_ && sources.screen == screenAreaSources_.screen &&
-                               std::equal(sources.bars.begin(), sources.bars.end(), screenAreaSources_.bars.begin(),
-                                          [](const BarSource& a, const BarSource& b) {
-                                              return a.shown == b.shown && a.worldStamp == b.worldStamp;
-                                          });
-    screenAreaSources_ = sources;
-    screenAreaSourcesKnown_ = stamped;
-    std::vector<PartSource>& parts = screenAreaPartsScratch_;
-    parts.clear();
-    for (const eng::GameObject* bar : bars) {
-        if (bar == nullptr || !bar->activeInHierarchy()) {
-            continue;
-        }
-        // Stamps are never shared, so the sequence also tells which rects show, in which order.
-        eng::ForEachShownRect(*bar->transform(), 2, [&parts](const eng::RectTransform& rect) {
-            parts.push_back({rect.ChangeStamp(), rect.rect()});
-        });
-        parts.push_back({});
-    }
-    const bool partsAsBefore = parts == screenAreaParts_;
-    std::swap(screenAreaParts_, parts);
-    if (onlyBelowBars && partsAsBefore) {
-        return;
-    }
-    std::vector<eng::Rect>& areas = screenAreaScratch_;
-    areas.clear();
-    for (const eng::GameObject* bar : bars) {
-        if (bar == nullptr || !bar->activeInHierarchy()) {
-            continue;
-        }
-        eng::ForEachShownRect(*bar->transform(), 1, [&areas](const eng::RectTransform& widget) {
-            eng::Rect area = eng::RectTransformUtility::ScreenRect(&widget, nullptr);
-            eng::ForEachShownRect(widget, 1, [&area](const eng::RectTransform& part) {
-                area = Union(area, eng::RectTransformUtility::ScreenRect(&part, nullptr));
-            });
-            if (area.width > 0.f && area.height > 0.f) {
-                areas.push_back(area);
-            }
-        });
-    }
-    // A move inside a widget, or one undone in the same frame, leaves the areas as they were: the panels that
-    // compare the version need not look again.
-    if (areas == screenAreas_ && screenAreasVersion_ != 0) {
-        return;
-    }
-    std::swap(screenAreas_, areas);
-    ++screenAreasVersion_;
+    // The guide layer is left out: it points into the world.
+    screenAreas_.Refresh({parent_Top.Get(), parent_TopL.Get(), parent_TopR.Get(), parent_Bottom.Get()});
 }
 
 // ---- subscriptions kept per key ----

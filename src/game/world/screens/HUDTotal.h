@@ -7,8 +7,8 @@
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/UIAttributes.h"
 #include "game/framework/UIBase.h"
+#include "game/world/screens/HudScreenAreas.h"
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -114,11 +114,12 @@ public:
     void RedrawFollowerNavi();
 
     // ---- the screen the HUD covers
-    // The screen rects (pixels from the bottom-left) of the shown bars, strips and button columns; world
-    // panels keep out of them. Made again only when one of them moved, resized, showed or hid.
-    const std::vector<eng::Rect>& ScreenAreas() const { return screenAreas_; }
+    // The shown bars, strips and button columns, which world panels keep out of.
+    const HudScreenAreas& Areas() const { return screenAreas_; }
+    // The screen rects (pixels from the bottom-left) of those areas.
+    const std::vector<eng::Rect>& ScreenAreas() const { return screenAreas_.Rects(); }
     // Changes when ScreenAreas does, and only then, so readers compare it instead of the rects.
-    uint64_t ScreenAreasVersion() const { return screenAreasVersion_; }
+    uint64_t ScreenAreasVersion() const { return screenAreas_.Version(); }
 
     // ---- subscriptions kept per key
     eng::CompositeDisposable& GetDisposable(const std::string& key);
@@ -168,32 +169,7 @@ private:
     eng::Ref<eng::Transform> tutorialGuideRow_;
 
     std::map<std::string, eng::CompositeDisposable> dic_Disposables;
-    // What the areas are made from: the window's size and, per bar, whether it shows, the stamp of its pose (the
-    // HUD itself moving) and the stamp of everything under it (a widget or part moved, resized, shown or hidden).
-    struct BarSource {
-        bool shown = false;
-        uint64_t worldStamp = 0;
-        uint64_t subtreeStamp = 0;
-        bool operator==(const BarSource&) const = default;
-    };
-    struct AreaSources {
-        eng::Vector2Int screen;
-        std::array<BarSource, 4> bars;
-        bool operator==(const AreaSources&) const = default;
-    };
-    AreaSources screenAreaSources_;
-    bool screenAreaSourcesKnown_ = false;
-    // Per shown widget and part, in order (an empty entry closes each bar): its own stamp and local rect.
-    struct PartSource {
-        uint64_t stamp = 0;
-        eng::Rect rect;
-        bool operator==(const PartSource&) const = default;
-    };
-    std::vector<PartSource> screenAreaParts_;
-    std::vector<PartSource> screenAreaPartsScratch_;
-    std::vector<eng::Rect> screenAreaScratch_;
-    std::vector<eng::Rect> screenAreas_;
-    uint64_t screenAreasVersion_ = 0;
+    HudScreenAreas screenAreas_;
     // The merge-mode watch: as long as the page.
     eng::CompositeDisposable mergeWatch_;
     eng::CompositeDisposable rulesWatch_;

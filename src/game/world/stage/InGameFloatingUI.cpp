@@ -12,10 +12,9 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/ShownRects.h"
 #include "engine/ui/UICast.h"
-#include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/world/rules/InGameSystem.h"
-#include "game/world/screens/HUDTotal.h"
+#include "game/world/screens/HudScreenAreas.h"
 #include "game/world/stage/InGameMode.h"
 
 #include <algorithm>
@@ -192,18 +191,19 @@ void InGameFloatingUI::KeepClearOfHud() {
         return;
     }
     GameRoot* root = GameRoot::Instance();
-    const HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
-    const bool hudShown = hud != nullptr && hud->gameObject()->activeInHierarchy();
+    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    const HudScreenAreas* hud = mode != nullptr ? mode->HudAreas() : nullptr;
+    const bool hudShown = hud != nullptr && hud->Shown();
     const eng::CameraView& view = ViewOf(*camera);
     const uint64_t stamp = rect->WorldChangeStamp();
-    const uint64_t areasVersion = hudShown ? hud->ScreenAreasVersion() : 0;
+    const uint64_t areasVersion = hudShown ? hud->Version() : 0;
     const eng::Vector2 size = rect->rect().Size();
     Cache& c = cache_;
     // What the panel draws reaches past its own rect (the camp's timer hangs below it, a badge stands out of a
     // button): its shown parts count too, and only a change among them makes the check run again.
     const uint64_t partsStamp = rect->SubtreeChangeStamp();
     const bool restUnchanged = c.hudChecked && c.hudViewVersion == c.viewVersion && c.hudPanelStamp == stamp &&
-                               c.hudAreasVersion == areasVersion && c.hudPanelSize == size;
+                               c.hudMode.Get() == mode && c.hudAreasVersion == areasVersion && c.hudPanelSize == size;
     if (restUnchanged && c.hudPartsStamp == partsStamp) {
         return;
     }
@@ -217,6 +217,7 @@ void InGameFloatingUI::KeepClearOfHud() {
     c.hudChecked = true;
     c.hudViewVersion = c.viewVersion;
     c.hudPanelStamp = stamp;
+    c.hudMode = mode;
     c.hudAreasVersion = areasVersion;
     c.hudPanelSize = size;
     c.hudPartsStamp = partsStamp;
@@ -224,6 +225,13 @@ void InGameFloatingUI::KeepClearOfHud() {
         SetCoveredByHud(false);
         return;
     }
+    const eng::Rect onScreen = DrawnScreenRect(*rect, view);
+    const std::vector<eng::Rect>& areas = hud->Rects();
+    SetCoveredByHud(std::any_of(areas.begin(), areas.end(),
+                                [&onScreen](const eng::Rect& area) { return area.Overlaps(onScreen); }));
+}
+
+eng::Rect InGameFloatingUI::DrawnScreenRect(const eng::RectTransform& rect, const eng::CameraView& view) {
     eng::Vector2 lo{1e30f, 1e30f};
     eng::Vector2 hi{-1e30f, -1e30f};
     auto cover = [&view, &lo, &hi](const eng::RectTransform& part) {
@@ -235,12 +243,9 @@ void InGameFloatingUI::KeepClearOfHud() {
             hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
         }
     };
-    cover(*rect);
-    eng::ForEachShownRect(*rect, eng::kAllShownLevels, cover);
-    const eng::Rect onScreen = eng::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
-    const std::vector<eng::Rect>& areas = hud->ScreenAreas();
-    SetCoveredByHud(std::any_of(areas.begin(), areas.end(),
-                                [&onScreen](const eng::Rect& area) { return area.Overlaps(onScreen); }));
+    cover(rect);
+    eng::ForEachShownRect(rect, eng::kAllShownLevels, cover);
+    return eng::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
 }
 
 void InGameFloatingUI::SetCoveredByHud(bool covered) {

@@ -9,6 +9,8 @@
 
 #include <functional>
 
+class InGameMode;
+
 namespace eng {
 class Animator;
 class Camera;
@@ -27,9 +29,10 @@ class Transform;
 // orthographic size at Init is the reference, and every late frame scales defaultLocalScale by the current
 // size over that reference. A camera of size 0 leaves the scale alone until a later frame finds a real size.
 //
-// A world panel whose drawn rect (its own with its shown parts) runs into one of the HUD's areas fades out and stops
-// taking taps until it is clear again: half of it peeking out from under a bar reads as a fault. It is looked at again
-// only when the camera's view, the panel's own place or size, one of its shown parts, or the HUD's areas changed.
+// A world panel whose drawn rect (its own with its shown parts) runs into one of the areas of the running mode's
+// HUD fades out and stops taking taps until it is clear again: half of it peeking out from under a bar reads as a
+// fault. It is looked at again only when the camera's view, the panel's own place or size, one of its shown parts,
+// or the HUD's areas changed.
 class InGameFloatingUI : public eng::Behaviour, public IFloatingUI {
 public:
     // ---- template fields
@@ -91,6 +94,8 @@ private:
     // The camera's view, made again only when the camera moved or changed.
     const eng::CameraView& ViewOf(const eng::Camera& camera);
     void KeepClearOfHud();
+    // What a world panel draws, on screen as the view shows it: its own rect with its shown parts.
+    static eng::Rect DrawnScreenRect(const eng::RectTransform& rect, const eng::CameraView& view);
     void SetCoveredByHud(bool covered);
 
     // A copy (a cloned panel) starts with nothing cached: it has a hierarchy of its own.
@@ -128,6 +133,8 @@ private:
         bool hudChecked = false;
         uint64_t hudViewVersion = 0;
         uint64_t hudPanelStamp = 0;
+        // Whose HUD: each mode has its own areas, counting their versions apart.
+        eng::Ref<InGameMode> hudMode;
         uint64_t hudAreasVersion = 0;
         eng::Vector2 hudPanelSize;
         uint64_t hudPartsStamp = 0;

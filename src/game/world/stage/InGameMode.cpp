@@ -9,6 +9,8 @@
 #include "game/root/Loading.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/InGameSystem.h"
+#include "game/world/screens/HUDTotal.h"
+#include "game/world/screens/HudScreenAreas.h"
 
 void InGameMode::Serialize(eng::Fields& f) {
     eng::Behaviour::Serialize(f);
@@ -45,6 +47,12 @@ eng::Camera* InGameMode::MainCamera() const {
         }
     }
     return eng::Camera::main();
+}
+
+const HudScreenAreas* InGameMode::HudAreas() const {
+    GameRoot* root = GameRoot::Instance();
+    const HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
+    return hud != nullptr ? &hud->Areas() : nullptr;
 }
 
 void InGameMode::SetCameraZoom(float zoomOut, float startZoom, float zoomOutMax, bool isSet) {

@@ -3,6 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 
+class HudScreenAreas;
 class PanAndZoom;
 
 namespace eng {
@@ -29,6 +30,9 @@ public:
     PanAndZoom* IngameCamera() const { return ingameCamera.Get(); }
     // The controller's camera; the scene's main camera without a controller.
     eng::Camera* MainCamera() const;
+    // What the mode's HUD covers on screen, which the world's floating panels keep out of: the main HUD's areas
+    // unless the mode has a HUD of its own; null without one.
+    virtual const HudScreenAreas* HudAreas() const;
 
     // Zoom limits and the default size (zoomOutMax 0: zoomOut + 5); with isSet the camera takes startZoom.
     void SetCameraZoom(float zoomOut, float startZoom, float zoomOutMax, bool isSet);

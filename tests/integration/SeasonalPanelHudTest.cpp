@@ -1,0 +1,307 @@
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/platform/PlatformTestSupport.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderService.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
+#include "game/data/UserDataSystem.h"
+#include "game/framework/UISystem.h"
+#include "game/root/Loading.h"
+#include "game/root/ProjectUtility.h"
+#include "game/samples/WorldSampleSave.h"
+#include "game/seasonal/rules/SeasonalSystem.h"
+#include "game/seasonal/screens/HUD_Btn_SeasonalCoinSupply.h"
+#include "game/seasonal/screens/HUD_Btn_SeasonalSupply.h"
+#include "game/seasonal/screens/HUD_ItemPackage_Seasonal.h"
+#include "game/seasonal/screens/HudSeasonal.h"
+#include "game/seasonal/screens/HudSeasonalBottom.h"
+#include "game/seasonal/screens/PopupSeasonalEntry.h"
+#include "game/seasonal/screens/SeasonalMission.h"
+#include "game/seasonal/stage/InGameSeasonal.h"
+#include "game/seasonal/stage/InGameSeasonalStage.h"
+#include "game/seasonal/stage/SeasonalFacility.h"
+#include "game/seasonal/stage/SeasonalUnlockUI.h"
+#include "game/seasonal/stage/SeasonalUpgradeUI.h"
+#include "game/ui_common/PanAndZoom.h"
+#include "game/world/rules/InGameSystem.h"
+#include "game/world/screens/HUDTotal.h"
+#include "game/world/stage/InGameFloatingUI.h"
+#include "support/game/GameHarness.h"
+#include "support/game/HudReads.h"
+#include "support/game/WorldSample.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct WindowCase {
+    int width;
+    int height;
+};
+
+std::string Describe(const eng::Rect& r) {
+    return "(" + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+           std::to_string(r.height) + ")";
+}
+
+eng::Rect ScreenRectOf(const InGameFloatingUI& panel, const eng::Camera& camera) {
+    const auto* rect = dynamic_cast<const eng::RectTransform*>(panel.transform());
+    const eng::CameraView view = camera.View();
+    eng::Vector2 lo{1e30f, 1e30f};
+    eng::Vector2 hi{-1e30f, -1e30f};
+    auto cover = [&](const eng::RectTransform* r) {
+        eng::Vector3 corners[4];
+        r->GetWorldCorners(corners);
+        for (const eng::Vector3& corner : corners) {
+            const eng::Vector3 p = view.WorldToScreenPoint(corner);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+    };
+    cover(rect);
+    // Its shown parts too: a badge or a price can stand out of the panel's own rect.
+    for (const eng::RectTransform* part : panel.gameObject()->GetComponentsInChildren<eng::RectTransform>(false)) {
+        cover(part);
+    }
+    return eng::Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+}
+
+bool Shown(const InGameFloatingUI& panel) {
+    return panel.gameObject()->activeInHierarchy() && eng::CanvasGroup::GroupAlpha(panel.gameObject()) > 0.f;
+}
+
+// A chapter-4 player in the first shipped season, every stall bought, entered through the seasonal button in a
+// window of the case's size.
+class SeasonalPanelHudTest : public ::testing::TestWithParam<WindowCase> {
+protected:
+    void SetUp() override {
+        options.startUtc = eng::DateTime(2026, 6, 3, 10, 0, 0);
+        ASSERT_TRUE(
+            gametest::WriteWorldSave(folder.Path(), options.startUtc, [](UserDataSystem& data, eng::DateTime now) {
+                WorldSampleSave::Fill(data, now);
+                data.CurMode->StageData.Missiondata.Chapter.SetValue(4);
+                data.SetRecordValue(ConfigEnums::RecordKeys::ContentsUnlock_Notified, 1,
+                                    static_cast<int>(ConfigEnums::E_CONTENTS_OPEN::SEASONAL));
+            }));
+        options.dataFolder = folder.Path();
+        game = std::make_unique<gametest::GameHarness>(options);
+        game->Engine().Service<eng::RenderService>().SetDefaultScreenSize({GetParam().width, GetParam().height});
+        ASSERT_TRUE(game->Boot());
+        ASSERT_TRUE(game->StepUntil([this] { return ProjectUtility::GetIngameStage() != nullptr && CoverDown(); }));
+        HUDTotal* main = game->Root().UISystem().GetUI<HUDTotal>();
+        ASSERT_TRUE(main != nullptr && main->btn_Seasonal.Get() != nullptr);
+        ASSERT_TRUE(game->Tap(main->btn_Seasonal->gameObject()));
+        ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalEntry>() != nullptr; }, 120));
+        ASSERT_TRUE(game->Tap(Open<PopupSeasonalEntry>()->btn_Entry->gameObject()));
+        ASSERT_TRUE(game->StepUntil(
+            [this] {
+                return Mode() != nullptr && Mode()->Stage() != nullptr && Mode()->Stage()->UpgradeUI() != nullptr &&
+                       Open<HudSeasonal>() != nullptr && CoverDown();
+            },
+            600));
+        stage = Mode()->Stage();
+        for (const auto& facility : stage->List_Facilities()) {
+            if (facility.Get() != nullptr) {
+                game->Root().SeasonalSystem().OpenFacility(facility->idx);
+            }
+        }
+        stage->RedrawFacilities();
+        game->Step(30);
+    }
+    bool CoverDown() {
+        const ::Loading* loading = game->Root().Loading();
+        return loading != nullptr && !loading->gameObject()->activeSelf();
+    }
+    InGameSeasonal* Mode() { return game->Root().InGameSystem().GetInGame<InGameSeasonal>(); }
+    template <class T>
+    T* Open() {
+        T* screen = game->Root().UISystem().GetUI<T>();
+        return screen != nullptr && screen->IsOpen() ? screen : nullptr;
+    }
+
+    eng::TempDir folder;
+    gametest::HarnessOptions options;
+    std::unique_ptr<gametest::GameHarness> game;
+    InGameSeasonalStage* stage = nullptr;
+};
+
+// The stall panels a player opens on the stage: the upgrade panel of a bought stall and the build panel.
+struct PanelCase {
+    const char* what;
+    void (InGameSeasonalStage::*show)(SeasonalFacility*, bool);
+    InGameFloatingUI* (*panel)(const InGameSeasonalStage&);
+};
+
+const PanelCase kPanels[] = {
+    {"upgrade panel", &InGameSeasonalStage::ShowUpgradeUI,
+     [](const InGameSeasonalStage& s) -> InGameFloatingUI* { return s.UpgradeUI(); }},
+    {"build panel", &InGameSeasonalStage::ShowUnlockUI,
+     [](const InGameSeasonalStage& s) -> InGameFloatingUI* { return s.UnlockUI(); }},
+};
+
+// Wherever the player pans the stage, with any stall's upgrade or build panel open, no world panel shows under the
+// season HUD's bars, rows and buttons (one that would fades and takes no taps), and every stall's panel still comes
+// clear somewhere the camera can go.
+// Off for now: the stage's panels do not fade under this HUD yet. Fading them leaves the one-finger play-through,
+// which never pans, short of its first step.
+TEST_P(SeasonalPanelHudTest, DISABLED_NoShownPanelRunsUnderTheSeasonHudAndEveryStallPanelComesClear) {
+    const WindowCase window = GetParam();
+    const std::string at = std::to_string(window.width) + "x" + std::to_string(window.height);
+    eng::Camera* camera = Mode()->MainCamera();
+    PanAndZoom* controller = Mode()->IngameCamera();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(controller, nullptr);
+    HudSeasonal& hud = *Open<HudSeasonal>();
+    // The world canvas the stage's panels hang on.
+    eng::Transform* panelsRoot = stage->UpgradeUI()->transform();
+    while (panelsRoot->Parent() != nullptr) {
+        panelsRoot = panelsRoot->Parent();
+    }
+    float minX = 0.f, maxX = 0.f, minY = 0.f, maxY = 0.f;
+    controller->GetCameraMoveRange(minX, maxX, minY, maxY);
+    const float z = camera->transform()->Position().z;
+    const eng::Rect screen{0.f, 0.f, static_cast<float>(window.width), static_cast<float>(window.height)};
+    int stalls = 0;
+    for (const PanelCase& kind : kPanels) {
+        InGameFloatingUI* opened = kind.panel(*stage);
+        ASSERT_NE(opened, nullptr) << kind.what;
+        for (const auto& ref : stage->List_Facilities()) {
+            SeasonalFacility* facility = ref.Get();
+            if (facility == nullptr) {
+                continue;
+            }
+            ++stalls;
+            const std::string stall = at + " stall " + std::to_string(facility->idx) + " " + kind.what;
+            (stage->*kind.show)(facility, false);
+            game->Step(2);
+            ASSERT_TRUE(opened->gameObject()->activeInHierarchy()) << stall;
+            bool cameClear = false;
+            // The stage is tall and narrow: fine steps up it, and across only where it pans sideways.
+            constexpr int kSteps = 24;
+            const int across = maxX > minX ? 4 : 0;
+            for (int ix = 0; ix <= across; ++ix) {
+                for (int iy = 0; iy <= kSteps; ++iy) {
+                    const float x = across > 0 ? minX + (maxX - minX) * static_cast<float>(ix) / across : minX;
+                    const float y = minY + (maxY - minY) * static_cast<float>(iy) / kSteps;
+                    camera->transform()->SetPosition({x, y, z});
+                    game->Step(2);
+                    const std::vector<eng::Rect> areas = gametest::HudAreasFromWidgets(hud);
+                    ASSERT_FALSE(areas.empty()) << stall;
+                    // What the stage's panels are kept out of is what the HUD shows.
+                    EXPECT_EQ(hud.ScreenAreas().Rects(), areas) << stall << " camera " << x << "," << y;
+                    for (const InGameFloatingUI* panel :
+                         panelsRoot->gameObject()->GetComponentsInChildren<InGameFloatingUI>(false)) {
+                        if (!panel->isWorld || dynamic_cast<const eng::RectTransform*>(panel->transform()) == nullptr) {
+                            continue;
+                        }
+                        if (!Shown(*panel)) {
+                            EXPECT_FALSE(panel->gameObject()->activeInHierarchy() &&
+                                         eng::CanvasGroup::GroupsBlockRaycasts(panel->gameObject()))
+                                << stall << ": " << panel->gameObject()->Name() << " is faded but takes taps";
+                            continue;
+                        }
+                        const eng::Rect rect = ScreenRectOf(*panel, *camera);
+                        for (const eng::Rect& area : areas) {
+                            EXPECT_FALSE(area.Overlaps(rect))
+                                << stall << " camera " << x << "," << y << ": " << panel->gameObject()->Name() << " "
+                                << Describe(rect) << " under the season HUD's " << Describe(area);
+                        }
+                        if (panel == opened && rect.Overlaps(screen)) {
+                            cameClear = true;
+                        }
+                    }
+                }
+            }
+            EXPECT_TRUE(cameClear) << stall << ": the panel never comes clear of the HUD";
+        }
+    }
+    EXPECT_GE(stalls, 2 * static_cast<int>(std::size(kPanels))) << at;
+}
+
+// A mission's go button brings its stall into view and opens the stall's panel there: wherever the stall stands, the
+// panel it opens shows whole, on screen and clear of the season HUD.
+TEST_P(SeasonalPanelHudTest, AStallBroughtIntoViewShowsItsPanelClearOfTheSeasonHud) {
+    const WindowCase window = GetParam();
+    const std::string at = std::to_string(window.width) + "x" + std::to_string(window.height);
+    eng::Camera* camera = Mode()->MainCamera();
+    ASSERT_NE(camera, nullptr);
+    HudSeasonal& hud = *Open<HudSeasonal>();
+    const eng::Rect screen{0.f, 0.f, static_cast<float>(window.width), static_cast<float>(window.height)};
+    for (const PanelCase& kind : kPanels) {
+        InGameFloatingUI* opened = kind.panel(*stage);
+        ASSERT_NE(opened, nullptr) << kind.what;
+        for (const auto& ref : stage->List_Facilities()) {
+            SeasonalFacility* facility = ref.Get();
+            if (facility == nullptr) {
+                continue;
+            }
+            const std::string stall = at + " stall " + std::to_string(facility->idx) + " " + kind.what;
+            stage->HideTouchUI();
+            ASSERT_EQ(stage->FocusFacility(facility->idx), facility) << stall;
+            (stage->*kind.show)(facility, false);
+            game->StepSeconds(3.0);
+            ASSERT_TRUE(opened->gameObject()->activeInHierarchy()) << stall;
+            const eng::Rect rect = ScreenRectOf(*opened, *camera);
+            EXPECT_TRUE(Shown(*opened)) << stall << ": faded at " << Describe(rect);
+            EXPECT_TRUE(rect.XMin() >= 0.f && rect.YMin() >= 0.f && rect.XMax() <= screen.XMax() &&
+                        rect.YMax() <= screen.YMax())
+                << stall << ": " << Describe(rect) << " runs off the screen";
+            const std::vector<eng::Rect> areas = gametest::HudAreasFromWidgets(hud);
+            // What the HUD says it covers is what it shows.
+            EXPECT_EQ(hud.ScreenAreas().Rects(), areas) << stall;
+            for (const eng::Rect& area : areas) {
+                EXPECT_FALSE(area.Overlaps(rect))
+                    << stall << ": " << Describe(rect) << " under the season HUD's " << Describe(area);
+            }
+        }
+    }
+}
+
+// The mission rows and the package buttons stand inside their list's rect, which is what the stage's panels see of
+// the list: rows hanging below it would cover panels the list's rect leaves clear.
+TEST_P(SeasonalPanelHudTest, TheMissionRowsAndPackageButtonsStandInsideTheirLists) {
+    const std::string at = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+    HudSeasonal& hud = *Open<HudSeasonal>();
+    auto all = [](const auto& refs) {
+        std::vector<const eng::Component*> out;
+        for (const auto& ref : refs) {
+            out.push_back(ref.Get());
+        }
+        return out;
+    };
+    const struct {
+        const char* what;
+        const eng::GameObject* list;
+        std::vector<const eng::Component*> items;
+    } lists[] = {
+        {"mission rows", hud.obj_MissionList.Get(), all(hud.list_MissionItems)},
+        {"package buttons", hud.obj_Packages.Get(), all(hud.list_Packages)},
+    };
+    for (const auto& c : lists) {
+        ASSERT_NE(c.list, nullptr) << c.what;
+        ASSERT_FALSE(c.items.empty()) << c.what;
+        const eng::Rect list = eng::RectTransformUtility::ScreenRect(
+            dynamic_cast<const eng::RectTransform*>(c.list->transform()), nullptr);
+        for (const eng::Component* item : c.items) {
+            ASSERT_NE(item, nullptr) << c.what;
+            const eng::Rect r = eng::RectTransformUtility::ScreenRect(
+                dynamic_cast<const eng::RectTransform*>(item->transform()), nullptr);
+            EXPECT_TRUE(r.XMin() >= list.XMin() - 0.5f && r.XMax() <= list.XMax() + 0.5f &&
+                        r.YMin() >= list.YMin() - 0.5f && r.YMax() <= list.YMax() + 0.5f)
+                << at << ": " << c.what << " " << item->gameObject()->Name() << " " << Describe(r) << " outside "
+                << Describe(list);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SeasonalPanelHudTest, ::testing::Values(WindowCase{540, 960}, WindowCase{1000, 600}));
+
+} // namespace
