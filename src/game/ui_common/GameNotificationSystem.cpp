@@ -106,11 +106,8 @@ void GameNotificationSystem::Create() {
         const auto category = static_cast<Category>(value);
         notifications.Add(category, EntryList{std::make_shared<NotificationData>(NotificationType::Once, category)});
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    SubscribeCurrencies(*root);
+    GameRoot& root = Root();
+    SubscribeCurrencies(root);
     for (Category category : kCreateOrder) {
         UpdateNotification(category);
     }
@@ -159,12 +156,12 @@ void GameNotificationSystem::UpdateNotification(NotificationCategory category, i
         return;
     }
     const Entry entry = GetData(category, -1, -1);
-    GameRoot* root = GameRoot::Instance();
-    if (entry == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (entry == nullptr) {
         return;
     }
     int count = -1;
-    const bool on = Compute(*root, category, count);
+    const bool on = Compute(root, category, count);
     entry->on.SetValue(on);
     if (count >= 0) {
         entry->onCount.SetValue(count);
