@@ -14,6 +14,7 @@
 #include "engine/ui/UICast.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/InGameMode.h"
@@ -30,8 +31,8 @@ void InGameFloatingUI::Serialize(eng::Fields& f) {
 }
 
 eng::Camera* InGameFloatingUI::MainCamera() {
-    GameRoot* root = GameRoot::Instance();
-    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    GameRoot& root = Root();
+    InGameMode* mode = root.InGameSystem().CurInGame.Get();
     return mode != nullptr ? mode->MainCamera() : nullptr;
 }
 
@@ -191,8 +192,8 @@ void InGameFloatingUI::KeepClearOfHud() {
     if (camera == nullptr || rect == nullptr) {
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    const HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
+    GameRoot& root = Root();
+    const HUDTotal* hud = root.UISystem().GetUI<HUDTotal>();
     const bool hudShown = hud != nullptr && hud->gameObject()->activeInHierarchy();
     const eng::CameraView& view = ViewOf(*camera);
     const uint64_t stamp = rect->WorldChangeStamp();
