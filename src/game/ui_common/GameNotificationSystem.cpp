@@ -91,6 +91,7 @@ std::function<void(const eng::BigInteger&)> Recompute(GameRoot& root, std::initi
 } // namespace
 
 GameNotificationSystem* GameNotificationSystem::Find() {
+    // Static, so there is no system to ask: callers may run before the root exists or after it is gone.
     GameRoot* root = GameRoot::Instance();
     return root != nullptr ? &root->GameNotification() : nullptr;
 }

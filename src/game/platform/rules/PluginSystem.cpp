@@ -97,11 +97,13 @@ VsAnalyticsProp* PluginSystem::AnalyticsProp() {
 }
 
 bool PluginSystem::IsFirebaseReady() {
+    // Static, so there is no system to ask: callers may run before the root exists or after it is gone.
     GameRoot* root = GameRoot::Instance();
     return root == nullptr || !root->PluginSystem().IsInit() || root->PluginSystem().IsInitFirebase();
 }
 
 bool PluginSystem::IsAppsflyerReady() {
+    // Static, so there is no system to ask: callers may run before the root exists or after it is gone.
     GameRoot* root = GameRoot::Instance();
     return root == nullptr || !root->PluginSystem().IsInit() || root->PluginSystem().IsInitAppsflyer;
 }

@@ -111,6 +111,7 @@ void ShopPackageSystem::SetExposed(int packageIdx) const {
 }
 
 bool ShopPackageSystem::IsTutorialActive() {
+    // Static, so there is no system to ask: callers may run before the root exists or after it is gone.
     GameRoot* root = GameRoot::Instance();
     return root != nullptr && root->TutorialSystem().IsActive(-1);
 }

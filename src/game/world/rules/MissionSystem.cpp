@@ -41,6 +41,7 @@ constexpr int kPackageOfferChapter = 3;
 // ---- look-ups
 
 MissionData* MissionSystem::Data() {
+    // Static, so there is no system to ask: callers may run before the root exists or after it is gone.
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr || root->UserData().CurMode == nullptr) {
         return nullptr;

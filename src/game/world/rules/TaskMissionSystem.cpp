@@ -64,6 +64,7 @@ void HideUpgradePanel() {
 } // namespace
 
 TaskMissionData* TaskMissionSystem::Data() {
+    // Static, so there is no system to ask: callers may run before the root exists or after it is gone.
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr || root->UserData().CurMode == nullptr) {
         return nullptr;
