@@ -40,14 +40,6 @@ int ToCount(const eng::BigInteger& amount, std::string_view what) {
     return out;
 }
 
-GameRoot* Root(std::string_view forWhat) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        eng::Log::Warning("UserData: no game root; " + std::string(forWhat) + " skipped");
-    }
-    return root;
-}
-
 // Currency 28 was never used.
 bool IsKnownCurrency(int idx) {
     return idx >= static_cast<int>(ConfigEnums::CurrencyID::Cash) &&
@@ -91,8 +83,9 @@ bool UserDataSystem::Load(bool allowFresh) {
     CurMode = &mainData;
     dataState_ = DataState::Loaded;
     saveDueAt_.reset();
-    if (GameRoot* root = Root("the daily timer set-up")) {
-        root->TimerSystem().InitLastGameTime();
+    // Tools and the save tests load a save with no game around it; only a root's own data sets its timers.
+    if (HasRoot()) {
+        Root().TimerSystem().InitLastGameTime();
     }
     return true;
 }
@@ -184,12 +177,10 @@ void UserDataSystem::SetReward(RewardType rewardType, int rewardIdx, const eng::
                           std::to_string(rewardIdx) + " before the data is loaded; not granted");
         return;
     }
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     eng::BigInteger amount = rewardCnt;
     const bool wasRandom = IsRandomSeasonalKind(rewardType);
-    if (root != nullptr) {
-        root->SeasonalSystem().PickRandomReward(rewardType, rewardIdx);
-    }
+    root.SeasonalSystem().PickRandomReward(rewardType, rewardIdx);
     if (wasRandom && rewardIdx <= 0) {
         eng::Log::Warning("UserData: the seasonal random pick found nothing to grant");
         return;
@@ -197,8 +188,7 @@ void UserDataSystem::SetReward(RewardType rewardType, int rewardIdx, const eng::
     if (rewardType == RewardType::SeasonalSkipTime) {
         rewardType = RewardType::Currency;
         rewardIdx = static_cast<int>(CurrencyID::Seasonal_Money);
-        amount = root != nullptr ? root->SeasonalSystem().GetSkipTimeMoney(ToCount(rewardCnt, "skip-time"))
-                                 : eng::BigInteger();
+        amount = root.SeasonalSystem().GetSkipTimeMoney(ToCount(rewardCnt, "skip-time"));
     }
     if (rewardIdx == -1) {
         return;
@@ -208,61 +198,50 @@ void UserDataSystem::SetReward(RewardType rewardType, int rewardIdx, const eng::
     case RewardType::Currency:
         GrantCurrency(static_cast<CurrencyID>(rewardIdx), amount, hudRefresh);
         return;
-    case RewardType::MergeItem:
-        if (GameRoot* r = Root("merge item reward")) {
-            ::MergeSystem& merge = r->MergeSystem();
-            if (merge.IsRewardMergeItem(rewardIdx)) {
-                merge.AddRewardItemIdx(rewardIdx);
-            } else {
-                merge.AddRewardIdx(rewardIdx);
-            }
-            merge.RedrawRewardUI();
+    case RewardType::MergeItem: {
+        ::MergeSystem& merge = root.MergeSystem();
+        if (merge.IsRewardMergeItem(rewardIdx)) {
+            merge.AddRewardItemIdx(rewardIdx);
+        } else {
+            merge.AddRewardIdx(rewardIdx);
+        }
+        merge.RedrawRewardUI();
+        return;
+    }
+    case RewardType::Manager: {
+        root.ManagerSystem().AddExp(rewardIdx, ToCount(amount, "manager card"));
+        using Category = GameNotificationSystem::NotificationCategory;
+        for (Category badge : {Category::ManagerNew, Category::ManagerUpgrade, Category::ManagerLegendExchange}) {
+            root.GameNotification().UpdateNotification(badge);
         }
         return;
-    case RewardType::Manager:
-        if (GameRoot* r = Root("manager reward")) {
-            r->ManagerSystem().AddExp(rewardIdx, ToCount(amount, "manager card"));
-            using Category = GameNotificationSystem::NotificationCategory;
-            for (Category badge : {Category::ManagerNew, Category::ManagerUpgrade, Category::ManagerLegendExchange}) {
-                r->GameNotification().UpdateNotification(badge);
-            }
-        }
-        return;
+    }
     case RewardType::SkipTime:
-        if (GameRoot* r = Root("skip-time reward")) {
-            r->OfflineSystem().SetSkipTimeReward(ToCount(amount, "skip-time"), nullptr);
-        }
+        root.OfflineSystem().SetSkipTimeReward(ToCount(amount, "skip-time"), nullptr);
         return;
     case RewardType::SniperWeapon:
-        if (GameRoot* r = Root("sniper weapon reward")) {
-            r->SniperSystem().OpenWeapon(rewardIdx);
-        }
+        root.SniperSystem().OpenWeapon(rewardIdx);
         return;
     case RewardType::SeasonalManager:
-        if (GameRoot* r = Root("seasonal manager reward")) {
-            r->SeasonalSystem().AddManagerCard(rewardIdx, ToCount(amount, "seasonal manager card"));
-            if (auto* seasonal = r->InGameSystem().GetInGame<InGameSeasonal>(); seasonal && seasonal->stage) {
-                seasonal->stage->RedrawManagers();
-            }
+        root.SeasonalSystem().AddManagerCard(rewardIdx, ToCount(amount, "seasonal manager card"));
+        if (auto* seasonal = root.InGameSystem().GetInGame<InGameSeasonal>(); seasonal && seasonal->stage) {
+            seasonal->stage->RedrawManagers();
         }
         Save(false);
         return;
     case RewardType::SeasonalFacility:
-        if (GameRoot* r = Root("seasonal facility reward")) {
-            r->SeasonalSystem().AddFacilityCard(rewardIdx, ToCount(amount, "seasonal facility card"));
-        }
+        root.SeasonalSystem().AddFacilityCard(rewardIdx, ToCount(amount, "seasonal facility card"));
         Save(false);
         return;
-    case RewardType::SeasonalBox:
-        if (GameRoot* r = Root("seasonal box reward")) {
-            // Rolled, granted and saved here; the page only shows the contents.
-            std::vector<SeasonalSystem::BoxRewardInfo> results =
-                r->SeasonalSystem().OpenBox(rewardIdx, ToCount(amount, "seasonal box"));
-            if (!results.empty()) {
-                r->SeasonalSystem().OnBoxOpened.OnNext({.boxIdx = rewardIdx, .results = std::move(results)});
-            }
+    case RewardType::SeasonalBox: {
+        // Rolled, granted and saved here; the page only shows the contents.
+        std::vector<SeasonalSystem::BoxRewardInfo> results =
+            root.SeasonalSystem().OpenBox(rewardIdx, ToCount(amount, "seasonal box"));
+        if (!results.empty()) {
+            root.SeasonalSystem().OnBoxOpened.OnNext({.boxIdx = rewardIdx, .results = std::move(results)});
         }
         return;
+    }
     default:
         eng::Log::Warning("UserData: reward type " + std::to_string(static_cast<int>(rewardType)) +
                           " has no grant; nothing given");
@@ -281,10 +260,10 @@ void UserDataSystem::GrantCurrency(CurrencyID currency, const eng::BigInteger& a
         eng::Log::Warning("UserData: no current mode; currency " + std::to_string(idx) + " not granted");
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (!hudRefresh && root != nullptr) {
+    GameRoot& root = Root();
+    if (!hudRefresh) {
         // The labels keep the old number until a fly-in effect subscribes them again.
-        root->HudSystem().UnsubscribeHud(currency);
+        root.HudSystem().UnsubscribeHud(currency);
     }
 
     if (currency == CurrencyID::Cash) {
@@ -302,14 +281,10 @@ void UserDataSystem::GrantCurrency(CurrencyID currency, const eng::BigInteger& a
         Cash.SetValue(after);
         // Only what was really taken feeds the piggy bank.
         if (after < before) {
-            if (GameRoot* r = Root("piggy bank gem use")) {
-                r->PiggyBankSystem().AddPiggyBankGemUsed(before - after);
-            }
+            root.PiggyBankSystem().AddPiggyBankGemUsed(before - after);
         }
     } else if (seasonal) {
-        if (GameRoot* r = Root("seasonal currency")) {
-            r->SeasonalSystem().AddCurrency(currency, amount);
-        }
+        root.SeasonalSystem().AddCurrency(currency, amount);
     } else {
         StageData::Amount& slot = CurMode->StageData.CurrencySlot(currency);
         eng::BigInteger total = slot.Value() + amount;
@@ -322,13 +297,11 @@ void UserDataSystem::GrantCurrency(CurrencyID currency, const eng::BigInteger& a
             total = kCohesionCap;
         }
         slot.SetValue(total);
-        if (root != nullptr) {
-            root->FacilitySystem().RedrawAllFacilityUIArrow();
-        }
+        root.FacilitySystem().RedrawAllFacilityUIArrow();
     }
     Save(false);
-    if (hudRefresh && root != nullptr) {
-        root->HudSystem().RefreshHud(currency);
+    if (hudRefresh) {
+        root.HudSystem().RefreshHud(currency);
     }
 }
 

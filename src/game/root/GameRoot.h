@@ -65,9 +65,9 @@ class SnapshotCamera;
 class ScreenRequests;
 
 // The one scene object that lives for the whole run. It creates every system once, keeps it, and is how
-// systems reach each other (GameRoot::Instance()->UserData()). It brings the game up (Load, then its start
-// routine), runs the per-frame loop and the one-second tick, answers pause and resume, and switches game
-// types.
+// systems reach each other (Root().UserData(); a system is handed its root when the root creates it). It brings the
+// game up (Load, then its start routine), runs the per-frame loop and the one-second tick, answers pause and resume,
+// and switches game types.
 //
 // The root comes from the template "GameRoot" through Load. A root built in code without the template's UI
 // roots (tests and tools that only need the systems) owns its systems and runs the deferred save, but never
@@ -182,6 +182,7 @@ public:
         std::unique_ptr<T> previous(static_cast<T*>(slot.typed));
         static_cast<void>(slot.system.release());
         next->SetName(std::string(std::get<index>(kSystems).name));
+        next->root_ = this;
         slot.typed = next.get();
         slot.system = std::move(next);
         return previous;
@@ -347,7 +348,7 @@ private:
         return *static_cast<T*>(systems_[index].typed);
     }
     template <class Row>
-    static void CreateSystem(SystemSlot& slot, const Row& row);
+    void CreateSystem(SystemSlot& slot, const Row& row);
     static void RefuseEmptySystem(std::string_view name);
     // Tells every system, in creation order.
     void PauseSystems(bool pause);

@@ -94,6 +94,7 @@ template <class Row>
 void GameRoot::CreateSystem(SystemSlot& slot, const Row& row) {
     auto system = std::make_unique<typename Row::Type>();
     system->SetName(std::string(row.name));
+    system->root_ = this;
     slot.typed = system.get();
     slot.system = std::move(system);
 }

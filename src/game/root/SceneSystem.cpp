@@ -51,13 +51,8 @@ void SceneSystem::ChangeScene(GameType type, std::function<void()> callback) {
             if (callback) {
                 callback();
             }
-            if (GameRoot* root = GameRoot::Instance()) {
-                root->WaitTimeAndCallback(0.5f, [] {
-                    if (GameRoot* r = GameRoot::Instance()) {
-                        r->EffectSystem().Clear();
-                    }
-                });
-            }
+            GameRoot& root = Root();
+            root.WaitTimeAndCallback(0.5f, eng::BindToLife(*this, [this] { Root().EffectSystem().Clear(); }));
         }));
 }
 

@@ -20,13 +20,8 @@ namespace {
 using RecordKeys = ConfigEnums::RecordKeys;
 
 // The player data, or null (with one line) when there is no root or nothing has been loaded yet.
-UserDataSystem* LoadedData(const char* forWhat) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        eng::Log::Warning(std::string("TimerSystem: no game root; ") + forWhat + " skipped");
-        return nullptr;
-    }
-    UserDataSystem& data = root->UserData();
+UserDataSystem* LoadedData(GameRoot& root, const char* forWhat) {
+    UserDataSystem& data = root.UserData();
     if (data.GetDataState() != UserDataSystem::DataState::Loaded || data.CurMode == nullptr) {
         eng::Log::Warning(std::string("TimerSystem: the player data isn't loaded; ") + forWhat + " skipped");
         return nullptr;
@@ -48,7 +43,7 @@ void TimerSystem::Init() {
 
 void TimerSystem::CheckFirstDay() {
     isFirstDay_ = false;
-    UserDataSystem* data = LoadedData("the first-day check");
+    UserDataSystem* data = LoadedData(Root(), "the first-day check");
     if (data == nullptr) {
         return;
     }
@@ -71,7 +66,7 @@ void TimerSystem::CheckFirstDay() {
 }
 
 void TimerSystem::UpdateOneSeconds() {
-    UserDataSystem* data = LoadedData("the one-second tick");
+    UserDataSystem* data = LoadedData(Root(), "the one-second tick");
     if (data != nullptr) {
         int64_t& played = data->CurMode->StagePlayTime;
         played = played == -1 ? 1 : played + 1;
@@ -101,12 +96,8 @@ void TimerSystem::UpdateOneSeconds() {
 }
 
 void TimerSystem::InitLastGameTime() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        eng::Log::Warning("TimerSystem: no game root; the day boundary is not taken from the last login");
-        return;
-    }
-    dateTime_ = root->UserData().mainData.LastLoginTime;
+    GameRoot& root = Root();
+    dateTime_ = root.UserData().mainData.LastLoginTime;
     SetNextDay();
 }
 
@@ -149,35 +140,31 @@ void TimerSystem::Check_NextDay() {
 void TimerSystem::RefreshDay() {
     eng::Log::Info("TimerSystem: a new game day; daily counters reset (next at " +
                    nextTime_.ToString("yyyy-MM-dd HH:mm:ss") + ")");
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        eng::Log::Warning("TimerSystem: no game root; the daily reset skipped");
-        return;
-    }
+    GameRoot& root = Root();
     // The order is fixed: later resets may read what earlier ones cleared.
-    root->FollowerCampSystem().ResetAdsCount();
-    root->FollowerCampSystem().ResetGemChargeCount();
-    root->ShopSystem().ResetAds2mRewardCount();
-    root->ShopSystem().ResetInterstitialAdCount();
-    if (UserDataSystem* data = LoadedData("the daily reset of the records")) {
+    root.FollowerCampSystem().ResetAdsCount();
+    root.FollowerCampSystem().ResetGemChargeCount();
+    root.ShopSystem().ResetAds2mRewardCount();
+    root.ShopSystem().ResetInterstitialAdCount();
+    if (UserDataSystem* data = LoadedData(Root(), "the daily reset of the records")) {
         data->SetRecordValue(RecordKeys::Daily_Package_ChapelSpeed, 0);
         data->SetRecordValue(RecordKeys::Daily_FollowerRechargePopup, 0);
     }
-    root->MergeSystem().ResetMergeRewardAdCount();
-    root->AdsSystem().ResetAdSupplyAdCount();
-    root->MergeSystem().ResetItemShopDaily();
-    root->MergeSystem().CheckItemShopWeekly();
-    root->BattleSystem().InitBattleSweepCount();
-    root->SniperSystem().ResetTicketAdsCount();
-    root->SniperSystem().ResetTicketGemCount();
-    root->SniperSystem().ResetNodeDiaCount();
-    root->SniperSystem().ResetRewardGemCount();
-    root->ShopSystem().CheckSubscribePackageActive();
-    root->ShopSystem().ResetSubscribePackageDailyReward();
+    root.MergeSystem().ResetMergeRewardAdCount();
+    root.AdsSystem().ResetAdSupplyAdCount();
+    root.MergeSystem().ResetItemShopDaily();
+    root.MergeSystem().CheckItemShopWeekly();
+    root.BattleSystem().InitBattleSweepCount();
+    root.SniperSystem().ResetTicketAdsCount();
+    root.SniperSystem().ResetTicketGemCount();
+    root.SniperSystem().ResetNodeDiaCount();
+    root.SniperSystem().ResetRewardGemCount();
+    root.ShopSystem().CheckSubscribePackageActive();
+    root.ShopSystem().ResetSubscribePackageDailyReward();
 }
 
 void TimerSystem::CheckPlayMin(int64_t playTime) {
-    UserDataSystem* data = LoadedData("the first-day milestones");
+    UserDataSystem* data = LoadedData(Root(), "the first-day milestones");
     if (data == nullptr) {
         return;
     }

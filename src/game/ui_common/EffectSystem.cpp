@@ -240,12 +240,10 @@ void EffectSystem::Clear() {
     }
     MultiEffectDic.clear();
 
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     for (FloatingHolder& floating : effectFloatingParents) {
         if (eng::GameObject* holder = floating.holder.Get()) {
-            if (root != nullptr) {
-                root->UISystem().UnregisterFloatingParent(floating.type);
-            }
+            root.UISystem().UnregisterFloatingParent(floating.type);
             eng::Object::Destroy(holder);
         }
     }
@@ -258,18 +256,16 @@ void EffectSystem::Clear() {
 // ---- parents
 
 eng::Transform* EffectSystem::ResolveParent(const ClassSpec& effectClass) {
-    GameRoot* root = GameRoot::Instance();
-    eng::Transform* rootTransform = root != nullptr ? root->transform() : nullptr;
+    GameRoot& root = Root();
+    eng::Transform* rootTransform = root.transform();
     eng::Transform* base = nullptr;
-    if (root != nullptr) {
-        if (effectClass.path.ui) {
-            base = root->UISystem().UIRootT();
-        } else if (effectClass.path.worldUI) {
-            eng::Canvas* canvas = root->UISystem().WorldCanvas();
-            base = canvas != nullptr ? canvas->transform() : nullptr;
-        } else {
-            base = rootTransform;
-        }
+    if (effectClass.path.ui) {
+        base = root.UISystem().UIRootT();
+    } else if (effectClass.path.worldUI) {
+        eng::Canvas* canvas = root.UISystem().WorldCanvas();
+        base = canvas != nullptr ? canvas->transform() : nullptr;
+    } else {
+        base = rootTransform;
     }
     if (base == nullptr) {
         base = rootTransform;
@@ -301,9 +297,8 @@ eng::Transform* EffectSystem::GetOrCreateEffectFloatingParent(std::type_index ty
     t->SetLocalPosition({local.x, local.y, 0.f});
     t->SetLocalScale({1.f, 1.f, 1.f});
     effectFloatingParents.push_back({type, eng::Ref<eng::GameObject>(holder)});
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().RegisterFloatingParent(type, std::string(typeName), depth, holder);
-    }
+    GameRoot& root = Root();
+    root.UISystem().RegisterFloatingParent(type, std::string(typeName), depth, holder);
     return t;
 }
 

@@ -63,8 +63,8 @@ eng::Transform* EffectSystem::GetImageParent() {
     if (eng::Transform* held = tr_EffImgParent.Get()) {
         return held;
     }
-    GameRoot* root = GameRoot::Instance();
-    eng::Canvas* mainCanvas = root != nullptr ? root->GetMainCanvas() : nullptr;
+    GameRoot& root = Root();
+    eng::Canvas* mainCanvas = root.GetMainCanvas();
     if (mainCanvas == nullptr) {
         return nullptr;
     }
@@ -241,8 +241,8 @@ void EffectSystem::StartMoveContentOpenIcon(eng::Sprite* targetIcon, eng::Vector
 
 void EffectSystem::StartMoveCurveIcon(eng::Sprite* sprite, eng::Vector3 worldStartPos, eng::Vector3 worldEndPos,
                                       int count, float scale, float duration, float interval) {
-    GameRoot* root = GameRoot::Instance();
-    eng::Canvas* mainCanvas = root != nullptr ? root->GetMainCanvas() : nullptr;
+    GameRoot& root = Root();
+    eng::Canvas* mainCanvas = root.GetMainCanvas();
     if (mainCanvas == nullptr) {
         return;
     }

@@ -91,6 +91,7 @@ std::function<void(const eng::BigInteger&)> Recompute(GameRoot& root, std::initi
 } // namespace
 
 GameNotificationSystem* GameNotificationSystem::Find() {
+    // Static, so there is no system to ask: callers may run before the root exists or after it is gone.
     GameRoot* root = GameRoot::Instance();
     return root != nullptr ? &root->GameNotification() : nullptr;
 }
@@ -106,11 +107,8 @@ void GameNotificationSystem::Create() {
         const auto category = static_cast<Category>(value);
         notifications.Add(category, EntryList{std::make_shared<NotificationData>(NotificationType::Once, category)});
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    SubscribeCurrencies(*root);
+    GameRoot& root = Root();
+    SubscribeCurrencies(root);
     for (Category category : kCreateOrder) {
         UpdateNotification(category);
     }
@@ -159,12 +157,12 @@ void GameNotificationSystem::UpdateNotification(NotificationCategory category, i
         return;
     }
     const Entry entry = GetData(category, -1, -1);
-    GameRoot* root = GameRoot::Instance();
-    if (entry == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (entry == nullptr) {
         return;
     }
     int count = -1;
-    const bool on = Compute(*root, category, count);
+    const bool on = Compute(root, category, count);
     entry->on.SetValue(on);
     if (count >= 0) {
         entry->onCount.SetValue(count);

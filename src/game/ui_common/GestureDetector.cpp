@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/RenderService.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 
 #include <cmath>
 
@@ -88,7 +89,6 @@ void GestureDetector::CheckSecondMove(eng::Vector2 position) {
 }
 
 void GestureDetector::Complete() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->SetCheatWindow(true);
-    }
+    GameRoot& root = Root();
+    root.SetCheatWindow(true);
 }

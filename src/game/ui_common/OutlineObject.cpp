@@ -10,6 +10,7 @@
 #include "engine/render/Texture2D.h"
 #include "game/framework/Materials.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/ui_common/SnapshotCamera.h"
 
 OutlineObject::OutlineObject(const OutlineObject& other)
@@ -33,8 +34,8 @@ void OutlineObject::Awake() {
 }
 
 void OutlineObject::Start() {
-    GameRoot* root = GameRoot::Instance();
-    SnapshotCamera* camera = root != nullptr ? root->SnapshotCam.Get() : nullptr;
+    GameRoot& root = Root();
+    SnapshotCamera* camera = root.SnapshotCam.Get();
     eng::GameObject* copied = target.Get();
     eng::SpriteRenderer* renderer = sRenderer.Get();
     if (camera == nullptr || copied == nullptr || renderer == nullptr) {

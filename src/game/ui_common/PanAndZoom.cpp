@@ -16,6 +16,7 @@
 #include "engine/ui/RaycastResult.h"
 #include "game/battle/rules/BattleSystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/ClickCallback.h"
 #include "game/world/rules/FacilitySystem.h"
@@ -276,21 +277,21 @@ void PanAndZoom::UpdateWithTouch() {
 // ---- gestures
 
 bool PanAndZoom::IsBattleCameraUnrestricted() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->BattleSystem().IsBattleScene;
+    GameRoot& root = Root();
+    return root.BattleSystem().IsBattleScene;
 }
 
 bool PanAndZoom::PanAllowed() const {
     if (!allowMove || IsBattleCameraUnrestricted()) {
         return false;
     }
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && (root->FacilitySystem().IsOpenFacility(kPanGateFacility) || root->IsIOS_IAP_Review);
+    GameRoot& root = Root();
+    return (root.FacilitySystem().IsOpenFacility(kPanGateFacility) || root.IsIOS_IAP_Review);
 }
 
 bool PanAndZoom::TouchLocked() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->TutorialSystem().IsTouchLocked;
+    GameRoot& root = Root();
+    return root.TutorialSystem().IsTouchLocked;
 }
 
 eng::Vector3 PanAndZoom::ScreenToWorld(eng::Vector2 screen) {

@@ -6,6 +6,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 
 void PopupUpdateReward::Serialize(eng::Fields& f) {
     UIBase::Serialize(f);
@@ -57,12 +58,12 @@ void PopupUpdateReward::GiveReward() {
     }
     rewarded_ = true;
     const eng::BigInteger amount = RewardAmount();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || amount <= 0) {
+    GameRoot& root = Root();
+    if (amount <= 0) {
         return;
     }
-    root->UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(ConfigEnums::CurrencyID::Cash),
-                               amount, true);
+    root.UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(ConfigEnums::CurrencyID::Cash),
+                              amount, true);
     ProjectUtility::LogCash(LogCashPlaceType::Get_Update_Gem, amount.ToInt32());
     ProjectUtility::ShowCurrencyEffectUIAni(ConfigEnums::CurrencyID::Cash, amount, transform()->Position(), {},
                                             kEffectScale, 0.f, false);

@@ -20,6 +20,7 @@ void UIClickRaycastFilter::Awake() {
     if (btn == nullptr || worldRaycaster != nullptr) {
         return;
     }
+    // A button made outside the game (tools, template checks) has no root and keeps its own click.
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr) {
         return;

@@ -56,6 +56,13 @@ public:
         engine.Service<eng::WebClient>().WaitIdle(5);
         engine.Step(0.01);
     }
+    // The system of one run, in the root's place as the root makes it at start (the root hands itself over).
+    UserSegmentSystem& FreshSystem() {
+        auto next = std::make_unique<UserSegmentSystem>();
+        UserSegmentSystem& made = *next;
+        replaced.push_back(root->ReplaceSystem(std::move(next)));
+        return made;
+    }
     // One run: a system with the conversion (none: the callback never comes) once the save has loaded.
     void Run(UserSegmentSystem& segments, const ConversionInfo* conversion) {
         segments.Init(std::make_unique<FakeSegmentContext>(applied));
@@ -67,6 +74,7 @@ public:
     }
 
     std::vector<std::string> applied;
+    std::vector<std::unique_ptr<UserSegmentSystem>> replaced;
     int status = 200;
     std::string answer = R"({"segment":7,"rule_version":"r3","reason":"payer","inter_cooltime":90})";
     std::unique_ptr<eng::LoopbackHttpServer> server;
@@ -79,7 +87,7 @@ TEST_F(UserSegmentSystemTest, TheBodyAsSentTheAnswerStoredAndItsSegmentSentNextR
     info.MediaSource = "fb";
     info.AfStatus = "Non-organic";
     info.InstallDate = "2026-02-28";
-    UserSegmentSystem first;
+    UserSegmentSystem& first = FreshSystem();
     Run(first, &info);
     ASSERT_EQ(server->Requests().size(), 1u);
     const eng::LoopbackHttpServer::Request sent = server->Requests()[0];
@@ -96,7 +104,7 @@ TEST_F(UserSegmentSystemTest, TheBodyAsSentTheAnswerStoredAndItsSegmentSentNextR
     EXPECT_EQ(analytics.Names(), (std::vector<std::string>{"segment_post", "segment_response"}));
 
     // Next run, without a known status: the stored segment goes back and "af_status" is left out.
-    UserSegmentSystem next;
+    UserSegmentSystem& next = FreshSystem();
     ConversionInfo organic;
     Run(next, &organic);
     ASSERT_EQ(server->Requests().size(), 2u);
@@ -106,7 +114,7 @@ TEST_F(UserSegmentSystemTest, TheBodyAsSentTheAnswerStoredAndItsSegmentSentNextR
 }
 
 TEST_F(UserSegmentSystemTest, WithoutConversionDataItWaitsThirtySecondsThenSendsTheFirstLoginDate) {
-    UserSegmentSystem segments;
+    UserSegmentSystem& segments = FreshSystem();
     Run(segments, nullptr);
     StepRealSeconds(28.5);
     EXPECT_TRUE(server->Requests().empty());
@@ -138,7 +146,7 @@ TEST_F(UserSegmentSystemTest, AFailureOrAnAnswerThatIsNoConfigurationAppliesTheC
         status = c.status;
         answer = c.answer;
         applied.clear();
-        UserSegmentSystem segments;
+        UserSegmentSystem& segments = FreshSystem();
         ConversionInfo info;
         Run(segments, &info);
         EXPECT_EQ(applied, std::vector<std::string>{R"({"segment":3})"});

@@ -5,7 +5,9 @@
 #include "game/data/DataTestSupport.h"
 #include "game/root/TimeSystem.h"
 #include "sdk/PlatformServices.h"
+#include "support/game/SystemsRoot.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -79,7 +81,7 @@ TEST_F(TimerSystemTest, TheDayTurnsAtNineLocalAcrossTheEdges) {
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(tz) + ": " + c.label);
             TimeSystem::ResetClock();
-            root->TimerSystem() = TimerSystem();
+            root->ReplaceSystem(std::make_unique<TimerSystem>());
             StartClockAt(c.start);
             Data().mainData.LastLoginTime = c.lastLogin;
             Timer().InitLastGameTime();
@@ -121,7 +123,7 @@ TEST_F(TimerSystemTest, ALastLoginFarAheadOfTheClockStillTurnsTheNextDay) {
     for (const DateTime lastLogin : {start.AddDays(400), DateTime(9999, 12, 30, 12, 0, 0)}) {
         SCOPED_TRACE(lastLogin.ToString("yyyy-MM-dd HH:mm:ss"));
         TimeSystem::ResetClock();
-        root->TimerSystem() = TimerSystem();
+        root->ReplaceSystem(std::make_unique<TimerSystem>());
         StartClockAt(start);
         Data().mainData.LastLoginTime = lastLogin;
         Timer().InitLastGameTime();
@@ -219,7 +221,9 @@ TEST_F(TimerSystemTest, TheTickCountsPlayTimeAndCallsItsSubscribersUntilInit) {
 
 TEST(TimerSystemAlone, WithoutPlayerDataTheTickIsHarmless) {
     eng::Engine engine;
-    TimerSystem timer;
+    // A root of its own whose player data was never loaded.
+    SystemsRoot roots;
+    TimerSystem& timer = roots.Fresh<TimerSystem>();
     eng::ScopedLogCapture log;
     int heard = 0;
     eng::Disposable sub = timer.OneSecondCall.Subscribe([&](const eng::Unit&) { ++heard; });

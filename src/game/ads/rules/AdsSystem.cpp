@@ -22,12 +22,11 @@ int NotNegative(const char* key, int value) {
     return 0;
 }
 
-AdsData* CurAdsData() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+AdsData* CurAdsData(GameRoot& root) {
+    if (root.UserData().CurMode == nullptr) {
         return nullptr;
     }
-    return &root->UserData().CurMode->StageData.Adsdata;
+    return &root.UserData().CurMode->StageData.Adsdata;
 }
 
 int SecondsTo(const eng::DateTime& when) {
@@ -79,12 +78,12 @@ void AdsSystem::Init() {
 }
 
 const AdsBuffData* AdsSystem::FindBuffData(E_ADSBUFF_TYPE buffType) const {
-    const AdsData* ads = CurAdsData();
+    const AdsData* ads = CurAdsData(Root());
     return ads != nullptr ? ads->Adsbuffs.Find(static_cast<int>(buffType)) : nullptr;
 }
 
 AdsBuffData& AdsSystem::GetBuffData(E_ADSBUFF_TYPE buffType) {
-    AdsData* ads = CurAdsData();
+    AdsData* ads = CurAdsData(Root());
     if (ads == nullptr) {
         // No player data yet: a throwaway record, so callers never hold null.
         noData_ = AdsBuffData{};
@@ -141,8 +140,7 @@ void AdsSystem::StartBuffAds(E_ADSBUFF_TYPE buffType) {
         data.Bufftime = from.AddSeconds(add);
     }
     ApplyEffect(buffType, true);
-    GameRoot* root = GameRoot::Instance();
-    if (buffType == E_ADSBUFF_TYPE::WORKMAN && data.Count == 1 && root != nullptr) {
+    if (buffType == E_ADSBUFF_TYPE::WORKMAN && data.Count == 1) {
         WorkmanRunChanged.OnNext(true);
     }
     BuffStarted.OnNext(buffType);
@@ -166,11 +164,10 @@ void AdsSystem::UpdateOneSeconds() {
     if (AdsupplyCoolTime > 0) {
         --AdsupplyCoolTime;
     }
-    AdsData* ads = CurAdsData();
+    AdsData* ads = CurAdsData(Root());
     if (ads == nullptr) {
         return;
     }
-    GameRoot* root = GameRoot::Instance();
     const eng::DateTime now = TimeSystem::GetCurTime();
     for (auto& [key, data] : ads->Adsbuffs) {
         const auto type = static_cast<E_ADSBUFF_TYPE>(key);
@@ -186,7 +183,7 @@ void AdsSystem::UpdateOneSeconds() {
             }
             BuffEnded.OnNext(type);
             ApplyEffect(type, false);
-            if (type == E_ADSBUFF_TYPE::WORKMAN && root != nullptr) {
+            if (type == E_ADSBUFF_TYPE::WORKMAN) {
                 WorkmanRunChanged.OnNext(false);
             }
         } else {
@@ -201,31 +198,25 @@ void AdsSystem::StartAdsupplyCoolTime() {
 }
 
 bool AdsSystem::IsAdSupplyAdLimit(ConfigEnums::CurrencyID currencyId) const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return false;
-    }
+    GameRoot& root = Root();
     const bool contract = currencyId == ConfigEnums::CurrencyID::Contract;
     const int limit = contract ? currency_contract_ad_daily_limit : currency_facility_ad_daily_limit;
-    const ShopData& shop = root->UserData().Shopdata;
+    const ShopData& shop = root.UserData().Shopdata;
     const int count = contract ? shop.Adsupplycontractadcount : shop.Adsupplyfacilityadcount;
-    return limit > 0 && root->ShopSystem().IsAdFreeActive() && count >= limit;
+    return limit > 0 && root.ShopSystem().IsAdFreeActive() && count >= limit;
 }
 
 void AdsSystem::AddAdSupplyAdCount(ConfigEnums::CurrencyID currencyId) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !root->ShopSystem().IsAdFreeActive()) {
+    GameRoot& root = Root();
+    if (!root.ShopSystem().IsAdFreeActive()) {
         return;
     }
-    ShopData& shop = root->UserData().Shopdata;
+    ShopData& shop = root.UserData().Shopdata;
     ++(currencyId == ConfigEnums::CurrencyID::Contract ? shop.Adsupplycontractadcount : shop.Adsupplyfacilityadcount);
 }
 
 void AdsSystem::ResetAdSupplyAdCount() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->UserData().Shopdata.Adsupplyfacilityadcount = 0;
-    root->UserData().Shopdata.Adsupplycontractadcount = 0;
+    GameRoot& root = Root();
+    root.UserData().Shopdata.Adsupplyfacilityadcount = 0;
+    root.UserData().Shopdata.Adsupplycontractadcount = 0;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/ads/rules/VsAdxProp.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 
 void ButtonAdsDim::Start() {
@@ -33,8 +34,8 @@ void ButtonAdsDim::OnDestroy() {
 }
 
 void ButtonAdsDim::CB_AdRewarded(bool isAdReady) {
-    GameRoot* root = GameRoot::Instance();
-    const bool adFree = root != nullptr && GameRoot::LoadComplete() && root->ShopSystem().IsAdFreeActive();
+    GameRoot& root = Root();
+    const bool adFree = GameRoot::LoadComplete() && root.ShopSystem().IsAdFreeActive();
     const bool cover = !isAdReady && !adFree;
     if (gameObject()->activeSelf() != cover) {
         gameObject()->SetActive(cover);

@@ -8,6 +8,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/ui_common/LocalizeString.h"
 
@@ -32,17 +33,16 @@ void ButtonAdsTicket::Awake() {
             isLocalSet = found->enabled();
         }
     }
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().AddLocalizeRefresh(this);
-        registered_ = true;
-    }
+    GameRoot& root = Root();
+    root.UISystem().AddLocalizeRefresh(this);
+    registered_ = true;
 }
 
 void ButtonAdsTicket::OnEnable() {
     subscriptions_.Clear();
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr && root->UserData().CurMode != nullptr) {
-        subscriptions_.Add(root->UserData()
+    GameRoot& root = Root();
+    if (root.UserData().CurMode != nullptr) {
+        subscriptions_.Add(root.UserData()
                                .CurMode->StageData.CurrencySlot(CID::Ads_Ticket)
                                .Subscribe(eng::BindToLife(*this, [this](const eng::BigInteger&) { RedrawValue(); })));
     }
@@ -56,6 +56,7 @@ void ButtonAdsTicket::OnDisable() {
 void ButtonAdsTicket::OnDestroy() {
     subscriptions_.Dispose();
     if (registered_) {
+        // The root may be gone first when the game shuts down.
         if (GameRoot* root = GameRoot::Instance()) {
             root->UISystem().RemoveLocalizeRefresh(this);
         }
@@ -80,8 +81,8 @@ void ButtonAdsTicket::SetCost(int cost) {
 }
 
 void ButtonAdsTicket::RedrawValue() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !GameRoot::LoadComplete() || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (!GameRoot::LoadComplete() || root.UserData().CurMode == nullptr) {
         return;
     }
     eng::Text* text = text_Value.Get();
@@ -102,8 +103,8 @@ void ButtonAdsTicket::RedrawValue() {
             icon->gameObject()->SetActive(on);
         }
     };
-    const bool adFree = root->ShopSystem().IsAdFreeActive();
-    const eng::BigInteger tickets = root->UserData().CurMode->StageData.GetCurrency(CID::Ads_Ticket);
+    const bool adFree = root.ShopSystem().IsAdFreeActive();
+    const eng::BigInteger tickets = root.UserData().CurMode->StageData.GetCurrency(CID::Ads_Ticket);
     if (tickets >= eng::BigInteger(1) && !adFree) {
         setLocal(false);
         setText(isAdsTextForce && !adsText.empty() ? adsText : tickets.ToString() + "/" + std::to_string(adsCost));

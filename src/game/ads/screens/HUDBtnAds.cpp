@@ -11,6 +11,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/stage/PanelHelpers.h"
@@ -58,12 +59,9 @@ void HUDBtnAds::Init() {
     if (buffType < 0 || buffType > 2) {
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     const Buff buff = static_cast<Buff>(buffType);
-    if (root->ContentsOpenSystem().IsContentsOpen(ContentOf(buff))) {
+    if (root.ContentsOpenSystem().IsContentsOpen(ContentOf(buff))) {
         Show();
         return;
     }
@@ -71,7 +69,7 @@ void HUDBtnAds::Init() {
     if (!listening_) {
         listening_ = true;
         eng::Ref<HUDBtnAds> self(this);
-        root->ContentsOpenSystem().SubscribeContentsOpen(ContentOf(buff), std::string("Ads_") + NameOf(buff), [self] {
+        root.ContentsOpenSystem().SubscribeContentsOpen(ContentOf(buff), std::string("Ads_") + NameOf(buff), [self] {
             if (HUDBtnAds* button = self.Get()) {
                 button->listening_ = false;
                 button->Show();
@@ -94,16 +92,16 @@ void HUDBtnAds::Update() {
 }
 
 void HUDBtnAds::RedrawTime() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || buffType < 0 || buffType > 2) {
+    GameRoot& root = Root();
+    if (buffType < 0 || buffType > 2) {
         return;
     }
     const Buff buff = static_cast<Buff>(buffType);
-    if (buff == Buff::GOODS && root->ShopSystem().IsPackageCurrency2x.Value()) {
+    if (buff == Buff::GOODS && root.ShopSystem().IsPackageCurrency2x.Value()) {
         panel::SetActive(gameObject(), false);
         return;
     }
-    AdsSystem& ads = root->AdsSystem();
+    AdsSystem& ads = root.AdsSystem();
     const int remain = ads.GetBuffRemainTime(buff);
     panel::SetActive(slider.Get() != nullptr ? slider->gameObject() : nullptr, remain > 0);
     if (remain <= 0) {
@@ -138,12 +136,12 @@ void HUDBtnAds::RedrawTime() {
 }
 
 void HUDBtnAds::OnClick() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || buffType < 0 || buffType > 2) {
+    GameRoot& root = Root();
+    if (buffType < 0 || buffType > 2) {
         return;
     }
     const Buff buff = static_cast<Buff>(buffType);
-    root->UISystem().OpenUI<PopupAdsBuff>([buff](PopupAdsBuff* popup) { popup->SetInfo(buff); });
+    root.UISystem().OpenUI<PopupAdsBuff>([buff](PopupAdsBuff* popup) { popup->SetInfo(buff); });
 }
 
 void HUDBtnAds::Serialize(eng::Fields& f) {

@@ -16,6 +16,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/stage/Facility_Base.h"
@@ -41,20 +42,17 @@ void HUD_Btn_AdSupply::Awake() {
 }
 
 void HUD_Btn_AdSupply::SetAdsInfo(int facilityIdx, CurrencyID currency, const eng::BigInteger& amount) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || IsShowAdsupply() || root->AdsSystem().IsShowAdsupplyCoolTime()) {
+    GameRoot& root = Root();
+    if (IsShowAdsupply() || root.AdsSystem().IsShowAdsupplyCoolTime()) {
         return;
     }
     ShowAdsInfo(facilityIdx, currency, amount);
 }
 
 void HUD_Btn_AdSupply::ReshowAdsInfo(int facilityIdx, CurrencyID currency, const eng::BigInteger& amount) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     InitAdsupply();
-    root->AdsSystem().AdsupplyCoolTime = 0;
+    root.AdsSystem().AdsupplyCoolTime = 0;
     if (!ShowAdsInfo(facilityIdx, currency, amount)) {
         // The old offer is gone and no new one came: the button must not stay up empty.
         HideAds();
@@ -69,23 +67,22 @@ void HUD_Btn_AdSupply::InitAdsupply() {
 void HUD_Btn_AdSupply::ResetAdsupply() {
     InitAdsupply();
     watchedAdThisExposure = false;
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->AdsSystem().AdsupplyCount = 0;
-    }
+    GameRoot& root = Root();
+    root.AdsSystem().AdsupplyCount = 0;
 }
 
 bool HUD_Btn_AdSupply::ShowAdsInfo(int facilityIdx, CurrencyID currency, const eng::BigInteger& amount) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || currency == CurrencyID::None) {
+    GameRoot& root = Root();
+    if (currency == CurrencyID::None) {
         return false;
     }
     int facility = kContractFacility;
     if (currency == CurrencyID::Contract) {
-        if (!root->ContentsOpenSystem().IsContentsOpen(Content::ADSSUPPLY_CONTRACT)) {
+        if (!root.ContentsOpenSystem().IsContentsOpen(Content::ADSSUPPLY_CONTRACT)) {
             return false;
         }
     } else {
-        if (!root->ContentsOpenSystem().IsContentsOpen(Content::ADSSUPPLY_CURRENCY)) {
+        if (!root.ContentsOpenSystem().IsContentsOpen(Content::ADSSUPPLY_CURRENCY)) {
             return false;
         }
         facility = ProjectUtility::GetCurrencyIdxByFacilityIdx(static_cast<int>(currency));
@@ -93,7 +90,7 @@ bool HUD_Btn_AdSupply::ShowAdsInfo(int facilityIdx, CurrencyID currency, const e
             return false;
         }
     }
-    if (!root->FacilitySystem().IsOpenFacility(facility)) {
+    if (!root.FacilitySystem().IsOpenFacility(facility)) {
         return false;
     }
     // The caller's facility is the one whose screen re-offers; the producing facility only gates the offer.
@@ -107,7 +104,7 @@ bool HUD_Btn_AdSupply::ShowAdsInfo(int facilityIdx, CurrencyID currency, const e
     if (eng::Text* text = text_Value.Get()) {
         text->SetText(VsUtility::CalculateMoneyToStringKMBT(amount, true));
     }
-    AdsSystem& ads = root->AdsSystem();
+    AdsSystem& ads = root.AdsSystem();
     limitTime = static_cast<float>(ads.currency_ad_apply_appearance_time);
 
     eng::GameObject* object = gameObject();
@@ -145,16 +142,13 @@ void HUD_Btn_AdSupply::Update() {
 }
 
 void HUD_Btn_AdSupply::RedrawTime() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     const int seconds = static_cast<int>(limitTime);
     if (eng::Text* text = text_Time.Get(); text != nullptr && seconds != shownSeconds_) {
         text->SetText(ProjectUtility::GetTimeStringFormattingShort(seconds));
         shownSeconds_ = seconds;
     }
-    const int total = root->AdsSystem().currency_ad_apply_appearance_time;
+    const int total = root.AdsSystem().currency_ad_apply_appearance_time;
     if (eng::Image* fill = img_TimeFilled.Get(); fill != nullptr && total > 0) {
         fill->SetFillAmount(limitTime / static_cast<float>(total));
     }
@@ -162,9 +156,8 @@ void HUD_Btn_AdSupply::RedrawTime() {
 
 void HUD_Btn_AdSupply::HideAds() {
     InitAdsupply();
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->AdsSystem().StartAdsupplyCoolTime();
-    }
+    GameRoot& root = Root();
+    root.AdsSystem().StartAdsupplyCoolTime();
     eng::GameObject* object = gameObject();
     eng::RectTransform* rect = RectOf(object);
     if (rect == nullptr || !object->activeInHierarchy()) {
@@ -182,14 +175,14 @@ void HUD_Btn_AdSupply::HideAds() {
 }
 
 void HUD_Btn_AdSupply::OnClick() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || currencyId == CurrencyID::None) {
+    GameRoot& root = Root();
+    if (currencyId == CurrencyID::None) {
         return;
     }
     const CurrencyID currency = currencyId;
     const eng::BigInteger amount = value;
     eng::Ref<HUD_Btn_AdSupply> self(this);
-    root->UISystem().OpenUI<PopupAdSupply>([self, currency, amount](PopupAdSupply* popup) {
+    root.UISystem().OpenUI<PopupAdSupply>([self, currency, amount](PopupAdSupply* popup) {
         popup->SetInfo(currency, amount, [self](bool taken) {
             if (HUD_Btn_AdSupply* button = self.Get(); button != nullptr && taken) {
                 button->OnSupplyTaken();
@@ -199,11 +192,8 @@ void HUD_Btn_AdSupply::OnClick() {
 }
 
 void HUD_Btn_AdSupply::OnSupplyTaken() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const AdsSystem& ads = root->AdsSystem();
+    GameRoot& root = Root();
+    const AdsSystem& ads = root.AdsSystem();
     InGameBaseStage* stage = ProjectUtility::GetIngameStage();
     UpgradeUI* upgrade = stage != nullptr && stage->IsActiveFacilityUpgradeUI() ? stage->FacilityUpgradeUI() : nullptr;
     const bool sameFacility =

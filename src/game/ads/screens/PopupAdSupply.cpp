@@ -15,6 +15,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/UtilityInGame.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/world/screens/HUDTotal.h"
@@ -33,8 +34,8 @@ void SetText(const eng::Ref<eng::Text>& text, const std::string& value) {
 }
 
 AdsSystem* Ads() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->AdsSystem() : nullptr;
+    GameRoot& root = Root();
+    return &root.AdsSystem();
 }
 
 } // namespace
@@ -122,8 +123,8 @@ void PopupAdSupply::RedrawInfo() {
 }
 
 void PopupAdSupply::OnClick_Ads() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !TakesTaps() || isMultiple || isAdLimit) {
+    GameRoot& root = Root();
+    if (!TakesTaps() || isMultiple || isAdLimit) {
         return;
     }
     asking_ = true;
@@ -132,24 +133,24 @@ void PopupAdSupply::OnClick_Ads() {
     const CID currency = currencyId;
     const eng::BigInteger amount = value;
     eng::Ref<PopupAdSupply> self(this);
-    root->PluginSystem().ADProp.ShowRewardAD(placement, [self, currency, amount](bool ok) {
+    root.PluginSystem().ADProp.ShowRewardAD(placement, [self, currency, amount](bool ok) {
         PopupAdSupply* popup = self.Get();
         if (popup != nullptr) {
             popup->asking_ = false;
         }
-        GameRoot* r = GameRoot::Instance();
-        if (!ok || r == nullptr) {
+        GameRoot& r = Root();
+        if (!ok) {
             return;
         }
-        if (HUDTotal* hud = r->UISystem().GetUI<HUDTotal>()) {
+        if (HUDTotal* hud = r.UISystem().GetUI<HUDTotal>()) {
             if (HUD_Btn_AdSupply* button = hud->Hud_Btn_AdSupply()) {
                 button->OnAdSupplyAdWatched();
             }
         }
-        r->AdsSystem().AddAdSupplyAdCount(currency);
+        r.AdsSystem().AddAdSupplyAdCount(currency);
         // The watched ad pays even when the popup went meanwhile.
         if (popup == nullptr || popup->finished_ || popup->currencyId != currency) {
-            r->UserData().SetReward(currency, amount);
+            r.UserData().SetReward(currency, amount);
             return;
         }
         popup->Grant(amount);
@@ -159,15 +160,12 @@ void PopupAdSupply::OnClick_Ads() {
 }
 
 bool PopupAdSupply::PayGems(int price, bool doubling) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return false;
-    }
+    GameRoot& root = Root();
     if (!ProjectUtility::CheckCost(1, static_cast<int>(CID::Cash), eng::BigInteger(price))) {
         ProjectUtility::CostGoToShop(CID::Cash);
         return false;
     }
-    root->UserData().SetReward(CID::Cash, eng::BigInteger(-price));
+    root.UserData().SetReward(CID::Cash, eng::BigInteger(-price));
     const LogCashPlaceType place =
         IsContract()
             ? (doubling ? LogCashPlaceType::Use_AdSupply_Contract2x : LogCashPlaceType::Use_AdSupply_Contract1x)
@@ -201,9 +199,8 @@ void PopupAdSupply::OnClick_Gem() {
         SetReward();
     }
     // Gem purchases are written at once.
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Save(true);
-    }
+    GameRoot& root = Root();
+    root.UserData().Save(true);
 }
 
 void PopupAdSupply::OnClick_GemLimit(int multiply) {
@@ -218,9 +215,8 @@ void PopupAdSupply::OnClick_GemLimit(int multiply) {
     Grant(amount);
     Fly(amount);
     SetReward();
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Save(true);
-    }
+    GameRoot& root = Root();
+    root.UserData().Save(true);
 }
 
 void PopupAdSupply::OnClick_Claim() {
@@ -252,9 +248,8 @@ void PopupAdSupply::Hide() {
 }
 
 void PopupAdSupply::Grant(const eng::BigInteger& amount) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().SetReward(currencyId, amount);
-    }
+    GameRoot& root = Root();
+    root.UserData().SetReward(currencyId, amount);
 }
 
 void PopupAdSupply::Fly(const eng::BigInteger& amount) {
@@ -275,7 +270,7 @@ void PopupAdSupply::SetReward() {
         cb(isMultiple || isAdLimit);
     }
     Hide();
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     auto params = VsAnalyticsProp::GetBaseParam(false);
     params.emplace_back("reward", VsUtility::CalculateMoneyToStringKMBT(originalValue, true));
     params.emplace_back("multiply", rewardMultiply);
@@ -284,7 +279,7 @@ void PopupAdSupply::SetReward() {
     params.emplace_back("category", IsContract() ? "contract" : "currency");
     params.emplace_back("supply_lv", 0);
     params.emplace_back("first_benefit", bonusMultiplier);
-    const bool doubled = root != nullptr && root->ShopSystem().IsPackageCurrency2x.Value();
+    const bool doubled = root.ShopSystem().IsPackageCurrency2x.Value();
     params.emplace_back("2x_currency", doubled ? "true" : "false");
     VsAnalyticsProp::AllEvent(IngameEventType::None, "m_adsupply_reward", params);
 }

@@ -16,6 +16,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/world/stage/PanelHelpers.h"
 
 #include <string>
@@ -36,8 +37,8 @@ void SetText(const eng::Ref<eng::Text>& text, const std::string& value) {
 }
 
 AdsSystem* Ads() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->AdsSystem() : nullptr;
+    GameRoot& root = Root();
+    return &root.AdsSystem();
 }
 
 } // namespace
@@ -189,8 +190,8 @@ void PopupAdsBuff::OnClick_Free() {
 }
 
 void PopupAdsBuff::OnClick_Ads() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || asking_) {
+    GameRoot& root = Root();
+    if (asking_) {
         return;
     }
     const auto placement = buffType == Buff::SPEED     ? VsAdxProp::AdRewardType::Boost_Speed
@@ -199,7 +200,7 @@ void PopupAdsBuff::OnClick_Ads() {
     asking_ = true;
     const Buff type = buffType;
     eng::Ref<PopupAdsBuff> self(this);
-    root->PluginSystem().ADProp.ShowRewardAD(placement, [self, type](bool ok) {
+    root.PluginSystem().ADProp.ShowRewardAD(placement, [self, type](bool ok) {
         if (PopupAdsBuff* popup = self.Get()) {
             popup->asking_ = false;
         }
@@ -216,9 +217,9 @@ void PopupAdsBuff::OnClick_Ads() {
 }
 
 void PopupAdsBuff::OnClick_Buy() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     AdsSystem* ads = Ads();
-    if (root == nullptr || ads == nullptr || ads->GetBuffCount(buffType) >= 3 || ads->GetBuffCoolTime(buffType) > 0) {
+    if (ads == nullptr || ads->GetBuffCount(buffType) >= 3 || ads->GetBuffCoolTime(buffType) > 0) {
         return;
     }
     const int price = GetPrice();
@@ -226,14 +227,14 @@ void PopupAdsBuff::OnClick_Buy() {
         panel::Toast(ProjectUtility::GetToastCostText(CID::Cash));
         return;
     }
-    root->UserData().SetReward(CID::Cash, eng::BigInteger(-price));
+    root.UserData().SetReward(CID::Cash, eng::BigInteger(-price));
     SetBuff();
     const auto place = buffType == Buff::SPEED     ? LogCashPlaceType::Use_Boost_Speed
                        : buffType == Buff::WORKMAN ? LogCashPlaceType::Use_Boost_Workman
                                                    : LogCashPlaceType::Use_Boost_Currency;
     ProjectUtility::LogCash(place, price);
     // Gem purchases are written at once.
-    root->UserData().Save(true);
+    root.UserData().Save(true);
 }
 
 void PopupAdsBuff::Serialize(eng::Fields& f) {

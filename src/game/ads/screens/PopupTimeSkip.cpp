@@ -17,6 +17,7 @@
 #include "game/platform/rules/PluginSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ItemBannerPackage_Gem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/stage/Facility_Base.h"
@@ -47,23 +48,23 @@ void PopupTimeSkip::OnCreate() {
 }
 
 FacilityData* PopupTimeSkip::Record() const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || facility.Get() == nullptr || facilityIdx_ < 0) {
+    GameRoot& root = Root();
+    if (facility.Get() == nullptr || facilityIdx_ < 0) {
         return nullptr;
     }
-    return root->FacilitySystem().GetFacilityData(facilityIdx_);
+    return root.FacilitySystem().GetFacilityData(facilityIdx_);
 }
 
 void PopupTimeSkip::SetInfo(Facility_Base* target, FacilityData* record) {
-    GameRoot* root = GameRoot::Instance();
-    if (target == nullptr || record == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (target == nullptr || record == nullptr) {
         return;
     }
     facility = eng::Ref<Facility_Base>(target);
     facilityIdx_ = record->Idx;
     bannerShopIdx = -1;
     timer = 0.f;
-    const AdsSystem& ads = root->AdsSystem();
+    const AdsSystem& ads = root.AdsSystem();
     SetText(text_AdsDesc, ProjectUtility::GetLocalFormat("str_ad_time_skip", ads.rankup_ad_skip_value / 60));
     needTime = 0;
     bool found = false;
@@ -100,9 +101,9 @@ void PopupTimeSkip::Update() {
 }
 
 void PopupTimeSkip::RedrawInfo() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     FacilityData* record = Record();
-    if (root == nullptr || record == nullptr || !IsOpen() || IsHiding()) {
+    if (record == nullptr || !IsOpen() || IsHiding()) {
         return;
     }
     const int remain = FacilitySystem::GetBuildRemainSeconds(record);
@@ -117,7 +118,7 @@ void PopupTimeSkip::RedrawInfo() {
     SetText(text_RemainTime, ProjectUtility::GetTimeStringFormattingShort(remain));
     SetText(text_GemPrice, std::to_string(FacilitySystem::GetBuildSkipGemPrice(record)));
 
-    const int count = root->AdsSystem().rankup_ad_skip_count;
+    const int count = root.AdsSystem().rankup_ad_skip_count;
     const int used = FacilitySystem::GetAdSkipCount(record);
     if (eng::Button* ads = btn_AdsSkip.Get()) {
         if (ButtonAdsTicket* face = ads->GetComponent<ButtonAdsTicket>()) {
@@ -129,14 +130,14 @@ void PopupTimeSkip::RedrawInfo() {
 }
 
 void PopupTimeSkip::RedrawBanner() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     ItemBannerPackage_Gem* banner = itemBannerPackage_Gem.Get();
     FacilityData* record = Record();
-    if (root == nullptr || banner == nullptr || record == nullptr) {
+    if (banner == nullptr || record == nullptr) {
         return;
     }
     const int price = FacilitySystem::GetBuildSkipGemPrice(record);
-    const int gems = root->UserData().Cash.Value();
+    const int gems = root.UserData().Cash.Value();
     if (gems >= price) {
         panel::SetActive(banner->gameObject(), false);
         bannerShopIdx = -1;
@@ -156,11 +157,11 @@ void PopupTimeSkip::CB_GemBannerPurchase(const Shop_InfoData* /*shopInfo*/) {
 }
 
 void PopupTimeSkip::OnClick_GemSkip() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || Record() == nullptr || !IsOpen() || IsHiding()) {
+    GameRoot& root = Root();
+    if (Record() == nullptr || !IsOpen() || IsHiding()) {
         return;
     }
-    if (root->FacilitySystem().ApplyGemBuildSkip(facilityIdx_)) {
+    if (root.FacilitySystem().ApplyGemBuildSkip(facilityIdx_)) {
         if (Facility_Base* f = facility.Get()) {
             f->RedrawInfo();
         }
@@ -171,27 +172,27 @@ void PopupTimeSkip::OnClick_GemSkip() {
 }
 
 void PopupTimeSkip::OnClick_AdsSkip() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     FacilityData* record = Record();
-    if (root == nullptr || record == nullptr || asking_ || !IsOpen() || IsHiding() ||
-        FacilitySystem::GetAdSkipCount(record) >= root->AdsSystem().rankup_ad_skip_count) {
+    if (record == nullptr || asking_ || !IsOpen() || IsHiding() ||
+        FacilitySystem::GetAdSkipCount(record) >= root.AdsSystem().rankup_ad_skip_count) {
         return;
     }
     asking_ = true;
     const int idx = facilityIdx_;
     eng::Ref<PopupTimeSkip> self(this);
     eng::Ref<Facility_Base> target = facility;
-    root->PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Facility_Time_Skip, [self, target, idx](bool ok) {
+    root.PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Facility_Time_Skip, [self, target, idx](bool ok) {
         PopupTimeSkip* popup = self.Get();
         if (popup != nullptr) {
             popup->asking_ = false;
         }
-        GameRoot* r = GameRoot::Instance();
-        if (!ok || r == nullptr) {
+        GameRoot& r = Root();
+        if (!ok) {
             return;
         }
         // The watched ad shortens the build even when the popup went meanwhile.
-        r->FacilitySystem().ApplyAdBuildSkip(idx);
+        r.FacilitySystem().ApplyAdBuildSkip(idx);
         if (Facility_Base* f = target.Get()) {
             f->RedrawInfo();
         }

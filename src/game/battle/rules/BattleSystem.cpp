@@ -61,11 +61,11 @@ int LastStage() {
 } // namespace
 
 BattleData* BattleSystem::Data() const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (root.UserData().CurMode == nullptr) {
         return nullptr;
     }
-    return &root->UserData().CurMode->StageData.Battledata;
+    return &root.UserData().CurMode->StageData.Battledata;
 }
 
 void BattleSystem::Init() {
@@ -144,9 +144,8 @@ void BattleSystem::UpdateOneSeconds() {
 }
 
 void BattleSystem::UpdateSweepBadge() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::Battle_Sweep, -1);
-    }
+    GameRoot& root = Root();
+    root.GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::Battle_Sweep, -1);
 }
 
 void BattleSystem::InitBattleSweepCount() {
@@ -160,14 +159,14 @@ void BattleSystem::InitBattleSweepCount() {
 // ---- stats
 
 eng::BigInteger BattleSystem::BattleStat(int managerIdx, int level, int promote, bool isAtk) const {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Table<Manager_InfoData>* infos = TableOf<Manager_InfoData>();
     const Table<Manager_UpgradeData>* upgrades = TableOf<Manager_UpgradeData>();
     const Manager_InfoData* info = infos != nullptr ? infos->GetData(managerIdx) : nullptr;
-    if (root == nullptr || info == nullptr || upgrades == nullptr) {
+    if (info == nullptr || upgrades == nullptr) {
         return eng::BigInteger(0);
     }
-    ManagerSystem& managers = root->ManagerSystem();
+    ManagerSystem& managers = root.ManagerSystem();
     if (level == -1) {
         level = managers.GetLevel(managerIdx);
     }
@@ -179,7 +178,7 @@ eng::BigInteger BattleSystem::BattleStat(int managerIdx, int level, int promote,
     const int bonus = managers.GetPromoteStatUp(managerIdx, stat, promote);
     const eng::BigInteger base(isAtk ? upgrade->_atk : upgrade->_hp);
     eng::BigInteger v = base * eng::BigInteger(100 + bonus) / eng::BigInteger(100);
-    if (root->ShopSystem().IsSubscribePackageActiveCheck(kPackageBattle)) {
+    if (root.ShopSystem().IsSubscribePackageActiveCheck(kPackageBattle)) {
         v = v + v * eng::BigInteger(combat_subscribe_package_benefit_stat) / eng::BigInteger(100);
     }
     return v;
@@ -229,10 +228,10 @@ std::string BattleSystem::GetStageName(int stage) const {
 }
 
 void BattleSystem::StageClear(int stage) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     BattleData* data = Data();
     const Table<Stage_InfoData>* stages = TableOf<Stage_InfoData>();
-    if (root == nullptr || data == nullptr) {
+    if (data == nullptr) {
         return;
     }
     if (const Stage_InfoData* row = stages != nullptr ? stages->GetData(stage) : nullptr) {
@@ -243,7 +242,7 @@ void BattleSystem::StageClear(int stage) {
             const int type = row->_stage_reward_type[i];
             const int idx = row->_stage_reward_idx[i];
             const int value = row->_stage_reward_value[i];
-            root->UserData().SetReward(static_cast<ConfigEnums::RewardType>(type), idx, eng::BigInteger(value), true);
+            root.UserData().SetReward(static_cast<ConfigEnums::RewardType>(type), idx, eng::BigInteger(value), true);
             if (type == static_cast<int>(ConfigEnums::RewardType::Currency) &&
                 idx == static_cast<int>(ConfigEnums::CurrencyID::Cash)) {
                 ProjectUtility::LogCash(LogCashPlaceType::Get_Battle_Reward, value);
@@ -265,10 +264,10 @@ std::vector<VsParameter> BattleSystem::GetBattleManagerDeckLog() const {
     std::vector<VsParameter> args = VsAnalyticsProp::GetBaseParam(false);
     args.emplace_back("stage", static_cast<int64_t>(GetStage()));
     const std::vector<int>& deck = GetManagerDeck();
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     for (int n = 1; n <= ManagerDeckSlotCount; ++n) {
         const int idx = static_cast<size_t>(n - 1) < deck.size() ? deck[static_cast<size_t>(n - 1)] : 0;
-        const int level = idx > 0 && root != nullptr ? root->ManagerSystem().GetLevel(idx) : 0;
+        const int level = idx > 0 ? root.ManagerSystem().GetLevel(idx) : 0;
         args.emplace_back(eng::Format("manager_{0}_idx", n), static_cast<int64_t>(std::max(idx, 0)));
         args.emplace_back(eng::Format("manager_{0}_lv", n), static_cast<int64_t>(level));
     }
@@ -303,13 +302,13 @@ void BattleSystem::StoreDeck(std::vector<int> deck) {
 }
 
 void BattleSystem::CheckValidManagerDeck() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     BattleData* data = Data();
-    if (root == nullptr || data == nullptr) {
+    if (data == nullptr) {
         return;
     }
     for (int& idx : data->Battledeck) {
-        if (idx > 0 && root->ManagerSystem().GetLevel(idx) <= 0) {
+        if (idx > 0 && root.ManagerSystem().GetLevel(idx) <= 0) {
             idx = 0;
         }
     }

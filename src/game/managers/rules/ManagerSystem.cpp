@@ -100,11 +100,8 @@ void ManagerSystem::ReadSettings() {
 // Levels used to cost cards as well as LuckyCoin. Saves from then get those cards back once, minus what the
 // promotions they have passed cost, and their promotion is raised to match the level they reached.
 void ManagerSystem::RunCardRefundMigration() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    UserDataSystem& data = root->UserData();
+    GameRoot& root = Root();
+    UserDataSystem& data = root.UserData();
     if (data.GetRecordValue(ConfigEnums::RecordKeys::Manager_CardRefundMigrated) > 0) {
         return;
     }
@@ -150,11 +147,8 @@ const Manager_UpgradeData* ManagerSystem::Upgrade(int grade, int level) const {
 }
 
 eng::BigInteger ManagerSystem::Held(int currency) const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return eng::BigInteger(0);
-    }
-    const UserDataSystem& data = root->UserData();
+    GameRoot& root = Root();
+    const UserDataSystem& data = root.UserData();
     if (currency == static_cast<int>(CurrencyID::Cash)) {
         return eng::BigInteger(data.Cash.Value());
     }
@@ -172,11 +166,11 @@ int ManagerSystem::GetListValue(const std::vector<int>* list, int position) {
 // Records
 
 ManagerData* ManagerSystem::GetManagerData(int idx) {
-    GameRoot* root = GameRoot::Instance();
-    if (idx < 0 || root == nullptr) {
+    GameRoot& root = Root();
+    if (idx < 0) {
         return nullptr;
     }
-    auto& records = root->UserData().Managerdata;
+    auto& records = root.UserData().Managerdata;
     if (ManagerData* found = records.Find(idx)) {
         return found;
     }
@@ -362,11 +356,8 @@ bool ManagerSystem::IsNewManager(int idx) {
         const ManagerData* record = GetManagerData(idx);
         return record != nullptr && record->Isnew;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return false;
-    }
-    for (const auto& [key, record] : root->UserData().Managerdata) {
+    GameRoot& root = Root();
+    for (const auto& [key, record] : root.UserData().Managerdata) {
         if (record.Isnew) {
             return true;
         }
@@ -375,16 +366,16 @@ bool ManagerSystem::IsNewManager(int idx) {
 }
 
 bool ManagerSystem::IsManagerUpgrade() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Table<Manager_InfoData>* rows = TableOf<Manager_InfoData>();
     const Table<Manager_UpgradeData>* upgrade = TableOf<Manager_UpgradeData>();
-    if (root == nullptr || rows == nullptr) {
+    if (rows == nullptr) {
         return false;
     }
     // Read once: every manager compares against the same amounts.
     const int64_t luckyCoin = HeldCount(static_cast<int>(CurrencyID::LuckyCoin));
     const int64_t pieces = HeldCount(static_cast<int>(CurrencyID::Legend_Manager_Piece));
-    for (const auto& [idx, record] : root->UserData().Managerdata) {
+    for (const auto& [idx, record] : root.UserData().Managerdata) {
         const Manager_InfoData* info = rows->GetData(idx);
         if (info != nullptr && (LevelUpAffordable(record, *info, upgrade, luckyCoin) ||
                                 PromoteAffordable(record, *info, luckyCoin, pieces))) {
@@ -407,9 +398,8 @@ bool ManagerSystem::IsLegendManagerExchangeReddot() {
 }
 
 void ManagerSystem::UpdateBadge(int category) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->GameNotification().UpdateNotification(static_cast<Category>(category), -1);
-    }
+    GameRoot& root = Root();
+    root.GameNotification().UpdateNotification(static_cast<Category>(category), -1);
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -444,12 +434,10 @@ void ManagerSystem::AddLevel(int idx, int level) {
 }
 
 void ManagerSystem::UsePromoteCard(int idx, int count) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     if (IsPromotePieceCard(idx)) {
-        if (root != nullptr) {
-            root->UserData().SetReward(CurrencyID::Legend_Manager_Piece, eng::BigInteger(-static_cast<int64_t>(count)),
-                                       true);
-        }
+        root.UserData().SetReward(CurrencyID::Legend_Manager_Piece, eng::BigInteger(-static_cast<int64_t>(count)),
+                                  true);
         return;
     }
     AddExp(idx, -count);
@@ -463,12 +451,12 @@ void ManagerSystem::AddPromote(int idx) {
 }
 
 bool ManagerSystem::PromoteByCost(int idx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !IsPromoteEnough(idx)) {
+    GameRoot& root = Root();
+    if (!IsPromoteEnough(idx)) {
         return false;
     }
-    root->UserData().SetReward(CurrencyID::LuckyCoin, eng::BigInteger(-static_cast<int64_t>(GetPromoteNeedCoin(idx))),
-                               true);
+    root.UserData().SetReward(CurrencyID::LuckyCoin, eng::BigInteger(-static_cast<int64_t>(GetPromoteNeedCoin(idx))),
+                              true);
     UsePromoteCard(idx, GetPromoteNeedCard(idx));
     AddPromote(idx);
     int type = 0;
@@ -481,8 +469,8 @@ bool ManagerSystem::PromoteByCost(int idx) {
 }
 
 bool ManagerSystem::ChargePromoteByGem(int idx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !IsPromoteReady(idx)) {
+    GameRoot& root = Root();
+    if (!IsPromoteReady(idx)) {
         return false;
     }
     const int lackCard = GetPromoteLackCard(idx);
@@ -497,7 +485,7 @@ bool ManagerSystem::ChargePromoteByGem(int idx) {
         return false;
     }
     const int gems = SaturatedPrice(price);
-    UserDataSystem& data = root->UserData();
+    UserDataSystem& data = root.UserData();
     data.SetReward(CurrencyID::Cash, eng::BigInteger(-static_cast<int64_t>(gems)), true);
     ProjectUtility::LogCash(LogCashPlaceType::Use_Manager_Promote, gems);
     if (lackCard >= 1) {
@@ -511,9 +499,9 @@ bool ManagerSystem::ChargePromoteByGem(int idx) {
 }
 
 bool ManagerSystem::ChargeLevelUpByGem(int idx) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const int lack = GetLevelUpLackCoin(idx);
-    if (root == nullptr || lack <= 0) {
+    if (lack <= 0) {
         return false;
     }
     const double price = PriceOf(0, lack);
@@ -522,7 +510,7 @@ bool ManagerSystem::ChargeLevelUpByGem(int idx) {
         return false;
     }
     const int gems = SaturatedPrice(price);
-    UserDataSystem& data = root->UserData();
+    UserDataSystem& data = root.UserData();
     data.SetReward(CurrencyID::Cash, eng::BigInteger(-static_cast<int64_t>(gems)), true);
     ProjectUtility::LogCash(LogCashPlaceType::Use_Manager_LevelUp, gems);
     data.SetReward(CurrencyID::LuckyCoin, eng::BigInteger(lack), true);
@@ -535,8 +523,8 @@ int ManagerSystem::PromoteGemType(int idx) const {
 }
 
 void ManagerSystem::LogPromote(int idx, int type) {
-    GameRoot* root = GameRoot::Instance();
-    const ManagerData* record = root != nullptr && idx >= 0 ? root->UserData().Managerdata.Find(idx) : nullptr;
+    GameRoot& root = Root();
+    const ManagerData* record = idx >= 0 ? root.UserData().Managerdata.Find(idx) : nullptr;
     Send("m_manager_promote", {{"idx", idx}, {"promote", record != nullptr ? record->Promote + 1 : 1}, {"type", type}});
 }
 
@@ -559,10 +547,9 @@ void ManagerSystem::SetManagerNewHide(int idx) {
 }
 
 void ManagerSystem::SetAllManagerNewHide() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        for (auto& [idx, record] : root->UserData().Managerdata) {
-            record.Isnew = false;
-        }
+    GameRoot& root = Root();
+    for (auto& [idx, record] : root.UserData().Managerdata) {
+        record.Isnew = false;
     }
     UpdateBadge(static_cast<int>(Category::ManagerNew));
 }

@@ -1,3 +1,4 @@
+#include "engine/core/BindToLife.h"
 #include "engine/core/Transform.h"
 #include "game/data/FacilityData.h"
 #include "game/data/ManagerData.h"
@@ -47,8 +48,8 @@ T PerLevel(const std::vector<T>* list, int level) {
 // Assignment
 
 bool ManagerSystem::IsManagerContentsOpen() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MANAGER);
+    GameRoot& root = Root();
+    return root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MANAGER);
 }
 
 std::vector<int> ManagerSystem::GetEquipableFacilityManagers(int facilityIdx) {
@@ -66,8 +67,8 @@ std::vector<int> ManagerSystem::GetEquipableFacilityManagers(int facilityIdx) {
 }
 
 bool ManagerSystem::IsEquipManager(int idx) const {
-    GameRoot* root = GameRoot::Instance();
-    const UserDataSystem* data = root != nullptr ? &root->UserData() : nullptr;
+    GameRoot& root = Root();
+    const UserDataSystem* data = &root.UserData();
     if (data == nullptr || data->CurMode == nullptr) {
         return false;
     }
@@ -85,29 +86,25 @@ bool ManagerSystem::CanEquipManager(int facilityIdx) {
 }
 
 bool ManagerSystem::IsEmptyManager() const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return true;
-    }
-    const auto& records = root->UserData().Managerdata;
+    GameRoot& root = Root();
+    const auto& records = root.UserData().Managerdata;
     return std::none_of(records.begin(), records.end(), [](const auto& entry) { return entry.second.Level > 0; });
 }
 
 std::vector<int> ManagerSystem::GetOwnedManagers() const {
     std::vector<int> owned;
-    if (GameRoot* root = GameRoot::Instance()) {
-        for (const auto& [idx, record] : root->UserData().Managerdata) {
-            if (record.Level > 0) {
-                owned.push_back(idx);
-            }
+    GameRoot& root = Root();
+    for (const auto& [idx, record] : root.UserData().Managerdata) {
+        if (record.Level > 0) {
+            owned.push_back(idx);
         }
     }
     return owned;
 }
 
 void ManagerSystem::EquipManager(int facilityIdx, int managerIdx) {
-    GameRoot* root = GameRoot::Instance();
-    FacilitySystem* facilities = root != nullptr ? &root->FacilitySystem() : nullptr;
+    GameRoot& root = Root();
+    FacilitySystem* facilities = &root.FacilitySystem();
     FacilityData* record = facilities != nullptr ? facilities->GetFacilityData(facilityIdx) : nullptr;
     if (record == nullptr) {
         return;
@@ -139,13 +136,11 @@ void ManagerSystem::EquipManager(int facilityIdx, int managerIdx) {
         return;
     }
     const ConfigEnums::CurrencyID currency = ProjectUtility::GetFacilityCurrencyID(facilityIdx);
-    auto onClose = [] {
-        if (GameRoot* r = GameRoot::Instance()) {
-            r->ScreenRequests().Raise(MainHudShowRequest{.isShow = true, .isAni = true, .onlyAni = true});
-        }
-    };
-    root->ScreenRequests().Raise(CurrencyToastRequest{currency, before, after, false, std::move(onClose)});
-    root->ScreenRequests().Raise(MainHudShowRequest{.isShow = false, .isAni = true, .onlyAni = false});
+    auto onClose = eng::BindToLife(*this, [this] {
+        Root().ScreenRequests().Raise(MainHudShowRequest{.isShow = true, .isAni = true, .onlyAni = true});
+    });
+    root.ScreenRequests().Raise(CurrencyToastRequest{currency, before, after, false, std::move(onClose)});
+    root.ScreenRequests().Raise(MainHudShowRequest{.isShow = false, .isAni = true, .onlyAni = false});
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -38,10 +38,8 @@ const Table<T>* TableOf() {
     return tables != nullptr ? tables->GetTable<T>() : nullptr;
 }
 
-void Badge(Category category) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->GameNotification().UpdateNotification(category, -1);
-    }
+void Badge(GameRoot& root, Category category) {
+    root.GameNotification().UpdateNotification(category, -1);
 }
 
 } // namespace
@@ -50,22 +48,19 @@ void Badge(Category category) {
 // The box
 
 int ManagerSystem::GetManagerBoxLevel() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->UserData().Managerboxdata.Level : 1;
+    GameRoot& root = Root();
+    return root.UserData().Managerboxdata.Level;
 }
 
 int ManagerSystem::GetManagerBoxExp() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->UserData().Managerboxdata.Exp : 0;
+    GameRoot& root = Root();
+    return root.UserData().Managerboxdata.Exp;
 }
 
 void ManagerSystem::AddManagerBoxExp(int exp) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Table<Manager_Recruit_InfoData>* recruit = TableOf<Manager_Recruit_InfoData>();
-    if (root == nullptr) {
-        return;
-    }
-    ManagerBoxData& box = root->UserData().Managerboxdata;
+    ManagerBoxData& box = root.UserData().Managerboxdata;
     box.Exp = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(box.Exp) + exp, INT32_MAX));
     const Manager_Recruit_InfoData* row = recruit != nullptr ? recruit->GetData(box.Level) : nullptr;
     // One level per call, and none past the last row.
@@ -76,16 +71,14 @@ void ManagerSystem::AddManagerBoxExp(int exp) {
 }
 
 void ManagerSystem::AddManagerBoxLevel(int level) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Managerboxdata.Level += level;
-    }
+    GameRoot& root = Root();
+    root.UserData().Managerboxdata.Level += level;
 }
 
 void ManagerSystem::AddManagerBoxTotalOpenCount(int count) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        int& total = root->UserData().Managerboxdata.Totalopencount;
-        total = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(total) + count, INT32_MAX));
-    }
+    GameRoot& root = Root();
+    int& total = root.UserData().Managerboxdata.Totalopencount;
+    total = static_cast<int>(std::min<int64_t>(static_cast<int64_t>(total) + count, INT32_MAX));
 }
 
 const Manager_Recruit_InfoData* ManagerSystem::GetManagerBoxInfo() const {
@@ -102,12 +95,9 @@ const Manager_Recruit_InfoData* ManagerSystem::GetManagerBoxInfo() const {
 // Recruit
 
 void ManagerSystem::StartManagerGacha(int boxCount) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     const Manager_Recruit_InfoData* row = GetManagerBoxInfo();
-    const bool firstBox = root->UserData().Managerboxdata.Totalopencount == 0;
+    const bool firstBox = root.UserData().Managerboxdata.Totalopencount == 0;
     OrderedMap<int, int> gachaManagers;
     if (row != nullptr) {
         const float rare = static_cast<float>(row->_rare_percent);
@@ -136,7 +126,7 @@ void ManagerSystem::StartManagerGacha(int boxCount) {
             }
         }
     }
-    if (root->TutorialSystem().IsActive(kManagerTutorial)) {
+    if (root.TutorialSystem().IsActive(kManagerTutorial)) {
         gachaManagers.clear();
         for (int idx : kTutorialManagers) {
             gachaManagers[idx] = 1;
@@ -156,8 +146,8 @@ void ManagerSystem::StartManagerGacha(int boxCount) {
         ManagersChanged.OnNext();
     }
     AddManagerBoxTotalOpenCount(boxCount);
-    Badge(Category::ManagerNew);
-    Badge(Category::ManagerUpgrade);
+    Badge(Root(), Category::ManagerNew);
+    Badge(Root(), Category::ManagerUpgrade);
 }
 
 std::vector<int> ManagerSystem::GetRandomGachaManager(int grade, int count) {
@@ -170,11 +160,11 @@ std::vector<int> ManagerSystem::GetRandomGachaManager(int grade, int count) {
 std::vector<int> ManagerSystem::GachaPool(int grade) {
     std::vector<int> pool;
     const Table<Manager_InfoData>* managers = TableOf<Manager_InfoData>();
-    GameRoot* root = GameRoot::Instance();
-    if (managers == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (managers == nullptr) {
         return pool;
     }
-    FacilitySystem& facilities = root->FacilitySystem();
+    FacilitySystem& facilities = root.FacilitySystem();
     for (const Manager_InfoData& info : managers->mDataList) {
         if (info._grade == grade && facilities.IsOpenFacility(info._facility_matching)) {
             pool.push_back(info._idx);
@@ -197,14 +187,8 @@ std::vector<int> ManagerSystem::PickFromPool(const std::vector<int>& pool, int c
 
 void ManagerSystem::OpenResultPage(OrderedMap<int, int> results, std::set<int> newlyAcquired, bool skipAble,
                                    std::function<void()> onClose) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        if (onClose) {
-            onClose();
-        }
-        return;
-    }
-    root->ScreenRequests().Raise(
+    GameRoot& root = Root();
+    root.ScreenRequests().Raise(
         GachaResultRequest{std::move(results), std::move(newlyAcquired), skipAble, std::move(onClose)});
 }
 
@@ -232,8 +216,8 @@ bool ManagerSystem::IsLegendManagerCraftAble(int idx) {
     if (info == nullptr || info->_grade != kLegend || GetLevel(idx) > 0) {
         return false;
     }
-    GameRoot* root = GameRoot::Instance();
-    const UserDataSystem* data = root != nullptr ? &root->UserData() : nullptr;
+    GameRoot& root = Root();
+    const UserDataSystem* data = &root.UserData();
     if (data == nullptr || data->CurMode == nullptr) {
         return false;
     }
@@ -242,12 +226,12 @@ bool ManagerSystem::IsLegendManagerCraftAble(int idx) {
 }
 
 bool ManagerSystem::CraftLegendManager(int idx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !IsLegendManagerCraftAble(idx)) {
+    GameRoot& root = Root();
+    if (!IsLegendManagerCraftAble(idx)) {
         return false;
     }
-    root->UserData().SetReward(CurrencyID::Legend_Manager_Piece,
-                               eng::BigInteger(-static_cast<int64_t>(legend_manager_craft_shard)), true);
+    root.UserData().SetReward(CurrencyID::Legend_Manager_Piece,
+                              eng::BigInteger(-static_cast<int64_t>(legend_manager_craft_shard)), true);
     AddExp(idx, 1);
     std::vector<VsParameter> args = VsAnalyticsProp::GetBaseParam(false);
     args.emplace_back("idx", idx);
@@ -255,9 +239,9 @@ bool ManagerSystem::CraftLegendManager(int idx) {
     OrderedMap<int, int> results;
     results[idx] = 1;
     OpenResultPage(std::move(results), {idx}, true, {});
-    Badge(Category::ManagerNew);
-    Badge(Category::ManagerUpgrade);
-    Badge(Category::ManagerLegendExchange);
+    Badge(Root(), Category::ManagerNew);
+    Badge(Root(), Category::ManagerUpgrade);
+    Badge(Root(), Category::ManagerLegendExchange);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "game/managers/screens/ManagerViews.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialRegister.h"
 #include "game/world/rules/FacilitySystem.h"
 
@@ -72,22 +73,22 @@ void Item_ManagerList::AddTutorialRegister() {
 
 void Item_ManagerList::OnClick_Equip() {
     const Manager_InfoData* info = _managerIdx > 0 ? ManagerViews::Info(_managerIdx) : nullptr;
-    GameRoot* root = GameRoot::Instance();
-    if (info == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (info == nullptr) {
         return;
     }
     const int facility = info->_facility_matching;
-    if (root->FacilitySystem().IsOpenFacility(facility)) {
-        root->ManagerSystem().EquipManager(facility, _managerIdx);
+    if (root.FacilitySystem().IsOpenFacility(facility)) {
+        root.ManagerSystem().EquipManager(facility, _managerIdx);
         // The action may redraw this very cell: keep it while it runs.
         std::function<void()> after = _cbEquip;
         if (after) {
             after();
         }
-        root->UISystem().ClosePopupAll();
+        root.UISystem().ClosePopupAll();
         return;
     }
-    root->UISystem().ClosePopupAll();
+    root.UISystem().ClosePopupAll();
     ManagerViews::ToastText(
         ProjectUtility::GetLocalFormat("str_facility_locked", ProjectUtility::GetFacilityName(facility)));
     ProjectUtility::SetFacilityFocus(facility, -1.f, {});

@@ -16,6 +16,7 @@
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/ui_common/ButtonTextColor.h"
 #include "game/ui_common/PopupToastmessage.h"
 
@@ -37,13 +38,13 @@ const Table<T>* TableOf() {
 } // namespace
 
 ManagerSystem* ManagerViews::Managers() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->ManagerSystem() : nullptr;
+    GameRoot& root = Root();
+    return &root.ManagerSystem();
 }
 
 UISystem* ManagerViews::UI() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->UISystem() : nullptr;
+    GameRoot& root = Root();
+    return &root.UISystem();
 }
 
 const Manager_InfoData* ManagerViews::Info(int managerIdx) {
@@ -62,11 +63,8 @@ const Manager_Recruit_InfoData* ManagerViews::Recruit(int level) {
 }
 
 eng::BigInteger ManagerViews::Held(int currency) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return eng::BigInteger(0);
-    }
-    const UserDataSystem& data = root->UserData();
+    GameRoot& root = Root();
+    const UserDataSystem& data = root.UserData();
     if (currency == static_cast<int>(ConfigEnums::CurrencyID::Cash)) {
         return eng::BigInteger(data.Cash.Value());
     }

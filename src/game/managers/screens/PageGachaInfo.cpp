@@ -16,6 +16,7 @@
 #include "game/managers/screens/ManagerViews.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 
 namespace {
 
@@ -198,8 +199,8 @@ void PageGachaInfo::ShowManagerDetail() {
     RedrawSkipButtons();
     const Manager_InfoData* info = ManagerViews::Info(_currentManagerIdx);
     ManagerSystem* managers = ManagerViews::Managers();
-    GameRoot* root = GameRoot::Instance();
-    if (info == nullptr || managers == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (info == nullptr || managers == nullptr) {
         return;
     }
     const int idx = _currentManagerIdx;
@@ -231,7 +232,7 @@ void PageGachaInfo::ShowManagerDetail() {
                                     ProjectUtility::GetCurrencyIcon(static_cast<int>(
                                         ProjectUtility::GetFacilityCurrencyID(info->_facility_matching))));
         }
-        const BattleSystem& battle = root->BattleSystem();
+        const BattleSystem& battle = root.BattleSystem();
         const std::string values[] = {
             ManagerViews::PercentText(managers->GetCurrencyMultipleValue(idx, -1, -1)),
             VsUtility::CalculateMoneyToStringKMBT(battle.GetManagerBattleAtk(idx, -1, -1), true),

@@ -20,6 +20,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/PopupGuideCurrency.h"
 #include "game/tutorial/rules/TutorialRegister.h"
 #include "game/tutorial/rules/TutorialSystem.h"
@@ -59,11 +60,10 @@ void PageManager::OnCreate() {
     ManagerViews::Bind(btn_ManagerGachaInfo, *this, [this] { OnClick_ManagerGachaInfo(); });
     ManagerViews::Bind(btn_Exchange, *this, [this] { OnClick_Exchange(); });
     ManagerViews::Bind(btn_Close, *this, [this] { OnClick_Close(); });
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->ManagerSystem()
-            .ManagersChanged.Subscribe(eng::BindToLife(*this, [this](const eng::Unit&) { RedrawItem(); }))
-            .AddTo(this);
-    }
+    GameRoot& root = Root();
+    root.ManagerSystem()
+        .ManagersChanged.Subscribe(eng::BindToLife(*this, [this](const eng::Unit&) { RedrawItem(); }))
+        .AddTo(this);
     if (eng::Button* gacha = btn_ManagerGacha.Get()) {
         TutorialRegister* target = gacha->GetComponent<TutorialRegister>();
         if (target == nullptr) {
@@ -80,10 +80,10 @@ void PageManager::OnDestroy() {
 
 void PageManager::OnShowBefore() {
     UIBase::OnShowBefore();
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     compositeDisposable.Clear();
-    if (root != nullptr && root->UserData().CurMode != nullptr) {
-        root->UserData().CurMode->StageData.SubscribeCurrency(
+    if (root.UserData().CurMode != nullptr) {
+        root.UserData().CurMode->StageData.SubscribeCurrency(
             CurrencyID::Key,
             [label = text_ManagerGachaPrice](const eng::BigInteger& amount) {
                 ManagerViews::SetText(label, VsUtility::CalculateMoneyToStringKMBT(amount, true));
@@ -97,9 +97,7 @@ void PageManager::OnShowBefore() {
         // After the drawing: the cards of this showing keep their new marks.
         managers->SetAllManagerNewHide();
     }
-    if (root != nullptr) {
-        root->GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::ManagerKey, -1);
-    }
+    root.GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::ManagerKey, -1);
 }
 
 std::vector<int> PageManager::SortedManagers() {
@@ -192,21 +190,21 @@ void PageManager::RedrawExchangeButton() {
 }
 
 void PageManager::OnClick_ManagerGacha() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     ManagerSystem* managers = ManagerViews::Managers();
-    if (root == nullptr || managers == nullptr) {
+    if (managers == nullptr) {
         return;
     }
     if (ManagerViews::Held(static_cast<int>(CurrencyID::Key)) < eng::BigInteger(1)) {
         // Without a Key the guide says where Keys come from; nothing is paid or opened.
-        root->UISystem().OpenUI<PopupGuideCurrency>([](PopupGuideCurrency* popup) { popup->SetInfo(CurrencyID::Key); });
+        root.UISystem().OpenUI<PopupGuideCurrency>([](PopupGuideCurrency* popup) { popup->SetInfo(CurrencyID::Key); });
         return;
     }
     // A box level without its odds would take the Key and open nothing.
     if (managers->GetManagerBoxInfo() == nullptr) {
         return;
     }
-    root->UserData().SetReward(CurrencyID::Key, eng::BigInteger(-1), true);
+    root.UserData().SetReward(CurrencyID::Key, eng::BigInteger(-1), true);
     managers->StartManagerGacha(1);
     std::vector<VsParameter> args = VsAnalyticsProp::GetBaseParam(false);
     args.emplace_back("box_lv", managers->GetManagerBoxLevel());
@@ -237,8 +235,8 @@ void PageManager::OnClick_Exchange() {
 }
 
 void PageManager::OnClick_Close() {
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr && root->TutorialSystem().IsActive(ManagerSystem::kManagerTutorial)) {
+    GameRoot& root = Root();
+    if (root.TutorialSystem().IsActive(ManagerSystem::kManagerTutorial)) {
         return;
     }
     Hide();

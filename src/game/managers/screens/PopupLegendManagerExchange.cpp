@@ -16,6 +16,7 @@
 #include "game/managers/screens/ManagerViews.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 
 namespace {
@@ -24,11 +25,8 @@ using CurrencyID = ConfigEnums::CurrencyID;
 
 // The theme of the running season, else of the next one; empty without either.
 std::string ThemeName() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return {};
-    }
-    const SeasonalSystem& seasons = root->SeasonalSystem();
+    GameRoot& root = Root();
+    const SeasonalSystem& seasons = root.SeasonalSystem();
     const Seasonal_DateData* season = seasons.GetActiveSeasonInfo();
     if (season == nullptr) {
         season = seasons.GetNextSeasonInfo();

@@ -19,6 +19,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ItemArticle.h"
 #include "game/world/rules/FacilitySystem.h"
@@ -145,34 +146,34 @@ void PopupLegendManagerPackage::Redraw() {
 }
 
 void PopupLegendManagerPackage::OnClick_Try() {
-    GameRoot* root = GameRoot::Instance();
-    if (_managerIdx <= 0 || root == nullptr) {
+    GameRoot& root = Root();
+    if (_managerIdx <= 0) {
         return;
     }
-    if (!root->FacilitySystem().IsOpenFacility(kBattleFacility)) {
+    if (!root.FacilitySystem().IsOpenFacility(kBattleFacility)) {
         ManagerViews::Toast("str_manager_skill_try_toast");
         return;
     }
     const InAppPurchaseLocation location = _location;
     std::function<void()> purchaseCB = _purchaseCB;
-    root->BattleSystem().StartTrialBattle(_managerIdx, [location, purchaseCB] {
-        GameRoot* r = GameRoot::Instance();
-        if (r == nullptr || r->UserData().IsInappBuy(kShopIdx)) {
+    root.BattleSystem().StartTrialBattle(_managerIdx, [location, purchaseCB] {
+        GameRoot& r = Root();
+        if (r.UserData().IsInappBuy(kShopIdx)) {
             return;
         }
-        r->UISystem().OpenUI<PopupLegendManagerPackage>(
+        r.UISystem().OpenUI<PopupLegendManagerPackage>(
             [location, purchaseCB](PopupLegendManagerPackage* popup) { popup->SetInfo(location, purchaseCB); });
     });
 }
 
 void PopupLegendManagerPackage::OnClick_Purchase() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Shop_InfoData* row = _info;
-    if (row == nullptr || root == nullptr) {
+    if (row == nullptr) {
         return;
     }
     eng::Ref<PopupLegendManagerPackage> self(this);
-    root->ShopSystem().InappPurchase(row->_product_id, row->_index, _location, [self] {
+    root.ShopSystem().InappPurchase(row->_product_id, row->_index, _location, [self] {
         PopupLegendManagerPackage* popup = self.Get();
         const Shop_InfoData* bought = popup != nullptr ? popup->_info : nullptr;
         if (bought == nullptr) {

@@ -14,6 +14,7 @@
 #include "game/managers/screens/PopupManagerUpgrade.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/world/rules/FacilitySystem.h"
 
 namespace {
@@ -122,27 +123,27 @@ void PopupManagerGradeUp::Redraw() {
 
 void PopupManagerGradeUp::OnClick_GradeUp() {
     ManagerSystem* managers = ManagerViews::Managers();
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const int idx = _managerIdx;
-    if (idx < 0 || managers == nullptr || root == nullptr || !managers->IsPromoteReady(idx)) {
+    if (idx < 0 || managers == nullptr || !managers->IsPromoteReady(idx)) {
         return;
     }
     if (managers->PromoteByCost(idx)) {
         Hide();
         return;
     }
-    if (!root->FacilitySystem().IsOpenFacility(kBattleFacility)) {
+    if (!root.FacilitySystem().IsOpenFacility(kBattleFacility)) {
         ManagerViews::Toast("str_manager_upgrade_toast_desc");
         return;
     }
     if (managers->GetPromoteLackCard(idx) <= 0 || managers->IsPromoteCardGemAble(idx)) {
         eng::Ref<PopupManagerGradeUp> self(this);
-        root->UISystem().OpenUI<PopupManagerUpgrade>([idx](PopupManagerUpgrade* popup) { popup->SetPromoteInfo(idx); },
-                                                     [self] {
-                                                         if (PopupManagerGradeUp* popup = self.Get()) {
-                                                             popup->Redraw();
-                                                         }
-                                                     });
+        root.UISystem().OpenUI<PopupManagerUpgrade>([idx](PopupManagerUpgrade* popup) { popup->SetPromoteInfo(idx); },
+                                                    [self] {
+                                                        if (PopupManagerGradeUp* popup = self.Get()) {
+                                                            popup->Redraw();
+                                                        }
+                                                    });
         return;
     }
     ManagerViews::Toast("str_legend_manager_shortage_toast");

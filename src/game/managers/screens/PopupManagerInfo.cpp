@@ -27,6 +27,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/GameType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/ui_common/TweenScriptComponent.h"
@@ -137,8 +138,8 @@ void PopupManagerInfo::SetInfo(int managerIdx) {
     ManagerViews::SetActive(btn_BeforeInfo, _isFromManagerPage);
     const Manager_InfoData* info = ManagerViews::Info(managerIdx);
     ManagerSystem* managers = ManagerViews::Managers();
-    GameRoot* root = GameRoot::Instance();
-    if (info == nullptr || managers == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (info == nullptr || managers == nullptr) {
         Hide();
         return;
     }
@@ -172,19 +173,19 @@ void PopupManagerInfo::SetInfo(int managerIdx) {
     ManagerViews::SetSprite(img_FacilityIcon, ProjectUtility::GetFacilityIcon(facility));
     ManagerViews::SetText(text_FacilityDesc, ProjectUtility::GetLocalFormat("str_manager_popup_desc_2",
                                                                             ProjectUtility::GetFacilityName(facility)));
-    const FacilityData* record = root->FacilitySystem().GetFacilityData(facility);
+    const FacilityData* record = root.FacilitySystem().GetFacilityData(facility);
     ManagerViews::SetActive(obj_HireTag, record != nullptr && record->Manageridx.Value() == managerIdx);
 
     RedrawSkills();
-    const bool battleOpen = root->FacilitySystem().IsOpenFacility(kBattleFacility);
+    const bool battleOpen = root.FacilitySystem().IsOpenFacility(kBattleFacility);
     ManagerViews::SetActive(obj_SkillInfo_Active, battleOpen);
     ManagerViews::SetActive(obj_SkillInfo_Lock, !battleOpen);
 
-    const bool vip = root->ShopSystem().IsSubscribePackageActiveCheck(kBattleSubscription);
+    const bool vip = root.ShopSystem().IsSubscribePackageActiveCheck(kBattleSubscription);
     ManagerViews::SetActive(obj_VIP_ATK, vip);
     ManagerViews::SetActive(obj_VIP_HP, vip);
     if (vip) {
-        const std::string bonus = ManagerViews::PercentText(root->BattleSystem().combat_subscribe_package_benefit_stat);
+        const std::string bonus = ManagerViews::PercentText(root.BattleSystem().combat_subscribe_package_benefit_stat);
         ManagerViews::SetText(text_VIP_ATK, bonus);
         ManagerViews::SetText(text_VIP_HP, bonus);
     }
@@ -209,7 +210,7 @@ void PopupManagerInfo::SetInfo(int managerIdx) {
         return;
     }
 
-    ManagerViews::SetActive(btn_Hire, !root->BattleSystem().IsBattleScene && root->CurGameType != GameType::Seasonal);
+    ManagerViews::SetActive(btn_Hire, !root.BattleSystem().IsBattleScene && root.CurGameType != GameType::Seasonal);
     ManagerViews::SetActive(img_CharacterLevelUpArrow, managers->IsPromoteEnough(managerIdx));
     const bool ready = managers->IsPromoteReady(managerIdx);
     ManagerViews::SetActive(btn_Promote, ready);
@@ -243,11 +244,11 @@ void PopupManagerInfo::SetInfo(int managerIdx) {
 
 void PopupManagerInfo::RedrawStats(int level, int promote, bool showNext, int nextLevel, int nextPromote) {
     ManagerSystem* managers = ManagerViews::Managers();
-    GameRoot* root = GameRoot::Instance();
-    if (managers == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (managers == nullptr) {
         return;
     }
-    const BattleSystem& battle = root->BattleSystem();
+    const BattleSystem& battle = root.BattleSystem();
     const int idx = _currentIdx;
     const std::string values[] = {
         ManagerViews::PercentText(managers->GetCurrencyMultipleValue(idx, -1, -1)),
@@ -315,8 +316,8 @@ void PopupManagerInfo::RedrawPromotePrice(int managerIdx) {
 
 void PopupManagerInfo::OnClick_LevelUp() {
     ManagerSystem* managers = ManagerViews::Managers();
-    GameRoot* root = GameRoot::Instance();
-    if (managers == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (managers == nullptr) {
         return;
     }
     const int idx = _currentIdx;
@@ -332,9 +333,9 @@ void PopupManagerInfo::OnClick_LevelUp() {
     }
     const int price = row->_levelup_need_cigarette_value;
     if (ManagerViews::Held(static_cast<int>(CurrencyID::LuckyCoin)) < eng::BigInteger(price)) {
-        if (root->FacilitySystem().IsOpenFacility(kBattleFacility)) {
+        if (root.FacilitySystem().IsOpenFacility(kBattleFacility)) {
             eng::Ref<PopupManagerInfo> self(this);
-            root->UISystem().OpenUI<PopupManagerUpgrade>(
+            root.UISystem().OpenUI<PopupManagerUpgrade>(
                 [idx](PopupManagerUpgrade* popup) { popup->SetLevelUpInfo(idx); },
                 [self, idx] {
                     if (PopupManagerInfo* info = self.Get()) {
@@ -352,7 +353,7 @@ void PopupManagerInfo::OnClick_LevelUp() {
     for (size_t i = 0; i < skills.size(); ++i) {
         before.push_back(managers->GetManagerSkillLevel(idx, static_cast<int>(i)));
     }
-    root->UserData().SetReward(CurrencyID::LuckyCoin, eng::BigInteger(-static_cast<int64_t>(price)), true);
+    root.UserData().SetReward(CurrencyID::LuckyCoin, eng::BigInteger(-static_cast<int64_t>(price)), true);
     managers->AddLevel(idx, 1);
     std::vector<std::pair<int, int>> notices;
     for (size_t i = 0; i < skills.size(); ++i) {
@@ -364,7 +365,7 @@ void PopupManagerInfo::OnClick_LevelUp() {
     SetInfo(idx);
     RedrawPage();
     PlayLevelUpFx();
-    root->GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::ManagerUpgrade, -1);
+    root.GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::ManagerUpgrade, -1);
     ShowSkillLevelUpPopups(std::move(notices), 0);
 }
 
@@ -412,18 +413,15 @@ void PopupManagerInfo::OnClick_Hire() {
 }
 
 void PopupManagerInfo::OnClick_SkillTry() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    if (!root->FacilitySystem().IsOpenFacility(kBattleFacility)) {
+    GameRoot& root = Root();
+    if (!root.FacilitySystem().IsOpenFacility(kBattleFacility)) {
         ManagerViews::Toast("str_manager_skill_try_toast");
         return;
     }
-    if (root->CurGameType == GameType::Seasonal) {
-        root->BattleSystem().StartSeasonalTrialBattle(_currentIdx);
+    if (root.CurGameType == GameType::Seasonal) {
+        root.BattleSystem().StartSeasonalTrialBattle(_currentIdx);
     } else {
-        root->BattleSystem().StartTrialBattle(_currentIdx, {});
+        root.BattleSystem().StartTrialBattle(_currentIdx, {});
     }
 }
 

@@ -17,6 +17,7 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/world/rules/FacilitySystem.h"
 
 PopupManagerMatching::PopupManagerMatching(const PopupManagerMatching& other)
@@ -64,9 +65,8 @@ void PopupManagerMatching::OnCreate() {
 }
 
 FacilityData* PopupManagerMatching::TargetFacilityData() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && _targetFacilityIdx >= 0 ? root->FacilitySystem().GetFacilityData(_targetFacilityIdx)
-                                                      : nullptr;
+    GameRoot& root = Root();
+    return _targetFacilityIdx >= 0 ? root.FacilitySystem().GetFacilityData(_targetFacilityIdx) : nullptr;
 }
 
 void PopupManagerMatching::SetInfo(int facilityIdx) {
@@ -172,23 +172,17 @@ std::vector<Item_ManagerList*> PopupManagerMatching::ShownItems() const {
 }
 
 void PopupManagerMatching::OnClick_UnEquip() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->ManagerSystem().EquipManager(_targetFacilityIdx, 0);
-    root->UISystem().ClosePopupAll();
+    GameRoot& root = Root();
+    root.ManagerSystem().EquipManager(_targetFacilityIdx, 0);
+    root.UISystem().ClosePopupAll();
 }
 
 void PopupManagerMatching::OnClick_NoManagerList() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     Hide();
-    if (root == nullptr) {
-        return;
-    }
-    root->UISystem().ClosePopupAll();
-    if (root->FacilitySystem().IsOpenFacility(kCreatures)) {
-        root->MergeSystem().SetMergeMode(true, true, false);
+    root.UISystem().ClosePopupAll();
+    if (root.FacilitySystem().IsOpenFacility(kCreatures)) {
+        root.MergeSystem().SetMergeMode(true, true, false);
     } else {
         ProjectUtility::SetFacilityFocus(kCreatures, -1.f, {});
     }

@@ -13,6 +13,7 @@
 #include "game/managers/screens/PageManager.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/ui_common/GameNotificationSystem.h"
 
 namespace {
@@ -88,8 +89,8 @@ void PopupManagerUpgrade::Redraw() {
 
 void PopupManagerUpgrade::OnClick_Upgrade() {
     ManagerSystem* managers = ManagerViews::Managers();
-    GameRoot* root = GameRoot::Instance();
-    if (_managerIdx < 0 || managers == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (_managerIdx < 0 || managers == nullptr) {
         return;
     }
     const bool charged =
@@ -99,10 +100,10 @@ void PopupManagerUpgrade::OnClick_Upgrade() {
         return;
     }
     PlayChargeEffect();
-    if (PageManager* page = root->UISystem().GetUI<PageManager>()) {
+    if (PageManager* page = root.UISystem().GetUI<PageManager>()) {
         page->RedrawItem();
     }
-    root->GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::ManagerUpgrade, -1);
+    root.GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::ManagerUpgrade, -1);
     Hide();
 }
 

@@ -229,8 +229,8 @@ void MergeSystem::CheckMergeInventoryBuy() {
     }
     const bool waiting = std::ranges::find(merge->Rewardidxs, box) != merge->Rewardidxs.end() ||
                          std::ranges::find(merge->Rewarditemidxs, box) != merge->Rewarditemidxs.end();
-    GameRoot* root = GameRoot::Instance();
-    const bool bought = root != nullptr && root->UserData().IsInappBuy(kExtraBoxShopIdx);
+    GameRoot& root = Root();
+    const bool bought = root.UserData().IsInappBuy(kExtraBoxShopIdx);
     isMergeInventoryBuy = onBoard || waiting || bought;
     // Bought, but the box never arrived (the game ended between the store and the grant).
     if (bought && !onBoard && !waiting && ItemRow(box) != nullptr) {
@@ -239,13 +239,13 @@ void MergeSystem::CheckMergeInventoryBuy() {
 }
 
 void MergeSystem::MigrateTileIdxFrom4To5() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->UserData().GetRecordValue(RecordKeys::Merge_TileIdxMigrated) > 0) {
+    GameRoot& root = Root();
+    if (root.UserData().GetRecordValue(RecordKeys::Merge_TileIdxMigrated) > 0) {
         return;
     }
-    root->UserData().SetRecordValue(RecordKeys::Merge_TileIdxMigrated, 1);
+    root.UserData().SetRecordValue(RecordKeys::Merge_TileIdxMigrated, 1);
     MergeData* merge = CurMerge();
-    if (root->MissionSystem().GetChapter() <= 1) {
+    if (root.MissionSystem().GetChapter() <= 1) {
         if (merge->Tilecount == 8) {
             merge->Tilecount = 10;
             CurTileCount = merge->Tilecount;
@@ -376,8 +376,8 @@ bool MergeSystem::IsTileLocked(int tileIdx) const {
     if (tileIdx % TILE_ROW_COUNT != TILE_ROW_COUNT - 1) {
         return false;
     }
-    GameRoot* root = GameRoot::Instance();
-    return root == nullptr || !root->ShopSystem().IsPackageMergeTile5x.Value();
+    GameRoot& root = Root();
+    return !root.ShopSystem().IsPackageMergeTile5x.Value();
 }
 
 bool MergeSystem::IsTileItem(int tileIdx) const {

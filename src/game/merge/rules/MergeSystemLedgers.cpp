@@ -13,22 +13,19 @@ using namespace merge_rules;
 
 namespace {
 
-int BoardPackageFlag() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->ShopSystem().IsPackageMergeTile5x.Value() ? 1 : 0;
+int BoardPackageFlag(GameRoot& root) {
+    return root.ShopSystem().IsPackageMergeTile5x.Value() ? 1 : 0;
 }
 
-void LogInventory(int slots) {
+void LogInventory(GameRoot& root, int slots) {
     std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam();
     params.emplace_back("slot", slots);
-    params.emplace_back("merge_board", BoardPackageFlag());
+    params.emplace_back("merge_board", BoardPackageFlag(root));
     VsAnalyticsProp::AllEvent("m_merge_inventory", params);
 }
 
-void SaveNow() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Save(true);
-    }
+void SaveNow(GameRoot& root) {
+    root.UserData().Save(true);
 }
 
 } // namespace
@@ -58,12 +55,12 @@ void MergeSystem::SetMergeInventorySlotPurchase() {
     }
     merge->Inventorycount += 1;
     RaiseInventoryChange();
-    LogInventory(merge->Inventorycount);
+    LogInventory(Root(), merge->Inventorycount);
 }
 
 void MergeSystem::SetMergeInventoryBuy(bool isBuy) {
     isMergeInventoryBuy = isBuy;
-    LogInventory(GetMergeInventoryOpenSlotCount());
+    LogInventory(Root(), GetMergeInventoryOpenSlotCount());
 }
 
 int MergeSystem::GetMergeInventoryEmptySlot() const {
@@ -242,7 +239,7 @@ void MergeSystem::AddItemShopBuyCount(int idx) {
     MergeItemShopData& record = merge->Itemshopdata.GetOrAdd(idx);
     record.Idx = idx;
     record.Buycount += 1;
-    SaveNow();
+    SaveNow(Root());
 }
 
 void MergeSystem::ResetItemShopBuyCount(bool isWeekly) {
@@ -263,7 +260,7 @@ void MergeSystem::ResetItemShopDaily() {
         return;
     }
     ResetItemShopBuyCount(false);
-    SaveNow();
+    SaveNow(Root());
 }
 
 void MergeSystem::CheckItemShopWeekly() {
@@ -279,7 +276,7 @@ void MergeSystem::CheckItemShopWeekly() {
         ResetItemShopBuyCount(true);
     }
     merge->Itemshopweeklytime = GetNextItemShopWeeklyTime(now);
-    SaveNow();
+    SaveNow(Root());
 }
 
 eng::DateTime MergeSystem::GetNextItemShopWeeklyTime(eng::DateTime baseTime) const {
@@ -405,8 +402,8 @@ int MergeSystem::GetManagerKeyMergeCount() const {
 
 bool MergeSystem::AddManagerKeyMergeCount(int count) {
     MergeData* merge = CurMerge();
-    GameRoot* root = GameRoot::Instance();
-    if (merge == nullptr || root == nullptr || !root->ManagerSystem().IsManagerContentsOpen()) {
+    GameRoot& root = Root();
+    if (merge == nullptr || !root.ManagerSystem().IsManagerContentsOpen()) {
         return false;
     }
     merge->Managerkeymergecount += count;
@@ -415,7 +412,7 @@ bool MergeSystem::AddManagerKeyMergeCount(int count) {
     }
     // One key however far past the need: the excess is dropped.
     merge->Managerkeymergecount = 0;
-    root->UserData().SetReward(CurrencyID::Key, eng::BigInteger(1));
+    root.UserData().SetReward(CurrencyID::Key, eng::BigInteger(1));
     return true;
 }
 

@@ -114,10 +114,10 @@ void MergeSystem::AddMergeExp(int64_t exp) {
 
 void MergeSystem::AddMergeLevel() {
     MergeData* merge = CurMerge();
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     merge->Level.SetValue(merge->Level.Value() + 1);
-    root->ContentsOpenSystem().CheckContentsOpen(ContentsOpenSystem::E_CONTENTS_OPEN_TYPE::MERGE_LEVEL,
-                                                 merge->Level.Value(), -1);
+    root.ContentsOpenSystem().CheckContentsOpen(ContentsOpenSystem::E_CONTENTS_OPEN_TYPE::MERGE_LEVEL,
+                                                merge->Level.Value(), -1);
     std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam();
     params.emplace_back("lv", merge->Level.Value());
     params.emplace_back("merge_cnt", merge->Mergecount);
@@ -211,31 +211,26 @@ void MergeSystem::PlayNextLevelRewardPopup() {
     PendingLevelReward next = std::move(list_PendingLevelRewards.front());
     list_PendingLevelRewards.erase(list_PendingLevelRewards.begin());
     isLevelRewardPopupPlaying = true;
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        isLevelRewardPopupPlaying = false;
-        return;
-    }
-    root->ScreenRequests().Raise(
+    GameRoot& root = Root();
+    root.ScreenRequests().Raise(
         MergeLevelRewardRequest{next.RewardTypes, next.RewardIdxs, next.MergeLevel,
                                 eng::BindToLife(*this, [this] { PlayNextLevelRewardPopup(); })});
 }
 
 bool MergeSystem::IsMergeRewardAdLimit() const {
-    GameRoot* root = GameRoot::Instance();
-    return merge_reward_ad_daily_limit > 0 && root != nullptr && root->ShopSystem().IsAdFreeActive() &&
-           root->UserData().Shopdata.Mergerewardadcount >= merge_reward_ad_daily_limit;
+    GameRoot& root = Root();
+    return merge_reward_ad_daily_limit > 0 && root.ShopSystem().IsAdFreeActive() &&
+           root.UserData().Shopdata.Mergerewardadcount >= merge_reward_ad_daily_limit;
 }
 
 void MergeSystem::AddMergeRewardAdCount() {
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr && root->ShopSystem().IsAdFreeActive()) {
-        root->UserData().Shopdata.Mergerewardadcount += 1;
+    GameRoot& root = Root();
+    if (root.ShopSystem().IsAdFreeActive()) {
+        root.UserData().Shopdata.Mergerewardadcount += 1;
     }
 }
 
 void MergeSystem::ResetMergeRewardAdCount() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Shopdata.Mergerewardadcount = 0;
-    }
+    GameRoot& root = Root();
+    root.UserData().Shopdata.Mergerewardadcount = 0;
 }

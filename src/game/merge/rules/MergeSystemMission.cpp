@@ -207,8 +207,8 @@ int64_t MergeSystem::GetMissionRewardValue(int missionIdx, bool isPackage2x) con
         return 0;
     }
     int64_t reward = row->_mission_eyes_reward_value;
-    GameRoot* root = GameRoot::Instance();
-    if (isPackage2x && root != nullptr && root->ShopSystem().IsPackageMergeMission2x.Value()) {
+    GameRoot& root = Root();
+    if (isPackage2x && root.ShopSystem().IsPackageMergeMission2x.Value()) {
         reward *= 2;
     }
     return reward;
@@ -242,8 +242,8 @@ bool MergeSystem::AddMissionSlotValue(int itemIdx, MissionType type) {
 
 void MergeSystem::AddMissionValue(int itemIdx, bool skipMultiplyRewardPopup) {
     MergeData* merge = CurMerge();
-    GameRoot* root = GameRoot::Instance();
-    if (merge == nullptr || root == nullptr || GetMergeLevel() < 2) {
+    GameRoot& root = Root();
+    if (merge == nullptr || GetMergeLevel() < 2) {
         return;
     }
     const int key = GetMissionIdx(static_cast<int>(MissionType::NORMAL));
@@ -261,18 +261,18 @@ void MergeSystem::AddMissionValue(int itemIdx, bool skipMultiplyRewardPopup) {
         params.emplace_back("merge_cnt", merge->Mergecountmission);
         VsAnalyticsProp::AllEvent("m_merge_mission", params);
         ResetMergeCountMission();
-        root->ContentsOpenSystem().CheckContentsOpen(ContentsOpenSystem::E_CONTENTS_OPEN_TYPE::MERGE_MISSION_CLEAR, key,
-                                                     -1);
+        root.ContentsOpenSystem().CheckContentsOpen(ContentsOpenSystem::E_CONTENTS_OPEN_TYPE::MERGE_MISSION_CLEAR, key,
+                                                    -1);
         if (reward < kMultiplyScreenMinimum || skipMultiplyRewardPopup || MergeAdsCoolTime > 0) {
             FinishMissionReward(reward, base);
         } else {
             // Owed until the screen grants it: a game that ends first pays it at the next start.
-            root->UserData().SetRecordValue(RecordKeys::Merge_PendingMissionReward, reward);
+            root.UserData().SetRecordValue(RecordKeys::Merge_PendingMissionReward, reward);
             auto onClose = eng::BindToLife(*this, [this] {
                 HudChanged.OnNext({.kind = MergeHudEvent::Kind::MissionReward, .reward = 5});
                 OfferSpawnerPackage();
             });
-            root->ScreenRequests().Raise(MergeMissionRewardRequest{key, std::move(onClose)});
+            root.ScreenRequests().Raise(MergeMissionRewardRequest{key, std::move(onClose)});
             MergeAdsCount += 1;
             if (MergeAdsCount >= merge_mission_ad_apply_count) {
                 MergeAdsCount = 0;
@@ -286,48 +286,47 @@ void MergeSystem::AddMissionValue(int itemIdx, bool skipMultiplyRewardPopup) {
 }
 
 void MergeSystem::FinishMissionReward(int64_t reward, int64_t base) {
-    GameRoot* root = GameRoot::Instance();
-    root->UserData().SetReward(RewardType::Currency, static_cast<int>(CurrencyID::Contract), eng::BigInteger(reward));
+    GameRoot& root = Root();
+    root.UserData().SetReward(RewardType::Currency, static_cast<int>(CurrencyID::Contract), eng::BigInteger(reward));
     std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam();
     params.emplace_back("reward", base);
     params.emplace_back("multiply", 1);
     params.emplace_back("type", "basic");
-    params.emplace_back("2x_merge", root->ShopSystem().IsPackageMergeMission2x.Value() ? 1 : 0);
+    params.emplace_back("2x_merge", root.ShopSystem().IsPackageMergeMission2x.Value() ? 1 : 0);
     VsAnalyticsProp::AllEvent("m_merge_reward", params);
     HudChanged.OnNext({.kind = MergeHudEvent::Kind::MissionReward, .reward = reward});
     OfferSpawnerPackage();
 }
 
 void MergeSystem::OfferSpawnerPackage() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr ||
-        !root->ContentsOpenSystem().IsContentsOpen(ContentsOpenSystem::E_CONTENTS_OPEN::PACKAGE_SPAWNER) ||
-        root->UserData().GetRecordValue(RecordKeys::ShopPackage_Exposed, kSpawnerPackageIdx) > 0) {
+    GameRoot& root = Root();
+    if (!root.ContentsOpenSystem().IsContentsOpen(ContentsOpenSystem::E_CONTENTS_OPEN::PACKAGE_SPAWNER) ||
+        root.UserData().GetRecordValue(RecordKeys::ShopPackage_Exposed, kSpawnerPackageIdx) > 0) {
         return;
     }
-    root->UserData().SetRecordValue(RecordKeys::ShopPackage_Exposed, 1, kSpawnerPackageIdx);
-    if (root->UserData().IsInappBuy(kSpawnerPackageIdx)) {
+    root.UserData().SetRecordValue(RecordKeys::ShopPackage_Exposed, 1, kSpawnerPackageIdx);
+    if (root.UserData().IsInappBuy(kSpawnerPackageIdx)) {
         return;
     }
-    root->ScreenRequests().Raise(PackageOfferRequest{kSpawnerPackageIdx, InAppPurchaseLocation::popup});
+    root.ScreenRequests().Raise(PackageOfferRequest{kSpawnerPackageIdx, InAppPurchaseLocation::popup});
 }
 
 int64_t MergeSystem::GetPendingMissionReward() const {
-    GameRoot* root = GameRoot::Instance();
-    const int64_t owed = root != nullptr ? root->UserData().GetRecordValue(RecordKeys::Merge_PendingMissionReward) : -1;
+    GameRoot& root = Root();
+    const int64_t owed = root.UserData().GetRecordValue(RecordKeys::Merge_PendingMissionReward);
     return std::max<int64_t>(0, owed);
 }
 
 bool MergeSystem::GrantPendingMissionReward(int multiply) {
     const int64_t owed = GetPendingMissionReward();
-    GameRoot* root = GameRoot::Instance();
-    if (owed <= 0 || root == nullptr) {
+    GameRoot& root = Root();
+    if (owed <= 0) {
         return false;
     }
-    root->UserData().SetRecordValue(RecordKeys::Merge_PendingMissionReward, 0);
+    root.UserData().SetRecordValue(RecordKeys::Merge_PendingMissionReward, 0);
     const int64_t times = std::max(1, multiply);
-    root->UserData().SetReward(RewardType::Currency, static_cast<int>(CurrencyID::Contract),
-                               eng::BigInteger(owed) * eng::BigInteger(times));
+    root.UserData().SetReward(RewardType::Currency, static_cast<int>(CurrencyID::Contract),
+                              eng::BigInteger(owed) * eng::BigInteger(times));
     return true;
 }
 
@@ -631,7 +630,6 @@ bool MergeSystem::IsMergeQuestRewardable() const {
 }
 
 void MergeSystem::UpdateQuestBadge() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::Merge_Quest);
-    }
+    GameRoot& root = Root();
+    root.GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::Merge_Quest);
 }

@@ -61,28 +61,25 @@ void MergeSystem::SetMergeMode(bool isMerge, bool isShowAds, bool isTrialBattle)
     IsMergeMode.SetValue(isMerge);
     den->SetMergeMode(isMerge, isTrialBattle);
     stage->SetActiveFacility(kDungeon, !isMerge);
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     if (isMerge) {
         if (changed) {
-            root->ScreenRequests().Raise(MainHudRequest{.open = false});
+            root.ScreenRequests().Raise(MainHudRequest{.open = false});
         }
         if (!isTrialBattle) {
             std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam();
             params.emplace_back("merge_inventory", isMergeInventoryBuy ? GetMergeInventoryOpenSlotCount() : 0);
-            params.emplace_back("merge_board", root->ShopSystem().IsPackageMergeTile5x.Value() ? 1 : 0);
+            params.emplace_back("merge_board", root.ShopSystem().IsPackageMergeTile5x.Value() ? 1 : 0);
             params.emplace_back("item_stock", ProjectUtility::GetMergeItemStock());
             VsAnalyticsProp::AllEvent("m_merge_enter", params);
         }
         return;
     }
     if (changed) {
-        root->ScreenRequests().Raise(MainHudRequest{.open = true});
+        root.ScreenRequests().Raise(MainHudRequest{.open = true});
     }
-    if (isShowAds && GetMergeLevel() >= root->ShopSystem().Interstitial_ad_merge_exit_apply_lv) {
-        root->PluginSystem().ADProp.ShowInterstitialAD(VsAdxProp::AdInterType::Merge_Exit);
+    if (isShowAds && GetMergeLevel() >= root.ShopSystem().Interstitial_ad_merge_exit_apply_lv) {
+        root.PluginSystem().ADProp.ShowInterstitialAD(VsAdxProp::AdInterType::Merge_Exit);
     }
 }
 
@@ -156,7 +153,7 @@ void MergeSystem::NotifyMergeTutorialLv3Speech5_3OnMergedPair(int mergedItemIdx)
     const Spawner_ShopData* row = GetSpawnerShopDataByTableIdx(SpawnerShopTutorialEmeraldTableIdx);
     const Merge_Item_InfoData* item = ItemRow(mergedItemIdx);
     if (row != nullptr && row->_idx == mergedItemIdx && item != nullptr && IsSpawnerType(item->_type)) {
-        GameRoot::Instance()->UserData().SetRecordValue(RecordKeys::Tutorial_MergeLv3_Speech5_3_Done, 1);
+        Root().UserData().SetRecordValue(RecordKeys::Tutorial_MergeLv3_Speech5_3_Done, 1);
     }
 }
 
@@ -206,7 +203,7 @@ void MergeSystem::SyncSpawnerShopTutorialRecordsFromBoard() {
     boardScanDue = false;
     if (!IsRecordSet(RecordKeys::Tutorial_Merge_SpawnerShopIdx10Bought) &&
         HasSpawnerShopFamilyOnBoard(SpawnerShopTutorialRubyTableIdx)) {
-        GameRoot::Instance()->UserData().SetRecordValue(RecordKeys::Tutorial_Merge_SpawnerShopIdx10Bought, 1);
+        Root().UserData().SetRecordValue(RecordKeys::Tutorial_Merge_SpawnerShopIdx10Bought, 1);
     }
 }
 

@@ -46,8 +46,8 @@ std::string ABTestSystem::GetLogString(int64_t group) {
 }
 
 std::string ABTestSystem::GetLogValue(ABTest test) const {
-    GameRoot* root = GameRoot::Instance();
-    return GetLogString(root != nullptr ? root->UserData().GetRecordValue(RK::ABTest, static_cast<int>(test)) : -1);
+    GameRoot& root = Root();
+    return GetLogString(root.UserData().GetRecordValue(RK::ABTest, static_cast<int>(test)));
 }
 
 bool ABTestSystem::CheckABTest(ABTest test) const {
@@ -67,11 +67,8 @@ void ABTestSystem::Init() {
     activeABTests.clear();
     ABTestParameters.clear();
 
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    UserDataSystem& data = root->UserData();
+    GameRoot& root = Root();
+    UserDataSystem& data = root.UserData();
     const bool isNewPlayer = data.GetRecordValue(RK::ABSystemInit) == -1;
     data.SetRecordValue(RK::ABSystemInit, 1);
     CheckABTestInfo(ABTest::ab_1013_ab, isNewPlayer);
@@ -91,8 +88,8 @@ void ABTestSystem::CheckABTestInfo(ABTest test, bool isNewPlayer) {
         activeABTests[test] = key->_value;
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    UserDataSystem& data = root->UserData();
+    GameRoot& root = Root();
+    UserDataSystem& data = root.UserData();
     int64_t group = data.GetRecordValue(RK::ABTest, static_cast<int>(test));
     if (isNewPlayer) {
         group = key->_value;

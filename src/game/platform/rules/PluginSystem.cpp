@@ -97,27 +97,25 @@ VsAnalyticsProp* PluginSystem::AnalyticsProp() {
 }
 
 bool PluginSystem::IsFirebaseReady() {
+    // Static, so there is no system to ask: callers may run before the root exists or after it is gone.
     GameRoot* root = GameRoot::Instance();
     return root == nullptr || !root->PluginSystem().IsInit() || root->PluginSystem().IsInitFirebase();
 }
 
 bool PluginSystem::IsAppsflyerReady() {
+    // Static, so there is no system to ask: callers may run before the root exists or after it is gone.
     GameRoot* root = GameRoot::Instance();
     return root == nullptr || !root->PluginSystem().IsInit() || root->PluginSystem().IsInitAppsflyer;
 }
 
 void PluginSystem::Init() {
     init_ = true;
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr) {
-        root->StartCoroutine(ProjectUtility::FetchCountryCodeByIP());
-    }
+    GameRoot& root = Root();
+    root.StartCoroutine(ProjectUtility::FetchCountryCodeByIP());
     InitAdx();
     // No ticket until the store gives one: a review asked for before that opens the store page.
     playReviewInfo_ = false;
-    if (root != nullptr) {
-        root->StartCoroutine(ReviewInProgressBefore(eng::BindToLife(*this, [this](bool ok) { playReviewInfo_ = ok; })));
-    }
+    root.StartCoroutine(ReviewInProgressBefore(eng::BindToLife(*this, [this](bool ok) { playReviewInfo_ = ok; })));
     LocalNotification::Init();
     // The machine's cloud folder, before anything signs in or reaches a document.
     if (const std::string cloud = PlatformSettings::Load().cloudFolder; !cloud.empty()) {
@@ -204,13 +202,9 @@ void PluginSystem::InitAdx(std::function<void()> InitAction) {
         }
     }
     // The network answers on any thread.
-    sdk::PlatformServices::Ads().Start(appId, [] {
-        MainThreadDispatcher::Enqueue([] {
-            if (GameRoot* root = GameRoot::Instance()) {
-                root->PluginSystem().OnAdxStarted();
-            }
-        });
-    });
+    // The system's life is only read on the main thread.
+    auto started = eng::BindToLife(*this, [this] { Root().PluginSystem().OnAdxStarted(); });
+    sdk::PlatformServices::Ads().Start(appId, [started] { MainThreadDispatcher::Enqueue(started); });
 }
 
 void PluginSystem::OnAdxStarted() {
@@ -230,19 +224,16 @@ void PluginSystem::OnAdxStarted() {
 
 void PluginSystem::StartAttribution() {
     const PlatformSettings settings = PlatformSettings::Load();
-    GameRoot* root = GameRoot::Instance();
-    eng::Transform* found = root != nullptr ? root->transform()->Find("AppsflyerCallback") : nullptr;
+    GameRoot& root = Root();
+    eng::Transform* found = root.transform()->Find("AppsflyerCallback");
     AppsflyerConversationObject* receiver = nullptr;
     if (found != nullptr) {
         receiver = found->gameObject()->GetComponent<AppsflyerConversationObject>();
         if (receiver == nullptr) {
             receiver = found->gameObject()->AddComponent<AppsflyerConversationObject>();
         }
-        receiver->UserSegmentAction = [](const ConversionInfo& info) {
-            if (GameRoot* r = GameRoot::Instance()) {
-                r->UserSegmentSystem().SetConversion(&info);
-            }
-        };
+        receiver->UserSegmentAction = eng::BindToLife(
+            *this, [this](const ConversionInfo& info) { Root().UserSegmentSystem().SetConversion(&info); });
     }
     sdk::AttributionStart start;
     start.devKey = settings.appsflyerDevKey;
@@ -271,21 +262,15 @@ void PluginSystem::AppsFlyerOnRequestResponse(int statusCode) {
 
 void PluginSystem::StartReview() {
     onReview = true;
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr) {
-        root->StartCoroutine(EndReview(eng::BindToLife(*this, [this] { onReview = false; })));
-    }
+    GameRoot& root = Root();
+    root.StartCoroutine(EndReview(eng::BindToLife(*this, [this] { onReview = false; })));
     if (!playReviewInfo_) {
         OpenStorePage();
         return;
     }
     // The ticket serves one flow: a second request in this run opens the store page.
     playReviewInfo_ = false;
-    if (root != nullptr) {
-        root->StartCoroutine(ReviewInProgressAfter([] { OpenStorePage(); }));
-    } else {
-        OpenStorePage();
-    }
+    root.StartCoroutine(ReviewInProgressAfter([] { OpenStorePage(); }));
 }
 
 // ---- pause ----
@@ -295,15 +280,11 @@ void PluginSystem::OnApplicationPause(bool pause) {
     if (!pause) {
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        eng::Log::Warning("GameRoot is Null");
-        return;
-    }
+    GameRoot& root = Root();
     if (!GameRoot::LoadComplete()) {
         return;
     }
-    if (root->UserData().CurMode == nullptr) {
+    if (root.UserData().CurMode == nullptr) {
         eng::Log::Warning("CurMode is Null");
         return;
     }
@@ -314,18 +295,15 @@ void PluginSystem::OnApplicationPause(bool pause) {
 
 PluginSystem::TimerPushSources PluginSystem::GetTimerPushSources() const {
     TimerPushSources out;
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return out;
-    }
-    out.remainSeconds[1] = root->FacilitySystem().GetLocalPushRemainTime();
-    out.remainSeconds[2] = root->FollowerCampSystem().GetLocalPushRemainTime();
-    out.remainSeconds[3] = root->ShopSystem().GetAdsGemRecycleRemainTime();
-    out.remainSeconds[4] = root->ShopSystem().GetFree1mRewardRecycleRemainTime();
-    out.remainSeconds[5] = root->ShopSystem().GetTradeRecycleRemainTime();
-    out.remainSeconds[6] = root->OfflineSystem().GetOfflineMaxRemainTime();
-    out.remainSeconds[7] = root->SniperSystem().GetLocalPushRemainTime();
-    out.tradeBuyItemCount = root->ShopSystem().GetTradeBuyItemCount();
+    GameRoot& root = Root();
+    out.remainSeconds[1] = root.FacilitySystem().GetLocalPushRemainTime();
+    out.remainSeconds[2] = root.FollowerCampSystem().GetLocalPushRemainTime();
+    out.remainSeconds[3] = root.ShopSystem().GetAdsGemRecycleRemainTime();
+    out.remainSeconds[4] = root.ShopSystem().GetFree1mRewardRecycleRemainTime();
+    out.remainSeconds[5] = root.ShopSystem().GetTradeRecycleRemainTime();
+    out.remainSeconds[6] = root.OfflineSystem().GetOfflineMaxRemainTime();
+    out.remainSeconds[7] = root.SniperSystem().GetLocalPushRemainTime();
+    out.tradeBuyItemCount = root.ShopSystem().GetTradeBuyItemCount();
     return out;
 }
 
@@ -367,12 +345,9 @@ void PluginSystem::RegisterTimerPush(const TimerPushSources& sources) {
 }
 
 eng::DateTime PluginSystem::GetSeasonalPushTime(int pushType, int seasonIdx) const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return eng::DateTime::MinValue();
-    }
-    const eng::DateTime startDate = root->SeasonalSystem().GetStartDate(seasonIdx);
-    const eng::DateTime endDate = root->SeasonalSystem().GetEndDate(seasonIdx);
+    GameRoot& root = Root();
+    const eng::DateTime startDate = root.SeasonalSystem().GetStartDate(seasonIdx);
+    const eng::DateTime endDate = root.SeasonalSystem().GetEndDate(seasonIdx);
     eng::DateTime start = At(startDate, kMorningHour);
     if (start < startDate) {
         start = start.AddDays(1);
@@ -395,9 +370,9 @@ eng::DateTime PluginSystem::GetSeasonalPushTime(int pushType, int seasonIdx) con
 
 std::vector<eng::DateTime> PluginSystem::RegisterSeasonalPush() {
     std::vector<eng::DateTime> dates;
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Tables* tables = Tables::Instance();
-    if (root == nullptr || tables == nullptr || !root->SeasonalSystem().IsContentsOpen()) {
+    if (tables == nullptr || !root.SeasonalSystem().IsContentsOpen()) {
         return dates;
     }
     const Table<Seasonal_DateData>* seasons = tables->GetTable<Seasonal_DateData>();
@@ -426,7 +401,7 @@ std::vector<eng::DateTime> PluginSystem::RegisterSeasonalPush() {
         if (!found) {
             continue;
         }
-        const Seasonal_ThemeData* theme = root->SeasonalSystem().GetSeasonThemeInfo(bestSeason);
+        const Seasonal_ThemeData* theme = root.SeasonalSystem().GetSeasonThemeInfo(bestSeason);
         const std::string themeName = theme != nullptr ? LocalizeExtention::GetString(Texts(), theme->_name) : "";
         const std::string title = LocalizeExtention::GetFormat(Texts(), row->_title, {eng::FormatArg(themeName)});
         SchedulePushAt(row->_index, best, now, title, LocalizeExtention::GetString(Texts(), row->_desc));

@@ -56,9 +56,8 @@ std::string UserSegmentSystem::GetCachedConfigJson() {
 
 void UserSegmentSystem::CancelWait() {
     if (timeoutDisposable) {
-        if (GameRoot* root = GameRoot::Instance()) {
-            root->StopCoroutine(*timeoutDisposable);
-        }
+        GameRoot& root = Root();
+        root.StopCoroutine(*timeoutDisposable);
         timeoutDisposable.reset();
     }
 }
@@ -72,14 +71,11 @@ void UserSegmentSystem::CheckTriggerSend() {
         SendData();
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    timeoutDisposable = root->StartCoroutine(WaitThen(CONVERSION_WAIT_SEC, eng::BindToLife(*this, [this] {
-                                                          timeoutDisposable.reset();
-                                                          SendData();
-                                                      })));
+    GameRoot& root = Root();
+    timeoutDisposable = root.StartCoroutine(WaitThen(CONVERSION_WAIT_SEC, eng::BindToLife(*this, [this] {
+                                                         timeoutDisposable.reset();
+                                                         SendData();
+                                                     })));
 }
 
 std::string UserSegmentSystem::BuildRequestJson() {

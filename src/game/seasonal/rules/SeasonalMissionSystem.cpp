@@ -12,9 +12,8 @@
 
 namespace {
 
-SeasonalSystem* Seasons() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->SeasonalSystem() : nullptr;
+SeasonalSystem* Seasons(GameRoot& root) {
+    return &root.SeasonalSystem();
 }
 
 constexpr int kAppear = static_cast<int>(ConfigEnums::E_SEASONAL_MISSION_GOAL::APPEAR);
@@ -38,12 +37,12 @@ void SeasonalMissionSystem::InitMissionData() {
 }
 
 bool SeasonalMissionSystem::IsMissionOpen() const {
-    const SeasonalSystem* seasons = Seasons();
+    const SeasonalSystem* seasons = Seasons(Root());
     return seasons != nullptr && seasons->IsCurSeasonActive();
 }
 
 bool SeasonalMissionSystem::AddNextPlayMission() {
-    const SeasonalSystem* seasons = Seasons();
+    const SeasonalSystem* seasons = Seasons(Root());
     const int theme = seasons != nullptr ? seasons->GetCurThemeIdx() : 0;
     if (table_Data == nullptr || theme == 0) {
         return false;
@@ -62,7 +61,7 @@ bool SeasonalMissionSystem::AddNextPlayMission() {
 }
 
 const Seasonal_Mission_DataData* SeasonalMissionSystem::GetMissionInfo(int missionIdx) const {
-    const SeasonalSystem* seasons = Seasons();
+    const SeasonalSystem* seasons = Seasons(Root());
     if (table_Data == nullptr || seasons == nullptr) {
         return nullptr;
     }
@@ -79,7 +78,7 @@ int SeasonalMissionSystem::GetGoalType(int missionType) const {
 }
 
 SeasonalMissionData& SeasonalMissionSystem::GetMissionData() const {
-    return Seasons()->GetCurSeason().Missiondata;
+    return Seasons(Root())->GetCurSeason().Missiondata;
 }
 
 int SeasonalMissionSystem::GetClearCount() const {
@@ -111,7 +110,7 @@ eng::BigInteger SeasonalMissionSystem::GetFacilityLevelTotal(const SeasonalSyste
 
 eng::BigInteger SeasonalMissionSystem::GetMissionValue(int missionIdx) const {
     const Seasonal_Mission_DataData* row = GetMissionInfo(missionIdx);
-    const SeasonalSystem* seasons = Seasons();
+    const SeasonalSystem* seasons = Seasons(Root());
     if (row == nullptr || seasons == nullptr) {
         return eng::BigInteger(0);
     }
@@ -187,7 +186,7 @@ bool SeasonalMissionSystem::MissionClear(int missionIdx) {
     }
     GetMissionValueData(missionIdx).Isclear = true;
     GetMissionData().Clearcount += 1;
-    if (const SeasonalSystem* seasons = Seasons()) {
+    if (const SeasonalSystem* seasons = Seasons(Root())) {
         std::vector<VsParameter> args = seasons->GetLogParam();
         args.emplace_back("mission", static_cast<int64_t>(missionIdx));
         seasons->AddLogSpecParam(args);

@@ -267,8 +267,8 @@ eng::TimeSpan SeasonalSystem::GetNextStartRemainTime() const {
 // Season records
 
 SeasonalData& SeasonalSystem::GetSeasonalData() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->UserData().Seasonaldata : *detachedData_;
+    GameRoot& root = Root();
+    return root.UserData().Seasonaldata;
 }
 
 SeasonalSeasonData& SeasonalSystem::GetCurSeason() const {
@@ -334,17 +334,13 @@ void SeasonalSystem::StartNewSeason() {
     }
     data.Curseason = CreateSeasonData(active->_index);
     data.Joincount += 1;
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr) {
-        root->SeasonalMissionSystem().InitMissionData();
-    }
+    GameRoot& root = Root();
+    root.SeasonalMissionSystem().InitMissionData();
     std::vector<VsParameter> args = VsAnalyticsProp::GetBaseParam(false);
     args.emplace_back("event", static_cast<int64_t>(active->_index));
     args.emplace_back("count", static_cast<int64_t>(data.Joincount));
     VsAnalyticsProp::AllEvent("m_seasonal_start", args);
-    if (root != nullptr) {
-        root->UserData().Save(true);
-    }
+    root.UserData().Save(true);
 }
 
 void SeasonalSystem::SetRewardReceived() {
@@ -358,9 +354,8 @@ void SeasonalSystem::SetRewardReceived() {
     AddLogSpecParam(args);
     VsAnalyticsProp::AllEvent("m_seasonal_end", args);
     data.Curseason.Isrewardreceived = true;
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Save(true);
-    }
+    GameRoot& root = Root();
+    root.UserData().Save(true);
 }
 
 void SeasonalSystem::SetLastPlayTime() {
@@ -368,9 +363,8 @@ void SeasonalSystem::SetLastPlayTime() {
         return;
     }
     GetCurSeason().Lastplaytime = Now();
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Save(true);
-    }
+    GameRoot& root = Root();
+    root.UserData().Save(true);
 }
 
 SeasonalSystem::E_ENTRY_STATE SeasonalSystem::GetEntryState() const {
@@ -387,8 +381,8 @@ SeasonalSystem::E_ENTRY_STATE SeasonalSystem::GetEntryState() const {
 }
 
 bool SeasonalSystem::IsContentsOpen() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SEASONAL);
+    GameRoot& root = Root();
+    return root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SEASONAL);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -21,16 +21,12 @@ using Stat = ConfigEnums::E_SEASONAL_MANAGER_STAT;
 
 namespace {
 
-void RedrawMissions() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->SeasonalMissionSystem().RedrawMissionUI();
-    }
+void RedrawMissions(GameRoot& root) {
+    root.SeasonalMissionSystem().RedrawMissionUI();
 }
 
-void SaveNow() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Save(true);
-    }
+void SaveNow(GameRoot& root) {
+    root.UserData().Save(true);
 }
 
 eng::Sprite* Sprite(Atlas atlas, const std::string& name) {
@@ -193,8 +189,8 @@ void SeasonalSystem::OpenFacility(int facilityIdx) {
     record->Level = 1;
     record->Enforcelevel = 1;
     LogFacilityLv(facilityIdx, 0);
-    RedrawMissions();
-    SaveNow();
+    RedrawMissions(Root());
+    SaveNow(Root());
     CheckBuildPackage();
 }
 
@@ -211,8 +207,8 @@ void SeasonalSystem::UpgradeFacility(int facilityIdx) {
         args.emplace_back("facility_upgrade", static_cast<int64_t>(level));
         VsAnalyticsProp::AllEvent("m_seasonal_facility_upgrade", args);
     }
-    RedrawMissions();
-    SaveNow();
+    RedrawMissions(Root());
+    SaveNow(Root());
     CheckFacilityPackage(facilityIdx, true);
     CheckSuperJumpReshow(facilityIdx);
 }
@@ -226,8 +222,8 @@ void SeasonalSystem::SetFacilityAuto(int facilityIdx) {
     std::vector<VsParameter> args = GetLogParam();
     args.emplace_back("facility", static_cast<int64_t>(facilityIdx));
     VsAnalyticsProp::AllEvent("m_seasonal_facility_auto", args);
-    RedrawMissions();
-    SaveNow();
+    RedrawMissions(Root());
+    SaveNow(Root());
 }
 
 void SeasonalSystem::LogFacilityLv(int facilityIdx, int type) const {
@@ -249,12 +245,10 @@ void SeasonalSystem::AddFacilityCard(int facilityIdx, int count) {
     }
     SeasonalFacilityData* record = GetFacilityData(facilityIdx, true);
     record->Cardcount = SaturatedAdd(record->Cardcount, count);
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->SeasonalMissionSystem().AddMissionValue(MissionType::FACILITY_CARD_GET, facilityIdx,
-                                                      eng::BigInteger(count));
-        root->GameNotification().UpdateNotification(
-            GameNotificationSystem::NotificationCategory::Seasonal_FacilityEnforce, -1);
-    }
+    GameRoot& root = Root();
+    root.SeasonalMissionSystem().AddMissionValue(MissionType::FACILITY_CARD_GET, facilityIdx, eng::BigInteger(count));
+    root.GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::Seasonal_FacilityEnforce,
+                                               -1);
 }
 
 void SeasonalSystem::UseFacilityCard(int facilityIdx, int count) {
@@ -448,9 +442,8 @@ void SeasonalSystem::PutStockToCollector(const eng::BigInteger& stock) {
         return;
     }
     AddMilestoneScore(stock);
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->SeasonalMissionSystem().AddMissionValue(MissionType::SCORE, -1, stock);
-    }
+    GameRoot& root = Root();
+    root.SeasonalMissionSystem().AddMissionValue(MissionType::SCORE, -1, stock);
 }
 
 void SeasonalSystem::ClearFacilityStock() {

@@ -22,22 +22,16 @@ using Category = GameNotificationSystem::NotificationCategory;
 
 namespace {
 
-void Feed(MissionType type, int objectIdx, int amount) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->SeasonalMissionSystem().AddMissionValue(type, objectIdx, eng::BigInteger(amount));
-    }
+void Feed(GameRoot& root, MissionType type, int objectIdx, int amount) {
+    root.SeasonalMissionSystem().AddMissionValue(type, objectIdx, eng::BigInteger(amount));
 }
 
-void Badge(Category category) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->GameNotification().UpdateNotification(category, -1);
-    }
+void Badge(GameRoot& root, Category category) {
+    root.GameNotification().UpdateNotification(category, -1);
 }
 
-void SaveNow() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Save(true);
-    }
+void SaveNow(GameRoot& root) {
+    root.UserData().Save(true);
 }
 
 // need - held when positive, else 0.
@@ -134,11 +128,11 @@ int SeasonalSystem::GetGemLackType(int curCard, int needCard, int needCoin) cons
 }
 
 bool SeasonalSystem::PayGems(int price, int logPlace) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !ProjectUtility::CheckCost(1, 1, eng::BigInteger(price))) {
+    GameRoot& root = Root();
+    if (!ProjectUtility::CheckCost(1, 1, eng::BigInteger(price))) {
         return false;
     }
-    root->UserData().SetReward(ConfigEnums::CurrencyID::Cash, eng::BigInteger(-price), true);
+    root.UserData().SetReward(ConfigEnums::CurrencyID::Cash, eng::BigInteger(-price), true);
     ProjectUtility::LogCash(static_cast<LogCashPlaceType>(logPlace), price);
     return true;
 }
@@ -193,9 +187,9 @@ void SeasonalSystem::UpgradeManager(int managerIdx) {
         return;
     }
     record->Level = SaturatedAdd(record->Level, 1);
-    Feed(MissionType::MANAGER_UPGRADE_COUNT, managerIdx, 1);
-    Badge(Category::Seasonal_ManagerUpgrade);
-    SaveNow();
+    Feed(Root(), MissionType::MANAGER_UPGRADE_COUNT, managerIdx, 1);
+    Badge(Root(), Category::Seasonal_ManagerUpgrade);
+    SaveNow(Root());
 }
 
 void SeasonalSystem::UseManagerCard(int managerIdx, int count) {
@@ -222,11 +216,11 @@ void SeasonalSystem::AddManagerCard(int managerIdx, int count) {
     if (record->Level <= 0) {
         record->Level = 1;
         record->Cardcount -= 1;
-        Feed(MissionType::MANAGER_UPGRADE_COUNT, managerIdx, 1);
+        Feed(Root(), MissionType::MANAGER_UPGRADE_COUNT, managerIdx, 1);
         LogManagerLv(managerIdx, 0);
     }
-    Feed(MissionType::MANAGER_CARD_GET, managerIdx, count);
-    Badge(Category::Seasonal_ManagerUpgrade);
+    Feed(Root(), MissionType::MANAGER_CARD_GET, managerIdx, count);
+    Badge(Root(), Category::Seasonal_ManagerUpgrade);
 }
 
 int SeasonalSystem::GetManagerLevelWithCard(int managerIdx, int addCard) const {
@@ -336,7 +330,7 @@ bool SeasonalSystem::TakeManagerCoin(int managerIdx) {
     }
     AddCurrency(kCoin, value);
     GetManagerData(managerIdx, true)->Cointaketime = Now();
-    SaveNow();
+    SaveNow(Root());
     return true;
 }
 
@@ -463,9 +457,9 @@ void SeasonalSystem::UpgradeFacilityEnforce(int facilityIdx) {
         return;
     }
     record->Enforcelevel = SaturatedAdd(record->Enforcelevel, 1);
-    Feed(MissionType::FACILITY_MODIFY, facilityIdx, 1);
-    Badge(Category::Seasonal_FacilityEnforce);
-    SaveNow();
+    Feed(Root(), MissionType::FACILITY_MODIFY, facilityIdx, 1);
+    Badge(Root(), Category::Seasonal_FacilityEnforce);
+    SaveNow(Root());
 }
 
 bool SeasonalSystem::IsFacilityEnforceReddot() const {

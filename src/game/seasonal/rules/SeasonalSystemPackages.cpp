@@ -1,6 +1,7 @@
 // The seasonal packages: records, sale tests, activation, triggers, the grant after a purchase and the pages.
 #include "engine/assets/AssetService.h"
 #include "engine/base/Log.h"
+#include "engine/core/BindToLife.h"
 #include "engine/core/Engine.h"
 #include "game/data/SeasonalData.h"
 #include "game/data/UserDataSystem.h"
@@ -24,9 +25,8 @@ using RewardType = ConfigEnums::RewardType;
 
 namespace {
 
-InGameSeasonalStage* LoadedStage() {
-    GameRoot* root = GameRoot::Instance();
-    InGameSeasonal* mode = root != nullptr ? root->InGameSystem().GetInGame<InGameSeasonal>() : nullptr;
+InGameSeasonalStage* LoadedStage(GameRoot& root) {
+    InGameSeasonal* mode = root.InGameSystem().GetInGame<InGameSeasonal>();
     return mode != nullptr ? mode->stage.Get() : nullptr;
 }
 
@@ -34,9 +34,8 @@ bool IsSet(eng::DateTime time) {
     return time != eng::DateTime::MinValue();
 }
 
-bool IsReview() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->IsIOS_IAP_Review;
+bool IsReview(GameRoot& root) {
+    return root.IsIOS_IAP_Review;
 }
 
 } // namespace
@@ -105,7 +104,7 @@ bool SeasonalSystem::IsPackageOnSale(SeasonalPackageData* packageData) const {
             return false;
         }
     }
-    if (IsReview()) {
+    if (IsReview(Root())) {
         return true;
     }
     const int supportFacility = GetSupportFacilityIdx(packageData->Idx);
@@ -164,7 +163,7 @@ int SeasonalSystem::GetPackageRemainTime(int shopIdx) const {
 }
 
 int SeasonalSystem::GetPackageRemainTime(SeasonalPackageData* packageData) const {
-    if (!IsPackageOnSale(packageData) || !IsSet(packageData->Endtime) || IsReview()) {
+    if (!IsPackageOnSale(packageData) || !IsSet(packageData->Endtime) || IsReview(Root())) {
         return -1;
     }
     return ClampToInt(static_cast<int64_t>((packageData->Endtime - Now()).TotalSeconds()));
@@ -244,18 +243,17 @@ void SeasonalSystem::ActivatePackage(int shopIdx) {
     record->Opentime = now;
     record->Endtime = row->_time > 0 ? now.AddSeconds(row->_time) : eng::DateTime::MinValue();
     record->Reshowcount = 0;
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Save(false);
-    }
-    if (InGameSeasonalStage* stage = LoadedStage()) {
+    GameRoot& root = Root();
+    root.UserData().Save(false);
+    if (InGameSeasonalStage* stage = LoadedStage(Root())) {
         stage->RedrawPackageDecos();
     }
 }
 
 void SeasonalSystem::OpenPackage(int shopIdx, std::function<void()> purchaseCB, InAppPurchaseLocation location) {
     const Shop_InfoData* row = GetShopInfo(shopIdx);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
     if (row->_prefab.empty()) {
@@ -276,19 +274,14 @@ void SeasonalSystem::OpenPackage(int shopIdx, std::function<void()> purchaseCB, 
     } else if (shopIdx >= 142 && shopIdx <= 144) {
         layout = Layout::Best;
     }
-    root->ScreenRequests().Raise(SeasonalPackageRequest{layout, shopIdx, std::move(purchaseCB), location});
+    root.ScreenRequests().Raise(SeasonalPackageRequest{layout, shopIdx, std::move(purchaseCB), location});
 }
 
 void SeasonalSystem::OpenPackageReady(int shopIdx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->UISystem().OpenUIReady("SeasonalPackage_" + std::to_string(shopIdx), [shopIdx] {
-        if (GameRoot* r = GameRoot::Instance()) {
-            r->SeasonalSystem().OpenPackage(shopIdx, nullptr, InAppPurchaseLocation::popup);
-        }
-    });
+    GameRoot& root = Root();
+    root.UISystem().OpenUIReady("SeasonalPackage_" + std::to_string(shopIdx), eng::BindToLife(*this, [this, shopIdx] {
+                                    Root().SeasonalSystem().OpenPackage(shopIdx, nullptr, InAppPurchaseLocation::popup);
+                                }));
 }
 
 void SeasonalSystem::ShowPackageGuide(int shopIdx) {
@@ -316,12 +309,9 @@ void SeasonalSystem::LogPackagePopupOpen(int shopIdx, InAppPurchaseLocation loca
 }
 
 void SeasonalSystem::GivePackageReward(int shopIdx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     for (const PackageRewardInfo& reward : GetPackageRewardList(shopIdx)) {
-        root->UserData().SetReward(static_cast<RewardType>(reward.type), reward.index, reward.value, true);
+        root.UserData().SetReward(static_cast<RewardType>(reward.type), reward.index, reward.value, true);
     }
     SeasonalPackageData* record = GetPackageData(shopIdx, true);
     record->Buycount = SaturatedAdd(record->Buycount, 1);
@@ -333,7 +323,7 @@ void SeasonalSystem::GivePackageReward(int shopIdx) {
         record->Daycount = SaturatedAdd(record->Daycount, 1);
     }
     if (shopIdx == SEASONAL_PACKAGE_DOUBLE) {
-        if (InGameSeasonalStage* stage = LoadedStage()) {
+        if (InGameSeasonalStage* stage = LoadedStage(Root())) {
             stage->RedrawFacilities();
             stage->RedrawUpgradeUI();
         }
@@ -341,7 +331,7 @@ void SeasonalSystem::GivePackageReward(int shopIdx) {
         ActivatePackage(145);
     }
     // A paid purchase is written at once: a kill right after it must not lose what was paid for.
-    root->UserData().Save(true);
+    root.UserData().Save(true);
 }
 
 void SeasonalSystem::AddPackageHistory(int shopIdx) {
@@ -363,7 +353,7 @@ void SeasonalSystem::AddPackageHistory(int shopIdx) {
 }
 
 void SeasonalSystem::PlayPackageOpen(int shopIdx) {
-    if (InGameSeasonalStage* stage = LoadedStage()) {
+    if (InGameSeasonalStage* stage = LoadedStage(Root())) {
         stage->PlayPackageOpen(shopIdx);
     }
 }
@@ -396,7 +386,7 @@ void SeasonalSystem::CheckPackageOpenAll() {
     if (!IsCurSeasonActive()) {
         return;
     }
-    if (IsReview()) {
+    if (IsReview(Root())) {
         for (int idx = kPackageFirst; idx <= kPackageLast; ++idx) {
             if (GetPackageData(idx, false) == nullptr) {
                 ActivatePackage(idx);

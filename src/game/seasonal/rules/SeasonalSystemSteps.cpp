@@ -56,11 +56,8 @@ void SeasonalSystem::AddCurrency(int currencyIdx, const eng::BigInteger& amount)
 }
 
 void SeasonalSystem::AddCurrencyMissionValue(int currencyIdx, const eng::BigInteger& amount) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    SeasonalMissionSystem& missions = root->SeasonalMissionSystem();
+    GameRoot& root = Root();
+    SeasonalMissionSystem& missions = root.SeasonalMissionSystem();
     if (amount > eng::BigInteger(0)) {
         if (currencyIdx == kCoin) {
             missions.AddMissionValue(MissionType::COIN_GET, kCoin, amount);
@@ -294,7 +291,7 @@ SeasonalSystem::ReceiveStepReward(std::optional<ManagerSystem::ManagerGetEffect>
         return list;
     }
     managerGetEffect = GetManagerGetEffect(list);
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     for (const StepRewardInfo& reward : list) {
         if (reward.type == static_cast<int>(RewardType::SeasonalBox)) {
             // Rolled now and covered by the save below; the screen only shows the contents.
@@ -302,14 +299,12 @@ SeasonalSystem::ReceiveStepReward(std::optional<ManagerSystem::ManagerGetEffect>
             if (boxResults != nullptr) {
                 boxResults->push_back(std::move(contents));
             }
-        } else if (root != nullptr) {
-            root->UserData().SetReward(static_cast<RewardType>(reward.type), reward.index, reward.value, true);
+        } else {
+            root.UserData().SetReward(static_cast<RewardType>(reward.type), reward.index, reward.value, true);
         }
     }
     GetCurSeason().Laststepreward = newLast;
-    if (root != nullptr) {
-        root->UserData().Save(true);
-    }
+    root.UserData().Save(true);
     return list;
 }
 
@@ -399,10 +394,7 @@ std::vector<SeasonalSystem::StepRewardInfo> SeasonalSystem::GetClearStepRewardLi
 
 std::optional<ManagerSystem::ManagerGetEffect>
 SeasonalSystem::GetManagerGetEffect(const std::vector<StepRewardInfo>& list) const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return std::nullopt;
-    }
+    GameRoot& root = Root();
     std::vector<int> types;
     std::vector<int> indexes;
     std::vector<int> values;
@@ -411,5 +403,5 @@ SeasonalSystem::GetManagerGetEffect(const std::vector<StepRewardInfo>& list) con
         indexes.push_back(reward.index);
         values.push_back(SaturatedInt(reward.value));
     }
-    return root->ManagerSystem().GetManagerGetEffect(&types, &indexes, &values);
+    return root.ManagerSystem().GetManagerGetEffect(&types, &indexes, &values);
 }

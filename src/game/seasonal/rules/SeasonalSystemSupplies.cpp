@@ -21,10 +21,8 @@ using RewardType = ConfigEnums::RewardType;
 
 namespace {
 
-void SaveNow() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Save(true);
-    }
+void SaveNow(GameRoot& root) {
+    root.UserData().Save(true);
 }
 
 // Whole seconds from now to target, 0 when not positive.
@@ -123,8 +121,8 @@ int SeasonalSystem::GetMoneySupplyCount() {
 }
 
 int SeasonalSystem::GetMoneySupplyDailyLimit() const {
-    GameRoot* root = GameRoot::Instance();
-    const bool adFree = root != nullptr && root->ShopSystem().IsAdFreeActive();
+    GameRoot& root = Root();
+    const bool adFree = root.ShopSystem().IsAdFreeActive();
     return adFree ? seasonal_money_supply_daily_limit_noads : seasonal_money_supply_daily_limit;
 }
 
@@ -139,7 +137,7 @@ eng::BigInteger SeasonalSystem::GetMoneySupplyValue() const {
 
 void SeasonalSystem::StartMoneySupplyCoolTime() {
     GetCurSeason().Moneysupplytime = Now().AddSeconds(seasonal_money_supply_cooltime);
-    SaveNow();
+    SaveNow(Root());
 }
 
 void SeasonalSystem::AddMoneySupplyCount() {
@@ -225,7 +223,7 @@ bool SeasonalSystem::TakeCoinSupply() {
     AddCurrency(kCoin, eng::BigInteger(v));
     AddCoinSupplyCount();
     GetCurSeason().Coinsupplytime = Now().AddSeconds(bribe_get_after_cooltime);
-    SaveNow();
+    SaveNow(Root());
     return true;
 }
 
@@ -245,12 +243,12 @@ bool SeasonalSystem::TakeCoinSupplyByGem() {
         return false;
     }
     const eng::BigInteger price = GetCoinSupplyGemPrice();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !ProjectUtility::CheckCost(1, 1, price)) {
+    GameRoot& root = Root();
+    if (!ProjectUtility::CheckCost(1, 1, price)) {
         return false;
     }
     const int gems = SaturatedInt(price);
-    root->UserData().SetReward(ConfigEnums::CurrencyID::Cash, -price, true);
+    root.UserData().SetReward(ConfigEnums::CurrencyID::Cash, -price, true);
     ProjectUtility::LogCash(LogCashPlaceType::Use_Seasonal_CoinSupply, gems);
     return TakeCoinSupply();
 }
@@ -295,7 +293,7 @@ void SeasonalSystem::SetBoxAdsReceived() {
     SeasonalSeasonData& season = GetCurSeason();
     season.Boxadscount = SaturatedAdd(season.Boxadscount, 1);
     season.Freeboxtime = Now().AddSeconds(seasonal_free_box_recycle);
-    SaveNow();
+    SaveNow(Root());
 }
 
 // ---------------------------------------------------------------------------------------------------------------
@@ -353,18 +351,16 @@ std::vector<SeasonalSystem::BoxRewardInfo> SeasonalSystem::OpenBox(int boxIdx, i
     for (int i = 0; i < count; ++i) {
         RollBox(*box, list);
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr) {
-        for (const BoxRewardInfo& reward : list) {
-            root->UserData().SetReward(static_cast<RewardType>(reward.type), reward.index, reward.value, true);
-        }
-        if (count > 0) {
-            root->SeasonalMissionSystem().AddMissionValue(ConfigEnums::E_SEASONAL_MISSION_TYPE::BOX_OPEN, boxIdx,
-                                                          eng::BigInteger(count));
-        }
-        if (isSave) {
-            root->UserData().Save(true);
-        }
+    GameRoot& root = Root();
+    for (const BoxRewardInfo& reward : list) {
+        root.UserData().SetReward(static_cast<RewardType>(reward.type), reward.index, reward.value, true);
+    }
+    if (count > 0) {
+        root.SeasonalMissionSystem().AddMissionValue(ConfigEnums::E_SEASONAL_MISSION_TYPE::BOX_OPEN, boxIdx,
+                                                     eng::BigInteger(count));
+    }
+    if (isSave) {
+        root.UserData().Save(true);
     }
     return list;
 }

@@ -80,14 +80,14 @@ std::string SeasonalSystem::GetManagerRewardName(const Seasonal_Manager_InfoData
 }
 
 eng::Vector3 SeasonalSystem::GetScreenCenterUIPos() const {
-    GameRoot* root = GameRoot::Instance();
-    eng::RectTransform* canvas = root != nullptr ? root->GetMainCanvasTR() : nullptr;
+    GameRoot& root = Root();
+    eng::RectTransform* canvas = root.GetMainCanvasTR();
     return canvas != nullptr ? canvas->Position() : eng::Vector3();
 }
 
 void SeasonalSystem::ShowRewardMoveEffect(int type, int index, const eng::BigInteger& value, eng::Vector3 uiStartPos) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || index <= 0) {
+    GameRoot& root = Root();
+    if (index <= 0) {
         return;
     }
     const int count = value > eng::BigInteger(5) ? 5 : (value > eng::BigInteger(0) ? value.ToInt32() : 0);
@@ -95,20 +95,20 @@ void SeasonalSystem::ShowRewardMoveEffect(int type, int index, const eng::BigInt
         return;
     }
     if (type == static_cast<int>(RewardType::Currency)) {
-        IHud* hud = root->HudSystem().GetHud(static_cast<ConfigEnums::CurrencyID>(index), E_HudGoodsScope::Seasonal);
+        IHud* hud = root.HudSystem().GetHud(static_cast<ConfigEnums::CurrencyID>(index), E_HudGoodsScope::Seasonal);
         if (hud != nullptr) {
-            root->EffectSystem().StartMoveCustomIcon(GetRewardIcon(type, index), uiStartPos, hud->GetIconPos(), count,
-                                                     0.5f, true);
+            root.EffectSystem().StartMoveCustomIcon(GetRewardIcon(type, index), uiStartPos, hud->GetIconPos(), count,
+                                                    0.5f, true);
         }
         return;
     }
     std::optional<eng::Vector3> target;
     if (type == static_cast<int>(RewardType::SeasonalFacility)) {
-        target = root->HudSystem().SeasonalTabPosition(HudSystem::SeasonalTab::Modify);
+        target = root.HudSystem().SeasonalTabPosition(HudSystem::SeasonalTab::Modify);
     } else if (type == static_cast<int>(RewardType::SeasonalManager) && GetManagerInfo(index) != nullptr) {
-        target = root->HudSystem().SeasonalTabPosition(HudSystem::SeasonalTab::Manager);
+        target = root.HudSystem().SeasonalTabPosition(HudSystem::SeasonalTab::Manager);
     }
     if (target) {
-        root->EffectSystem().StartMoveCustomIcon(GetRewardIcon(type, index), uiStartPos, *target, count, 0.8f, true);
+        root.EffectSystem().StartMoveCustomIcon(GetRewardIcon(type, index), uiStartPos, *target, count, 0.8f, true);
     }
 }

@@ -63,13 +63,13 @@ void PiggyBankSystem::Init() {
 }
 
 int PiggyBankSystem::GetPiggyBankLevel() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->UserData().Piggybankdata.Idx : 1;
+    GameRoot& root = Root();
+    return root.UserData().Piggybankdata.Idx;
 }
 
 int PiggyBankSystem::GetPiggyBankValue() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->UserData().Piggybankdata.Value.Value() : 0;
+    GameRoot& root = Root();
+    return root.UserData().Piggybankdata.Value.Value();
 }
 
 const Piggy_BankData* PiggyBankSystem::CurrentRow() const {
@@ -77,13 +77,13 @@ const Piggy_BankData* PiggyBankSystem::CurrentRow() const {
 }
 
 void PiggyBankSystem::AddPiggyBankValue(int value, std::optional<eng::Vector3> startPos) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Piggy_BankData* row = CurrentRow();
-    if (root == nullptr || row == nullptr || value <= 0 ||
-        !root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_PIGGYBANK)) {
+    if (row == nullptr || value <= 0 ||
+        !root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_PIGGYBANK)) {
         return;
     }
-    eng::ReactiveProperty<int>& held = root->UserData().Piggybankdata.Value;
+    eng::ReactiveProperty<int>& held = root.UserData().Piggybankdata.Value;
     // A capacity of 0 or less takes nothing (and never counts as full enough to open the popup).
     if (row->_max_gem <= 0 || held.Value() >= row->_max_gem) {
         return;
@@ -96,7 +96,7 @@ void PiggyBankSystem::AddPiggyBankValue(int value, std::optional<eng::Vector3> s
     }
     held.SetValue(row->_max_gem);
     StartPiggyBankGemIcon(value, startPos);
-    root->ScreenRequests().Raise(PiggyBankRequest{InAppPurchaseLocation::popup});
+    root.ScreenRequests().Raise(PiggyBankRequest{InAppPurchaseLocation::popup});
 }
 
 void PiggyBankSystem::AddPiggyBankGemUsed(int value) {
@@ -122,11 +122,8 @@ bool PiggyBankSystem::IsBuyAvailable() const {
 }
 
 void PiggyBankSystem::PurchasePiggyBank(int rewardGem) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    UserDataSystem& user = root->UserData();
+    GameRoot& root = Root();
+    UserDataSystem& user = root.UserData();
     if (rewardGem > 0) {
         user.SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(ConfigEnums::CurrencyID::Cash),
                        eng::BigInteger(rewardGem), true);
@@ -152,11 +149,8 @@ std::vector<const Piggy_BankData*> PiggyBankSystem::GetLevelRewardList() const {
 }
 
 bool PiggyBankSystem::IsLevelRewarded(int level) const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return false;
-    }
-    const std::vector<int>& taken = root->UserData().Piggybankdata.Getrewardlevels;
+    GameRoot& root = Root();
+    const std::vector<int>& taken = root.UserData().Piggybankdata.Getrewardlevels;
     return std::find(taken.begin(), taken.end(), level) != taken.end();
 }
 
@@ -173,12 +167,12 @@ int PiggyBankSystem::GetLevelRewardableCount() const {
 }
 
 void PiggyBankSystem::GetLevelReward(int level) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Piggy_BankData* row = RowOf(level);
-    if (root == nullptr || row == nullptr || !IsLevelRewardable(level)) {
+    if (row == nullptr || !IsLevelRewardable(level)) {
         return;
     }
-    UserDataSystem& user = root->UserData();
+    UserDataSystem& user = root.UserData();
     for (std::size_t i = 0; i < row->_reward_type.size(); ++i) {
         const int type = row->_reward_type[i];
         if (type <= 0) {
@@ -199,19 +193,19 @@ void PiggyBankSystem::GetLevelReward(int level) {
 }
 
 bool PiggyBankSystem::IsPiggyHudVisible() const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->HudSystem().MainHud() == nullptr) {
+    GameRoot& root = Root();
+    if (root.HudSystem().MainHud() == nullptr) {
         return false;
     }
-    const eng::Transform* piggy = root->HudSystem().PiggyButton();
+    const eng::Transform* piggy = root.HudSystem().PiggyButton();
     return piggy != nullptr && piggy->gameObject()->activeInHierarchy() &&
-           root->UISystem().GetOpenPopupAndPageCount() == 0 && !root->MergeSystem().IsMergeMode.Value() &&
-           !root->BattleSystem().IsBattleScene;
+           root.UISystem().GetOpenPopupAndPageCount() == 0 && !root.MergeSystem().IsMergeMode.Value() &&
+           !root.BattleSystem().IsBattleScene;
 }
 
 void PiggyBankSystem::StartPiggyBankGemIcon(int value, std::optional<eng::Vector3> startPos) {
-    GameRoot* root = GameRoot::Instance();
-    const HudSystem* huds = root != nullptr ? &root->HudSystem() : nullptr;
+    GameRoot& root = Root();
+    const HudSystem* huds = &root.HudSystem();
     const eng::Transform* piggy = huds != nullptr && huds->MainHud() != nullptr ? huds->PiggyButton() : nullptr;
     if (piggy == nullptr) {
         return;
@@ -221,7 +215,7 @@ void PiggyBankSystem::StartPiggyBankGemIcon(int value, std::optional<eng::Vector
     if (IsPiggyHudVisible()) {
         target = piggy->Position();
     } else {
-        if (root->MergeSystem().IsMergeMode.Value()) {
+        if (root.MergeSystem().IsMergeMode.Value()) {
             // The button is hidden behind the merge board's HUD: aim below where it sits, or below the
             // merge HUD's package buttons when some show there.
             const std::optional<float> packages = huds->MergePackageBottom();
@@ -230,7 +224,7 @@ void PiggyBankSystem::StartPiggyBankGemIcon(int value, std::optional<eng::Vector
         ShowSubstitutePiggy(target, icons);
     }
     // The flight starts at the main canvas unless a start point or the tapped button says otherwise.
-    eng::Canvas* canvas = root->GetMainCanvas();
+    eng::Canvas* canvas = root.GetMainCanvas();
     eng::Vector3 from = canvas != nullptr ? canvas->transform()->Position() : eng::Vector3();
     if (startPos.has_value()) {
         from = *startPos;
@@ -239,13 +233,13 @@ void PiggyBankSystem::StartPiggyBankGemIcon(int value, std::optional<eng::Vector
             from = selected->transform()->Position();
         }
     }
-    root->EffectSystem().StartMoveCustomIcon(ProjectUtility::GetCurrencyIcon(ConfigEnums::CurrencyID::Cash), from,
-                                             target, icons, kFlightScale, false);
+    root.EffectSystem().StartMoveCustomIcon(ProjectUtility::GetCurrencyIcon(ConfigEnums::CurrencyID::Cash), from,
+                                            target, icons, kFlightScale, false);
 }
 
 void PiggyBankSystem::ShowSubstitutePiggy(eng::Vector3 position, int icons) {
-    GameRoot* root = GameRoot::Instance();
-    eng::Transform* uiRoot = root != nullptr ? root->UISystem().UIRootT() : nullptr;
+    GameRoot& root = Root();
+    eng::Transform* uiRoot = root.UISystem().UIRootT();
     if (uiRoot == nullptr) {
         return;
     }
@@ -287,8 +281,6 @@ void PiggyBankSystem::ShowSubstitutePiggy(eng::Vector3 position, int icons) {
 }
 
 void PiggyBankSystem::RefreshBadge() const {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->GameNotification().UpdateNotification(
-            GameNotificationSystem::NotificationCategory::PiggyBank_LevelReward);
-    }
+    GameRoot& root = Root();
+    root.GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::PiggyBank_LevelReward);
 }

@@ -1,5 +1,6 @@
 #include "game/shop/rules/ShopPackageSystem.h"
 
+#include "engine/core/BindToLife.h"
 #include "game/data/UserDataMode.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
@@ -100,17 +101,17 @@ int ShopPackageSystem::GetPackageContentsOpen(int packageIdx) {
 }
 
 int64_t ShopPackageSystem::ExposedRecord(int packageIdx) const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->UserData().GetRecordValue(RecordKeys::ShopPackage_Exposed, packageIdx) : -1;
+    GameRoot& root = Root();
+    return root.UserData().GetRecordValue(RecordKeys::ShopPackage_Exposed, packageIdx);
 }
 
 void ShopPackageSystem::SetExposed(int packageIdx) const {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().SetRecordValue(RecordKeys::ShopPackage_Exposed, 1, packageIdx);
-    }
+    GameRoot& root = Root();
+    root.UserData().SetRecordValue(RecordKeys::ShopPackage_Exposed, 1, packageIdx);
 }
 
 bool ShopPackageSystem::IsTutorialActive() {
+    // Static, so there is no system to ask: callers may run before the root exists or after it is gone.
     GameRoot* root = GameRoot::Instance();
     return root != nullptr && root->TutorialSystem().IsActive(-1);
 }
@@ -124,8 +125,8 @@ bool ShopPackageSystem::IsPackageExposed(int packageIdx) const {
     if (!IsManagedPackage(packageIdx)) {
         return false;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr && root->IsIOS_IAP_Review) {
+    GameRoot& root = Root();
+    if (root.IsIOS_IAP_Review) {
         return true;
     }
     if (IsNewStarterPack(packageIdx)) {
@@ -144,12 +145,12 @@ bool ShopPackageSystem::IsPackageVisible(int packageIdx) const {
 bool ShopPackageSystem::IsNewStarterPackOpen(int packageIdx) const {
     const int content = GetPackageContentsOpen(packageIdx);
     const ContentsOpenData* row = IsNewStarterPack(packageIdx) ? ContentRow(content) : nullptr;
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return false;
     }
-    return root->MissionSystem().GetChapter() == row->_type_target &&
-           root->MissionSystem().GetClearCount() >= row->_type_value;
+    return root.MissionSystem().GetChapter() == row->_type_target &&
+           root.MissionSystem().GetClearCount() >= row->_type_value;
 }
 
 bool ShopPackageSystem::IsPackageContentsOpen(int packageIdx) const {
@@ -160,14 +161,14 @@ bool ShopPackageSystem::IsPackageContentsOpen(int packageIdx) const {
     if (content < 0) {
         return true;
     }
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->ContentsOpenSystem().IsContentsOpen(content);
+    GameRoot& root = Root();
+    return root.ContentsOpenSystem().IsContentsOpen(content);
 }
 
 bool ShopPackageSystem::IsPackageShopShow(int packageIdx) const {
     const Shop_InfoData* row = ShopRow(packageIdx);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr || root->UserData().IsInappBuy(row->_product_id)) {
+    GameRoot& root = Root();
+    if (row == nullptr || root.UserData().IsInappBuy(row->_product_id)) {
         return false;
     }
     if (IsManagedPackage(packageIdx) && !IsPackageVisible(packageIdx)) {
@@ -176,7 +177,7 @@ bool ShopPackageSystem::IsPackageShopShow(int packageIdx) const {
     if (!IsPackageContentsOpen(packageIdx)) {
         return false;
     }
-    return packageIdx != kInterstitialFree || !root->ShopSystem().IsAdFreePermanent();
+    return packageIdx != kInterstitialFree || !root.ShopSystem().IsAdFreePermanent();
 }
 
 std::vector<const Shop_InfoData*> ShopPackageSystem::GetShopPackageInfos(int place) const {
@@ -211,11 +212,11 @@ std::string ShopPackageSystem::GetChapterClearType(int chapter) const {
 }
 
 bool ShopPackageSystem::IsStarterPackTriggerConditionMet() const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || IsTutorialActive() || !root->FacilitySystem().IsOpenFacility(kMeatFacility)) {
+    GameRoot& root = Root();
+    if (IsTutorialActive() || !root.FacilitySystem().IsOpenFacility(kMeatFacility)) {
         return false;
     }
-    const IUserDataMode* mode = root->UserData().CurMode;
+    const IUserDataMode* mode = root.UserData().CurMode;
     return mode != nullptr && mode->StageData.GetCurrency(ConfigEnums::CurrencyID::Meat) <= eng::BigInteger(0);
 }
 
@@ -240,9 +241,8 @@ bool ShopPackageSystem::CanTriggerPackage(int packageIdx) const {
     case kStarter2:
         return IsPackagePurchased(kStarter1);
     case kBattleManager: {
-        GameRoot* root = GameRoot::Instance();
-        return root != nullptr &&
-               root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_BATTLE_MANAGER);
+        GameRoot& root = Root();
+        return root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_BATTLE_MANAGER);
     }
     default:
         return false;
@@ -254,9 +254,9 @@ void ShopPackageSystem::TryExposePackage(int packageIdx) {
         return;
     }
     SetExposed(packageIdx);
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr && !IsExposeWithoutPopup(packageIdx) && !IsTutorialActive()) {
-        root->ScreenRequests().Raise(PackageOfferRequest{packageIdx, InAppPurchaseLocation::popup});
+    GameRoot& root = Root();
+    if (!IsExposeWithoutPopup(packageIdx) && !IsTutorialActive()) {
+        root.ScreenRequests().Raise(PackageOfferRequest{packageIdx, InAppPurchaseLocation::popup});
     }
     InvokePackageExposed(packageIdx);
 }
@@ -268,81 +268,69 @@ void ShopPackageSystem::OnBattleDefeat() {
 }
 
 void ShopPackageSystem::RefreshHudPackage() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->HudSystem().PackageGroupsChanged.OnNext({.mainOnly = true});
+    GameRoot& root = Root();
+    root.HudSystem().PackageGroupsChanged.OnNext({.mainOnly = true});
     CheckNewStarterPackPopup(kNewStarterPack1);
     CheckNewStarterPackPopup(kNewStarterPack2);
 }
 
 void ShopPackageSystem::CheckNewStarterPackPopup(int packageIdx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !IsPackageVisible(packageIdx) || IsTutorialActive() || ExposedRecord(packageIdx) > 0) {
+    GameRoot& root = Root();
+    if (!IsPackageVisible(packageIdx) || IsTutorialActive() || ExposedRecord(packageIdx) > 0) {
         return;
     }
-    root->UISystem().OpenUIReady(kExposeIdentifier + std::to_string(packageIdx), [packageIdx] {
-        GameRoot* r = GameRoot::Instance();
-        if (r == nullptr) {
-            return;
-        }
-        ShopPackageSystem& self = r->ShopPackageSystem();
-        if (self.ExposedRecord(packageIdx) > 0 || !self.IsPackageVisible(packageIdx)) {
-            return;
-        }
-        self.SetExposed(packageIdx);
-        r->ScreenRequests().Raise(PackageOfferRequest{packageIdx, InAppPurchaseLocation::popup});
-    });
+    root.UISystem().OpenUIReady(
+        kExposeIdentifier + std::to_string(packageIdx), eng::BindToLife(*this, [this, packageIdx] {
+            GameRoot& r = Root();
+            ShopPackageSystem& self = r.ShopPackageSystem();
+            if (self.ExposedRecord(packageIdx) > 0 || !self.IsPackageVisible(packageIdx)) {
+                return;
+            }
+            self.SetExposed(packageIdx);
+            r.ScreenRequests().Raise(PackageOfferRequest{packageIdx, InAppPurchaseLocation::popup});
+        }));
 }
 
 void ShopPackageSystem::CheckLegendManagerPackagePopup() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !IsPackageShopShow(kLegendManager) || root->TutorialSystem().IsTuto ||
-        ExposedRecord(kLegendManager) > 0) {
+    GameRoot& root = Root();
+    if (!IsPackageShopShow(kLegendManager) || root.TutorialSystem().IsTuto || ExposedRecord(kLegendManager) > 0) {
         return;
     }
-    root->UISystem().OpenUIReady(kExposeIdentifier + std::to_string(kLegendManager), [] {
-        if (GameRoot* r = GameRoot::Instance()) {
-            r->ShopPackageSystem().OpenLegendOffer();
-        }
-    });
+    root.UISystem().OpenUIReady(kExposeIdentifier + std::to_string(kLegendManager),
+                                eng::BindToLife(*this, [this] { Root().ShopPackageSystem().OpenLegendOffer(); }));
 }
 
 void ShopPackageSystem::OpenLegendOffer() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || ExposedRecord(kLegendManager) > 0 || !IsPackageShopShow(kLegendManager)) {
+    GameRoot& root = Root();
+    if (ExposedRecord(kLegendManager) > 0 || !IsPackageShopShow(kLegendManager)) {
         return;
     }
-    if (root->TutorialSystem().IsTuto) {
+    if (root.TutorialSystem().IsTuto) {
         // Putting it straight back would make the queue's drain loop run it again at once, for ever: it
         // waits for the tutorial's end instead.
         WaitForTutorialEnd();
         return;
     }
     SetExposed(kLegendManager);
-    root->ScreenRequests().Raise(LegendManagerPackageRequest{InAppPurchaseLocation::popup});
+    root.ScreenRequests().Raise(LegendManagerPackageRequest{InAppPurchaseLocation::popup});
 }
 
 void ShopPackageSystem::WaitForTutorialEnd() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || waitingForTutorialEnd_) {
+    GameRoot& root = Root();
+    if (waitingForTutorialEnd_) {
         return;
     }
     waitingForTutorialEnd_ = true;
-    root->WaitTimeAndCallback(kTutorialPollSeconds, [] {
-        GameRoot* r = GameRoot::Instance();
-        if (r == nullptr) {
-            return;
-        }
-        ShopPackageSystem& self = r->ShopPackageSystem();
-        self.waitingForTutorialEnd_ = false;
-        if (r->TutorialSystem().IsTuto) {
-            self.WaitForTutorialEnd();
-        } else {
-            self.CheckLegendManagerPackagePopup();
-        }
-    });
+    root.WaitTimeAndCallback(kTutorialPollSeconds, eng::BindToLife(*this, [this] {
+                                 GameRoot& r = Root();
+                                 ShopPackageSystem& self = r.ShopPackageSystem();
+                                 self.waitingForTutorialEnd_ = false;
+                                 if (r.TutorialSystem().IsTuto) {
+                                     self.WaitForTutorialEnd();
+                                 } else {
+                                     self.CheckLegendManagerPackagePopup();
+                                 }
+                             }));
 }
 
 void ShopPackageSystem::OnNewStarterPackPurchased(int packageIdx) {
@@ -350,11 +338,11 @@ void ShopPackageSystem::OnNewStarterPackPurchased(int packageIdx) {
         return;
     }
     const ContentsOpenData* row = ContentRow(GetPackageContentsOpen(packageIdx));
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
-    root->MissionSystem().ClearRemainChapterMission(row->_type_target);
+    root.MissionSystem().ClearRemainChapterMission(row->_type_target);
 }
 
 void ShopPackageSystem::SubscribePackageExposed(int packageIdx, const std::string& key,

@@ -30,8 +30,8 @@ constexpr int kTradeSlots = 6;
 } // namespace
 
 ShopData* ShopSystem::Data() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->UserData().Shopdata : nullptr;
+    GameRoot& root = Root();
+    return &root.UserData().Shopdata;
 }
 
 const Shop_InfoData* ShopSystem::Row(int idx) const {
@@ -52,18 +52,14 @@ int ShopSystem::RemainSeconds(const eng::DateTime& until) {
 }
 
 void ShopSystem::RefreshBadge(int category) const {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->GameNotification().UpdateNotification(static_cast<Category>(category));
-    }
+    GameRoot& root = Root();
+    root.GameNotification().UpdateNotification(static_cast<Category>(category));
 }
 
 void ShopSystem::Init() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     // Through the tables in use at the time of asking, so an AB swap of the shop rows is followed.
-    root->UserData().SetShopProductIdSource([](int shopIdx) {
+    root.UserData().SetShopProductIdSource([](int shopIdx) {
         const Tables* tables = Tables::Instance();
         const Table<Shop_InfoData>* shop = tables != nullptr ? tables->GetTable<Shop_InfoData>() : nullptr;
         const Shop_InfoData* row = shop != nullptr ? shop->GetData(shopIdx) : nullptr;
@@ -86,7 +82,7 @@ void ShopSystem::Init() {
         read("Interstitial_ad_sniper_win_apply_stage", Interstitial_ad_sniper_win_apply_stage);
         read("Interstitial_ad_cooltime", Interstitial_ad_cooltime);
     }
-    ApplyServerConfig(root->UserSegmentSystem().GetCachedConfigJson());
+    ApplyServerConfig(root.UserSegmentSystem().GetCachedConfigJson());
 
     IsPurchaseSubscribeAddTime = false;
     RewardAdsShowCount = 0;
@@ -104,7 +100,7 @@ void ShopSystem::Init() {
     if (const Tables* tables = Tables::Instance()) {
         if (const Table<Shop_InfoData>* shop = tables->GetTable<Shop_InfoData>()) {
             for (const Shop_InfoData& row : shop->mDataList) {
-                if (row._type == 1 && root->UserData().IsInappBuy(row._product_id)) {
+                if (row._type == 1 && root.UserData().IsInappBuy(row._product_id)) {
                     SetPackageActive(row._index);
                 }
             }
@@ -112,7 +108,7 @@ void ShopSystem::Init() {
     }
 
     SetRestorePackageProductIDList();
-    ::InAppPurchaseManager* store = root->InAppPurchaseManager();
+    ::InAppPurchaseManager* store = root.InAppPurchaseManager();
     if (store != nullptr) {
         store->SyncStoreNonConsumablePurchases();
     }
@@ -234,8 +230,8 @@ void ShopSystem::SetTradeRecycleTime() {
     data->Tradebuylist.clear();
 
     std::vector<int> candidates;
-    GameRoot* root = GameRoot::Instance();
-    const int mergeLevel = root != nullptr ? root->MergeSystem().GetMergeLevel() : 1;
+    GameRoot& root = Root();
+    const int mergeLevel = root.MergeSystem().GetMergeLevel();
     if (const Tables* tables = Tables::Instance()) {
         if (const Table<Trade_InfoData>* trade = tables->GetTable<Trade_InfoData>()) {
             for (const Trade_InfoData& row : trade->mDataList) {

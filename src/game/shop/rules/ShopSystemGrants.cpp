@@ -1,6 +1,7 @@
 // What a paid or restored product grants: package flags, subscription windows, the ad-free state.
 #include "engine/base/BigInteger.h"
 #include "engine/base/Log.h"
+#include "engine/core/BindToLife.h"
 #include "game/ads/rules/VsAdxProp.h"
 #include "game/battle/rules/BattleSystem.h"
 #include "game/data/ShopData.h"
@@ -41,19 +42,13 @@ int At(const std::vector<int>& list, std::size_t i) {
 } // namespace
 
 void ShopSystem::RefreshPackageGroups() const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->HudSystem().PackageGroupsChanged.OnNext({.mainOnly = false});
+    GameRoot& root = Root();
+    root.HudSystem().PackageGroupsChanged.OnNext({.mainOnly = false});
 }
 
 void ShopSystem::InappSuccess(const std::string& product_id, int itemIdx, bool isRestore) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    UserDataSystem& user = root->UserData();
+    GameRoot& root = Root();
+    UserDataSystem& user = root.UserData();
     const bool wasBought = user.IsInappBuy(product_id);
     if (!(isRestore && wasBought)) {
         user.AddInappBuy(product_id, 1);
@@ -63,14 +58,10 @@ void ShopSystem::InappSuccess(const std::string& product_id, int itemIdx, bool i
         return;
     }
     const int index = row->_index;
-    if (!isRestore && root->SeasonalSystem().IsSeasonalPackage(index)) {
-        root->SeasonalSystem().GivePackageReward(index);
-        auto onClose = [index] {
-            if (GameRoot* r = GameRoot::Instance()) {
-                r->SeasonalSystem().PlayPackageOpen(index);
-            }
-        };
-        root->ScreenRequests().Raise(PurchaseFeedbackRequest{index, false, std::move(onClose)});
+    if (!isRestore && root.SeasonalSystem().IsSeasonalPackage(index)) {
+        root.SeasonalSystem().GivePackageReward(index);
+        auto onClose = eng::BindToLife(*this, [this, index] { Root().SeasonalSystem().PlayPackageOpen(index); });
+        root.ScreenRequests().Raise(PurchaseFeedbackRequest{index, false, std::move(onClose)});
         return;
     }
     if (row->_type != 1) {
@@ -89,25 +80,21 @@ void ShopSystem::InappSuccess(const std::string& product_id, int itemIdx, bool i
     RefreshPackageGroups();
     if (index == static_cast<int>(E_SHOP_IDX::PACKAGE_MERGE_CURRENCY_2X)) {
         // The mission rewards on the board show the doubled amounts from now on.
-        root->MergeSystem().RedrawMissionUI();
+        root.MergeSystem().RedrawMissionUI();
     }
     if (index == static_cast<int>(E_SHOP_IDX::PACKAGE_FOLLOWER_ADD)) {
-        root->FollowerCampSystem().FullRechargeFollowerCount(false);
+        root.FollowerCampSystem().FullRechargeFollowerCount(false);
     }
-    root->ShopPackageSystem().OnNewStarterPackPurchased(index);
+    root.ShopPackageSystem().OnNewStarterPackPurchased(index);
     // A one-time package grants its contents once; a subscription bought again grants them again.
     if (wasBought && !isSubscription) {
         return;
     }
     if (!isRestore && index != kSniperPassPremium && index != kSniperPassVip) {
         auto effect =
-            root->ManagerSystem().GetManagerGetEffect(&row->_reward_type, &row->_reward_index, &row->_reward_value);
-        auto onClose = [effect] {
-            if (GameRoot* r = GameRoot::Instance()) {
-                r->ManagerSystem().ShowManagerGetEffect(effect);
-            }
-        };
-        root->ScreenRequests().Raise(PurchaseFeedbackRequest{index, addTime, std::move(onClose)});
+            root.ManagerSystem().GetManagerGetEffect(&row->_reward_type, &row->_reward_index, &row->_reward_value);
+        auto onClose = eng::BindToLife(*this, [this, effect] { Root().ManagerSystem().ShowManagerGetEffect(effect); });
+        root.ScreenRequests().Raise(PurchaseFeedbackRequest{index, addTime, std::move(onClose)});
     }
     using RewardType = ConfigEnums::RewardType;
     for (std::size_t i = 0; i < row->_reward_type.size(); ++i) {
@@ -118,9 +105,9 @@ void ShopSystem::InappSuccess(const std::string& product_id, int itemIdx, bool i
         const int rewardIdx = At(row->_reward_index, i);
         const int value = At(row->_reward_value, i);
         user.SetReward(static_cast<RewardType>(type), rewardIdx, eng::BigInteger(value), true);
-        if (type == static_cast<int>(RewardType::MergeItem) && root->MergeSystem().IsMergeItemSpawner(rewardIdx)) {
+        if (type == static_cast<int>(RewardType::MergeItem) && root.MergeSystem().IsMergeItemSpawner(rewardIdx)) {
             std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam();
-            params.emplace_back("lv", root->MergeSystem().GetMergeLevel());
+            params.emplace_back("lv", root.MergeSystem().GetMergeLevel());
             params.emplace_back("idx", rewardIdx);
             params.emplace_back("currency_type", "");
             params.emplace_back("currency_spent", "");
@@ -134,7 +121,7 @@ void ShopSystem::InappSuccess(const std::string& product_id, int itemIdx, bool i
             ProjectUtility::LogCash(LogCashPlaceType::Get_Shop_Inapp_Gem, value);
         } else if (rewardIdx == 7 || rewardIdx == 8) {
             std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam();
-            params.emplace_back("lv", root->MergeSystem().GetMergeLevel());
+            params.emplace_back("lv", root.MergeSystem().GetMergeLevel());
             params.emplace_back("currency_type", rewardIdx == 7 ? "emerald" : "ruby");
             params.emplace_back("currency_value", value);
             params.emplace_back("type", "inapp");
@@ -142,20 +129,20 @@ void ShopSystem::InappSuccess(const std::string& product_id, int itemIdx, bool i
         }
     }
     // A package can bring a manager: the open battle screen's list shows it at once.
-    root->BattleSystem().ManagerListChanged.OnNext();
+    root.BattleSystem().ManagerListChanged.OnNext();
 }
 
 void ShopSystem::GrantShopGoodsWithoutEffect(int itemIdx) {
     const Shop_InfoData* row = Row(itemIdx);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr || row->_type == 1 || row->_type == 100) {
+    GameRoot& root = Root();
+    if (row == nullptr || row->_type == 1 || row->_type == 100) {
         return;
     }
     for (std::size_t i = 0; i < row->_reward_type.size(); ++i) {
         const int type = row->_reward_type[i];
         if (type > 0) {
-            root->UserData().SetReward(static_cast<ConfigEnums::RewardType>(type), At(row->_reward_index, i),
-                                       eng::BigInteger(At(row->_reward_value, i)), true);
+            root.UserData().SetReward(static_cast<ConfigEnums::RewardType>(type), At(row->_reward_index, i),
+                                      eng::BigInteger(At(row->_reward_value, i)), true);
         }
     }
 }
@@ -275,9 +262,8 @@ void ShopSystem::CheckSubscribePackageActive() {
     if (adFree != isAdLoadAdFreeActive || legacy != isAdLoadLegacyActive) {
         isAdLoadAdFreeActive = adFree;
         isAdLoadLegacyActive = legacy;
-        if (GameRoot* root = GameRoot::Instance()) {
-            root->PluginSystem().ADProp.ScheduleAdLoad();
-        }
+        GameRoot& root = Root();
+        root.PluginSystem().ADProp.ScheduleAdLoad();
     }
 }
 
@@ -314,9 +300,9 @@ bool ShopSystem::IsAdFreePermanent() const {
     if (row == nullptr || row->_subscribe_time >= 0) {
         return false;
     }
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const ShopData* data = Data();
-    return (root != nullptr && root->UserData().IsInappBuy(row->_product_id)) ||
+    return (root.UserData().IsInappBuy(row->_product_id)) ||
            (data != nullptr && data->Subscribepackage.Find(kAdFree30) != nullptr);
 }
 
@@ -381,15 +367,12 @@ void ShopSystem::AddRestorePackageProductID(const std::string& product_id) {
 }
 
 void ShopSystem::SetRestorePackageProductIDList() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const std::vector<std::string> list = std::move(RestorePackageProductIDList);
     RestorePackageProductIDList.clear();
-    if (root == nullptr) {
-        return;
-    }
     for (const std::string& id : list) {
         const int idx = GetPackageProductID_FindIdx(id);
-        if (idx >= 0 && !root->UserData().IsInappBuy(id)) {
+        if (idx >= 0 && !root.UserData().IsInappBuy(id)) {
             InappSuccess(id, idx, true);
         }
     }

@@ -9,40 +9,31 @@
 
 void ShopSystem::InappPurchase(const std::string& product_id, int itemIdx, InAppPurchaseLocation location,
                                std::function<void()> OnSuccess, std::function<void()> OnFailed) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        if (OnFailed) {
-            OnFailed();
-        }
-        return;
-    }
-    if (::Loading* loading = root->Loading()) {
+    GameRoot& root = Root();
+    if (::Loading* loading = root.Loading()) {
         loading->Show(false);
     }
     state = ShopState::Purchasing;
     curLocation = location;
-    const auto completion = [product_id, itemIdx, OnSuccess = std::move(OnSuccess),
-                             OnFailed = std::move(OnFailed)](InAppPurchaseManager::Result result) {
-        GameRoot* r = GameRoot::Instance();
-        if (r == nullptr) {
-            return;
-        }
-        if (::Loading* loading = r->Loading()) {
+    auto completion = eng::BindToLife(*this, [this, product_id, itemIdx, OnSuccess = std::move(OnSuccess),
+                                              OnFailed = std::move(OnFailed)](InAppPurchaseManager::Result result) {
+        GameRoot& r = Root();
+        if (::Loading* loading = r.Loading()) {
             loading->Hide(true, {});
         }
-        ShopSystem& shop = r->ShopSystem();
+        ShopSystem& shop = r.ShopSystem();
         shop.state = ShopState::None;
         if (result == InAppPurchaseManager::Result::Success) {
             shop.InappSuccess(product_id, itemIdx, false);
             if (OnSuccess) {
                 OnSuccess();
             }
-            r->UserData().Save(true);
+            r.UserData().Save(true);
         } else if (OnFailed) {
             OnFailed();
         }
-    };
-    if (::InAppPurchaseManager* store = root->InAppPurchaseManager()) {
+    });
+    if (::InAppPurchaseManager* store = root.InAppPurchaseManager()) {
         store->BuyProductID(product_id, itemIdx, completion);
     } else {
         completion(InAppPurchaseManager::Result::Failed);

@@ -23,23 +23,18 @@ using Track = SniperPassSystem::E_PASS_TRACK;
 using RewardType = ConfigEnums::RewardType;
 constexpr std::array<Track, 3> kTracks{Track::FREE, Track::PREMIUM, Track::VIP};
 
-UserDataSystem* LoadedData() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return nullptr;
-    }
-    UserDataSystem& data = root->UserData();
+UserDataSystem* LoadedData(GameRoot& root) {
+    UserDataSystem& data = root.UserData();
     return data.GetDataState() == UserDataSystem::DataState::Loaded && data.CurMode != nullptr ? &data : nullptr;
 }
 
-const SniperPassData* PassRecord(int idx) {
-    const UserDataSystem* data = LoadedData();
+const SniperPassData* PassRecord(GameRoot& root, int idx) {
+    const UserDataSystem* data = LoadedData(root);
     return data != nullptr ? data->Sniperdata.Passdata.Find(idx) : nullptr;
 }
 
-int MaxStage() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->SniperSystem().GetMaxStage() : 0;
+int MaxStage(GameRoot& root) {
+    return root.SniperSystem().GetMaxStage();
 }
 
 bool Flag(const SniperPassData& record, Track track) {
@@ -130,7 +125,7 @@ std::string SniperPassSystem::GetTrackLogType(E_PASS_TRACK track) {
 }
 
 SniperPassData* SniperPassSystem::GetPassData(int idx, bool isCreate) {
-    UserDataSystem* data = LoadedData();
+    UserDataSystem* data = LoadedData(Root());
     if (data == nullptr) {
         return nullptr;
     }
@@ -147,16 +142,16 @@ SniperPassData* SniperPassSystem::GetPassData(int idx, bool isCreate) {
 
 bool SniperPassSystem::IsStageClear(int idx) const {
     const Sniper_PassData* row = GetPassInfo(idx);
-    return row != nullptr && MaxStage() >= row->_stage;
+    return row != nullptr && MaxStage(Root()) >= row->_stage;
 }
 
 bool SniperPassSystem::IsRewarded(int idx, E_PASS_TRACK track) const {
-    const SniperPassData* record = PassRecord(idx);
+    const SniperPassData* record = PassRecord(Root(), idx);
     return record != nullptr && Flag(*record, track);
 }
 
 int SniperPassSystem::GetCurPassIdx() const {
-    const int best = MaxStage();
+    const int best = MaxStage(Root());
     int current = 0;
     for (const Sniper_PassData& row : GetPassList()) {
         if (best >= row._stage) {
@@ -173,8 +168,8 @@ bool SniperPassSystem::IsRewardable(int idx, E_PASS_TRACK track) const {
 int SniperPassSystem::GetRewardableCount() const {
     // The same as asking IsRewardable of every pair, with the purchases and the best stage read once.
     const std::array<bool, 3> open{true, IsTrackOpen(Track::PREMIUM), IsTrackOpen(Track::VIP)};
-    const int best = MaxStage();
-    const UserDataSystem* data = LoadedData();
+    const int best = MaxStage(Root());
+    const UserDataSystem* data = LoadedData(Root());
     int count = 0;
     for (const Sniper_PassData& row : GetPassList()) {
         if (best < row._stage) {
@@ -201,7 +196,7 @@ float SniperPassSystem::GetProgressRate(int idx) const {
     if (span <= 0) {
         return 1.f;
     }
-    return std::clamp(static_cast<float>(MaxStage() - from) / static_cast<float>(span), 0.f, 1.f);
+    return std::clamp(static_cast<float>(MaxStage(Root()) - from) / static_cast<float>(span), 0.f, 1.f);
 }
 
 int SniperPassSystem::GetFocusIdx() const {
@@ -294,9 +289,8 @@ void SniperPassSystem::GetReward(int idx, E_PASS_TRACK track) {
         SetPassReward(reward.type, reward.index, reward.value);
     }
     SetRewarded(idx, track);
-    GameRoot* root = GameRoot::Instance();
-    std::vector<VsParameter> params =
-        root != nullptr ? root->SniperSystem().GetLogParam() : VsAnalyticsProp::GetBaseParam(false);
+    GameRoot& root = Root();
+    std::vector<VsParameter> params = root.SniperSystem().GetLogParam();
     params.emplace_back("pass_lv", static_cast<int64_t>(GetCurPassIdx()));
     params.emplace_back("reward_lv", static_cast<int64_t>(idx));
     params.emplace_back("reward_type", GetTrackLogType(track));
@@ -305,12 +299,12 @@ void SniperPassSystem::GetReward(int idx, E_PASS_TRACK track) {
 }
 
 void SniperPassSystem::SetPassReward(int rewardType, int rewardIdx, int rewardValue) {
-    UserDataSystem* data = LoadedData();
-    GameRoot* root = GameRoot::Instance();
-    if (data == nullptr || root == nullptr) {
+    UserDataSystem* data = LoadedData(Root());
+    GameRoot& root = Root();
+    if (data == nullptr) {
         return;
     }
-    SniperSystem& sniper = root->SniperSystem();
+    SniperSystem& sniper = root.SniperSystem();
     const bool weapon = rewardType == static_cast<int>(RewardType::SniperWeapon);
     const bool wasOpen = weapon && sniper.IsWeaponOpen(rewardIdx);
     data->SetReward(static_cast<RewardType>(rewardType), rewardIdx, std::max(0, rewardValue), true);
@@ -324,7 +318,7 @@ void SniperPassSystem::SetPassReward(int rewardType, int rewardIdx, int rewardVa
 }
 
 void SniperPassSystem::SetRewarded(int idx, E_PASS_TRACK track) {
-    UserDataSystem* data = LoadedData();
+    UserDataSystem* data = LoadedData(Root());
     SniperPassData* record = GetPassData(idx, true);
     if (data == nullptr || record == nullptr) {
         return;
@@ -341,7 +335,6 @@ void SniperPassSystem::SetRewarded(int idx, E_PASS_TRACK track) {
         break;
     }
     data->Save(true);
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::Sniper_Pass);
-    }
+    GameRoot& root = Root();
+    root.GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::Sniper_Pass);
 }

@@ -77,6 +77,7 @@ SniperSystem::~SniperSystem() {
 }
 
 UserDataSystem* SniperSystem::Data() {
+    // Static, so there is no system to ask: callers may run before the root exists or after it is gone.
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr) {
         return nullptr;
@@ -91,6 +92,7 @@ SniperData* SniperSystem::Record() {
 }
 
 void SniperSystem::UpdateBadge(int category) {
+    // Static, so there is no system to ask: callers may run before the root exists or after it is gone.
     if (GameRoot* root = GameRoot::Instance()) {
         root->GameNotification().UpdateNotification(
             static_cast<GameNotificationSystem::NotificationCategory>(category));

@@ -64,9 +64,8 @@ eng::DateTime After(int seconds) {
     return TimeSystem::GetCurTime().AddTicks(PeriodTicks(1, seconds));
 }
 
-bool IsStoreReview() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->IsIOS_IAP_Review;
+bool IsStoreReview(GameRoot& root) {
+    return root.IsIOS_IAP_Review;
 }
 
 } // namespace
@@ -198,10 +197,9 @@ void SniperSystem::AddTicketFull() {
 }
 
 int SniperSystem::GetLocalPushRemainTime() const {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const SniperData* r = Record();
-    if (root == nullptr || r == nullptr ||
-        !root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SNIPER)) {
+    if (r == nullptr || !root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SNIPER)) {
         return 0;
     }
     const int64_t missing = static_cast<int64_t>(sniper_entry_currency_max()) - GetTicketCount();
@@ -246,7 +244,7 @@ int SniperSystem::GetTicketAdsRemainCount() const {
 }
 
 bool SniperSystem::IsTicketAdsAvailable() const {
-    return !IsStoreReview() && GetTicketAdsRemainCount() > 0;
+    return !IsStoreReview(Root()) && GetTicketAdsRemainCount() > 0;
 }
 
 int SniperSystem::GetTicketAdsChargeInterval() const {
@@ -325,7 +323,7 @@ int SniperSystem::GetRewardAdsRemainCount() const {
 }
 
 bool SniperSystem::IsRewardAdsAvailable() const {
-    return !IsStoreReview() && GetRewardAdsRemainCount() > 0;
+    return !IsStoreReview(Root()) && GetRewardAdsRemainCount() > 0;
 }
 
 void SniperSystem::UseRewardAdsCount() {

@@ -25,17 +25,15 @@ constexpr float kDeliveryTime = 1.5f;
 constexpr int kSkipValue = 60;
 constexpr float kMoveSpeed = 2.5f;
 
-StageData* CurStage() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+StageData* CurStage(GameRoot& root) {
+    if (root.UserData().CurMode == nullptr) {
         return nullptr;
     }
-    return &root->UserData().CurMode->StageData;
+    return &root.UserData().CurMode->StageData;
 }
 
-FacilitySystem* Facilities() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->FacilitySystem() : nullptr;
+FacilitySystem* Facilities(GameRoot& root) {
+    return &root.FacilitySystem();
 }
 
 // A length or an amount below 0 makes no sense; 0 is kept (the loops treat a zero length as instant).
@@ -85,7 +83,7 @@ void CharacterSystem::Init() {
 }
 
 void CharacterSystem::RefreshBelieverMaxCount() {
-    FacilitySystem* facilities = Facilities();
+    FacilitySystem* facilities = Facilities(Root());
     const FacilityData* gate = facilities != nullptr ? facilities->GetFacilityData(kGate) : nullptr;
     const Tables* tables = Tables::Instance();
     const Table<Facility_UpgradeData>* upgrade = tables != nullptr ? tables->GetTable<Facility_UpgradeData>() : nullptr;
@@ -102,23 +100,22 @@ void CharacterSystem::RefreshBelieverMaxCount() {
 }
 
 int CharacterSystem::GetBelieverCount() const {
-    const StageData* stage = CurStage();
+    const StageData* stage = CurStage(Root());
     return stage != nullptr ? stage->Believercount.Value() : 0;
 }
 
 void CharacterSystem::AddBelieverCount(int count) {
-    StageData* stage = CurStage();
+    StageData* stage = CurStage(Root());
     if (stage == nullptr) {
         return;
     }
     stage->Believercount.SetValue(stage->Believercount.Value() + count);
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->TaskMissionSystem().RedrawTaskMissionUI(true);
-    }
+    GameRoot& root = Root();
+    root.TaskMissionSystem().RedrawTaskMissionUI(true);
 }
 
 void CharacterSystem::SetBelieverCount(int count) {
-    if (StageData* stage = CurStage()) {
+    if (StageData* stage = CurStage(Root())) {
         stage->Believercount.SetValue(count);
     }
 }
@@ -128,7 +125,7 @@ bool CharacterSystem::IsMaxVesk() const {
 }
 
 int CharacterSystem::GetBelieverWorkCount() const {
-    FacilitySystem* facilities = Facilities();
+    FacilitySystem* facilities = Facilities(Root());
     const Tables* tables = Tables::Instance();
     const Table<Facility_InfoData>* info = tables != nullptr ? tables->GetTable<Facility_InfoData>() : nullptr;
     if (facilities == nullptr || info == nullptr) {
@@ -147,7 +144,7 @@ int CharacterSystem::GetBelieverWorkCount() const {
 }
 
 void CharacterSystem::AddFacilityBelieverCount(int idx) {
-    FacilitySystem* facilities = Facilities();
+    FacilitySystem* facilities = Facilities(Root());
     // Both records exist before either is changed: creating one may move the other.
     if (facilities == nullptr || facilities->GetFacilityData(idx) == nullptr) {
         return;
@@ -165,7 +162,7 @@ void CharacterSystem::AddFacilityBelieverCount(int idx) {
 }
 
 void CharacterSystem::RemoveFacilityBelieverCount(int idx) {
-    FacilitySystem* facilities = Facilities();
+    FacilitySystem* facilities = Facilities(Root());
     if (facilities != nullptr) {
         facilities->GetFacilityData(kGate);
     }

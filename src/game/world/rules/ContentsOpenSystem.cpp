@@ -86,22 +86,22 @@ int ContentsOpenSystem::GetFacilityCumulativeLevel(int facilityIdx) {
 
 bool ContentsOpenSystem::IsContentsOpen(int content) const {
     const ContentsOpenData* row = Row(content);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return false;
     }
-    if (root->IsIOS_IAP_Review) {
+    if (root.IsIOS_IAP_Review) {
         return true;
     }
     switch (static_cast<Type>(row->_type)) {
     case Type::FACILITY_OPEN:
         return FacilityRecords::IsOpen(row->_type_value);
     case Type::CHAPTER:
-        return root->MissionSystem().GetChapter() >= row->_type_value;
+        return root.MissionSystem().GetChapter() >= row->_type_value;
     case Type::MERGE_LEVEL:
-        return root->MergeSystem().GetMergeLevel() >= row->_type_value;
+        return root.MergeSystem().GetMergeLevel() >= row->_type_value;
     case Type::CHAPTER_MISSION: {
-        const MissionSystem& missions = root->MissionSystem();
+        const MissionSystem& missions = root.MissionSystem();
         const int chapter = missions.GetChapter();
         if (chapter != row->_type_target) {
             return chapter > row->_type_target;
@@ -111,9 +111,9 @@ bool ContentsOpenSystem::IsContentsOpen(int content) const {
     case Type::FACILITY_LEVEL:
         return GetFacilityCumulativeLevel(row->_type_target) >= row->_type_value;
     case Type::BATTLE_STAGE:
-        return root->BattleSystem().GetStage() >= row->_type_value;
+        return root.BattleSystem().GetStage() >= row->_type_value;
     case Type::MERGE_MISSION_CLEAR:
-        return root->MergeSystem().GetMissionIdx(kMergeMissionNormal) >= row->_type_value;
+        return root.MergeSystem().GetMissionIdx(kMergeMissionNormal) >= row->_type_value;
     case Type::NONE:
         break;
     }
@@ -140,8 +140,8 @@ bool ContentsOpenSystem::Matches(const ContentsOpenData& row, Type type, int val
 
 void ContentsOpenSystem::CheckContentsOpen(Type type, int value, int target) {
     auto it = dict_ContentsOpen.find(static_cast<int>(type));
-    GameRoot* root = GameRoot::Instance();
-    if (it == dict_ContentsOpen.end() || root == nullptr) {
+    GameRoot& root = Root();
+    if (it == dict_ContentsOpen.end()) {
         return;
     }
     if (type == Type::FACILITY_LEVEL && target > 0) {
@@ -149,7 +149,7 @@ void ContentsOpenSystem::CheckContentsOpen(Type type, int value, int target) {
         // adds one to the count, so an exact match still finds every threshold.
         value = GetFacilityCumulativeLevel(target);
     }
-    const int chapter = root->MissionSystem().GetChapter();
+    const int chapter = root.MissionSystem().GetChapter();
     std::vector<int> opened;
     std::vector<ContentsOpenData>& rows = it->second;
     std::erase_if(rows, [&](const ContentsOpenData& row) {
@@ -166,27 +166,22 @@ void ContentsOpenSystem::CheckContentsOpen(Type type, int value, int target) {
 }
 
 void ContentsOpenSystem::SetContentsOpen(Content content) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     switch (content) {
     case Content::REVIEW:
-        root->UISystem().OpenUIReady(kReviewAction, [] {
-            if (GameRoot* r = GameRoot::Instance()) {
-                r->ScreenRequests().Raise(ReviewRequest{});
-            }
-        });
+        root.UISystem().OpenUIReady(kReviewAction, eng::BindToLife(*this, [this] {
+                                        GameRoot& r = Root();
+                                        r.ScreenRequests().Raise(ReviewRequest{});
+                                    }));
         break;
     case Content::MANAGER:
-        root->TutorialSystem().StartTutorial(kTutorialManager, {}, false);
+        root.TutorialSystem().StartTutorial(kTutorialManager, {}, false);
         break;
     case Content::SNIPER:
-        root->UISystem().OpenUIReady(kSniperUnlockAction, [] {
-            if (GameRoot* r = GameRoot::Instance()) {
-                r->ScreenRequests().Raise(ContentsUnlockRequest{Content::SNIPER});
-            }
-        });
+        root.UISystem().OpenUIReady(kSniperUnlockAction, eng::BindToLife(*this, [this] {
+                                        GameRoot& r = Root();
+                                        r.ScreenRequests().Raise(ContentsUnlockRequest{Content::SNIPER});
+                                    }));
         break;
     case Content::SEASONAL:
         seasonalNextFrame_.Dispose();
@@ -229,28 +224,28 @@ void ContentsOpenSystem::ClearContentsOpenSubscribe() {
 // ---- announcements
 
 bool ContentsOpenSystem::IsUnlockNotified(Content content) const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->UserData().GetRecordValue(ConfigEnums::RecordKeys::ContentsUnlock_Notified,
-                                                              static_cast<int>(content)) > 0;
+    GameRoot& root = Root();
+    return root.UserData().GetRecordValue(ConfigEnums::RecordKeys::ContentsUnlock_Notified, static_cast<int>(content)) >
+           0;
 }
 
 void ContentsOpenSystem::SetUnlockNotified(Content content) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || IsUnlockNotified(content)) {
+    GameRoot& root = Root();
+    if (IsUnlockNotified(content)) {
         return;
     }
-    root->UserData().SetRecordValue(ConfigEnums::RecordKeys::ContentsUnlock_Notified, 1, static_cast<int>(content));
+    root.UserData().SetRecordValue(ConfigEnums::RecordKeys::ContentsUnlock_Notified, 1, static_cast<int>(content));
 }
 
 void ContentsOpenSystem::CheckSeasonalUnlockNotify(bool isNewOpen) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->IsIOS_IAP_Review) {
+    GameRoot& root = Root();
+    if (root.IsIOS_IAP_Review) {
         return;
     }
     if ((!isNewOpen && !IsContentsOpen(Content::SEASONAL)) || IsUnlockNotified(Content::SEASONAL)) {
         return;
     }
-    UISystem& ui = root->UISystem();
+    UISystem& ui = root.UISystem();
     ui.OpenUIReady(kSeasonalUnlockAction, eng::BindToLife(*this, [this] { OpenSeasonalUnlockPopup(); }));
     if (!ui.pendingUIActions.ContainsKey(kSeasonalUnlockAction) || !seasonalPoll_.IsDisposed()) {
         return;
@@ -262,40 +257,37 @@ void ContentsOpenSystem::CheckSeasonalUnlockNotify(bool isNewOpen) {
 }
 
 void ContentsOpenSystem::PollSeasonalQueue() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !root->UISystem().pendingUIActions.ContainsKey(kSeasonalUnlockAction)) {
+    GameRoot& root = Root();
+    if (!root.UISystem().pendingUIActions.ContainsKey(kSeasonalUnlockAction)) {
         seasonalPoll_.Dispose();
         return;
     }
-    root->UISystem().CheckQueueOpenPopup();
+    root.UISystem().CheckQueueOpenPopup();
 }
 
 void ContentsOpenSystem::OpenSeasonalUnlockPopup() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || IsUnlockNotified(Content::SEASONAL)) {
+    GameRoot& root = Root();
+    if (IsUnlockNotified(Content::SEASONAL)) {
         return;
     }
-    if (root->TutorialSystem().IsTuto) {
+    if (root.TutorialSystem().IsTuto) {
         // Not over a tutorial: back in the queue until it ends.
-        root->UISystem().pendingUIActions.Set(kSeasonalUnlockAction,
-                                              eng::BindToLife(*this, [this] { OpenSeasonalUnlockPopup(); }));
+        root.UISystem().pendingUIActions.Set(kSeasonalUnlockAction,
+                                             eng::BindToLife(*this, [this] { OpenSeasonalUnlockPopup(); }));
         return;
     }
-    root->ScreenRequests().Raise(ContentsUnlockRequest{Content::SEASONAL});
+    root.ScreenRequests().Raise(ContentsUnlockRequest{Content::SEASONAL});
 }
 
 // ---- the icon flight's screen lock
 
 void ContentsOpenSystem::LockScreenForFlight(eng::GameObject* over) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     flightWatch_.Dispose();
     flightOver_ = over;
     flightElapsed_ = 0.f;
     flightLocked_ = true;
-    root->UISystem().SetLockScreen(true);
+    root.UISystem().SetLockScreen(true);
     flightWatch_ = eng::Observable<>::EveryUpdate().Subscribe(eng::BindToLife(*this, [this](const int64_t&) {
         flightElapsed_ += eng::Time::UnscaledDeltaTime();
         const eng::GameObject* shown = flightOver_.Get();
@@ -312,7 +304,6 @@ void ContentsOpenSystem::ReleaseFlightLock() {
     }
     flightLocked_ = false;
     flightOver_ = nullptr;
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().SetLockScreen(false);
-    }
+    GameRoot& root = Root();
+    root.UISystem().SetLockScreen(false);
 }

@@ -3,13 +3,14 @@
 #include "game/data/FacilityData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 
 const FacilityData* FacilityRecords::Find(int idx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (root.UserData().CurMode == nullptr) {
         return nullptr;
     }
-    return root->UserData().CurMode->StageData.Facilitydata.Find(idx);
+    return root.UserData().CurMode->StageData.Facilitydata.Find(idx);
 }
 
 bool FacilityRecords::IsOpen(int idx) {

@@ -70,12 +70,11 @@ const Facility_InfoData* InfoRow(int idx) {
     return table != nullptr ? table->GetData(idx) : nullptr;
 }
 
-StageData* CurStage() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+StageData* CurStage(GameRoot& root) {
+    if (root.UserData().CurMode == nullptr) {
         return nullptr;
     }
-    return &root->UserData().CurMode->StageData;
+    return &root.UserData().CurMode->StageData;
 }
 
 // The facilities that take table values as their cap and never get the sniper bonus.
@@ -91,9 +90,8 @@ bool HasBuild(const FacilityData& data) {
     return data.Buildendtime != eng::DateTime();
 }
 
-float NodeStat(SniperSystem::E_NODE_STAT stat) {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->SniperSystem().GetNodeStat(stat) : 0.f;
+float NodeStat(GameRoot& root, SniperSystem::E_NODE_STAT stat) {
+    return root.SniperSystem().GetNodeStat(stat);
 }
 
 void PlaySound(const char* key) {
@@ -126,7 +124,7 @@ FacilityData* FacilitySystem::GetFacilityData(int idx) {
     if (idx < 0) {
         return nullptr;
     }
-    StageData* stage = CurStage();
+    StageData* stage = CurStage(Root());
     if (stage == nullptr) {
         return nullptr;
     }
@@ -183,7 +181,7 @@ bool FacilitySystem::IsCurrencyFacility(int idx, bool isChapel, bool isCoin) {
 }
 
 int FacilitySystem::FindFacility_ManagerHire() {
-    StageData* stage = CurStage();
+    StageData* stage = CurStage(Root());
     if (stage == nullptr) {
         return -1;
     }
@@ -242,21 +240,18 @@ bool FacilitySystem::IsUnlockFacility(int idx) {
     if (info == nullptr) {
         return false;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return false;
-    }
-    const int believers = root->CharacterSystem().GetBelieverCount();
+    GameRoot& root = Root();
+    const int believers = root.CharacterSystem().GetBelieverCount();
     if (idx == kChapel && believers < 1) {
         return false;
     }
     if (idx == kSawmill && believers < 2) {
         return false;
     }
-    if (idx == kAltar && root->UserData().GetRecordValue(ConfigEnums::RecordKeys::Tutorial_MergeSpawner_SoldOut) <= 0) {
+    if (idx == kAltar && root.UserData().GetRecordValue(ConfigEnums::RecordKeys::Tutorial_MergeSpawner_SoldOut) <= 0) {
         return false;
     }
-    if (root->MissionSystem().GetChapter() < info->_build_need_chapter_idx) {
+    if (root.MissionSystem().GetChapter() < info->_build_need_chapter_idx) {
         return false;
     }
     return info->_build_need_facility_idx == -1 || IsOpenFacility(info->_build_need_facility_idx);
@@ -290,7 +285,7 @@ eng::BigInteger FacilitySystem::GetFacilityCurrencyValue(int idx, const eng::Big
     }
     eng::BigInteger m = eng::BigInteger(GetFacilityManagerValue(idx)) * 100;
     if (!IsSpecialFacility(idx)) {
-        m += StatBasisPoints(NodeStat(SniperSystem::E_NODE_STAT::FACILITY));
+        m += StatBasisPoints(NodeStat(Root(), SniperSystem::E_NODE_STAT::FACILITY));
     }
     return value * m / kWhole;
 }
@@ -302,18 +297,18 @@ int FacilitySystem::GetFacilityManagerValue(int facilityIdx) {
     }
     const int manager = data->Manageridx.Value();
     const Table<Manager_InfoData>* managers = TableOf<Manager_InfoData>();
-    GameRoot* root = GameRoot::Instance();
-    if (manager <= 0 || managers == nullptr || managers->GetData(manager) == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (manager <= 0 || managers == nullptr || managers->GetData(manager) == nullptr) {
         return 100;
     }
-    return 100 + root->ManagerSystem().GetCurrencyMultipleValue(manager, -1, -1);
+    return 100 + root.ManagerSystem().GetCurrencyMultipleValue(manager, -1, -1);
 }
 
 eng::BigInteger FacilitySystem::GetFacilityLevelUpCost(int idx, const eng::BigInteger& value) {
     if (IsSpecialFacility(idx)) {
         return value;
     }
-    const int32_t d = StatBasisPoints(NodeStat(SniperSystem::E_NODE_STAT::FACILITY_COST));
+    const int32_t d = StatBasisPoints(NodeStat(Root(), SniperSystem::E_NODE_STAT::FACILITY_COST));
     if (d <= 0) {
         return value;
     }
@@ -365,11 +360,8 @@ eng::BigInteger FacilitySystem::GetValuePerSec(int idx, int64_t sec, bool isOffl
         // Wide arithmetic: a 32-bit product wraps after some 80 days offline.
         return eng::BigInteger(seconds) * believers * 100 / v;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return 0;
-    }
-    const ::CharacterSystem& character = root->CharacterSystem();
+    GameRoot& root = Root();
+    const ::CharacterSystem& character = root.CharacterSystem();
     const float cycle =
         (character.vesk_facility_delivery_time + static_cast<float>(character.vesk_facility_work_time)) * 100.f;
     const int32_t c = std::isfinite(cycle) ? eng::BigInteger::FromDouble(std::trunc(cycle)).ToInt32() : 0;
@@ -379,7 +371,7 @@ eng::BigInteger FacilitySystem::GetValuePerSec(int idx, int64_t sec, bool isOffl
     }
     eng::BigInteger result = GetFacilityCurrencyValue(idx) * believers * (eng::BigInteger(seconds) * 100) / c;
     if (isOfflineCorrection) {
-        const float scaled = root->OfflineSystem().offline_reward_correction_value * 100.f;
+        const float scaled = root.OfflineSystem().offline_reward_correction_value * 100.f;
         const int32_t k = std::isfinite(scaled) ? eng::BigInteger::FromDouble(std::trunc(scaled)).ToInt32() : 0;
         // A correction below a hundredth would divide by zero: it applies none.
         if (k > 0) {
@@ -391,7 +383,7 @@ eng::BigInteger FacilitySystem::GetValuePerSec(int idx, int64_t sec, bool isOffl
 
 std::vector<int> FacilitySystem::GetOfflineFacilityList() {
     std::vector<int> out;
-    StageData* stage = CurStage();
+    StageData* stage = CurStage(Root());
     if (stage == nullptr) {
         return out;
     }
@@ -469,8 +461,8 @@ bool FacilitySystem::CanSkipBuild(const FacilityData* data) {
 }
 
 bool FacilitySystem::CanAdSkipBuild(const FacilityData* data) const {
-    GameRoot* root = GameRoot::Instance();
-    const int allowed = root != nullptr ? root->AdsSystem().rankup_ad_skip_count : 0;
+    GameRoot& root = Root();
+    const int allowed = root.AdsSystem().rankup_ad_skip_count;
     return data != nullptr && data->Buildskipadscount < allowed && GetBuildRemainSecondsPrecise(data) > 0.0;
 }
 
@@ -488,8 +480,8 @@ int FacilitySystem::GetBuildSkipGemPrice(const FacilityData* data) {
 
 void FacilitySystem::ApplyAdBuildSkip(int idx) {
     FacilityData* data = GetFacilityData(idx);
-    GameRoot* root = GameRoot::Instance();
-    if (data == nullptr || root == nullptr || data->Buildskipadscount >= root->AdsSystem().rankup_ad_skip_count) {
+    GameRoot& root = Root();
+    if (data == nullptr || data->Buildskipadscount >= root.AdsSystem().rankup_ad_skip_count) {
         return;
     }
     const int remain = GetBuildRemainSeconds(data);
@@ -497,14 +489,14 @@ void FacilitySystem::ApplyAdBuildSkip(int idx) {
         return;
     }
     ++data->Buildskipadscount;
-    data->Buildendtime = data->Buildendtime.AddSeconds(-static_cast<double>(root->AdsSystem().rankup_ad_skip_value));
+    data->Buildendtime = data->Buildendtime.AddSeconds(-static_cast<double>(root.AdsSystem().rankup_ad_skip_value));
     LogTimeSkip(remain / 60, "ads");
 }
 
 bool FacilitySystem::ApplyGemBuildSkip(int idx) {
     FacilityData* data = GetFacilityData(idx);
-    GameRoot* root = GameRoot::Instance();
-    if (data == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (data == nullptr) {
         return false;
     }
     const int price = GetBuildSkipGemPrice(data);
@@ -512,7 +504,7 @@ bool FacilitySystem::ApplyGemBuildSkip(int idx) {
     if (!ProjectUtility::CheckCost(kCurrencyCost, static_cast<int>(CurrencyID::Cash), price) || remain == 0) {
         return false;
     }
-    root->UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(CurrencyID::Cash), -price, true);
+    root.UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(CurrencyID::Cash), -price, true);
     // The pay may have made a record elsewhere; find this one again.
     data = GetFacilityData(idx);
     ++data->Buildskipcount;
@@ -533,8 +525,8 @@ void FacilitySystem::ResetBuildSkipCount(FacilityData* data) {
 
 void FacilitySystem::SetOpenFacility(int idx) {
     FacilityData* data = GetFacilityData(idx);
-    GameRoot* root = GameRoot::Instance();
-    if (data == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (data == nullptr) {
         return;
     }
     data->Isopen.SetValue(true);
@@ -544,23 +536,23 @@ void FacilitySystem::SetOpenFacility(int idx) {
     data->Rank = 1;
     if (idx == kGate) {
         // Cohesion starts full.
-        root->UserData().SetReward(CurrencyID::Cohesion, kCohesionAtGateOpen, true);
-        root->CharacterSystem().RefreshBelieverMaxCount();
+        root.UserData().SetReward(CurrencyID::Cohesion, kCohesionAtGateOpen, true);
+        root.CharacterSystem().RefreshBelieverMaxCount();
     }
     InvokeFacilityOpen(idx);
     if (!OpenFacilityObject(idx)) {
         return;
     }
     PlaySound("facility_building");
-    root->ContentsOpenSystem().CheckContentsOpen(ConfigEnums::E_CONTENTS_OPEN_TYPE::FACILITY_OPEN, idx, -1);
+    root.ContentsOpenSystem().CheckContentsOpen(ConfigEnums::E_CONTENTS_OPEN_TYPE::FACILITY_OPEN, idx, -1);
     LogBuildingLevel(idx, 1, 1, 0);
 }
 
 bool FacilitySystem::FacilityLevelUP(int idx) {
     FacilityData* data = GetFacilityData(idx);
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Facility_UpgradeData* row = data != nullptr ? UpgradeRow(idx, data->Rank) : nullptr;
-    if (row == nullptr || row->_gain_currency_value.empty() || root == nullptr) {
+    if (row == nullptr || row->_gain_currency_value.empty()) {
         return false;
     }
     // Only an open facility with no build under way grows: a second tap during the rank-up would pay again.
@@ -576,10 +568,10 @@ bool FacilitySystem::FacilityLevelUP(int idx) {
         return false;
     }
     if (cost.currency1 != -1) {
-        root->UserData().SetReward(static_cast<CurrencyID>(cost.currency1), -cost.cost1, true);
+        root.UserData().SetReward(static_cast<CurrencyID>(cost.currency1), -cost.cost1, true);
     }
     if (cost.currency2 != -1) {
-        root->UserData().SetReward(static_cast<CurrencyID>(cost.currency2), -cost.cost2, true);
+        root.UserData().SetReward(static_cast<CurrencyID>(cost.currency2), -cost.cost2, true);
     }
     data = GetFacilityData(idx);
     if (!lastLevel) {
@@ -592,21 +584,21 @@ bool FacilitySystem::FacilityLevelUP(int idx) {
     const int level = data->Level;
     const int manager = data->Manageridx.Value();
     if (idx == kGate) {
-        root->CharacterSystem().RefreshBelieverMaxCount();
+        root.CharacterSystem().RefreshBelieverMaxCount();
         if (level == kGateLevelOfChapterMissions && ShowChapterMissions()) {
             PlaySound("chapter_open");
         }
     }
     LogBuildingLevel(idx, rank, level, manager);
     RedrawLevelUp(idx, lastLevel);
-    root->ContentsOpenSystem().CheckContentsOpen(ConfigEnums::E_CONTENTS_OPEN_TYPE::FACILITY_LEVEL, level, idx);
+    root.ContentsOpenSystem().CheckContentsOpen(ConfigEnums::E_CONTENTS_OPEN_TYPE::FACILITY_LEVEL, level, idx);
     return true;
 }
 
 void FacilitySystem::SetRankUpFacility(int idx) {
     FacilityData* data = GetFacilityData(idx);
-    GameRoot* root = GameRoot::Instance();
-    if (data == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (data == nullptr) {
         return;
     }
     data->Buildendtime = eng::DateTime();
@@ -614,7 +606,7 @@ void FacilitySystem::SetRankUpFacility(int idx) {
     data->Level = 1;
     data->Rank += 1;
     LogBuildingLevel(idx, data->Rank, 1, data->Manageridx.Value());
-    root->TaskMissionSystem().RedrawTaskMissionUI(true);
+    root.TaskMissionSystem().RedrawTaskMissionUI(true);
 }
 
 // ---- redraws ----
@@ -666,11 +658,11 @@ bool FacilitySystem::OpenFacilityObject(int idx) {
 }
 
 bool FacilitySystem::ShowChapterMissions() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->HudSystem().MainHud() == nullptr) {
+    GameRoot& root = Root();
+    if (root.HudSystem().MainHud() == nullptr) {
         return false;
     }
-    root->ScreenRequests().Raise(ChapterMissionsRequest{});
+    root.ScreenRequests().Raise(ChapterMissionsRequest{});
     if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
         stage->RedrawChapterUI();
     }
@@ -695,7 +687,7 @@ void FacilitySystem::RedrawLevelUp(int idx, bool rankUpStarted) {
 // ---- analytics and notifications ----
 
 int FacilitySystem::GetLog_HighOpenFacilityIdx() {
-    StageData* stage = CurStage();
+    StageData* stage = CurStage(Root());
     int best = 0;
     if (stage == nullptr) {
         return best;
@@ -710,10 +702,11 @@ int FacilitySystem::GetLog_HighOpenFacilityIdx() {
 
 std::string FacilitySystem::GetLog_FacilitysRankLevel() {
     const Table<Facility_InfoData>* table = TableOf<Facility_InfoData>();
+    GameRoot& root = Root();
     if (table == nullptr) {
         return {};
     }
-    StageData* stage = CurStage();
+    StageData* stage = CurStage(Root());
     std::vector<int>& figures = rankLevelFigures_;
     figures.clear();
     figures.reserve(table->mDataList.size() * 2);
@@ -738,9 +731,7 @@ std::string FacilitySystem::GetLog_FacilitysRankLevel() {
         const int rank = data != nullptr ? data->Rank : 0;
         int level = data != nullptr ? data->Level : 0;
         if (row._idx == kCreatures) {
-            if (GameRoot* root = GameRoot::Instance()) {
-                level = root->MergeSystem().GetMergeLevel();
-            }
+            level = root.MergeSystem().GetMergeLevel();
         }
         figures.push_back(rank);
         figures.push_back(level);
@@ -771,7 +762,7 @@ std::string FacilitySystem::GetLog_FacilitysRankLevel() {
 }
 
 int FacilitySystem::GetLocalPushRemainTime() {
-    StageData* stage = CurStage();
+    StageData* stage = CurStage(Root());
     if (stage == nullptr || stage->Facilitydata.empty()) {
         return 0;
     }
@@ -797,12 +788,11 @@ int FacilitySystem::GetLocalPushRemainTime() {
 }
 
 void FacilitySystem::LogBuildingLevel(int idx, int rank, int level, int managerIdx) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam(false);
     params.emplace_back("idx", std::to_string(idx) + "," + std::to_string(rank) + "," + std::to_string(level));
     params.emplace_back("manager_idx", managerIdx);
-    params.emplace_back("manager_lv",
-                        managerIdx > 0 && root != nullptr ? root->ManagerSystem().GetLevel(managerIdx) : 0);
+    params.emplace_back("manager_lv", managerIdx > 0 ? root.ManagerSystem().GetLevel(managerIdx) : 0);
     VsAnalyticsProp::AllEvent(IngameEventType::None, "m_building_lv", params);
 }
 

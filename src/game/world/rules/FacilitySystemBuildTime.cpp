@@ -43,11 +43,11 @@ bool FacilitySystem::BoundBuildEnd(FacilityData& data) {
 }
 
 void FacilitySystem::BoundBuildEnds() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (root.UserData().CurMode == nullptr) {
         return;
     }
-    for (auto& [idx, data] : root->UserData().CurMode->StageData.Facilitydata) {
+    for (auto& [idx, data] : root.UserData().CurMode->StageData.Facilitydata) {
         BoundBuildEnd(data);
     }
 }

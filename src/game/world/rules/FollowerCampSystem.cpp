@@ -27,13 +27,12 @@ namespace {
 using RecordKeys = ConfigEnums::RecordKeys;
 constexpr int64_t kTicksPerSecond = eng::TimeSpan::TicksPerSecond;
 
-UserDataSystem* Data() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->UserData().CurMode != nullptr ? &root->UserData() : nullptr;
+UserDataSystem* Data(GameRoot& root) {
+    return root.UserData().CurMode != nullptr ? &root.UserData() : nullptr;
 }
 
-FollowerCampData* Camp() {
-    UserDataSystem* data = Data();
+FollowerCampData* Camp(GameRoot& root) {
+    UserDataSystem* data = Data(root);
     return data != nullptr ? &data->CurMode->StageData.Followercampdata : nullptr;
 }
 
@@ -76,8 +75,8 @@ void FollowerCampSystem::Init() {
 }
 
 void FollowerCampSystem::MigrateRechargeTime() {
-    UserDataSystem* data = Data();
-    FollowerCampData* camp = Camp();
+    UserDataSystem* data = Data(Root());
+    FollowerCampData* camp = Camp(Root());
     if (data == nullptr || camp == nullptr || data->GetRecordValue(RecordKeys::FollowerCamp_RechargeMigrated) > 0) {
         return;
     }
@@ -89,7 +88,7 @@ void FollowerCampSystem::MigrateRechargeTime() {
 }
 
 void FollowerCampSystem::Update() {
-    FollowerCampData* camp = Camp();
+    FollowerCampData* camp = Camp(Root());
     if (camp == nullptr || IsEmptyDate(camp->Refreshtime)) {
         RefreshTime.SetValue(0.f);
         return;
@@ -115,25 +114,25 @@ int FollowerCampSystem::GetRechargeInterval() const {
 }
 
 int FollowerCampSystem::GetFollowerMaxCount() const {
-    GameRoot* root = GameRoot::Instance();
-    const bool extra = root != nullptr && root->ShopSystem().IsPackageFollowerAdd.Value();
+    GameRoot& root = Root();
+    const bool extra = root.ShopSystem().IsPackageFollowerAdd.Value();
     return follower_appearance_max + (extra ? 1 : 0);
 }
 
 int FollowerCampSystem::GetFollowerCount() const {
-    const FollowerCampData* camp = Camp();
+    const FollowerCampData* camp = Camp(Root());
     return camp != nullptr ? camp->Followercount.Value() : 0;
 }
 
 void FollowerCampSystem::SetFollowerCount(int count) {
-    if (FollowerCampData* camp = Camp()) {
+    if (FollowerCampData* camp = Camp(Root())) {
         camp->Followercount.SetValue(count);
     }
 }
 
 void FollowerCampSystem::AddFollowerCount(int count) {
-    FollowerCampData* camp = Camp();
-    UserDataSystem* data = Data();
+    FollowerCampData* camp = Camp(Root());
+    UserDataSystem* data = Data(Root());
     if (camp == nullptr || data == nullptr) {
         return;
     }
@@ -142,9 +141,8 @@ void FollowerCampSystem::AddFollowerCount(int count) {
     if (count < 0 && next == 0 && data->GetRecordValue(RecordKeys::Daily_FollowerRechargePopup) <= 0) {
         // One automatic offer a day.
         data->SetRecordValue(RecordKeys::Daily_FollowerRechargePopup, 1);
-        if (GameRoot* root = GameRoot::Instance()) {
-            root->ScreenRequests().Raise(FollowerRechargeRequest{});
-        }
+        GameRoot& root = Root();
+        root.ScreenRequests().Raise(FollowerRechargeRequest{});
     }
     if (next >= GetFollowerMaxCount()) {
         if (IsRefreshTimer()) {
@@ -158,7 +156,7 @@ void FollowerCampSystem::AddFollowerCount(int count) {
 }
 
 void FollowerCampSystem::AddFollowerByTimer(int64_t addCount) {
-    FollowerCampData* camp = Camp();
+    FollowerCampData* camp = Camp(Root());
     if (camp == nullptr || addCount <= 0) {
         return;
     }
@@ -178,7 +176,7 @@ void FollowerCampSystem::AddFollowerByTimer(int64_t addCount) {
 }
 
 bool FollowerCampSystem::IsRefreshTimer() const {
-    const FollowerCampData* camp = Camp();
+    const FollowerCampData* camp = Camp(Root());
     return camp != nullptr && !IsEmptyDate(camp->Refreshtime);
 }
 
@@ -186,7 +184,7 @@ void FollowerCampSystem::FullRechargeFollowerCount(bool /*isAds*/) {
     if (!isInit) {
         Init();
     }
-    FollowerCampData* camp = Camp();
+    FollowerCampData* camp = Camp(Root());
     if (camp == nullptr) {
         return;
     }
@@ -196,18 +194,18 @@ void FollowerCampSystem::FullRechargeFollowerCount(bool /*isAds*/) {
 }
 
 bool FollowerCampSystem::IsFreeRechargeAvailable() const {
-    const UserDataSystem* data = Data();
+    const UserDataSystem* data = Data(Root());
     return data != nullptr && data->GetRecordValue(RecordKeys::FollowerCamp_RechargeUsed) <= 0;
 }
 
 void FollowerCampSystem::SetRechargeUsed() {
-    if (UserDataSystem* data = Data(); data != nullptr && IsFreeRechargeAvailable()) {
+    if (UserDataSystem* data = Data(Root()); data != nullptr && IsFreeRechargeAvailable()) {
         data->SetRecordValue(RecordKeys::FollowerCamp_RechargeUsed, 1);
     }
 }
 
 int64_t FollowerCampSystem::GetAdsRechargeRemainTime() const {
-    const FollowerCampData* camp = Camp();
+    const FollowerCampData* camp = Camp(Root());
     if (camp == nullptr || IsEmptyDate(camp->Adsrefreshtime)) {
         return 0;
     }
@@ -215,30 +213,30 @@ int64_t FollowerCampSystem::GetAdsRechargeRemainTime() const {
 }
 
 bool FollowerCampSystem::IsAdsRechargeAvailable() const {
-    GameRoot* root = GameRoot::Instance();
-    return GetAdsRechargeRemainTime() <= 0 && (root == nullptr || !root->IsIOS_IAP_Review);
+    GameRoot& root = Root();
+    return GetAdsRechargeRemainTime() <= 0 && (!root.IsIOS_IAP_Review);
 }
 
 void FollowerCampSystem::SetAdsRechargeCooltime() {
-    if (FollowerCampData* camp = Camp()) {
+    if (FollowerCampData* camp = Camp(Root())) {
         camp->Adsrefreshtime =
             TimeSystem::GetCurTime().AddTicks(static_cast<int64_t>(hostage_dia_recharge_day_recycle) * kTicksPerSecond);
     }
 }
 
 int FollowerCampSystem::GetGemChargeCount() const {
-    const FollowerCampData* camp = Camp();
+    const FollowerCampData* camp = Camp(Root());
     return camp != nullptr ? camp->Gemcount : 0;
 }
 
 void FollowerCampSystem::AddGemChargeCount(int count) {
-    if (FollowerCampData* camp = Camp()) {
+    if (FollowerCampData* camp = Camp(Root())) {
         camp->Gemcount += count;
     }
 }
 
 void FollowerCampSystem::ResetGemChargeCount() {
-    if (FollowerCampData* camp = Camp()) {
+    if (FollowerCampData* camp = Camp(Root())) {
         camp->Gemcount = 0;
     }
 }
@@ -251,24 +249,24 @@ int64_t FollowerCampSystem::GetGemChargePrice() const {
 }
 
 int FollowerCampSystem::GetAdsCount() const {
-    const FollowerCampData* camp = Camp();
+    const FollowerCampData* camp = Camp(Root());
     return camp != nullptr ? camp->Adscount : 0;
 }
 
 void FollowerCampSystem::AddAdsCount(int count) {
-    if (FollowerCampData* camp = Camp()) {
+    if (FollowerCampData* camp = Camp(Root())) {
         camp->Adscount += count;
     }
 }
 
 void FollowerCampSystem::ResetAdsCount() {
-    if (FollowerCampData* camp = Camp()) {
+    if (FollowerCampData* camp = Camp(Root())) {
         camp->Adscount = 0;
     }
 }
 
 int64_t FollowerCampSystem::GetLocalPushRemainTime() const {
-    const FollowerCampData* camp = Camp();
+    const FollowerCampData* camp = Camp(Root());
     const int max = GetFollowerMaxCount();
     const int count = GetFollowerCount();
     if (camp == nullptr || count >= max || IsEmptyDate(camp->Refreshtime)) {

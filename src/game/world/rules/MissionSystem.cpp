@@ -41,6 +41,7 @@ constexpr int kPackageOfferChapter = 3;
 // ---- look-ups
 
 MissionData* MissionSystem::Data() {
+    // Static, so there is no system to ask: callers may run before the root exists or after it is gone.
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr || root->UserData().CurMode == nullptr) {
         return nullptr;
@@ -86,18 +87,15 @@ int MissionSystem::GetChapter() const {
 }
 
 eng::BigInteger MissionSystem::GetMissionValue(int currencyIdx) const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return {};
-    }
+    GameRoot& root = Root();
     // Gems are the player's, not the mode's: the same purse the payment takes them from.
     if (currencyIdx == static_cast<int>(CurrencyID::Cash)) {
-        return eng::BigInteger(root->UserData().Cash.Value());
+        return eng::BigInteger(root.UserData().Cash.Value());
     }
-    if (root->UserData().CurMode == nullptr) {
+    if (root.UserData().CurMode == nullptr) {
         return {};
     }
-    return root->UserData().CurMode->StageData.GetCurrency(currencyIdx);
+    return root.UserData().CurMode->StageData.GetCurrency(currencyIdx);
 }
 
 bool MissionSystem::IsMissionClear(int idx) const {
@@ -132,9 +130,9 @@ void MissionSystem::InitMissionData() {
 }
 
 bool MissionSystem::MissionClear(int idx) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MissionData* data = Data();
-    if (root == nullptr || data == nullptr) {
+    if (data == nullptr) {
         return false;
     }
     const int chapter = data->Chapter.Value();
@@ -149,8 +147,8 @@ bool MissionSystem::MissionClear(int idx) {
     if (GetMissionValue(row->_clear_need_currency_idx) < row->_clear_need_currency_value) {
         return false;
     }
-    root->UserData().SetReward(ConfigEnums::RewardType::Currency, row->_clear_need_currency_idx,
-                               -row->_clear_need_currency_value, true);
+    root.UserData().SetReward(ConfigEnums::RewardType::Currency, row->_clear_need_currency_idx,
+                              -row->_clear_need_currency_value, true);
     MissionValueData& cleared = data->Chaptermissions.GetOrAdd(idx);
     cleared.Idx = idx;
     cleared.Isclear = true;
@@ -173,20 +171,20 @@ bool MissionSystem::MissionClear(int idx) {
             ProjectUtility::SetFacilityFocus(facility, -1.f);
         }
         if (ChapterInfo(chapter + 1) == nullptr) {
-            root->ScreenRequests().Raise(UpdateNoticeRequest{});
+            root.ScreenRequests().Raise(UpdateNoticeRequest{});
         }
     }
     CurClearCount.SetValue(CurClearCount.Value() + 1);
     RedrawChapterBubble();
-    root->ContentsOpenSystem().CheckContentsOpen(Content::CHAPTER_MISSION, idx, -1);
-    root->ShopPackageSystem().RefreshHudPackage();
+    root.ContentsOpenSystem().CheckContentsOpen(Content::CHAPTER_MISSION, idx, -1);
+    root.ShopPackageSystem().RefreshHudPackage();
     return true;
 }
 
 void MissionSystem::ClearRemainChapterMission(int chapter) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MissionData* data = Data();
-    if (root == nullptr || data == nullptr || chapter != data->Chapter.Value()) {
+    if (data == nullptr || chapter != data->Chapter.Value()) {
         return;
     }
     const Chapter_InfoData* info = ChapterInfo(chapter);
@@ -208,13 +206,13 @@ void MissionSystem::ClearRemainChapterMission(int chapter) {
     }
     list_PlayMissionIdxs.clear();
     CurClearCount.SetValue(data->GetClearCount());
-    PiggyBankSystem& piggy = root->PiggyBankSystem();
+    PiggyBankSystem& piggy = root.PiggyBankSystem();
     piggy.AddPiggyBankValue(static_cast<int>(collected.size()) * piggy.piggy_bank_gem_used_03);
     for (int idx : collected) {
-        root->ContentsOpenSystem().CheckContentsOpen(Content::CHAPTER_MISSION, idx, -1);
+        root.ContentsOpenSystem().CheckContentsOpen(Content::CHAPTER_MISSION, idx, -1);
         SendChapterClear(chapter, idx);
     }
-    if (!root->MergeSystem().IsMergeMode.Value()) {
+    if (!root.MergeSystem().IsMergeMode.Value()) {
         const int facility = FirstFacilityOfChapter(chapter + 1);
         if (facility != -1) {
             ProjectUtility::SetFacilityFocus(facility, -1.f);
@@ -222,23 +220,23 @@ void MissionSystem::ClearRemainChapterMission(int chapter) {
     }
     RedrawChapterBubble();
     MissionsCleared.OnNext();
-    root->ShopPackageSystem().RefreshHudPackage();
+    root.ShopPackageSystem().RefreshHudPackage();
 }
 
 void MissionSystem::SendChapterClear(int chapter, int idx) const {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam(false);
     params.emplace_back("idx", eng::Format("{0},{1}", chapter, idx));
-    params.emplace_back("type", root != nullptr ? root->ShopPackageSystem().GetChapterClearType(chapter) : "normal");
+    params.emplace_back("type", root.ShopPackageSystem().GetChapterClearType(chapter));
     VsAnalyticsProp::AllEvent(IngameEventType::None, "m_chapter_clear", params);
 }
 
 // ---- chapters
 
 void MissionSystem::ChapterComplete() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MissionData* data = Data();
-    if (root == nullptr || data == nullptr) {
+    if (data == nullptr) {
         return;
     }
     const int chapter = data->Chapter.Value();
@@ -255,14 +253,14 @@ void MissionSystem::ChapterComplete() {
     InitMissionData();
     if (chapter == 1 || chapter == 2) {
         // The first-chapter tasks belong to chapters 1 and 2 only.
-        root->TaskMissionSystem().InitTaskMissionData();
-        root->TaskMissionSystem().RedrawTaskMissionUI(false);
+        root.TaskMissionSystem().InitTaskMissionData();
+        root.TaskMissionSystem().RedrawTaskMissionUI(false);
     }
-    root->ScreenRequests().Raise(
+    root.ScreenRequests().Raise(
         NewChapterRequest{eng::BindToLife(*this, [this, chapter] { OnNewChapterClosed(chapter); })});
     RedrawChapterBubble();
-    root->ContentsOpenSystem().CheckContentsOpen(Content::CHAPTER, chapter + 1, -1);
-    root->ShopPackageSystem().RefreshHudPackage();
+    root.ContentsOpenSystem().CheckContentsOpen(Content::CHAPTER, chapter + 1, -1);
+    root.ShopPackageSystem().RefreshHudPackage();
     if (InGameBase* world = ProjectUtility::GetIngameBase()) {
         if (InGameLord* lord = world->GetLord()) {
             lord->RefreshAllSpeech();
@@ -271,15 +269,12 @@ void MissionSystem::ChapterComplete() {
 }
 
 void MissionSystem::OnNewChapterClosed(int completedChapter) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     const int newChapter = completedChapter + 1;
-    if (completedChapter >= root->ShopSystem().Interstitial_ad_chapter_clear_apply_chapter) {
-        root->PluginSystem().ADProp.ShowInterstitialAD(VsAdxProp::AdInterType::Chapter_Clear);
+    if (completedChapter >= root.ShopSystem().Interstitial_ad_chapter_clear_apply_chapter) {
+        root.PluginSystem().ADProp.ShowInterstitialAD(VsAdxProp::AdInterType::Chapter_Clear);
     }
-    UserDataSystem& user = root->UserData();
+    UserDataSystem& user = root.UserData();
     constexpr int kCurrency2x = static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_CURRENCY_2X);
     constexpr int kMergeCurrency2x = static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_MERGE_CURRENCY_2X);
     if (user.GetRecordValue(ConfigEnums::RecordKeys::ShopPackage_Exposed, kCurrency2x) <= 0 &&
@@ -292,17 +287,17 @@ void MissionSystem::OnNewChapterClosed(int completedChapter) {
         }
         if (!packages.empty()) {
             user.SetRecordValue(ConfigEnums::RecordKeys::ShopPackage_Exposed, 1, kCurrency2x);
-            root->ScreenRequests().Raise(PackagesOfferRequest{packages, InAppPurchaseLocation::popup});
+            root.ScreenRequests().Raise(PackagesOfferRequest{packages, InAppPurchaseLocation::popup});
         }
     }
     const Tables* tables = Tables::Instance();
     const Table<Facility_InfoData>* facilities = tables != nullptr ? tables->GetTable<Facility_InfoData>() : nullptr;
     const Facility_InfoData* dungeon = facilities != nullptr ? facilities->GetData(kDungeon) : nullptr;
     if (dungeon != nullptr && dungeon->_build_need_chapter_idx == newChapter) {
-        root->TutorialSystem().StartTutorialReady(kTutorialDungeon, [] {
-            GameRoot* r = GameRoot::Instance();
-            return r != nullptr && r->FacilitySystem().IsLockFacility(kDungeon);
-        });
+        root.TutorialSystem().StartTutorialReady(kTutorialDungeon, eng::BindToLife(*this, [this] {
+                                                     GameRoot& r = Root();
+                                                     return r.FacilitySystem().IsLockFacility(kDungeon);
+                                                 }));
     }
 }
 

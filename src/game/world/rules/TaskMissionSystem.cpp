@@ -64,6 +64,7 @@ void HideUpgradePanel() {
 } // namespace
 
 TaskMissionData* TaskMissionSystem::Data() {
+    // Static, so there is no system to ask: callers may run before the root exists or after it is gone.
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr || root->UserData().CurMode == nullptr) {
         return nullptr;
@@ -94,14 +95,14 @@ bool TaskMissionSystem::IsTaskClear(int idx) const {
 
 void TaskMissionSystem::InitTaskMissionData() {
     list_PlayMissionIdxs.clear();
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const TaskMissionData* data = Data();
     const Tables* tables = Tables::Instance();
     const Table<Task_InfoData>* table = tables != nullptr ? tables->GetTable<Task_InfoData>() : nullptr;
-    if (root == nullptr || data == nullptr || table == nullptr) {
+    if (data == nullptr || table == nullptr) {
         return;
     }
-    const int chapter = root->MissionSystem().GetChapter();
+    const int chapter = root.MissionSystem().GetChapter();
     for (const Task_InfoData& row : table->mDataList) {
         if (!InChapterSet(row._index, chapter) || data->IsClearMission(row._index)) {
             continue;
@@ -132,8 +133,8 @@ void TaskMissionSystem::AddTaskMissionValue(E_TASK_MISSION_TYPE type, int target
 
 eng::BigInteger TaskMissionSystem::GetTaskMissionValue(int idx) const {
     const Task_InfoData* row = TaskInfo(idx);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return {};
     }
     const int target = row->_mission_target;
@@ -168,9 +169,9 @@ eng::BigInteger TaskMissionSystem::GetTaskMissionValue(int idx) const {
         return eng::BigInteger(facility != nullptr && facility->Isopen.Value() ? facility->Rank : 0);
     }
     case Type::BELIEVER_COUNT:
-        return eng::BigInteger(root->CharacterSystem().GetBelieverCount());
+        return eng::BigInteger(root.CharacterSystem().GetBelieverCount());
     case Type::CHAPTER_CLEAR:
-        return eng::BigInteger(root->MissionSystem().GetChapter() - 1);
+        return eng::BigInteger(root.MissionSystem().GetChapter() - 1);
     case Type::MERGE_FEED_GIVE:
     case Type::MERGE_FEED_LEVEL_CREATE:
     case Type::FOLLOWER_TO_CURRENCY:
@@ -212,8 +213,8 @@ void TaskMissionSystem::TaskMissionClear(int idx) {
 
 void TaskMissionSystem::NavigateTaskMission(int idx) {
     const Task_InfoData* row = TaskInfo(idx);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
     const int target = row->_mission_target;
@@ -221,8 +222,8 @@ void TaskMissionSystem::NavigateTaskMission(int idx) {
     case Type::MERGE_FEED_GIVE:
     case Type::MERGE_FEED_LEVEL_CREATE:
         HideUpgradePanel();
-        if (root->FacilitySystem().IsOpenFacility(kCreatures)) {
-            root->MergeSystem().SetMergeMode(true, true, false);
+        if (root.FacilitySystem().IsOpenFacility(kCreatures)) {
+            root.MergeSystem().SetMergeMode(true, true, false);
         } else {
             ProjectUtility::SetFacilityFocus(kCreatures, -1.f);
         }

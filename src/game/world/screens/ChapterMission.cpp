@@ -13,6 +13,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/world/rules/MissionSystem.h"
@@ -26,8 +27,8 @@
 namespace {
 
 HudChapterMission* Strip() {
-    GameRoot* root = GameRoot::Instance();
-    HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
+    GameRoot& root = Root();
+    HUDTotal* hud = root.UISystem().GetUI<HUDTotal>();
     return hud != nullptr ? hud->hud_ChapterMission.Get() : nullptr;
 }
 
@@ -63,11 +64,11 @@ void ChapterMission::SetInfo(int missionIdx, std::function<void()> onMissionClea
     _onMissionClear = std::move(onMissionClear);
     _missionInfo = nullptr;
     disposable.Clear();
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Tables* tables = Tables::Instance();
     const Table<Chapter_MissionData>* table = tables != nullptr ? tables->GetTable<Chapter_MissionData>() : nullptr;
     const Chapter_MissionData* row =
-        table != nullptr && root != nullptr ? table->GetData(root->MissionSystem().GetChapter(), missionIdx) : nullptr;
+        table != nullptr ? table->GetData(root.MissionSystem().GetChapter(), missionIdx) : nullptr;
     if (row == nullptr) {
         return;
     }
@@ -94,12 +95,12 @@ void ChapterMission::SubscribeCurrency() {
 }
 
 void ChapterMission::Redraw() {
-    GameRoot* root = GameRoot::Instance();
-    if (_missionInfo == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (_missionInfo == nullptr) {
         return;
     }
     const int currency = _missionInfo->_clear_need_currency_idx;
-    const eng::BigInteger have = root->MissionSystem().GetMissionValue(currency);
+    const eng::BigInteger have = root.MissionSystem().GetMissionValue(currency);
     const eng::BigInteger& need = _missionInfo->_clear_need_currency_value;
     eng::Sprite* icon = ProjectUtility::GetCurrencyIcon(currency);
     for (const eng::Ref<eng::Image>* image : {&img_NaviIcon, &img_CompleteIcon}) {
@@ -123,28 +124,28 @@ void ChapterMission::Redraw() {
 }
 
 void ChapterMission::OnClick_Navigate() {
-    GameRoot* root = GameRoot::Instance();
-    if (_missionInfo == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (_missionInfo == nullptr) {
         return;
     }
     if (HudChapterMission* strip = Strip()) {
         strip->HideChapterMissionGuide();
     }
-    root->MissionSystem().NavigateMission(_missionInfo->_idx);
+    root.MissionSystem().NavigateMission(_missionInfo->_idx);
     panel::PlaySound("btn");
 }
 
 void ChapterMission::OnClick_Complete() {
-    GameRoot* root = GameRoot::Instance();
-    if (_missionInfo == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (_missionInfo == nullptr) {
         return;
     }
     // The row may be refilled (or its table row reloaded) by what follows: keep what it needs.
     const int idx = _missionInfo->_idx;
     const int currency = _missionInfo->_clear_need_currency_idx;
     const eng::BigInteger need = _missionInfo->_clear_need_currency_value;
-    MissionSystem& missions = root->MissionSystem();
-    const bool guided = root->UserData().GetRecordValue(ConfigEnums::RecordKeys::Tutorial_ChapterMission_Guide) > 0;
+    MissionSystem& missions = root.MissionSystem();
+    const bool guided = root.UserData().GetRecordValue(ConfigEnums::RecordKeys::Tutorial_ChapterMission_Guide) > 0;
     if (HudChapterMission* strip = Strip()) {
         strip->HideChapterMissionGuide();
     }
@@ -162,7 +163,7 @@ void ChapterMission::OnClick_Complete() {
         panel::PlaySound("btn");
         return;
     }
-    PiggyBankSystem& piggy = root->PiggyBankSystem();
+    PiggyBankSystem& piggy = root.PiggyBankSystem();
     const eng::Button* button = btn_Complete.Get();
     piggy.AddPiggyBankValue(piggy.piggy_bank_gem_used_03,
                             button != nullptr ? button->transform()->Position() : transform()->Position());
@@ -173,6 +174,6 @@ void ChapterMission::OnClick_Complete() {
     panel::PlaySound("mission_clear");
     std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam(false);
     params.emplace_back("idx", std::to_string(chapter) + "," + std::to_string(idx));
-    params.emplace_back("type", root->ShopPackageSystem().GetChapterClearType(chapter));
+    params.emplace_back("type", root.ShopPackageSystem().GetChapterClearType(chapter));
     VsAnalyticsProp::AllEvent(IngameEventType::None, "m_chapter_clear", params);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 
 namespace {
@@ -26,11 +27,11 @@ void HUDAniBase::Serialize(eng::Fields& f) {
 void HUDAniBase::Show() {
     const bool firstShow = !gameObject()->activeSelf();
     UIBase::Show();
-    GameRoot* root = GameRoot::Instance();
-    if (!firstShow || root == nullptr || FirstTutorialRuns(*root)) {
+    GameRoot& root = Root();
+    if (!firstShow || FirstTutorialRuns(root)) {
         return;
     }
-    UISystem& ui = root->UISystem();
+    UISystem& ui = root.UISystem();
     if (ui.GetOpenPopupCount() <= 0) {
         ui.ScreenAction(showUIAni, anitype);
         ui.ScreenTopOn(true, toptype);
@@ -49,11 +50,11 @@ void HUDAniBase::Show() {
 
 void HUDAniBase::Hide() {
     UIBase::Hide();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || FirstTutorialRuns(*root) || root->UISystem().GetOpenPopupCount() <= 0) {
+    GameRoot& root = Root();
+    if (FirstTutorialRuns(root) || root.UISystem().GetOpenPopupCount() <= 0) {
         return;
     }
-    UISystem& ui = root->UISystem();
+    UISystem& ui = root.UISystem();
     if (originAniEnalbe != showUIAni) {
         ui.ScreenAction(originAniEnalbe, anitype);
     }

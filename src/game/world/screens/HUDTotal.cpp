@@ -21,6 +21,7 @@
 #include "game/root/GameType.h"
 #include "game/root/HudSystem.h"
 #include "game/root/IHud.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/HudPackageGroup.h"
 #include "game/shop/screens/HudPiggyBank.h"
 #include "game/sniper/rules/SniperSystem.h"
@@ -153,24 +154,22 @@ void HUDTotal::Serialize(eng::Fields& f) {
 void HUDTotal::OnCreate() {
     UIBase::OnCreate();
     screenAreas_.SetOwner(gameObject());
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr) {
-        // Leaving the merge board: the sniper tutorial may be due now, once the board is gone.
-        eng::Ref<HUDTotal> self(this);
-        mergeWatch_.Add(root->MergeSystem().IsMergeMode.Subscribe(
-            [self](const bool& isMerge) {
-                HUDTotal* hud = self.Get();
-                if (hud == nullptr || isMerge) {
-                    return;
+    GameRoot& root = Root();
+    // Leaving the merge board: the sniper tutorial may be due now, once the board is gone.
+    eng::Ref<HUDTotal> self(this);
+    mergeWatch_.Add(root.MergeSystem().IsMergeMode.Subscribe(
+        [self](const bool& isMerge) {
+            HUDTotal* hud = self.Get();
+            if (hud == nullptr || isMerge) {
+                return;
+            }
+            hud->mergeWatch_.Add(eng::Observable<>::Timer(0.0).Subscribe([self](const int64_t&) {
+                if (HUDTotal* shown = self.Get()) {
+                    shown->CheckSniperOpenTutorial(false);
                 }
-                hud->mergeWatch_.Add(eng::Observable<>::Timer(0.0).Subscribe([self](const int64_t&) {
-                    if (HUDTotal* shown = self.Get()) {
-                        shown->CheckSniperOpenTutorial(false);
-                    }
-                }));
-            },
-            true));
-    }
+            }));
+        },
+        true));
     ListenToRules();
     panel::Listen(btn_Option, this, &HUDTotal::OnClick_Option);
     panel::Listen(btn_CrossPromotion, this, &HUDTotal::OnClick_CrossPromotion);
@@ -196,10 +195,7 @@ void HUDTotal::OnDestroy() {
 
 void HUDTotal::OnShowBefore() {
     UIBase::OnShowBefore();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     SubscribeButton();
     if (HudChapterMission* missions = hud_ChapterMission.Get()) {
         missions->InitMission();
@@ -220,12 +216,12 @@ void HUDTotal::OnShowBefore() {
     }
     RemoveDisposables(kBuffSpeedKey);
     eng::Ref<HUDTotal> self(this);
-    GetDisposable(kBuffSpeedKey).Add(root->AdsSystem().IsBuffSpeed.Subscribe([self](const bool& running) {
+    GetDisposable(kBuffSpeedKey).Add(root.AdsSystem().IsBuffSpeed.Subscribe([self](const bool& running) {
         if (HUDTotal* hud = self.Get()) {
             panel::SetActive(hud->obj_BoostEff, running);
         }
     }));
-    GameNotificationSystem& badges = root->GameNotification();
+    GameNotificationSystem& badges = root.GameNotification();
     badges.UpdateNotification(Category::ManagerNew, -1);
     badges.UpdateNotification(Category::ManagerKey, -1);
     panel::SetActive(btn_FollowerNavi, false);
@@ -234,11 +230,8 @@ void HUDTotal::OnShowBefore() {
 }
 
 void HUDTotal::SubscribeButton() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    ContentsOpenSystem& contents = root->ContentsOpenSystem();
+    GameRoot& root = Root();
+    ContentsOpenSystem& contents = root.ContentsOpenSystem();
     eng::Ref<HUDTotal> self(this);
     // A button that shows now, or once its content opens (one callback per key, however often the HUD shows).
     auto byContent = [&](const eng::Ref<eng::Button>& button, Content content, const char* key, auto onUnlock) {
@@ -260,7 +253,7 @@ void HUDTotal::SubscribeButton() {
     byContent(btn_Manager, Content::MANAGER, "Hud_Manager",
               [](HUDTotal& hud) { panel::SetActive(hud.btn_Manager, true); });
 
-    FacilitySystem& facilities = root->FacilitySystem();
+    FacilitySystem& facilities = root.FacilitySystem();
     const bool battle = facilities.IsOpenFacility(kDungeon);
     panel::SetActive(btn_Battle, battle);
     if (!battle) {
@@ -281,7 +274,7 @@ void HUDTotal::SubscribeButton() {
     }
     RegisterContentTargets();
     const bool seasonal = contents.IsContentsOpen(Content::SEASONAL) &&
-                          (contents.IsUnlockNotified(Content::SEASONAL) || root->IsIOS_IAP_Review);
+                          (contents.IsUnlockNotified(Content::SEASONAL) || root.IsIOS_IAP_Review);
     if (seasonal) {
         if (eng::CanvasGroup* group = GroupOf(btn_Seasonal)) {
             group->alpha = 1.f;
@@ -297,9 +290,8 @@ void HUDTotal::RegisterContentTargets() {
 }
 
 void HUDTotal::CheckIOS_IAP_Review_Package() {
-    GameRoot* root = GameRoot::Instance();
-    panel::SetActive(btn_Pack_MergeInven,
-                     root != nullptr && root->IsIOS_IAP_Review && !root->UserData().IsInappBuy(kMergeInventoryOffer));
+    GameRoot& root = Root();
+    panel::SetActive(btn_Pack_MergeInven, root.IsIOS_IAP_Review && !root.UserData().IsInappBuy(kMergeInventoryOffer));
 }
 
 // ---- the bars ----
@@ -350,8 +342,8 @@ void HUDTotal::ShowTop_LR(bool isShow) {
 }
 
 eng::Vector3 HUDTotal::GetHUDWorldPos(ConfigEnums::CurrencyID type) const {
-    GameRoot* root = GameRoot::Instance();
-    IHud* hud = root != nullptr ? root->HudSystem().GetHud(type, E_HudGoodsScope::Common) : nullptr;
+    GameRoot& root = Root();
+    IHud* hud = root.HudSystem().GetHud(type, E_HudGoodsScope::Common);
     return hud != nullptr ? hud->GetIconPos() : eng::Vector3{};
 }
 
@@ -421,10 +413,7 @@ void HUDTotal::ShowTaskMission(bool isShow) {
 }
 
 void HUDTotal::RedrawTaskMission(bool isRedrawValue) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     if (isRedrawValue) {
         for (const eng::Ref<Item_Task>& row : list_TaskMissionItems) {
             if (Item_Task* item = row.Get()) {
@@ -432,7 +421,7 @@ void HUDTotal::RedrawTaskMission(bool isRedrawValue) {
             }
         }
     } else {
-        const std::vector<int> playing = root->TaskMissionSystem().list_PlayMissionIdxs;
+        const std::vector<int> playing = root.TaskMissionSystem().list_PlayMissionIdxs;
         for (std::size_t i = 0; i < list_TaskMissionItems.size(); ++i) {
             Item_Task* item = list_TaskMissionItems[i].Get();
             if (item == nullptr) {
@@ -539,33 +528,30 @@ void HUDTotal::ShowSniperButton() {
 }
 
 void HUDTotal::ShowSeasonalButton() {
-    GameRoot* root = GameRoot::Instance();
-    if (btn_Seasonal.Get() == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (btn_Seasonal.Get() == nullptr) {
         return;
     }
-    root->ContentsOpenSystem().SetUnlockNotified(Content::SEASONAL);
+    root.ContentsOpenSystem().SetUnlockNotified(Content::SEASONAL);
     Reveal(btn_Seasonal);
     CheckSeasonalOpenTutorial();
 }
 
 bool HUDTotal::IsSniperPlayed() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->SniperSystem().GetMaxStage() > 0;
+    GameRoot& root = Root();
+    return root.SniperSystem().GetMaxStage() > 0;
 }
 
 bool HUDTotal::IsSniperTutorialShowable() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && gameObject()->activeInHierarchy() && panel::IsActiveInHierarchy(btn_Sniper) &&
-           root->CurGameType == GameType::Main && !root->MergeSystem().IsMergeMode.Value();
+    GameRoot& root = Root();
+    return gameObject()->activeInHierarchy() && panel::IsActiveInHierarchy(btn_Sniper) &&
+           root.CurGameType == GameType::Main && !root.MergeSystem().IsMergeMode.Value();
 }
 
 void HUDTotal::CheckSniperOpenTutorial(bool isUnlockMoment) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    ContentsOpenSystem& contents = root->ContentsOpenSystem();
-    TutorialSystem& tutorials = root->TutorialSystem();
+    GameRoot& root = Root();
+    ContentsOpenSystem& contents = root.ContentsOpenSystem();
+    TutorialSystem& tutorials = root.TutorialSystem();
     if (!contents.IsContentsOpen(Content::SNIPER) || tutorials.IsClearTuto(kTutorialSniperOpen)) {
         return;
     }
@@ -580,7 +566,7 @@ void HUDTotal::CheckSniperOpenTutorial(bool isUnlockMoment) {
     if (contents.IsContentsOpen(Content::SEASONAL) && !tutorials.IsClearTuto(kTutorialSeasonalOpen)) {
         return;
     }
-    const UISystem& ui = root->UISystem();
+    const UISystem& ui = root.UISystem();
     if (isUnlockMoment && IsSniperTutorialShowable() && !tutorials.IsTuto && ui.GetOpenPopupLastUI() == nullptr &&
         ui.GetOpenPageCount() <= 0) {
         tutorials.StartTutorial(kTutorialSniperOpen, {}, false);
@@ -594,17 +580,14 @@ void HUDTotal::CheckSniperOpenTutorial(bool isUnlockMoment) {
 }
 
 void HUDTotal::CheckSeasonalOpenTutorial() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    ContentsOpenSystem& contents = root->ContentsOpenSystem();
+    GameRoot& root = Root();
+    ContentsOpenSystem& contents = root.ContentsOpenSystem();
     if (!contents.IsContentsOpen(Content::SEASONAL) || !contents.IsUnlockNotified(Content::SEASONAL) ||
-        root->TutorialSystem().IsClearTuto(kTutorialSeasonalOpen)) {
+        root.TutorialSystem().IsClearTuto(kTutorialSeasonalOpen)) {
         return;
     }
     eng::Ref<HUDTotal> self(this);
-    root->TutorialSystem().StartTutorialReady(kTutorialSeasonalOpen, [self] {
+    root.TutorialSystem().StartTutorialReady(kTutorialSeasonalOpen, [self] {
         const HUDTotal* hud = self.Get();
         return hud != nullptr && hud->gameObject()->activeInHierarchy();
     });

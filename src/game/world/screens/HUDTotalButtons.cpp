@@ -18,6 +18,7 @@
 #include "game/platform/screens/PopupOption.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/UtilityInGame.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupSeasonalClose.h"
@@ -54,17 +55,13 @@ constexpr float kArrowTurn = 90.f;
 } // namespace
 
 void HUDTotal::OnClick_Option() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().OpenUI<PopupOption>();
-    }
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PopupOption>();
 }
 
 void HUDTotal::OnClick_CrossPromotion() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->UISystem().OpenUI<PageCrossPromotion>([](PageCrossPromotion* page) {
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PageCrossPromotion>([](PageCrossPromotion* page) {
         page->CurTab = PageCrossPromotion::CPTab::Tycoon;
         page->Set(
             PageCrossPromotion::APP_IDX::Pellorin,
@@ -90,20 +87,16 @@ void HUDTotal::OnClick_TaskMissionClose() {
 }
 
 void HUDTotal::OnClick_Shop() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->UISystem().OpenUI<PageShop>(
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PageShop>(
         [](PageShop* page) { page->SetOpenPage(PageShop::E_SHOP_PAGE::PACKAGE, false, false); });
     ShowTaskMission(false);
 }
 
 void HUDTotal::OnClick_Manager() {
     ShowTaskMission(false);
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().OpenUI<PageManager>();
-    }
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PageManager>();
 }
 
 void HUDTotal::OnClick_Chapter() {
@@ -122,50 +115,43 @@ void HUDTotal::OnClick_FollowerNavi() {
 }
 
 void HUDTotal::OnClick_Battle() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     InGameBaseStage* stage = ProjectUtility::GetIngameStage();
     const Facility_Base* dungeon = stage != nullptr ? stage->GetFacility(kDungeon) : nullptr;
-    if (root == nullptr || dungeon == nullptr || !dungeon->IsOpen()) {
+    if (dungeon == nullptr || !dungeon->IsOpen()) {
         return;
     }
-    root->UISystem().OpenUI<PopupBattleEntry>();
-    const BattleSystem& battles = root->BattleSystem();
+    root.UISystem().OpenUI<PopupBattleEntry>();
+    const BattleSystem& battles = root.BattleSystem();
     ProjectUtility::SetCameraFocus({battles.Pos_BattleEntry.x, battles.Pos_BattleEntry.y, 0.f},
                                    battles.BattleEntryCameraSize);
 }
 
 void HUDTotal::OnClick_Sniper() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().OpenUI<PopupSniperEnter>();
-    }
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PopupSniperEnter>();
 }
 
 void HUDTotal::OnClick_Seasonal() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
+    GameRoot& root = Root();
+    if (root.SeasonalSystem().GetEntryState() == SeasonalSystem::E_ENTRY_STATE::REWARD) {
+        root.UISystem().OpenUI<PopupSeasonalClose>([](PopupSeasonalClose* popup) { popup->SetInfo(); });
         return;
     }
-    if (root->SeasonalSystem().GetEntryState() == SeasonalSystem::E_ENTRY_STATE::REWARD) {
-        root->UISystem().OpenUI<PopupSeasonalClose>([](PopupSeasonalClose* popup) { popup->SetInfo(); });
-        return;
-    }
-    root->UISystem().OpenUI<PopupSeasonalEntry>();
+    root.UISystem().OpenUI<PopupSeasonalEntry>();
 }
 
 void HUDTotal::OnClick_Pack_MergeInven() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     eng::Ref<HUDTotal> self(this);
-    root->UISystem().OpenUI<PopupAdditionalBox_Purchase>(
+    root.UISystem().OpenUI<PopupAdditionalBox_Purchase>(
         [](PopupAdditionalBox_Purchase* popup) { popup->SetLocation(InAppPurchaseLocation::hud); },
         [self] {
-            GameRoot* r = GameRoot::Instance();
-            if (HUDTotal* hud = self.Get(); hud != nullptr && r != nullptr) {
+            GameRoot& r = Root();
+            if (HUDTotal* hud = self.Get(); hud != nullptr) {
                 panel::SetActive(hud->btn_Pack_MergeInven,
-                                 r->ContentsOpenSystem().IsContentsOpen(Content::MERGE_INVENTORY) &&
-                                     !r->MergeSystem().IsMergeInventoryBuy());
+                                 r.ContentsOpenSystem().IsContentsOpen(Content::MERGE_INVENTORY) &&
+                                     !r.MergeSystem().IsMergeInventoryBuy());
             }
         });
 }
@@ -173,11 +159,8 @@ void HUDTotal::OnClick_Pack_MergeInven() {
 // ---- throttled redraws ----
 
 void HUDTotal::RedrawSeasonalTime() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const SeasonalSystem& seasonal = root->SeasonalSystem();
+    GameRoot& root = Root();
+    const SeasonalSystem& seasonal = root.SeasonalSystem();
     eng::TimeSpan remaining = seasonal.GetActiveRemainTime();
     if (remaining.Ticks() <= 0) {
         remaining = seasonal.GetNextStartRemainTime();
@@ -190,11 +173,11 @@ void HUDTotal::RedrawSeasonalTime() {
 }
 
 void HUDTotal::RedrawFollowerNavi() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     InGameBaseStage* stage = ProjectUtility::GetIngameStage();
     const FollowerCamp* camp = stage != nullptr ? stage->GetFollowerCamp() : nullptr;
-    if (root == nullptr || camp == nullptr || !root->FollowerCampSystem().IsFollowerRechargeNaviAvailable() ||
-        root->MergeSystem().IsMergeMode.Value()) {
+    if (camp == nullptr || !root.FollowerCampSystem().IsFollowerRechargeNaviAvailable() ||
+        root.MergeSystem().IsMergeMode.Value()) {
         panel::SetActive(btn_FollowerNavi, false);
         return;
     }
@@ -207,14 +190,14 @@ void HUDTotal::RedrawFollowerNavi() {
 }
 
 void HUDTotal::RedrawFollowerNaviArrow(eng::Vector3 target) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     eng::Transform* arrow = tr_FollowerNavi_Arrow.Get();
-    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    InGameMode* mode = root.InGameSystem().CurInGame.Get();
     const eng::Camera* worldCamera = mode != nullptr ? mode->MainCamera() : nullptr;
     if (arrow == nullptr || worldCamera == nullptr) {
         return;
     }
-    const eng::Canvas* canvas = root->GetMainCanvas();
+    const eng::Canvas* canvas = root.GetMainCanvas();
     const eng::Camera* uiCamera =
         canvas != nullptr && canvas->EffectiveRenderMode() != eng::RenderMode::ScreenSpaceOverlay
             ? canvas->worldCamera.Get()

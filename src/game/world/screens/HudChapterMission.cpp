@@ -16,6 +16,7 @@
 #include "game/framework/Tables.h"
 #include "game/framework/UISystem.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/MissionSystem.h"
@@ -87,23 +88,20 @@ void HudChapterMission::Serialize(eng::Fields& f) {
 
 void HudChapterMission::Awake() {
     panel::Listen(btn_ChapterComplete, this, &HudChapterMission::OnClick_ChapterComplete);
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().AddLocalizeRefresh(this);
-    }
+    GameRoot& root = Root();
+    root.UISystem().AddLocalizeRefresh(this);
 }
 
 void HudChapterMission::OnDestroy() {
+    // The root may be gone first when the game shuts down.
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().RemoveLocalizeRefresh(this);
     }
 }
 
 void HudChapterMission::InitMission() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    SetActilveMission(root->FacilitySystem().GetFacility_Level(kGate) > 1 || root->IsIOS_IAP_Review);
+    GameRoot& root = Root();
+    SetActilveMission(root.FacilitySystem().GetFacility_Level(kGate) > 1 || root.IsIOS_IAP_Review);
     RedrawInfo();
     RefreshChapterMissionGuide();
 }
@@ -117,9 +115,8 @@ void HudChapterMission::SetActilveMission(bool isActive) {
 
 void HudChapterMission::RefreshText() {
     if (eng::Text* text = text_Chapter.Get()) {
-        if (GameRoot* root = GameRoot::Instance()) {
-            text->SetText(ProjectUtility::GetLocalFormat("str_chapter", root->MissionSystem().GetChapter()));
-        }
+        GameRoot& root = Root();
+        text->SetText(ProjectUtility::GetLocalFormat("str_chapter", root.MissionSystem().GetChapter()));
     }
 }
 
@@ -133,14 +130,11 @@ void HudChapterMission::RedrawInfo() {
 }
 
 void HudChapterMission::RedrawMissionItems() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     for (const eng::Ref<ChapterMission>& row : list_MissionItems) {
         panel::SetActive(row, false);
     }
-    MissionSystem& missions = root->MissionSystem();
+    MissionSystem& missions = root.MissionSystem();
     eng::Ref<HudChapterMission> self(this);
     const std::vector<int> offer = missions.list_PlayMissionIdxs;
     for (std::size_t n = 0; n < offer.size() && n < list_MissionItems.size(); ++n) {
@@ -159,12 +153,12 @@ void HudChapterMission::RedrawMissionItems() {
 }
 
 void HudChapterMission::RedrawGauge() {
-    GameRoot* root = GameRoot::Instance();
-    const Chapter_InfoData* row = root != nullptr ? ChapterRow(root->MissionSystem().GetChapter()) : nullptr;
+    GameRoot& root = Root();
+    const Chapter_InfoData* row = ChapterRow(root.MissionSystem().GetChapter());
     if (row == nullptr) {
         return;
     }
-    const int cleared = root->MissionSystem().GetClearCount();
+    const int cleared = root.MissionSystem().GetClearCount();
     eng::Sprite* done = HudSprite("HUD_Progress_Gauge_Top");
     eng::Sprite* open = HudSprite("HUD_Progress_Gauge_Top_Disable");
     for (int n = 0; n < row->_mission_count; ++n) {
@@ -182,8 +176,8 @@ void HudChapterMission::RedrawGauge() {
 void HudChapterMission::OnMissionClear() {
     RedrawMissionItems();
     RedrawGauge();
-    GameRoot* root = GameRoot::Instance();
-    const int segmentIdx = root != nullptr ? root->MissionSystem().GetClearCount() - 1 : -1;
+    GameRoot& root = Root();
+    const int segmentIdx = root.MissionSystem().GetClearCount() - 1;
     if (segmentIdx < 0 || static_cast<std::size_t>(segmentIdx) >= list_GaugeImages.size()) {
         return;
     }
@@ -219,20 +213,20 @@ eng::Image* HudChapterMission::TakeClearEffect() {
 }
 
 void HudChapterMission::RefreshChapterMissionGuide() {
-    GameRoot* root = GameRoot::Instance();
-    HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
+    GameRoot& root = Root();
+    HUDTotal* hud = root.UISystem().GetUI<HUDTotal>();
     if (hud == nullptr) {
         return;
     }
     InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-    if (root->UserData().GetRecordValue(ConfigEnums::RecordKeys::Tutorial_ChapterMission_Guide) > 0) {
+    if (root.UserData().GetRecordValue(ConfigEnums::RecordKeys::Tutorial_ChapterMission_Guide) > 0) {
         hud->ShowTutorialGuide(false, {});
         if (stage != nullptr) {
             stage->RefreshSawmillGuide();
         }
         return;
     }
-    if (!root->TutorialSystem().IsClearTuto(kTutorialFirst) || root->FacilitySystem().GetFacility_Level(kGate) <= 1) {
+    if (!root.TutorialSystem().IsClearTuto(kTutorialFirst) || root.FacilitySystem().GetFacility_Level(kGate) <= 1) {
         hud->ShowTutorialGuide(false, {});
         return;
     }
@@ -251,21 +245,20 @@ void HudChapterMission::RefreshChapterMissionGuide() {
 }
 
 void HudChapterMission::HideChapterMissionGuide() {
-    GameRoot* root = GameRoot::Instance();
-    HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
+    GameRoot& root = Root();
+    HUDTotal* hud = root.UISystem().GetUI<HUDTotal>();
     if (hud == nullptr) {
         return;
     }
     hud->ShowTutorialGuide(false, {});
-    root->UserData().SetRecordValue(ConfigEnums::RecordKeys::Tutorial_ChapterMission_Guide, 1);
+    root.UserData().SetRecordValue(ConfigEnums::RecordKeys::Tutorial_ChapterMission_Guide, 1);
     if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
         stage->RefreshSawmillGuide();
     }
 }
 
 void HudChapterMission::OnClick_ChapterComplete() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->MissionSystem().ChapterComplete();
-        RedrawInfo();
-    }
+    GameRoot& root = Root();
+    root.MissionSystem().ChapterComplete();
+    RedrawInfo();
 }

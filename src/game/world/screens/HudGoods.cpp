@@ -12,6 +12,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/ui_common/TweenScriptComponent.h"
 #include "game/world/stage/PanelHelpers.h"
@@ -43,9 +44,8 @@ void HudGoods::Serialize(eng::Fields& f) {
 
 void HudGoods::Awake() {
     panel::Listen(btn, this, &HudGoods::OnClick);
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->HudSystem().AddHud(this);
-    }
+    GameRoot& root = Root();
+    root.HudSystem().AddHud(this);
 }
 
 void HudGoods::Start() {
@@ -61,6 +61,7 @@ void HudGoods::OnDisable() {
 
 void HudGoods::OnDestroy() {
     disposable.Clear();
+    // The root may be gone first when the game shuts down.
     if (GameRoot* root = GameRoot::Instance()) {
         root->HudSystem().RemoveHud(this);
     }
@@ -68,8 +69,8 @@ void HudGoods::OnDestroy() {
 
 void HudGoods::Subscribe(bool isSkipLatestValue) {
     disposable.Clear();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (root.UserData().CurMode == nullptr) {
         return;
     }
     eng::Ref<HudGoods> self(this);
@@ -79,11 +80,11 @@ void HudGoods::Subscribe(bool isSkipLatestValue) {
         }
     };
     if (currencyID == CurrencyID::Cash) {
-        disposable.Add(root->UserData().Cash.Subscribe(refresh, isSkipLatestValue));
+        disposable.Add(root.UserData().Cash.Subscribe(refresh, isSkipLatestValue));
     } else if (SeasonalSystem::IsSeasonalCurrency(static_cast<int>(currencyID))) {
-        root->SeasonalSystem().SubscribeCurrency(currencyID, refresh, disposable, isSkipLatestValue);
+        root.SeasonalSystem().SubscribeCurrency(currencyID, refresh, disposable, isSkipLatestValue);
     } else {
-        root->UserData().CurMode->StageData.SubscribeCurrency(currencyID, refresh, disposable, isSkipLatestValue);
+        root.UserData().CurMode->StageData.SubscribeCurrency(currencyID, refresh, disposable, isSkipLatestValue);
     }
 }
 
@@ -92,11 +93,11 @@ void HudGoods::Unsubscribe() {
 }
 
 void HudGoods::Refresh() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (root.UserData().CurMode == nullptr) {
         return;
     }
-    const StageData& stage = root->UserData().CurMode->StageData;
+    const StageData& stage = root.UserData().CurMode->StageData;
     if (currencyID == CurrencyID::Ads_Ticket) {
         const bool any = stage.GetCurrency(CurrencyID::Ads_Ticket) > eng::BigInteger(0);
         panel::SetActive(gameObject(), any);
@@ -123,11 +124,11 @@ void HudGoods::Refresh() {
         return;
     }
     if (currencyID == CurrencyID::Cash) {
-        SetText(text_Value, std::to_string(root->UserData().Cash.Value()));
+        SetText(text_Value, std::to_string(root.UserData().Cash.Value()));
         return;
     }
     const eng::BigInteger amount = SeasonalSystem::IsSeasonalCurrency(static_cast<int>(currencyID))
-                                       ? root->SeasonalSystem().GetCurrency(currencyID)
+                                       ? root.SeasonalSystem().GetCurrency(currencyID)
                                        : stage.GetCurrency(currencyID);
     SetText(text_Value, VsUtility::CalculateMoneyToStringKMBT(amount, true));
     // The merge HUD re-checks its guides when its emeralds or rubies change; that HUD comes with the merge

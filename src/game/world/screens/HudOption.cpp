@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "game/platform/screens/PopupOption.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/world/stage/PanelHelpers.h"
 
 void HudOption::Serialize(eng::Fields& f) {
@@ -20,7 +21,6 @@ void HudOption::Awake() {
 }
 
 void HudOption::OnClick() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().OpenUI<PopupOption>();
-    }
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PopupOption>();
 }

@@ -9,6 +9,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/world/rules/CharacterSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/stage/Facility_Base.h"
@@ -26,9 +27,8 @@ void HudVesk::Serialize(eng::Fields& f) {
 
 void HudVesk::Awake() {
     panel::Listen(btn, this, &HudVesk::OnClick);
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->HudSystem().AddHud(this);
-    }
+    GameRoot& root = Root();
+    root.HudSystem().AddHud(this);
 }
 
 void HudVesk::Start() {
@@ -37,6 +37,7 @@ void HudVesk::Start() {
 
 void HudVesk::OnDestroy() {
     disposable.Clear();
+    // The root may be gone first when the game shuts down.
     if (GameRoot* root = GameRoot::Instance()) {
         root->HudSystem().RemoveHud(this);
     }
@@ -44,8 +45,8 @@ void HudVesk::OnDestroy() {
 
 void HudVesk::Subscribe(bool /*isSkipLatestValue*/) {
     disposable.Clear();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (root.UserData().CurMode == nullptr) {
         return;
     }
     eng::Ref<HudVesk> self(this);
@@ -54,8 +55,8 @@ void HudVesk::Subscribe(bool /*isSkipLatestValue*/) {
             hud->Refresh();
         }
     };
-    disposable.Add(root->UserData().CurMode->StageData.Believercount.Subscribe(refresh, false));
-    disposable.Add(root->CharacterSystem().BelieverMaxCount.Subscribe(refresh, false));
+    disposable.Add(root.UserData().CurMode->StageData.Believercount.Subscribe(refresh, false));
+    disposable.Add(root.CharacterSystem().BelieverMaxCount.Subscribe(refresh, false));
 }
 
 void HudVesk::Unsubscribe() {
@@ -63,12 +64,12 @@ void HudVesk::Unsubscribe() {
 }
 
 void HudVesk::Refresh() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     eng::Text* text = text_Value.Get();
-    if (root == nullptr || text == nullptr) {
+    if (text == nullptr) {
         return;
     }
-    const CharacterSystem& characters = root->CharacterSystem();
+    const CharacterSystem& characters = root.CharacterSystem();
     std::string value =
         std::to_string(characters.GetBelieverCount()) + "/" + std::to_string(characters.BelieverMaxCount.Value());
     if (text->text() != value) {

@@ -5,6 +5,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/world/rules/FacilitySystem.h"
 
 namespace {
@@ -31,10 +32,9 @@ std::string Item_OfflineCurrency::AmountText(int facilityIdx, const eng::BigInte
 }
 
 void Item_OfflineCurrency::SetInfo(int facilityIdx, int diffTime, int rewardMultiple, int nextMultiple) {
-    GameRoot* root = GameRoot::Instance();
-    SetAmounts(facilityIdx,
-               root != nullptr ? root->FacilitySystem().GetValuePerSec(facilityIdx, diffTime, true) : eng::BigInteger(),
-               rewardMultiple, nextMultiple);
+    GameRoot& root = Root();
+    SetAmounts(facilityIdx, root.FacilitySystem().GetValuePerSec(facilityIdx, diffTime, true), rewardMultiple,
+               nextMultiple);
 }
 
 void Item_OfflineCurrency::SetAmounts(int facilityIdx, const eng::BigInteger& base, int rewardMultiple,

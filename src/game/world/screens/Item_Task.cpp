@@ -22,6 +22,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/world/rules/TaskMissionSystem.h"
 
@@ -112,12 +113,12 @@ void Item_Task::SetInfo(int missionIdx) {
 
 void Item_Task::RedrawValue() {
     const Task_InfoData* row = Info();
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
     const eng::BigInteger& need = row->_mission_value;
-    eng::BigInteger have = root->TaskMissionSystem().GetTaskMissionValue(taskIdx_);
+    eng::BigInteger have = root.TaskMissionSystem().GetTaskMissionValue(taskIdx_);
     if (have > need) {
         have = need;
     }
@@ -142,11 +143,11 @@ void Item_Task::RedrawValue() {
 
 bool Item_Task::IsClaim() const {
     const Task_InfoData* row = Info();
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr || !gameObject()->activeSelf()) {
+    GameRoot& root = Root();
+    if (row == nullptr || !gameObject()->activeSelf()) {
         return false;
     }
-    return row->_mission_value <= 0 || root->TaskMissionSystem().GetTaskMissionValue(taskIdx_) >= row->_mission_value;
+    return row->_mission_value <= 0 || root.TaskMissionSystem().GetTaskMissionValue(taskIdx_) >= row->_mission_value;
 }
 
 void Item_Task::ShowAni(float delay) {
@@ -161,11 +162,11 @@ void Item_Task::ShowAni(float delay) {
 
 void Item_Task::OnClick_Task() {
     const Task_InfoData* row = Info();
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
-    TaskMissionSystem& tasks = root->TaskMissionSystem();
+    TaskMissionSystem& tasks = root.TaskMissionSystem();
     const int idx = taskIdx_;
     if (!IsClaim()) {
         tasks.NavigateTaskMission(idx);
@@ -178,7 +179,7 @@ void Item_Task::OnClick_Task() {
     const int rewardType = row->_reward_type;
     const int rewardIdx = row->_reward_idx;
     const eng::BigInteger amount = row->_reward_value;
-    root->UserData().SetReward(static_cast<RewardType>(rewardType), rewardIdx, amount, true);
+    root.UserData().SetReward(static_cast<RewardType>(rewardType), rewardIdx, amount, true);
     if (rewardType == static_cast<int>(RewardType::Currency)) {
         const eng::Image* icon = img_RewardIcon.Get();
         const eng::Vector3 start = icon != nullptr ? icon->transform()->Position() : transform()->Position();
@@ -192,7 +193,7 @@ void Item_Task::OnClick_Task() {
     }
     tasks.TaskMissionClear(idx);
     const eng::Button* button = btn_Task.Get();
-    PiggyBankSystem& piggy = root->PiggyBankSystem();
+    PiggyBankSystem& piggy = root.PiggyBankSystem();
     piggy.AddPiggyBankValue(piggy.piggy_bank_gem_used_04,
                             button != nullptr ? button->transform()->Position() : transform()->Position());
     if (SoundPlayer* sound = SoundPlayer::Instance()) {

@@ -11,6 +11,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/EffectSystem.h"
@@ -25,11 +26,8 @@ constexpr int kTutorialSeasonalOpen = 8;
 constexpr int kTutorialSniperOpen = 11;
 
 std::string SeasonName() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return {};
-    }
-    const SeasonalSystem& seasons = root->SeasonalSystem();
+    GameRoot& root = Root();
+    const SeasonalSystem& seasons = root.SeasonalSystem();
     const Seasonal_DateData* season = seasons.GetActiveSeasonInfo();
     if (season == nullptr) {
         season = seasons.GetNextSeasonInfo();
@@ -81,8 +79,8 @@ void PopupContentsUnlock::SetInfo(Opened content) {
 
 void PopupContentsUnlock::OnShowBefore() {
     UIBase::OnShowBefore();
-    GameRoot* root = GameRoot::Instance();
-    HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
+    GameRoot& root = Root();
+    HUDTotal* hud = root.UISystem().GetUI<HUDTotal>();
     if (hud != nullptr && IsAnnounced()) {
         hud->ReadyContentsButton(_contentsOpen);
     }
@@ -99,8 +97,8 @@ void PopupContentsUnlock::StartIconFlight() {
     if (isMoveStart || !IsAnnounced()) {
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
+    GameRoot& root = Root();
+    HUDTotal* hud = root.UISystem().GetUI<HUDTotal>();
     if (hud == nullptr) {
         return;
     }
@@ -123,22 +121,19 @@ void PopupContentsUnlock::StartIconFlight() {
     if (icon != nullptr) {
         icon->gameObject()->SetActive(false);
     }
-    TutorialSystem& tutorials = root->TutorialSystem();
+    TutorialSystem& tutorials = root.TutorialSystem();
     const bool lock = (content == Opened::SEASONAL && !tutorials.IsClearTuto(kTutorialSeasonalOpen)) ||
                       (content == Opened::SNIPER && !tutorials.IsClearTuto(kTutorialSniperOpen));
-    ContentsOpenSystem& contents = root->ContentsOpenSystem();
+    ContentsOpenSystem& contents = root.ContentsOpenSystem();
     if (lock) {
         // Held by the system, not this popup: it is released after it hides, before the icon lands.
         contents.LockScreenForFlight(hud->gameObject());
     }
     const eng::Ref<HUDTotal> target(hud);
-    root->EffectSystem().StartMoveContentOpenIcon(sprite, start, end, scale, [target, content, lock] {
-        GameRoot* r = GameRoot::Instance();
-        if (r == nullptr) {
-            return;
-        }
+    root.EffectSystem().StartMoveContentOpenIcon(sprite, start, end, scale, [target, content, lock] {
+        GameRoot& r = Root();
         if (lock) {
-            r->ContentsOpenSystem().ReleaseFlightLock();
+            r.ContentsOpenSystem().ReleaseFlightLock();
         }
         if (HUDTotal* shown = target.Get()) {
             shown->ShowContentsButton(content);

@@ -10,6 +10,7 @@
 #include "game/platform/rules/PluginSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ItemBannerPackage_Gem.h"
 #include "game/world/rules/FollowerCampSystem.h"
 
@@ -31,8 +32,8 @@ eng::GameObject* ObjectOf(const eng::Ref<eng::Button>& button) {
 }
 
 FollowerCampSystem* Camp() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->FollowerCampSystem() : nullptr;
+    GameRoot& root = Root();
+    return &root.FollowerCampSystem();
 }
 
 } // namespace
@@ -126,13 +127,13 @@ void PopupFollowerRecharge::RefreshGemPrice() {
 }
 
 void PopupFollowerRecharge::RefreshGemBanner() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     ItemBannerPackage_Gem* banner = itemBannerPackage_Gem.Get();
-    if (root == nullptr || banner == nullptr) {
+    if (banner == nullptr) {
         return;
     }
-    const int64_t price = root->FollowerCampSystem().GetGemChargePrice();
-    const int64_t gems = root->UserData().Cash.Value();
+    const int64_t price = root.FollowerCampSystem().GetGemChargePrice();
+    const int64_t gems = root.UserData().Cash.Value();
     if (gems >= price) {
         banner->gameObject()->SetActive(false);
         return;
@@ -169,22 +170,22 @@ void PopupFollowerRecharge::OnClick_Free() {
 }
 
 void PopupFollowerRecharge::OnClick_Ads() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !TakesTaps() || RefuseWhileFull() || !root->FollowerCampSystem().IsAdsRechargeAvailable()) {
+    GameRoot& root = Root();
+    if (!TakesTaps() || RefuseWhileFull() || !root.FollowerCampSystem().IsAdsRechargeAvailable()) {
         return;
     }
     adRunning_ = true;
     eng::Ref<PopupFollowerRecharge> self(this);
-    root->PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Followercamp_Skip, [self](bool success) {
+    root.PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Followercamp_Skip, [self](bool success) {
         PopupFollowerRecharge* popup = self.Get();
         if (popup != nullptr) {
             popup->adRunning_ = false;
         }
-        GameRoot* r = GameRoot::Instance();
-        if (!success || r == nullptr) {
+        GameRoot& r = Root();
+        if (!success) {
             return;
         }
-        FollowerCampSystem& camp = r->FollowerCampSystem();
+        FollowerCampSystem& camp = r.FollowerCampSystem();
         // The ad was watched: its refill stands even when the popup went meanwhile, unless the camp filled.
         if (camp.GetFollowerCount() < camp.GetFollowerMaxCount()) {
             camp.SetRechargeUsed();
@@ -198,17 +199,17 @@ void PopupFollowerRecharge::OnClick_Ads() {
 }
 
 void PopupFollowerRecharge::OnClick_Gem() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !TakesTaps() || RefuseWhileFull()) {
+    GameRoot& root = Root();
+    if (!TakesTaps() || RefuseWhileFull()) {
         return;
     }
-    FollowerCampSystem& camp = root->FollowerCampSystem();
+    FollowerCampSystem& camp = root.FollowerCampSystem();
     const int64_t price = camp.GetGemChargePrice();
     if (!ProjectUtility::CheckCost(kCostCurrency, static_cast<int>(CurrencyID::Cash), eng::BigInteger(price))) {
         ProjectUtility::CostGoToShop(CurrencyID::Cash, true, false);
         return;
     }
-    root->UserData().SetReward(CurrencyID::Cash, eng::BigInteger(-price), true);
+    root.UserData().SetReward(CurrencyID::Cash, eng::BigInteger(-price), true);
     ProjectUtility::LogCash(LogCashPlaceType::Use_Follower_Recharge, static_cast<int>(price));
     camp.SetRechargeUsed();
     camp.AddGemChargeCount(1);

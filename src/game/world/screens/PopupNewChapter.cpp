@@ -9,6 +9,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/world/rules/MissionSystem.h"
 #include "game/world/stage/Facility_Creatures.h"
@@ -25,11 +26,8 @@ void PopupNewChapter::Serialize(eng::Fields& f) {
 
 void PopupNewChapter::OnShowBefore() {
     UIBase::OnShowBefore();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const int curChapter = root->MissionSystem().GetChapter();
+    GameRoot& root = Root();
+    const int curChapter = root.MissionSystem().GetChapter();
     if (eng::Text* title = text_ChapterTitle.Get()) {
         title->SetText(ProjectUtility::GetLocalFormat("str_chapter_unlock", curChapter));
     }
@@ -76,6 +74,6 @@ void PopupNewChapter::OnShowBefore() {
     }
     std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam(false);
     params.emplace_back("idx", eng::Format("{0},-1", curChapter - 1));
-    params.emplace_back("type", root->ShopPackageSystem().GetChapterClearType(curChapter - 1));
+    params.emplace_back("type", root.ShopPackageSystem().GetChapterClearType(curChapter - 1));
     VsAnalyticsProp::AllEvent(IngameEventType::None, "m_chapter_clear", params);
 }

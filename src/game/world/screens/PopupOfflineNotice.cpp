@@ -8,6 +8,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/OfflineSystem.h"
 
@@ -37,30 +38,30 @@ void PopupOfflineNotice::SetInfo(int diffTime) {
     _diffTime = diffTime;
     isAds = false;
     claimed_ = false;
-    GameRoot* root = GameRoot::Instance();
-    if (ButtonAdsTicket* face = buttonAdsTicket.Get(); face != nullptr && root != nullptr) {
+    GameRoot& root = Root();
+    if (ButtonAdsTicket* face = buttonAdsTicket.Get(); face != nullptr) {
         face->SetAdsText(ProjectUtility::GetLocalFormat("str_ad_multiply_reward",
-                                                        root->OfflineSystem().offline_reward_multiple_1_value),
+                                                        root.OfflineSystem().offline_reward_multiple_1_value),
                          true);
     }
 }
 
 void PopupOfflineNotice::OnClick_Ads() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || isAds || claimed_) {
+    GameRoot& root = Root();
+    if (isAds || claimed_) {
         return;
     }
     isAds = true;
-    root->PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Offline_2x,
-                                             eng::BindToLife(*this, [this](bool success) {
-                                                 isAds = false;
-                                                 GameRoot* r = GameRoot::Instance();
-                                                 if (!success || r == nullptr) {
-                                                     return;
-                                                 }
-                                                 Claim(r->OfflineSystem().offline_reward_multiple_1_value);
-                                                 Hide();
-                                             }));
+    root.PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Offline_2x,
+                                            eng::BindToLife(*this, [this](bool success) {
+                                                isAds = false;
+                                                GameRoot& r = Root();
+                                                if (!success) {
+                                                    return;
+                                                }
+                                                Claim(r.OfflineSystem().offline_reward_multiple_1_value);
+                                                Hide();
+                                            }));
 }
 
 void PopupOfflineNotice::OnClick_Close() {
@@ -73,11 +74,11 @@ void PopupOfflineNotice::OnClick_Close() {
 }
 
 void PopupOfflineNotice::Claim(int multiple) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || claimed_) {
+    GameRoot& root = Root();
+    if (claimed_) {
         return;
     }
     claimed_ = true;
-    root->OfflineSystem().ClaimOfflineIncome(_diffTime, multiple, transform()->Position(), "basic",
-                                             multiple == 1 ? "" : "ads", true);
+    root.OfflineSystem().ClaimOfflineIncome(_diffTime, multiple, transform()->Position(), "basic",
+                                            multiple == 1 ? "" : "ads", true);
 }

@@ -18,6 +18,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/ui_common/TweenScriptComponent.h"
 #include "game/world/rules/ContentsOpenSystem.h"
@@ -37,8 +38,8 @@ constexpr int kChapel = static_cast<int>(FacilitySystem::FacilityType::Chapel);
 constexpr int kCohesionCap = 100;
 
 OfflineSystem* Offline() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->OfflineSystem() : nullptr;
+    GameRoot& root = Root();
+    return &root.OfflineSystem();
 }
 
 int DisplayOrder(int facilityIdx) {
@@ -110,11 +111,11 @@ void PopupOfflineRewards::OnShowBefore() {
     if (SoundPlayer* sound = SoundPlayer::Instance()) {
         sound->PlaySound("offline_reward_popup");
     }
-    GameRoot* root = GameRoot::Instance();
-    if (eng::GameObject* package = obj_Package.Get(); package != nullptr && root != nullptr) {
+    GameRoot& root = Root();
+    if (eng::GameObject* package = obj_Package.Get(); package != nullptr) {
         const bool offered =
-            root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_OFFLINE_4HOUR) &&
-            !root->UserData().IsInappBuy(OfflineSystem::kOfflinePackageShopIdx);
+            root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_OFFLINE_4HOUR) &&
+            !root.UserData().IsInappBuy(OfflineSystem::kOfflinePackageShopIdx);
         package->SetActive(offered);
         const Shop_InfoData* row = OfflinePackageRow();
         if (eng::Text* price = text_PackagePrice.Get(); offered && price != nullptr && row != nullptr) {
@@ -217,11 +218,7 @@ void PopupOfflineRewards::HideRowsFrom(std::size_t first) {
 }
 
 void PopupOfflineRewards::RedrawItems() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        HideRowsFrom(0);
-        return;
-    }
+    GameRoot& root = Root();
     const int next = NextMultiple();
     if (adsCount < 2) {
         if (eng::Text* price = text_GemBtnPrice.Get()) {
@@ -252,10 +249,10 @@ void PopupOfflineRewards::RedrawItems() {
         }
     }
 
-    FacilitySystem& facilities = root->FacilitySystem();
+    FacilitySystem& facilities = root.FacilitySystem();
     const bool cohesionFull =
-        root->UserData().CurMode != nullptr &&
-        root->UserData().CurMode->StageData.GetCurrency(CurrencyID::Cohesion) >= eng::BigInteger(kCohesionCap);
+        root.UserData().CurMode != nullptr &&
+        root.UserData().CurMode->StageData.GetCurrency(CurrencyID::Cohesion) >= eng::BigInteger(kCohesionCap);
     size_t used = 0;
     for (int idx : SortedFacilities(facilities.GetOfflineFacilityList())) {
         if (idx == kChapel && cohesionFull) {
@@ -328,23 +325,23 @@ void PopupOfflineRewards::Boosted(const char* how) {
 }
 
 void PopupOfflineRewards::OnClick_Ads() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || adRunning_ || isRewardComplete) {
+    GameRoot& root = Root();
+    if (adRunning_ || isRewardComplete) {
         return;
     }
     adRunning_ = true;
     const auto type = adsCount == 0 ? VsAdxProp::AdRewardType::Offline_2x : VsAdxProp::AdRewardType::Offline_3x;
-    root->PluginSystem().ADProp.ShowRewardAD(type, eng::BindToLife(*this, [this](bool success) {
-                                                 adRunning_ = false;
-                                                 if (success && !isRewardComplete) {
-                                                     Boosted("ads");
-                                                 }
-                                             }));
+    root.PluginSystem().ADProp.ShowRewardAD(type, eng::BindToLife(*this, [this](bool success) {
+                                                adRunning_ = false;
+                                                if (success && !isRewardComplete) {
+                                                    Boosted("ads");
+                                                }
+                                            }));
 }
 
 void PopupOfflineRewards::OnClick_Gem() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || adRunning_ || isRewardComplete) {
+    GameRoot& root = Root();
+    if (adRunning_ || isRewardComplete) {
         return;
     }
     const int price = GemPrice();
@@ -353,29 +350,29 @@ void PopupOfflineRewards::OnClick_Gem() {
         return;
     }
     const LogCashPlaceType place = GemPlace();
-    root->UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(CurrencyID::Cash),
-                               eng::BigInteger(-price), true);
+    root.UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(CurrencyID::Cash),
+                              eng::BigInteger(-price), true);
     ProjectUtility::LogCash(place, price);
     Boosted("gem");
 }
 
 void PopupOfflineRewards::OnClick_Package() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Shop_InfoData* row = OfflinePackageRow();
-    if (root == nullptr || row == nullptr) {
+    if (row == nullptr) {
         return;
     }
-    root->ShopSystem().InappPurchase(row->_product_id, row->_index, InAppPurchaseLocation::banner,
-                                     eng::BindToLife(*this, [this] {
-                                         if (eng::GameObject* package = obj_Package.Get()) {
-                                             package->SetActive(false);
-                                         }
-                                         const OfflineSystem* offline = Offline();
-                                         if (_diffTime < _originTime && offline != nullptr) {
-                                             _diffTime = std::min(_originTime, offline->GetOfflineMaxTime());
-                                         }
-                                         SetInfo(_diffTime, _originTime);
-                                     }));
+    root.ShopSystem().InappPurchase(row->_product_id, row->_index, InAppPurchaseLocation::banner,
+                                    eng::BindToLife(*this, [this] {
+                                        if (eng::GameObject* package = obj_Package.Get()) {
+                                            package->SetActive(false);
+                                        }
+                                        const OfflineSystem* offline = Offline();
+                                        if (_diffTime < _originTime && offline != nullptr) {
+                                            _diffTime = std::min(_originTime, offline->GetOfflineMaxTime());
+                                        }
+                                        SetInfo(_diffTime, _originTime);
+                                    }));
 }
 
 void PopupOfflineRewards::OnClick_Close() {
@@ -387,15 +384,12 @@ void PopupOfflineRewards::OnClick_Close() {
         Hide();
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     // A free claim of an hour or more asks once more; the notice pays at least the unboosted income.
     const int diffTime = _diffTime;
     std::function<void()> after = std::exchange(OnCloseAction, nullptr);
-    root->UISystem().OpenUI<PopupOfflineNotice>([diffTime](PopupOfflineNotice* notice) { notice->SetInfo(diffTime); },
-                                                std::move(after));
+    root.UISystem().OpenUI<PopupOfflineNotice>([diffTime](PopupOfflineNotice* notice) { notice->SetInfo(diffTime); },
+                                               std::move(after));
     Hide();
 }
 
@@ -411,11 +405,11 @@ void PopupOfflineRewards::Hide() {
 // ---- the claim
 
 void PopupOfflineRewards::Claim() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || isRewardComplete) {
+    GameRoot& root = Root();
+    if (isRewardComplete) {
         return;
     }
     isRewardComplete = true;
-    root->OfflineSystem().ClaimOfflineIncome(_diffTime, multiple, transform()->Position(), _logType, _logChainType,
-                                             false);
+    root.OfflineSystem().ClaimOfflineIncome(_diffTime, multiple, transform()->Position(), _logType, _logChainType,
+                                            false);
 }

@@ -16,6 +16,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/TimeSystem.h"
 #include "game/world/stage/PanelHelpers.h"
 
@@ -100,9 +101,8 @@ void Reward_Currency::Set(int currencyID, const eng::BigInteger& count, eng::Vec
     }
     const auto currency = static_cast<CurrencyID>(currencyID);
     Fly(group, worldStartPos, worldEndPos, delay, [currency] {
-        if (GameRoot* root = GameRoot::Instance()) {
-            root->HudSystem().SubscribeHud(currency, false);
-        }
+        GameRoot& root = Root();
+        root.HudSystem().SubscribeHud(currency, false);
     });
 }
 
@@ -188,13 +188,9 @@ void Reward_Currency::RunEndAction() {
 }
 
 void Reward_Currency::Remove() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        Destroy(gameObject());
-        return;
-    }
+    GameRoot& root = Root();
     eng::Ref<Reward_Currency> self(this);
-    countDown_ = root->TimeSystem()
+    countDown_ = root.TimeSystem()
                      .CreateCountDownObservable(kRemoveAfterSeconds)
                      .Subscribe(eng::Observer<float>{
                          {}, [self] {

@@ -17,6 +17,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/TimeSystem.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/stage/InGameMode.h"
@@ -193,8 +194,8 @@ void Reward_Goods::SetCurveMove(eng::Vector3 worldStartPos, eng::Vector3 worldEn
     if (eng::Text* count = itemCnt.Get()) {
         count->SetText("");
     }
-    GameRoot* root = GameRoot::Instance();
-    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    GameRoot& root = Root();
+    InGameMode* mode = root.InGameSystem().CurInGame.Get();
     const eng::Camera* camera = mode != nullptr ? mode->MainCamera() : nullptr;
     const float width = camera != nullptr ? static_cast<float>(camera->pixelWidth()) : 0.f;
     eng::Ref<Reward_Goods> self(this);
@@ -279,12 +280,9 @@ void Reward_Goods::Arrive(std::function<void()> OnEnd, bool curved) {
 }
 
 void Reward_Goods::Remove() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     eng::Ref<Reward_Goods> self(this);
-    countDown_ = root->TimeSystem()
+    countDown_ = root.TimeSystem()
                      .CreateCountDownObservable(kRemoveAfterSeconds)
                      .Subscribe(eng::Observer<float>{
                          {}, [self] {

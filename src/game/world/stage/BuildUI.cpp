@@ -20,6 +20,7 @@
 #include "game/platform/rules/PluginSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/shop/screens/Currency_Guide.h"
 #include "game/tutorial/rules/TutorialIdent.h"
@@ -49,10 +50,6 @@ constexpr int kDungeon = static_cast<int>(FacilitySystem::FacilityType::Dungeon)
 constexpr int kTutorialAltar = 3;
 constexpr int kTutorialDungeon = 14;
 constexpr int kCurrencyCost = 1;
-
-GameRoot* Root() {
-    return GameRoot::Instance();
-}
 
 void SetText(const eng::Ref<eng::Text>& text, std::string value) {
     if (eng::Text* t = text.Get(); t != nullptr && t->text() != value) {
@@ -104,11 +101,8 @@ void BuildUI::Awake() {
     panel::Listen(btn_BuildPrice, this, &BuildUI::OnClick_Build);
     panel::Listen(btn_BuildComplete, this, &BuildUI::OnClick_BuildComplete);
     panel::Listen(btn_BuildSkip, this, &BuildUI::OnClick_BuildSkip);
-    GameRoot* root = Root();
-    if (root == nullptr) {
-        return;
-    }
-    root->UISystem().AddLocalizeRefresh(this);
+    GameRoot& root = Root();
+    root.UISystem().AddLocalizeRefresh(this);
     panel::OnCameraTap(this, &BuildUI::OnClickHideUI, cameraTap_);
 }
 
@@ -119,7 +113,8 @@ void BuildUI::OnEnable() {
 void BuildUI::OnDestroy() {
     compositeDisposable.Clear();
     cameraTap_.Clear();
-    if (GameRoot* root = Root()) {
+    // The root may be gone first when the game shuts down.
+    if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().RemoveLocalizeRefresh(this);
     }
 }
@@ -138,8 +133,8 @@ void BuildUI::SetInfo(Facility_Base* facility) {
     _facility = facility;
     _adSupplyEnabled = false;
     _facilityInfo = facility != nullptr ? facility->FacilityInfo() : nullptr;
-    GameRoot* root = Root();
-    if (facility == nullptr || _facilityInfo == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (facility == nullptr || _facilityInfo == nullptr) {
         return;
     }
     SetText(text_Name, ProjectUtility::GetLocal(_facilityInfo->_facility_title));
@@ -156,7 +151,7 @@ void BuildUI::SetInfo(Facility_Base* facility) {
     panel::SetActive(btn_BuildCheat, false);
     const bool free = _facilityInfo->_build_need_currency_idx == -1;
     eng::Button* build = free ? btn_Build.Get() : btn_BuildPrice.Get();
-    TutorialSystem& tutorials = root->TutorialSystem();
+    TutorialSystem& tutorials = root.TutorialSystem();
     if (facility->idx == kAltar && !tutorials.IsClearTuto(kTutorialAltar)) {
         AddTutorialTarget(build, TutorialIdent::Facility_Altar_Build);
         AddTutorialTarget(btn_BuildComplete.Get(), TutorialIdent::Facility_Altar_BuildComplete);
@@ -186,14 +181,14 @@ void BuildUI::SubscribePrice() {
 void BuildUI::RedrawInfo() {
     _lastRemainTime = -1;
     const FacilityData* data = Data();
-    GameRoot* root = Root();
-    if (data == nullptr || _facilityInfo == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (data == nullptr || _facilityInfo == nullptr) {
         return;
     }
     const Facility_Base* facility = _facility.Get();
     const bool building = data->Buildendtime != eng::DateTime();
     IsBuildTimer = building;
-    const bool done = root->FacilitySystem().IsBuildComplete(facility->idx);
+    const bool done = root.FacilitySystem().IsBuildComplete(facility->idx);
     if (data->Isopen.Value()) {
         panel::SetActive(gameObject(), building);
         panel::SetActive(obj_Unlock, false);
@@ -305,13 +300,13 @@ void BuildUI::CompleteTimer() {
 }
 
 void BuildUI::TryShowAdSupplyIfNeeded() {
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     const Facility_Base* facility = _facility.Get();
-    if (!_adSupplyEnabled || facility == nullptr || _facilityInfo == nullptr || root == nullptr ||
+    if (!_adSupplyEnabled || facility == nullptr || _facilityInfo == nullptr ||
         _facilityInfo->_build_need_currency_idx == -1) {
         return;
     }
-    HUDTotal* hud = root->UISystem().GetUI<HUDTotal>();
+    HUDTotal* hud = root.UISystem().GetUI<HUDTotal>();
     if (HUD_Btn_AdSupply* offer = hud != nullptr ? hud->Hud_Btn_AdSupply() : nullptr) {
         offer->SetAdsInfo(facility->idx, static_cast<CurrencyID>(_facilityInfo->_build_need_currency_idx),
                           eng::BigInteger(_facilityInfo->_build_need_currency_value));
@@ -346,13 +341,13 @@ void BuildUI::OnClickHideUI() {
 void BuildUI::OnClick_Build() {
     Facility_Base* facility = _facility.Get();
     FacilityData* data = Data();
-    GameRoot* root = Root();
-    if (facility == nullptr || data == nullptr || _facilityInfo == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (facility == nullptr || data == nullptr || _facilityInfo == nullptr) {
         return;
     }
     // Only a facility waiting for its first build: a second press pays nothing more.
     if (data->Isopen.Value() || data->Buildendtime != eng::DateTime() ||
-        !root->FacilitySystem().IsUnlockFacility(facility->idx)) {
+        !root.FacilitySystem().IsUnlockFacility(facility->idx)) {
         return;
     }
     const int currency = _facilityInfo->_build_need_currency_idx;
@@ -362,9 +357,9 @@ void BuildUI::OnClick_Build() {
             panel::Toast(ProjectUtility::GetToastCostText(currency));
             return;
         }
-        root->UserData().SetReward(ConfigEnums::RewardType::Currency, currency, -price, true);
+        root.UserData().SetReward(ConfigEnums::RewardType::Currency, currency, -price, true);
     }
-    root->FacilitySystem().SetBuildStart(facility->idx);
+    root.FacilitySystem().SetBuildStart(facility->idx);
     facility->RedrawInfo();
     facility->Redraw_FacilityUI();
     RedrawInfo();
@@ -373,11 +368,11 @@ void BuildUI::OnClick_Build() {
 
 void BuildUI::OnClick_BuildComplete() {
     Facility_Base* facility = _facility.Get();
-    GameRoot* root = Root();
-    if (facility == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (facility == nullptr) {
         return;
     }
-    FacilitySystem& facilities = root->FacilitySystem();
+    FacilitySystem& facilities = root.FacilitySystem();
     // Only an ended build completes: a second press finds none.
     if (!facilities.IsBuildComplete(facility->idx)) {
         return;
@@ -385,7 +380,7 @@ void BuildUI::OnClick_BuildComplete() {
     const int idx = facility->idx;
     if (facility->IsOpen()) {
         facilities.SetRankUpFacility(idx);
-        PiggyBankSystem& piggy = root->PiggyBankSystem();
+        PiggyBankSystem& piggy = root.PiggyBankSystem();
         const eng::Button* button = btn_BuildComplete.Get();
         piggy.AddPiggyBankValue(piggy.piggy_bank_gem_used_02,
                                 ProjectUtility::worldToUISpace(button != nullptr ? button->transform()->Position()
@@ -393,25 +388,25 @@ void BuildUI::OnClick_BuildComplete() {
         facility->RedrawInfo();
         facility->Redraw_FacilityUI();
         RedrawInfo();
-        root->EffectSystem().MultiPlay<TextEffect_RankUp>(transform()->Position(), 1.f,
-                                                          [](TextEffect_RankUp* effect) { effect->ShowEffect(); });
+        root.EffectSystem().MultiPlay<TextEffect_RankUp>(transform()->Position(), 1.f,
+                                                         [](TextEffect_RankUp* effect) { effect->ShowEffect(); });
         return;
     }
     facilities.SetOpenFacility(idx);
     RedrawInfo();
     std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam(false);
-    params.emplace_back("time", static_cast<int64_t>(root->UserData().Gameplaytime));
+    params.emplace_back("time", static_cast<int64_t>(root.UserData().Gameplaytime));
     VsAnalyticsProp::AllEvent(IngameEventType::None, "m_build_" + std::to_string(idx), params);
 }
 
 void BuildUI::OnClick_BuildSkip() {
     Facility_Base* facility = _facility.Get();
-    GameRoot* root = Root();
-    if (facility == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (facility == nullptr) {
         return;
     }
     eng::Ref<Facility_Base> target(facility);
-    root->UISystem().OpenUI<PopupTimeSkip>([target](PopupTimeSkip* popup) {
+    root.UISystem().OpenUI<PopupTimeSkip>([target](PopupTimeSkip* popup) {
         if (Facility_Base* f = target.Get()) {
             popup->SetInfo(f, f->GetFacilityData());
         }
@@ -420,11 +415,11 @@ void BuildUI::OnClick_BuildSkip() {
 
 void BuildUI::OnClick_BuildFast() {
     Facility_Base* facility = _facility.Get();
-    GameRoot* root = Root();
-    if (facility == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (facility == nullptr) {
         return;
     }
-    if (root->FacilitySystem().ApplyGemBuildSkip(facility->idx)) {
+    if (root.FacilitySystem().ApplyGemBuildSkip(facility->idx)) {
         facility->RedrawInfo();
         RedrawInfo();
         return;
@@ -434,19 +429,19 @@ void BuildUI::OnClick_BuildFast() {
 
 void BuildUI::OnClick_AdsSkip() {
     Facility_Base* facility = _facility.Get();
-    GameRoot* root = Root();
-    if (facility == nullptr || root == nullptr || !root->FacilitySystem().CanAdSkipBuild(Data())) {
+    GameRoot& root = Root();
+    if (facility == nullptr || !root.FacilitySystem().CanAdSkipBuild(Data())) {
         return;
     }
     eng::Ref<Facility_Base> target(facility);
     eng::Ref<BuildUI> self(this);
-    root->PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Facility_Time_Skip, [target, self](bool ok) {
-        GameRoot* r = Root();
+    root.PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Facility_Time_Skip, [target, self](bool ok) {
+        GameRoot& r = Root();
         Facility_Base* f = target.Get();
-        if (!ok || r == nullptr || f == nullptr) {
+        if (!ok || f == nullptr) {
             return;
         }
-        r->FacilitySystem().ApplyAdBuildSkip(f->idx);
+        r.FacilitySystem().ApplyAdBuildSkip(f->idx);
         f->RedrawInfo();
         if (BuildUI* ui = self.Get()) {
             ui->RedrawInfo();

@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/data/UserDataSystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/world/rules/MissionSystem.h"
 
 void ChapterOpenChangePos::Serialize(eng::Fields& f) {
@@ -18,21 +19,18 @@ void ChapterOpenChangePos::PlaceAfter() {
 }
 
 void ChapterOpenChangePos::OnEnable() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    if (root->MissionSystem().GetChapter() >= unlockChapter) {
+    GameRoot& root = Root();
+    if (root.MissionSystem().GetChapter() >= unlockChapter) {
         PlaceAfter();
         return;
     }
     transform()->SetPosition({pos_Before.x, pos_Before.y, 0.f});
     _disposables.Clear();
-    if (root->UserData().CurMode == nullptr) {
+    if (root.UserData().CurMode == nullptr) {
         return;
     }
     eng::Ref<ChapterOpenChangePos> self(this);
-    _disposables.Add(root->UserData().CurMode->StageData.Missiondata.Chapter.Subscribe([self](const int& chapter) {
+    _disposables.Add(root.UserData().CurMode->StageData.Missiondata.Chapter.Subscribe([self](const int& chapter) {
         ChapterOpenChangePos* deco = self.Get();
         if (deco == nullptr || chapter < deco->unlockChapter) {
             return;

@@ -8,6 +8,7 @@
 #include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/MissionSystem.h"
 #include "game/world/stage/Facility_Base.h"
@@ -55,17 +56,17 @@ void ChapterUI::SetInfo(Facility_Base* facility) {
 }
 
 void ChapterUI::RedrawInfo() {
-    GameRoot* root = GameRoot::Instance();
-    if (_facility.Get() == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (_facility.Get() == nullptr) {
         return;
     }
-    MissionSystem& missions = root->MissionSystem();
+    MissionSystem& missions = root.MissionSystem();
     const int chapter = missions.GetChapter();
     const Chapter_InfoData* row = ChapterRow(chapter);
     const int total = row != nullptr ? row->_mission_count : 0;
     const int cleared = missions.GetClearCount();
     if (chapter == 1) {
-        if (root->FacilitySystem().GetFacility_Level(kGate) < kGateLevelOfChapters) {
+        if (root.FacilitySystem().GetFacility_Level(kGate) < kGateLevelOfChapters) {
             panel::SetActive(gameObject(), false);
             return;
         }

@@ -16,6 +16,7 @@
 #include "game/framework/Tables.h"
 #include "game/framework/VsUtility.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialIdent.h"
 #include "game/tutorial/rules/TutorialRegister.h"
 #include "game/tutorial/rules/TutorialSystem.h"
@@ -55,13 +56,9 @@ constexpr int kFullCohesion = 100;
 constexpr float kPulseFrom = 1.3f;
 constexpr float kPulseSeconds = 0.25f;
 
-GameRoot* Root() {
-    return GameRoot::Instance();
-}
-
 StageData* Stage() {
-    GameRoot* root = Root();
-    return root != nullptr && root->UserData().CurMode != nullptr ? &root->UserData().CurMode->StageData : nullptr;
+    GameRoot& root = Root();
+    return root.UserData().CurMode != nullptr ? &root.UserData().CurMode->StageData : nullptr;
 }
 
 eng::BigInteger Held(CurrencyID currency) {
@@ -140,28 +137,28 @@ void FacilityUI::Awake() {
     panel::Listen(btn_Believer_Add, this, &FacilityUI::OnClick_Believer_Add);
     panel::Listen(btn_Believer_Min, this, &FacilityUI::OnClick_Believer_Min);
     panel::Listen(btn_Initiation, this, &FacilityUI::OnClick_Initiation);
-    if (GameRoot* root = Root()) {
-        root->UISystem().AddLocalizeRefresh(this);
-    }
+    GameRoot& root = Root();
+    root.UISystem().AddLocalizeRefresh(this);
 }
 
 void FacilityUI::OnDestroy() {
     compositeDisposable.Clear();
     compositeDisposable_Value.Clear();
-    if (GameRoot* root = Root()) {
+    // The root may be gone first when the game shuts down.
+    if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().RemoveLocalizeRefresh(this);
     }
 }
 
 bool FacilityUI::IsUnlocked() const {
     const Facility_Base* f = facility.Get();
-    GameRoot* root = Root();
-    return f != nullptr && root != nullptr && root->FacilitySystem().IsUnlockFacility(f->idx);
+    GameRoot& root = Root();
+    return f != nullptr && root.FacilitySystem().IsUnlockFacility(f->idx);
 }
 
 void FacilityUI::InitUI(Facility_Base* target) {
-    GameRoot* root = Root();
-    if (target == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (target == nullptr) {
         return;
     }
     facility = target;
@@ -175,7 +172,7 @@ void FacilityUI::InitUI(Facility_Base* target) {
     if (facilityInfo != nullptr && facilityInfo->_gain_currency_need_idx != -1) {
         SetSprite(img_NeedCurrencyIcon, ProjectUtility::GetCurrencyIcon(facilityInfo->_gain_currency_need_idx));
     }
-    TutorialSystem& tutorials = root->TutorialSystem();
+    TutorialSystem& tutorials = root.TutorialSystem();
     if (idx == kAltar && !tutorials.IsClearTuto(kTutorialAltar)) {
         AddTutorialTarget(btn_Unlock, TutorialIdent::Facility_Altar_UI);
         AddTutorialTarget(btn_Initiation, TutorialIdent::Facility_Altar_Initiation);
@@ -183,7 +180,7 @@ void FacilityUI::InitUI(Facility_Base* target) {
     if (idx == kDungeon && !tutorials.IsClearTuto(kTutorialDungeon)) {
         AddTutorialTarget(btn_Unlock, TutorialIdent::Facility_Dungeon_UI);
     }
-    const bool unlocked = root->FacilitySystem().IsUnlockFacility(idx);
+    const bool unlocked = root.FacilitySystem().IsUnlockFacility(idx);
     if (idx == kChapel) {
         if (auto* chapel = dynamic_cast<Facility_Chapel*>(target)) {
             chapel->ShowPanel(!unlocked);
@@ -200,14 +197,14 @@ void FacilityUI::InitUI(Facility_Base* target) {
 
 void FacilityUI::RedrawInfo() {
     Facility_Base* f = facility.Get();
-    GameRoot* root = Root();
-    if (f == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (f == nullptr) {
         return;
     }
     const int idx = f->idx;
     if (!IsUnlocked()) {
         panel::SetActive(gameObject(), false);
-    } else if ((idx == kGate || idx == kAltar) && root->CharacterSystem().IsFollowerChanging) {
+    } else if ((idx == kGate || idx == kAltar) && root.CharacterSystem().IsFollowerChanging) {
         // The initiation shows its own progress; the panel comes back when the facility service redraws it.
         panel::SetActive(gameObject(), false);
         return;
@@ -283,15 +280,15 @@ void FacilityUI::SubscribeValues() {
 void FacilityUI::SubscribeUnlock() {
     compositeDisposable.Clear();
     Facility_Base* f = facility.Get();
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     StageData* stage = Stage();
-    if (f == nullptr || root == nullptr || stage == nullptr || facilityInfo == nullptr) {
+    if (f == nullptr || stage == nullptr || facilityInfo == nullptr) {
         return;
     }
     eng::Ref<FacilityUI> self(this);
     const int needFacility = facilityInfo->_build_need_facility_idx;
     if (needFacility != -1) {
-        if (FacilityData* other = root->FacilitySystem().GetFacilityData(needFacility)) {
+        if (FacilityData* other = root.FacilitySystem().GetFacilityData(needFacility)) {
             compositeDisposable.Add(other->Isopen.Subscribe([self](const bool& open) {
                 if (FacilityUI* ui = self.Get(); ui != nullptr && open) {
                     ui->RedrawInfo();
@@ -337,8 +334,8 @@ void FacilityUI::PulseWhenGrown(const eng::BigInteger& value) {
 
 void FacilityUI::RedrawValues() {
     Facility_Base* f = facility.Get();
-    GameRoot* root = Root();
-    if (f == nullptr || root == nullptr || gameObject() == nullptr) {
+    GameRoot& root = Root();
+    if (f == nullptr || gameObject() == nullptr) {
         return;
     }
     if (!f->IsOpen()) {
@@ -348,7 +345,7 @@ void FacilityUI::RedrawValues() {
         return;
     }
     const int idx = f->idx;
-    FacilitySystem& facilities = root->FacilitySystem();
+    FacilitySystem& facilities = root.FacilitySystem();
     auto workers = [&] {
         return std::to_string(f->GetBelieverCount()) + "/" + facilities.GetFacilityGainValue(idx).ToString();
     };
@@ -399,9 +396,9 @@ void FacilityUI::RedrawValues() {
 }
 
 void FacilityUI::RedrawGateOrAltar(int idx) {
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     const StageData* stage = Stage();
-    if (root == nullptr || stage == nullptr) {
+    if (stage == nullptr) {
         return;
     }
     panel::SetActive(obj_InitiationInfo, true);
@@ -422,7 +419,7 @@ void FacilityUI::RedrawGateOrAltar(int idx) {
         panel::SetActive(shiny->gameObject(), full);
     }
     SetText(text_Initiation, ProjectUtility::GetLocal(idx == kGate ? "str_initiation" : "str_sacrifice"));
-    const CharacterSystem& characters = root->CharacterSystem();
+    const CharacterSystem& characters = root.CharacterSystem();
     if (idx == kAltar) {
         SetText(text_Value, Held(CurrencyID::Meat).ToString());
     } else {
@@ -439,9 +436,9 @@ void FacilityUI::RedrawGateOrAltar(int idx) {
 
 void FacilityUI::RedrawValueArrow() {
     Facility_Base* f = facility.Get();
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     const FacilityData* data = f != nullptr ? f->GetFacilityData() : nullptr;
-    if (data == nullptr || root == nullptr || !data->Isopen.Value() || f->idx == kCreatures || f->idx == kDungeon) {
+    if (data == nullptr || !data->Isopen.Value() || f->idx == kCreatures || f->idx == kDungeon) {
         return;
     }
     const Tables* tables = Tables::Instance();
@@ -453,7 +450,7 @@ void FacilityUI::RedrawValueArrow() {
     const bool next = upgrade->GetData(f->idx, data->Rank + 1) != nullptr;
     const bool levelRoom = data->Level < row->_level_count;
     if (next || levelRoom) {
-        const bool payable = root->FacilitySystem().IsLevelUpCostCheck(f->idx);
+        const bool payable = root.FacilitySystem().IsLevelUpCostCheck(f->idx);
         panel::SetActive(obj_ValueUpArrow, levelRoom && payable);
         panel::SetActive(obj_ValueRankUpArrow, !levelRoom && payable);
     } else {
@@ -464,27 +461,27 @@ void FacilityUI::RedrawValueArrow() {
 
 void FacilityUI::RedrawReddot() {
     Facility_Base* f = facility.Get();
-    GameRoot* root = Root();
-    if (f == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (f == nullptr) {
         return;
     }
-    const CharacterSystem& characters = root->CharacterSystem();
+    const CharacterSystem& characters = root.CharacterSystem();
     const int idle = characters.GetBelieverCount() - characters.GetBelieverWorkCount();
-    const bool room = eng::BigInteger(f->GetBelieverCount()) < root->FacilitySystem().GetFacilityGainValue(f->idx);
+    const bool room = eng::BigInteger(f->GetBelieverCount()) < root.FacilitySystem().GetFacilityGainValue(f->idx);
     panel::SetActive(obj_BelieverReddot, idle > 0 && room);
 }
 
 void FacilityUI::RedrawNeedCurrency() {
     Facility_Base* f = facility.Get();
-    GameRoot* root = Root();
-    if (f == nullptr || root == nullptr || facilityInfo == nullptr || facilityInfo->_gain_currency_need_idx == -1) {
+    GameRoot& root = Root();
+    if (f == nullptr || facilityInfo == nullptr || facilityInfo->_gain_currency_need_idx == -1) {
         return;
     }
     if (!f->IsOpen()) {
         panel::SetActive(obj_NeedCurrencyInfo, false);
         return;
     }
-    FacilitySystem& facilities = root->FacilitySystem();
+    FacilitySystem& facilities = root.FacilitySystem();
     const eng::BigInteger need = facilities.GetFacilityCurrencyValue(f->idx) *
                                  eng::BigInteger(facilities.vesk_facility_to_facility_delivery_value);
     const bool lacking = Held(static_cast<CurrencyID>(facilityInfo->_gain_currency_need_idx)) < need;
@@ -569,9 +566,9 @@ void FacilityUI::OnClick_Believer_Min() {
 
 void FacilityUI::OnClick_Initiation() {
     Facility_Base* f = facility.Get();
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     const StageData* stage = Stage();
-    if (f == nullptr || root == nullptr || stage == nullptr) {
+    if (f == nullptr || stage == nullptr) {
         return;
     }
     if (Held(CurrencyID::Cohesion) < eng::BigInteger(kFullCohesion)) {
@@ -583,7 +580,7 @@ void FacilityUI::OnClick_Initiation() {
         if (f->idx == kAltar) {
             StartSacrifice();
         } else if (f->idx == kGate) {
-            if (!root->CharacterSystem().IsMaxVesk()) {
+            if (!root.CharacterSystem().IsMaxVesk()) {
                 StartInitiation();
             } else {
                 panel::Toast(ProjectUtility::GetLocal("str_toast_max_soldato"));
@@ -604,25 +601,25 @@ void FacilityUI::OnClick_Initiation() {
 }
 
 void FacilityUI::StartInitiation() {
-    GameRoot* root = Root();
-    if (root == nullptr || root->CharacterSystem().IsFollowerChanging) {
+    GameRoot& root = Root();
+    if (root.CharacterSystem().IsFollowerChanging) {
         return;
     }
     if (auto* gate = dynamic_cast<Facility_Gate*>(facility.Get())) {
         gate->StartInitiation();
     }
-    root->FacilitySystem().SetActiveInitiationUI(false);
+    root.FacilitySystem().SetActiveInitiationUI(false);
 }
 
 void FacilityUI::StartSacrifice() {
-    GameRoot* root = Root();
-    if (root == nullptr || root->CharacterSystem().IsFollowerChanging) {
+    GameRoot& root = Root();
+    if (root.CharacterSystem().IsFollowerChanging) {
         return;
     }
     if (auto* altar = dynamic_cast<Facility_Altar*>(facility.Get())) {
         altar->StartInitiation();
     }
-    root->FacilitySystem().SetActiveInitiationUI(false);
-    root->UserData().SetRecordValue(ConfigEnums::RecordKeys::Tutorial_Altar_6_2_Done, 1);
+    root.FacilitySystem().SetActiveInitiationUI(false);
+    root.UserData().SetRecordValue(ConfigEnums::RecordKeys::Tutorial_Altar_6_2_Done, 1);
     RefreshLordAltarSpeech();
 }

@@ -24,6 +24,7 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/ClickCallback.h"
 #include "game/world/rules/CharacterSystem.h"
@@ -60,13 +61,9 @@ constexpr int kLighterFactory = static_cast<int>(Type::LighterFactory);
 constexpr float kBuildPanelRaise = 0.7f;
 constexpr int kTutorialDungeon = 6;
 
-GameRoot* Root() {
-    return GameRoot::Instance();
-}
-
 FacilitySystem* Facilities() {
-    GameRoot* root = Root();
-    return root != nullptr ? &root->FacilitySystem() : nullptr;
+    GameRoot& root = Root();
+    return &root.FacilitySystem();
 }
 
 void ReleaseObject(eng::GameObject* object) {
@@ -200,22 +197,22 @@ int Facility_Base::GetWorkEmptySlotID(bool isRandomPos) const {
 }
 
 void Facility_Base::AddBeliever(InGameBeliever* believer) {
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     FacilitySystem* facilities = Facilities();
-    if (root == nullptr || facilities == nullptr) {
+    if (facilities == nullptr) {
         return;
     }
     if (eng::BigInteger(GetBelieverCount()) >= facilities->GetFacilityGainValue(idx)) {
         return;
     }
-    ::CharacterSystem& characters = root->CharacterSystem();
+    ::CharacterSystem& characters = root.CharacterSystem();
     const int max = characters.BelieverMaxCount.Value();
     const int working = characters.GetBelieverWorkCount();
     const int total = characters.GetBelieverCount();
     InGameBase* world = ProjectUtility::GetIngameBase();
     if (believer == nullptr && world != nullptr) {
         believer = world->GetReadyBeliever();
-        if (believer == nullptr && root->AdsSystem().IsBuff(ConfigEnums::E_ADSBUFF_TYPE::WORKMAN)) {
+        if (believer == nullptr && root.AdsSystem().IsBuff(ConfigEnums::E_ADSBUFF_TYPE::WORKMAN)) {
             believer = world->GetReadyAdsBeliever();
         }
     }
@@ -237,7 +234,7 @@ void Facility_Base::AddBeliever(InGameBeliever* believer) {
     }
     dict_WorkBelievers[slot] = believer;
     believer->StartTargetFacility(this, slot);
-    root->TaskMissionSystem().AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE::FACILITY_ADD_BELIEVER, idx, 1);
+    root.TaskMissionSystem().AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE::FACILITY_ADD_BELIEVER, idx, 1);
     if (idx == kQuarry && world != nullptr && world->GetLord() != nullptr) {
         world->GetLord()->HideSpeechBubble();
     }
@@ -245,10 +242,7 @@ void Facility_Base::AddBeliever(InGameBeliever* believer) {
 }
 
 void Facility_Base::RemoveBeliever() {
-    GameRoot* root = Root();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     // Ascending slot order.
     auto it = dict_WorkBelievers.begin();
     while (it != dict_WorkBelievers.end() && it->second.Get() == nullptr) {
@@ -277,7 +271,7 @@ void Facility_Base::RemoveBeliever() {
     believer->InitWork();
     believer->StartTargetFacility(gate, gateSlot);
     if (!believer->IsAdsBeliever) {
-        root->CharacterSystem().RemoveFacilityBelieverCount(idx);
+        root.CharacterSystem().RemoveFacilityBelieverCount(idx);
     }
     Redraw_FacilityUI();
 }
@@ -384,25 +378,25 @@ void Facility_Base::Init() {
         });
     }
     RedrawManagerInfo();
-    GameRoot* root = Root();
-    if (root != nullptr && !root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MANAGER)) {
+    GameRoot& root = Root();
+    if (!root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MANAGER)) {
         eng::Ref<Facility_Base> self(this);
         // One key per facility: under a shared key only the last facility would hear the unlock.
-        root->ContentsOpenSystem().SubscribeContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MANAGER,
-                                                         "Facility_Manager_" + std::to_string(idx), [self] {
-                                                             if (Facility_Base* facility = self.Get()) {
-                                                                 facility->RedrawManagerInfo();
-                                                             }
-                                                         });
+        root.ContentsOpenSystem().SubscribeContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MANAGER,
+                                                        "Facility_Manager_" + std::to_string(idx), [self] {
+                                                            if (Facility_Base* facility = self.Get()) {
+                                                                facility->RedrawManagerInfo();
+                                                            }
+                                                        });
     }
 }
 
 void Facility_Base::InitCharacter() {
     FacilityData* data = GetFacilityData();
     FacilitySystem* facilities = Facilities();
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     InGameBase* world = ProjectUtility::GetIngameBase();
-    if (data == nullptr || facilities == nullptr || root == nullptr) {
+    if (data == nullptr || facilities == nullptr) {
         return;
     }
     // Saved counts make objects: the Gate makes at most the stage's cap.
@@ -410,7 +404,7 @@ void Facility_Base::InitCharacter() {
     data = GetFacilityData();
     int count = std::max(0, data->Believercount.Value());
     if (idx == kGate) {
-        count = std::min(count, std::max(0, root->CharacterSystem().BelieverMaxCount.Value()));
+        count = std::min(count, std::max(0, root.CharacterSystem().BelieverMaxCount.Value()));
     }
     if (world != nullptr) {
         eng::Ref<Facility_Base> self(this);
@@ -457,12 +451,9 @@ void Facility_Base::ReturnSurplusBelievers() {
 }
 
 void Facility_Base::LoadUI() {
-    GameRoot* root = Root();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     eng::Ref<Facility_Base> self(this);
-    root->UISystem().LoadFloatingUI<::FacilityUI>(
+    root.UISystem().LoadFloatingUI<::FacilityUI>(
         [self](::FacilityUI* ui) {
             Facility_Base* facility = self.Get();
             if (facility == nullptr || ui == nullptr) {
@@ -474,7 +465,7 @@ void Facility_Base::LoadUI() {
             ui->InitUI(facility);
         },
         false, 1.f);
-    root->UISystem().LoadFloatingUI<::BuildUI>(
+    root.UISystem().LoadFloatingUI<::BuildUI>(
         [self](::BuildUI* ui) {
             Facility_Base* facility = self.Get();
             if (facility == nullptr || ui == nullptr) {
@@ -496,12 +487,12 @@ void Facility_Base::LoadUI() {
 }
 
 void Facility_Base::SubscribeChapter() {
-    GameRoot* root = Root();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (root.UserData().CurMode == nullptr) {
         return;
     }
     eng::Ref<Facility_Base> self(this);
-    compositeDisposable.Add(root->UserData().CurMode->StageData.Missiondata.Chapter.Subscribe(
+    compositeDisposable.Add(root.UserData().CurMode->StageData.Missiondata.Chapter.Subscribe(
         [self](const int&) {
             if (Facility_Base* facility = self.Get()) {
                 facility->RedrawInfo();
@@ -514,8 +505,8 @@ void Facility_Base::RedrawInfo() {
     const FacilityData* data = GetFacilityData();
     const Facility_InfoData* info = FacilityInfo();
     FacilitySystem* facilities = Facilities();
-    GameRoot* root = Root();
-    if (data == nullptr || info == nullptr || facilities == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (data == nullptr || info == nullptr || facilities == nullptr) {
         return;
     }
     if (data->Idx > kLastBeforeDungeon) {
@@ -528,7 +519,7 @@ void Facility_Base::RedrawInfo() {
     }
     // Looked up again: the Dungeon's record may have been made just now.
     data = GetFacilityData();
-    const int chapter = root->MissionSystem().GetChapter();
+    const int chapter = root.MissionSystem().GetChapter();
     const int need = info->_build_need_chapter_idx;
     const bool open = data->Isopen.Value();
     Facility_BaseLink* link = baseLink.Get();
@@ -546,7 +537,7 @@ void Facility_Base::RedrawInfo() {
 }
 
 void Facility_Base::OpenFacility() {
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     Facility_BaseLink* link = baseLink.Get();
     if (link != nullptr) {
         SetActive(link->obj_Model.Get(), true);
@@ -556,11 +547,8 @@ void Facility_Base::OpenFacility() {
         SetActive(link->obj_Unlock.Get(), false);
     }
     Redraw_FacilityUI();
-    if (root == nullptr) {
-        return;
-    }
-    if (idx == kCreatures && root->MergeSystem().GetRewardIdx() == -1) {
-        root->MergeSystem().AddRewardIdx(1);
+    if (idx == kCreatures && root.MergeSystem().GetRewardIdx() == -1) {
+        root.MergeSystem().AddRewardIdx(1);
     }
     if (idx == kQuarry) {
         InGameBase* world = ProjectUtility::GetIngameBase();
@@ -570,15 +558,15 @@ void Facility_Base::OpenFacility() {
     }
     compositeDisposable.Clear();
     RedrawInfo();
-    root->TaskMissionSystem().AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE::FACILITY_BUILD, idx, 1);
+    root.TaskMissionSystem().AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE::FACILITY_BUILD, idx, 1);
     if (link != nullptr) {
         if (BuildingOpenEffect* effect = link->fx_BuildingOpen.Get()) {
             SetActive(effect->gameObject(), true);
         }
     }
     ProjectUtility::Vibrate(VostrandNative::E_VibrateIntensity::Light, -1);
-    if (idx == kDungeon && !root->TutorialSystem().IsClearTuto(kTutorialDungeon)) {
-        root->TutorialSystem().StartTutorial(kTutorialDungeon, {}, false);
+    if (idx == kDungeon && !root.TutorialSystem().IsClearTuto(kTutorialDungeon)) {
+        root.TutorialSystem().StartTutorial(kTutorialDungeon, {}, false);
     }
 }
 
@@ -654,9 +642,9 @@ void Facility_Base::SetManager(int managerIdx, bool isAbilityUP) {
 
 void Facility_Base::RedrawManagerInfo() {
     const FacilityData* data = GetFacilityData();
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     Facility_BaseLink* link = baseLink.Get();
-    if (data == nullptr || root == nullptr || link == nullptr) {
+    if (data == nullptr || link == nullptr) {
         return;
     }
     const Facility_InfoData* info = FacilityInfo();
@@ -666,7 +654,7 @@ void Facility_Base::RedrawManagerInfo() {
         SetActive(link->obj_Manager.Get(), false);
         return;
     }
-    const bool open = root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MANAGER);
+    const bool open = root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MANAGER);
     SetActive(link->obj_Manager.Get(), open);
     const int equipped = data->Manageridx.Value();
     if (eng::GameObject* empty = link->obj_Manager_Empty.Get()) {
@@ -678,7 +666,7 @@ void Facility_Base::RedrawManagerInfo() {
     bool reddot = false;
     bool alarm = false;
     if (open) {
-        ManagerSystem& managers = root->ManagerSystem();
+        ManagerSystem& managers = root.ManagerSystem();
         const std::vector<int> candidates = managers.GetEquipableFacilityManagers(idx);
         const Tables* tables = Tables::Instance();
         const Table<Manager_InfoData>* infoTable = tables != nullptr ? tables->GetTable<Manager_InfoData>() : nullptr;
@@ -749,18 +737,18 @@ void Facility_Base::SetTouchAreaActive(bool isActive) {
 
 void Facility_Base::OnClick_Facility() {
     const FacilityData* data = GetFacilityData();
-    GameRoot* root = Root();
-    if (data == nullptr || root == nullptr || !data->Isopen.Value() || data->Buildendtime != eng::DateTime()) {
+    GameRoot& root = Root();
+    if (data == nullptr || !data->Isopen.Value() || data->Buildendtime != eng::DateTime()) {
         return;
     }
     if (idx == kDungeon) {
-        const eng::Vector2 at = root->BattleSystem().Pos_BattleEntry;
-        ProjectUtility::SetCameraFocus({at.x, at.y, 0.f}, root->BattleSystem().BattleEntryCameraSize);
-        root->UISystem().OpenUI<PopupBattleEntry>();
+        const eng::Vector2 at = root.BattleSystem().Pos_BattleEntry;
+        ProjectUtility::SetCameraFocus({at.x, at.y, 0.f}, root.BattleSystem().BattleEntryCameraSize);
+        root.UISystem().OpenUI<PopupBattleEntry>();
         return;
     }
     if (idx == kCreatures) {
-        root->MergeSystem().SetMergeMode(true, true, false);
+        root.MergeSystem().SetMergeMode(true, true, false);
         SetActive_FacilityUI(false);
         return;
     }
@@ -772,13 +760,12 @@ void Facility_Base::OnClick_Facility() {
 }
 
 void Facility_Base::OnClick_Manager() {
-    GameRoot* root = Root();
-    if (root == nullptr || !root->ManagerSystem().IsManagerContentsOpen()) {
+    GameRoot& root = Root();
+    if (!root.ManagerSystem().IsManagerContentsOpen()) {
         return;
     }
     const int facility = idx;
-    root->UISystem().OpenUI<PopupManagerMatching>(
-        [facility](PopupManagerMatching* popup) { popup->SetInfo(facility); });
+    root.UISystem().OpenUI<PopupManagerMatching>([facility](PopupManagerMatching* popup) { popup->SetInfo(facility); });
 }
 
 void Facility_Base::OnDestroy() {

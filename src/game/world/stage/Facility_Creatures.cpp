@@ -16,6 +16,7 @@
 #include "game/merge/screens/SpeechBubbleUI_Merge.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/InAppPurchaseLocation.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
@@ -77,14 +78,14 @@ void Facility_Creatures::Serialize(eng::Fields& f) {
 
 void Facility_Creatures::Awake() {
     Facility_Base::Awake();
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().AddLocalizeRefresh(this);
-    }
+    GameRoot& root = Root();
+    root.UISystem().AddLocalizeRefresh(this);
 }
 
 void Facility_Creatures::OnDestroy() {
     // The base's clean-up too: panels, manager figure and the chapter subscription go with the den.
     Facility_Base::OnDestroy();
+    // The root may be gone first when the game shuts down.
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().RemoveLocalizeRefresh(this);
     }
@@ -98,29 +99,27 @@ void Facility_Creatures::Init() {
         board->SetEnabled(false);
     }
     SubscribeMergeTile5xCamera();
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr) {
-        eng::Ref<Facility_Creatures> self(this);
-        root->UISystem().LoadFloatingUI<SpeechBubbleUI_Merge>(
-            [self](SpeechBubbleUI_Merge* bubble) {
-                Facility_Creatures* den = self.Get();
-                if (den == nullptr || bubble == nullptr) {
-                    return;
-                }
-                den->speechBubbleUI = bubble;
-                bubble->Init(den->tr_SpeechBubble.Get() != nullptr ? den->tr_SpeechBubble.Get() : den->transform(),
-                             false, false);
-                bubble->transform()->SetLocalScale({kBubbleScale, kBubbleScale, kBubbleScale});
-                bubble->gameObject()->SetActive(false);
-            },
-            false, 1.f);
-    }
+    GameRoot& root = Root();
+    eng::Ref<Facility_Creatures> self(this);
+    root.UISystem().LoadFloatingUI<SpeechBubbleUI_Merge>(
+        [self](SpeechBubbleUI_Merge* bubble) {
+            Facility_Creatures* den = self.Get();
+            if (den == nullptr || bubble == nullptr) {
+                return;
+            }
+            den->speechBubbleUI = bubble;
+            bubble->Init(den->tr_SpeechBubble.Get() != nullptr ? den->tr_SpeechBubble.Get() : den->transform(), false,
+                         false);
+            bubble->transform()->SetLocalScale({kBubbleScale, kBubbleScale, kBubbleScale});
+            bubble->gameObject()->SetActive(false);
+        },
+        false, 1.f);
     if (eng::Animator* character = anim_Character.Get()) {
         character->transform()->SetLocalPosition(kSpeechCharacterAtRest);
     }
     if (!IsOpen()) {
         const Facility_InfoData* info = FacilityInfo();
-        const int chapter = root != nullptr ? root->MissionSystem().GetChapter() : 0;
+        const int chapter = root.MissionSystem().GetChapter();
         if (info != nullptr && chapter < info->_build_need_chapter_idx) {
             ShowActiveSpeechCharacter();
         } else {
@@ -162,9 +161,9 @@ void Facility_Creatures::PlaceSpeechCharacterAtLoad() {
 // ---- merge mode ----
 
 void Facility_Creatures::SetMergeMode(bool isMerge, bool isTrialBattle) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     InGameBase* world = ProjectUtility::GetIngameBase();
-    if (root == nullptr || world == nullptr) {
+    if (world == nullptr) {
         return;
     }
     if (Facility_BaseLink* link = baseLink.Get()) {
@@ -186,25 +185,25 @@ void Facility_Creatures::SetMergeMode(bool isMerge, bool isTrialBattle) {
         }
     });
     eng::Ref<Facility_Creatures> self(this);
-    root->UISystem().OpenUI<HudMerge>([self](HudMerge* hud) {
+    root.UISystem().OpenUI<HudMerge>([self](HudMerge* hud) {
         Facility_Creatures* den = self.Get();
-        GameRoot* r = GameRoot::Instance();
-        if (den == nullptr || r == nullptr) {
+        GameRoot& r = Root();
+        if (den == nullptr) {
             return;
         }
         if (::MergeManager* board = den->mergeManager.Get()) {
             board->hudMerge = hud;
         }
-        TutorialSystem& tutorials = r->TutorialSystem();
+        TutorialSystem& tutorials = r.TutorialSystem();
         if (!tutorials.IsClearTuto(kMergeTutorial)) {
             tutorials.StartTutorial(kMergeTutorial, {}, false);
         }
-        if (r->ContentsOpenSystem().IsContentsOpen(Content::MANAGER) && !tutorials.IsClearTuto(kManagerMergeTutorial)) {
+        if (r.ContentsOpenSystem().IsContentsOpen(Content::MANAGER) && !tutorials.IsClearTuto(kManagerMergeTutorial)) {
             tutorials.StartTutorial(kManagerMergeTutorial, {}, false);
         }
     });
-    root->UISystem().CloseUI<HUDTotal>();
-    root->UISystem().SetFloatingUIActive<CooltimeUI>(false);
+    root.UISystem().CloseUI<HUDTotal>();
+    root.UISystem().SetFloatingUIActive<CooltimeUI>(false);
     if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
         stage->ShowGuideClickUI(false, {0.f, 0.f, 0.f}, 1.f);
     }
@@ -214,15 +213,15 @@ void Facility_Creatures::SetMergeMode(bool isMerge, bool isTrialBattle) {
 }
 
 void Facility_Creatures::LeaveMergeMode(bool isTrialBattle) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     InGameBase* world = ProjectUtility::GetIngameBase();
-    if (root == nullptr || world == nullptr) {
+    if (world == nullptr) {
         return;
     }
     if (PanAndZoom* camera = world->IngameCamera()) {
         camera->SetEnabled(true);
     }
-    UISystem& ui = root->UISystem();
+    UISystem& ui = root.UISystem();
     ui.CloseUI<HudMerge>();
     ui.OpenUI<HUDTotal>();
     ui.SetFloatingUIActive<CooltimeUI>(true);
@@ -236,8 +235,8 @@ void Facility_Creatures::LeaveMergeMode(bool isTrialBattle) {
     if (isTrialBattle) {
         return;
     }
-    TutorialSystem& tutorials = root->TutorialSystem();
-    FacilitySystem& facilities = root->FacilitySystem();
+    TutorialSystem& tutorials = root.TutorialSystem();
+    FacilitySystem& facilities = root.FacilitySystem();
     const bool altarLocked = facilities.IsLockFacility(kAltar);
     bool altarTutorial = false;
     if (!tutorials.IsClearTuto(kAltarTutorial) && !tutorials.IsActive(kAltarTutorial) && altarLocked &&
@@ -246,19 +245,19 @@ void Facility_Creatures::LeaveMergeMode(bool isTrialBattle) {
         altarTutorial = true;
     }
     InGameLord* lord = world->GetLord();
-    if (root->UserData().GetRecordValue(RecordKeys::Tutorial_MergeSpawner_SoldOut) <= 0 && altarLocked &&
+    if (root.UserData().GetRecordValue(RecordKeys::Tutorial_MergeSpawner_SoldOut) <= 0 && altarLocked &&
         !facilities.IsUnlockFacility(kAltar) && lord != nullptr && !lord->IsActiveSpeechBubble()) {
         lord->ShowSpeechBubble("str_tutorial_1_10");
     }
     if (!altarTutorial) {
         const eng::Vector3 at = transform()->Position();
         ProjectUtility::SetCameraFocus({at.x, at.y + kReturnShiftY, at.z}, kReturnSize);
-        UserDataSystem& data = root->UserData();
-        if (root->ShopPackageSystem().IsPackageContentsOpen(kAdFreePackage) &&
+        UserDataSystem& data = root.UserData();
+        if (root.ShopPackageSystem().IsPackageContentsOpen(kAdFreePackage) &&
             data.GetRecordValue(RecordKeys::ShopPackage_Exposed, kAdFreePackage) <= 0) {
             // Offered once per save, even when ad-free is already active and nothing opens.
             data.SetRecordValue(RecordKeys::ShopPackage_Exposed, 1, kAdFreePackage);
-            if (root->ShopSystem().IsSubscribePackageShow(kAdFreePackage) && !root->ShopSystem().IsAdFreeActive()) {
+            if (root.ShopSystem().IsSubscribePackageShow(kAdFreePackage) && !root.ShopSystem().IsAdFreeActive()) {
                 ui.OpenUI<PageAdsPackage>(
                     [](PageAdsPackage* page) { page->SetInfo(InAppPurchaseLocation::popup, {}); });
             }
@@ -296,20 +295,20 @@ void Facility_Creatures::ApplyMergeCamera(std::function<void()> endCB) {
 }
 
 bool Facility_Creatures::IsMergeTile5xVisible() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->ContentsOpenSystem().IsContentsOpen(Content::PACKAGE_MERGE_TILE_5X);
+    GameRoot& root = Root();
+    return root.ContentsOpenSystem().IsContentsOpen(Content::PACKAGE_MERGE_TILE_5X);
 }
 
 void Facility_Creatures::SubscribeMergeTile5xCamera() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || IsMergeTile5xVisible()) {
+    GameRoot& root = Root();
+    if (IsMergeTile5xVisible()) {
         return;
     }
     eng::Ref<Facility_Creatures> self(this);
-    root->ContentsOpenSystem().SubscribeContentsOpen(Content::PACKAGE_MERGE_TILE_5X, kCameraKey, [self] {
+    root.ContentsOpenSystem().SubscribeContentsOpen(Content::PACKAGE_MERGE_TILE_5X, kCameraKey, [self] {
         Facility_Creatures* den = self.Get();
-        GameRoot* r = GameRoot::Instance();
-        if (den != nullptr && r != nullptr && r->MergeSystem().IsMergeMode.Value()) {
+        GameRoot& r = Root();
+        if (den != nullptr && r.MergeSystem().IsMergeMode.Value()) {
             den->ApplyMergeCamera({});
         }
     });
@@ -342,10 +341,10 @@ void Facility_Creatures::HideActiveSpeechCharacter() {
 }
 
 void Facility_Creatures::RefreshMergeGuides() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     // A closed HUD shows no finger and reads the whole board again when it opens: back in the world there is
     // nothing to keep up every frame.
-    HudMerge* hud = root != nullptr ? root->UISystem().GetUI<HudMerge>() : nullptr;
+    HudMerge* hud = root.UISystem().GetUI<HudMerge>();
     if (hud != nullptr && hud->IsOpen()) {
         hud->UpdateMergeTutorialGuides();
     }
@@ -353,11 +352,8 @@ void Facility_Creatures::RefreshMergeGuides() {
 
 bool Facility_Creatures::TryGetMergeTutorialLocalKey(std::string& localKey) const {
     localKey.clear();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return false;
-    }
-    MergeSystem& merge = root->MergeSystem();
+    GameRoot& root = Root();
+    MergeSystem& merge = root.MergeSystem();
     auto pick = [&localKey](const char* key) {
         localKey = key;
         return true;
@@ -371,7 +367,7 @@ bool Facility_Creatures::TryGetMergeTutorialLocalKey(std::string& localKey) cons
     if (merge.ShouldShowMergeTutorialLv3Speech5_2()) {
         return pick(MergeTutorialLocalKey_5_2);
     }
-    if (root->TutorialSystem().IsClearTuto(kMergeTutorial) && merge.ShouldShowMergeTutorialStep5Speech()) {
+    if (root.TutorialSystem().IsClearTuto(kMergeTutorial) && merge.ShouldShowMergeTutorialStep5Speech()) {
         return pick(MergeTutorialLocalKey_3_4);
     }
     if (merge.GetMergeLevel() != 1 || merge.GetMergeExp() != 0) {
@@ -413,11 +409,8 @@ bool Facility_Creatures::TryGetMergeTutorialLocalKey(std::string& localKey) cons
 }
 
 void Facility_Creatures::LateUpdate() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    if (!root->MergeSystem().IsMergeMode.Value()) {
+    GameRoot& root = Root();
+    if (!root.MergeSystem().IsMergeMode.Value()) {
         if (!lastMergeTutorialLocalKey.empty()) {
             HideSpeechBubble();
             lastMergeTutorialLocalKey.clear();

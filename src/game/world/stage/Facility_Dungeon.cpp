@@ -12,6 +12,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/world/rules/MissionSystem.h"
 
 void Facility_Dungeon::Serialize(eng::Fields& f) {
@@ -24,15 +25,15 @@ void Facility_Dungeon::Serialize(eng::Fields& f) {
 
 void Facility_Dungeon::Awake() {
     Facility_Base::Awake();
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().AddLocalizeRefresh(this);
-    }
+    GameRoot& root = Root();
+    root.UISystem().AddLocalizeRefresh(this);
 }
 
 void Facility_Dungeon::OnDestroy() {
     // The base's clean-up too: panels, manager figure and the chapter subscription go with the Dungeon.
     Facility_Base::OnDestroy();
     compositeDisposable.Clear();
+    // The root may be gone first when the game shuts down.
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().RemoveLocalizeRefresh(this);
     }
@@ -40,8 +41,8 @@ void Facility_Dungeon::OnDestroy() {
 
 void Facility_Dungeon::Init() {
     Facility_Base::Init();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (root.UserData().CurMode == nullptr) {
         return;
     }
     eng::Ref<Facility_Dungeon> self(this);
@@ -50,8 +51,8 @@ void Facility_Dungeon::Init() {
             dungeon->RefreshUnlockState();
         }
     };
-    compositeDisposable.Add(root->UserData().CurMode->StageData.Missiondata.Chapter.Subscribe(refresh, false));
-    compositeDisposable.Add(root->MissionSystem().CurClearCount.Subscribe(refresh, false));
+    compositeDisposable.Add(root.UserData().CurMode->StageData.Missiondata.Chapter.Subscribe(refresh, false));
+    compositeDisposable.Add(root.MissionSystem().CurClearCount.Subscribe(refresh, false));
 }
 
 void Facility_Dungeon::RefreshUnlockState() {

@@ -10,6 +10,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FollowerCampSystem.h"
@@ -80,11 +81,8 @@ std::vector<InGameFollower*> FollowerCamp::GetActiveFollowers() const {
 }
 
 void FollowerCamp::Init() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    FollowerCampSystem& camp = root->FollowerCampSystem();
+    GameRoot& root = Root();
+    FollowerCampSystem& camp = root.FollowerCampSystem();
     const int max = camp.GetFollowerMaxCount();
     const int count = camp.GetFollowerCount();
     for (int i = 0; i < max; ++i) {
@@ -97,7 +95,7 @@ void FollowerCamp::Init() {
     if (eng::GameObject* image = obj_EmptyAddImg.Get()) {
         image->SetActive(false);
     }
-    ContentsOpenSystem& contents = root->ContentsOpenSystem();
+    ContentsOpenSystem& contents = root.ContentsOpenSystem();
     if (contents.IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_FOLLOWER_ADD)) {
         CheckPackageFollowerAdd();
     } else {
@@ -164,11 +162,8 @@ void FollowerCamp::LoadCharacter(int order, std::function<void(InGameFollower*)>
 }
 
 void FollowerCamp::RefreshFollower() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const FollowerCampSystem& camp = root->FollowerCampSystem();
+    GameRoot& root = Root();
+    const FollowerCampSystem& camp = root.FollowerCampSystem();
     const int max = camp.GetFollowerMaxCount();
     const int count = camp.GetFollowerCount();
     // Figures on their way in count as standing there.
@@ -248,12 +243,9 @@ void FollowerCamp::AllBackToCamp() {
 }
 
 void FollowerCamp::LoadUI() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     eng::Ref<FollowerCamp> self(this);
-    root->UISystem().LoadFloatingUI<FollowerCampUI>(
+    root.UISystem().LoadFloatingUI<FollowerCampUI>(
         [self](FollowerCampUI* ui) {
             FollowerCamp* camp = self.Get();
             if (camp == nullptr || ui == nullptr) {
@@ -267,12 +259,9 @@ void FollowerCamp::LoadUI() {
 }
 
 void FollowerCamp::CheckPackageFollowerAdd() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     eng::GameObject* image = obj_EmptyAddImg.Get();
-    if (root == nullptr) {
-        return;
-    }
-    ShopSystem& shop = root->ShopSystem();
+    ShopSystem& shop = root.ShopSystem();
     if (shop.IsPackageFollowerAdd.Value()) {
         if (image != nullptr) {
             image->SetActive(false);

@@ -10,6 +10,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/PopupPackage.h"
 #include "game/world/rules/ContentsOpenSystem.h"
@@ -68,11 +69,8 @@ void FollowerCampUI::InitUI() {
     gameObject()->SetActive(true);
     RefreshTime();
     SetActive(ObjectOf(btn_Cheat), false);
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    ContentsOpenSystem& contents = root->ContentsOpenSystem();
+    GameRoot& root = Root();
+    ContentsOpenSystem& contents = root.ContentsOpenSystem();
     if (contents.IsContentsOpen(Content::PACKAGE_FOLLOWER_ADD)) {
         CheckInappButton();
         SubscribePackage();
@@ -98,15 +96,12 @@ void FollowerCampUI::LateUpdate() {
 }
 
 void FollowerCampUI::RefreshTime() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const FollowerCampSystem& camp = root->FollowerCampSystem();
+    GameRoot& root = Root();
+    const FollowerCampSystem& camp = root.FollowerCampSystem();
     const int count = camp.GetFollowerCount();
     const int max = camp.GetFollowerMaxCount();
     SetActive(obj_CoolTime.Get(), count < max);
-    SetActive(obj_Skip.Get(), (count <= 0 && camp.IsAdsSkipBtn()) || root->IsIOS_IAP_Review);
+    SetActive(obj_Skip.Get(), (count <= 0 && camp.IsAdsSkipBtn()) || root.IsIOS_IAP_Review);
     if (eng::Text* text = text_FollowerCount.Get()) {
         text->SetText(eng::Format("{0}/{1}", count, max));
     }
@@ -118,24 +113,21 @@ void FollowerCampUI::RefreshTime() {
 }
 
 void FollowerCampUI::CheckInappButton() {
-    GameRoot* root = GameRoot::Instance();
-    const bool open = root != nullptr && root->ContentsOpenSystem().IsContentsOpen(Content::PACKAGE_FOLLOWER_ADD);
+    GameRoot& root = Root();
+    const bool open = root.ContentsOpenSystem().IsContentsOpen(Content::PACKAGE_FOLLOWER_ADD);
     SetActive(ObjectOf(btn_Inapp),
               open && !ProjectUtility::IsBuyInappCheck(FollowerCampSystem::AddFollowerInappPackageIdx));
 }
 
 void FollowerCampUI::SubscribePackage() {
     _disposables.Clear();
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     if (ProjectUtility::IsBuyInappCheck(FollowerCampSystem::AddFollowerInappPackageIdx)) {
         SetActive(ObjectOf(btn_Inapp), false);
         return;
     }
-    if (root == nullptr) {
-        return;
-    }
     eng::Ref<FollowerCampUI> self(this);
-    _disposables.Add(root->ShopSystem().IsPackageFollowerAdd.Subscribe([self](const bool&) {
+    _disposables.Add(root.ShopSystem().IsPackageFollowerAdd.Subscribe([self](const bool&) {
         if (FollowerCampUI* ui = self.Get()) {
             ui->CheckInappButton();
             ui->RefreshTime();
@@ -144,18 +136,17 @@ void FollowerCampUI::SubscribePackage() {
 }
 
 void FollowerCampUI::OnClick_Skip() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().OpenUI<PopupFollowerRecharge>();
-    }
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PopupFollowerRecharge>();
 }
 
 void FollowerCampUI::OnClick_Inapp() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || ProjectUtility::IsBuyInappCheck(FollowerCampSystem::AddFollowerInappPackageIdx)) {
+    GameRoot& root = Root();
+    if (ProjectUtility::IsBuyInappCheck(FollowerCampSystem::AddFollowerInappPackageIdx)) {
         return;
     }
     eng::Ref<FollowerCampUI> self(this);
-    root->UISystem().OpenUI<PopupPackage>([self](PopupPackage* popup) {
+    root.UISystem().OpenUI<PopupPackage>([self](PopupPackage* popup) {
         popup->SetPackage(FollowerCampSystem::AddFollowerInappPackageIdx, InAppPurchaseLocation::popup, [self] {
             if (FollowerCampUI* ui = self.Get()) {
                 SetActive(ObjectOf(ui->btn_Inapp), false);
@@ -167,9 +158,8 @@ void FollowerCampUI::OnClick_Inapp() {
 
 #ifdef PELLORIN_DEV_TOOLS
 void FollowerCampUI::OnClick_Cheat() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->FollowerCampSystem().FullRechargeFollowerCount(false);
-    }
+    GameRoot& root = Root();
+    root.FollowerCampSystem().FullRechargeFollowerCount(false);
     RefreshTime();
 }
 #endif

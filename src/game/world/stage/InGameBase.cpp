@@ -14,6 +14,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/world/rules/InGameSystem.h"
+#include "game/root/Root.h"
 #include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/Facility_Base.h"
 #include "game/world/stage/InGameBaseStage.h"
@@ -65,13 +66,13 @@ std::string InGameBase::StageAddress(int stageIdx) {
 
 void InGameBase::Load() {
     LoadUI();
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     eng::AssetService* assets = Assets();
-    if (root == nullptr || assets == nullptr) {
+    if (assets == nullptr) {
         return;
     }
     eng::Ref<InGameBase> self(this);
-    assets->InstantiateAsync(StageAddress(root->UserData().Curstageidx), nullptr, [self](eng::GameObject* object) {
+    assets->InstantiateAsync(StageAddress(root.UserData().Curstageidx), nullptr, [self](eng::GameObject* object) {
         InGameBase* world = self.Get();
         if (world == nullptr) {
             Release(object);
@@ -90,9 +91,8 @@ void InGameBase::Load() {
 }
 
 void InGameBase::LoadUI() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().OpenUI<HUDTotal>();
-    }
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<HUDTotal>();
 }
 
 void InGameBase::UnLoad(bool nextStage) {
@@ -267,11 +267,8 @@ void InGameBase::LoadAdsBeliever(std::function<void(InGameBeliever*)> compCB, bo
 }
 
 void InGameBase::StartAdsBeliever() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const int wanted = root->AdsSystem().InitAdsBelieverCount;
+    GameRoot& root = Root();
+    const int wanted = root.AdsSystem().InitAdsBelieverCount;
     for (int order = 0; order < wanted; ++order) {
         const int made = static_cast<int>(list_AdsBelievers.size());
         if (order < made) {
@@ -295,9 +292,9 @@ void InGameBase::StartAdsBeliever() {
                     return;
                 }
                 world->pendingAdsLoads_ = std::max(0, world->pendingAdsLoads_ - 1);
-                GameRoot* r = GameRoot::Instance();
+                GameRoot& r = Root();
                 // The buff ended while it loaded: it stays hidden until the next one.
-                if (r == nullptr || !r->AdsSystem().IsBuff(ConfigEnums::E_ADSBUFF_TYPE::WORKMAN)) {
+                if (!r.AdsSystem().IsBuff(ConfigEnums::E_ADSBUFF_TYPE::WORKMAN)) {
                     return;
                 }
                 world->PlaceAdsBeliever(believer, order);

@@ -14,6 +14,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/world/rules/CharacterSystem.h"
 #include "game/world/rules/InGameSystem.h"
@@ -67,7 +68,7 @@ void InGameBaseStage::Serialize(eng::Fields& f) {
 }
 
 void InGameBaseStage::Set() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     if (InGameAstar* astar = IngameAstar.Get()) {
         astar->Init();
     }
@@ -75,11 +76,9 @@ void InGameBaseStage::Set() {
         CameraPadding = gameObject()->AddComponent<InGameCameraPadding>();
     }
     CameraPadding->SetCamera();
-    if (root != nullptr) {
-        // Built now, so its conditions see the state before the facilities set up; it runs once the loading
-        // cover is down.
-        root->InGameSystem().InitPopups();
-    }
+    // Built now, so its conditions see the state before the facilities set up; it runs once the loading
+    // cover is down.
+    root.InGameSystem().InitPopups();
     LoadPanels();
     for (const eng::Ref<Facility_Base>& ref : list_Facility) {
         if (Facility_Base* facility = ref.Get()) {
@@ -94,7 +93,7 @@ void InGameBaseStage::Set() {
     if (FollowerCamp* camp = followerCamp.Get()) {
         camp->Init();
     }
-    if (root != nullptr && root->AdsSystem().IsBuff(ConfigEnums::E_ADSBUFF_TYPE::WORKMAN)) {
+    if (root.AdsSystem().IsBuff(ConfigEnums::E_ADSBUFF_TYPE::WORKMAN)) {
         if (InGameBase* world = inGameBase.Get()) {
             world->StartAdsBeliever();
         }
@@ -102,12 +101,9 @@ void InGameBaseStage::Set() {
 }
 
 void InGameBaseStage::LoadPanels() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     eng::Ref<InGameBaseStage> self(this);
-    UISystem& ui = root->UISystem();
+    UISystem& ui = root.UISystem();
     ui.LoadFloatingUI<::UpgradeUI>(
         [self](::UpgradeUI* panel) {
             if (InGameBaseStage* stage = self.Get(); stage != nullptr && panel != nullptr) {
@@ -193,11 +189,8 @@ Facility_Base* InGameBaseStage::FindFacilityByCurrencyIdx(int currencyIdx) const
 }
 
 Facility_Base* InGameBaseStage::FindFacilityMinWorkCount() const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return nullptr;
-    }
-    FacilitySystem& facilities = root->FacilitySystem();
+    GameRoot& root = Root();
+    FacilitySystem& facilities = root.FacilitySystem();
     Facility_Base* best = nullptr;
     for (const eng::Ref<Facility_Base>& ref : list_Facility) {
         Facility_Base* facility = ref.Get();
@@ -261,13 +254,13 @@ bool InGameBaseStage::IsActiveFacilityUpgradeUI() const {
 
 void InGameBaseStage::RedrawChapterUI() {
     ::ChapterUI* bubble = ui_Chapter.Get();
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Tables* tables = Tables::Instance();
     const Table<Facility_InfoData>* info = tables != nullptr ? tables->GetTable<Facility_InfoData>() : nullptr;
-    if (bubble == nullptr || root == nullptr || info == nullptr) {
+    if (bubble == nullptr || info == nullptr) {
         return;
     }
-    const int next = root->MissionSystem().GetChapter() + 1;
+    const int next = root.MissionSystem().GetChapter() + 1;
     for (const Facility_InfoData& row : info->mDataList) {
         if (row._build_need_chapter_idx != next) {
             continue;
@@ -312,15 +305,12 @@ void InGameBaseStage::ShowGuideClickUI_2(bool isActive, eng::Vector3 pos, float 
 }
 
 void InGameBaseStage::RefreshSawmillGuide() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
+    GameRoot& root = Root();
+    if (root.UserData().GetRecordValue(ConfigEnums::RecordKeys::Tutorial_ChapterMission_Guide) < 1 ||
+        root.TutorialSystem().IsActive(1) || root.CharacterSystem().IsFollowerChanging) {
         return;
     }
-    if (root->UserData().GetRecordValue(ConfigEnums::RecordKeys::Tutorial_ChapterMission_Guide) < 1 ||
-        root->TutorialSystem().IsActive(1) || root->CharacterSystem().IsFollowerChanging) {
-        return;
-    }
-    FacilitySystem& facilities = root->FacilitySystem();
+    FacilitySystem& facilities = root.FacilitySystem();
     InGameBase* world = inGameBase.Get();
     InGameLord* lord = world != nullptr ? world->GetLord() : nullptr;
     if (facilities.GetFacility_Level(kGate) < 2) {

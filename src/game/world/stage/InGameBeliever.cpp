@@ -14,6 +14,7 @@
 #include "game/framework/TableRowsWorld.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/world/rules/CharacterSystem.h"
 #include "game/world/rules/FacilitySystem.h"
@@ -53,27 +54,22 @@ constexpr float kEarlyPraySeconds = 2.f;
 constexpr int kCohesionFull = 100;
 constexpr float kMoneyEffectScale = 0.5f;
 
-GameRoot* Root() {
-    return GameRoot::Instance();
-}
-
 bool GoodsBuff() {
-    GameRoot* root = Root();
-    return root != nullptr && (root->AdsSystem().IsBuffGoods.Value() || root->ShopSystem().IsPackageCurrency2x.Value());
+    GameRoot& root = Root();
+    return (root.AdsSystem().IsBuffGoods.Value() || root.ShopSystem().IsPackageCurrency2x.Value());
 }
 
 eng::BigInteger Stock(int currency) {
-    GameRoot* root = Root();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (root.UserData().CurMode == nullptr) {
         return 0;
     }
-    return root->UserData().CurMode->StageData.GetCurrency(currency);
+    return root.UserData().CurMode->StageData.GetCurrency(currency);
 }
 
 void Credit(int currency, const eng::BigInteger& amount) {
-    if (GameRoot* root = Root()) {
-        root->UserData().SetReward(static_cast<CurrencyID>(currency), amount, true);
-    }
+    GameRoot& root = Root();
+    root.UserData().SetReward(static_cast<CurrencyID>(currency), amount, true);
 }
 
 const std::unordered_map<int, const char*>& WorkAnimations() {
@@ -198,8 +194,8 @@ void InGameBeliever::StartTargetFacility(Facility_Base* facility, int slotID) {
             if (at->idx == kAltar) {
                 ChangeState(State::Idle, false, true);
             } else if (at->idx == kGate) {
-                GameRoot* root = Root();
-                const bool initiation = root != nullptr && root->CharacterSystem().IsFollowerChanging;
+                GameRoot& root = Root();
+                const bool initiation = root.CharacterSystem().IsFollowerChanging;
                 ChangeState(initiation ? State::Idle : State::Wait, false, true);
             } else {
                 StartWork();
@@ -354,21 +350,18 @@ void InGameBeliever::UpdateWorkPlay(const Facility_InfoData& facilityInfo) {
     if (curWorkType != WorkType::PICKUP && curWorkType != WorkType::WORK && curWorkType != WorkType::DROP) {
         return;
     }
-    GameRoot* root = Root();
-    if (root == nullptr) {
-        return;
-    }
-    const FacilitySystem& facilities = root->FacilitySystem();
+    GameRoot& root = Root();
+    const FacilitySystem& facilities = root.FacilitySystem();
     const float factor =
         facilityInfo._idx == kSawmill && facilities.IsTutorial_Gun_Work_Time ? facilities.Tutorial_Gun_Work_Time : 1.f;
-    workTimer += factor * eng::Time::DeltaTime() * root->AdsSystem().BuffGameSpeed;
+    workTimer += factor * eng::Time::DeltaTime() * root.AdsSystem().BuffGameSpeed;
     if (CooltimeUI* ui = ui_Cooltime()) {
         ShowGauge();
         ui->SetPercent(GetWorkGaugePercent(curWorkType, workTimer, &facilityInfo));
         PlaceGauge();
         ui->SetBuffGlow(GoodsBuff());
     }
-    const ::CharacterSystem& characters = root->CharacterSystem();
+    const ::CharacterSystem& characters = root.CharacterSystem();
     const float length =
         StepLength(curWorkType == WorkType::WORK ? static_cast<float>(characters.vesk_facility_work_time)
                                                  : characters.vesk_facility_delivery_time);
@@ -410,12 +403,9 @@ void InGameBeliever::UpdateWorkPlay(const Facility_InfoData& facilityInfo) {
 }
 
 eng::BigInteger InGameBeliever::PickupAmount(const Facility_InfoData& info) {
-    GameRoot* root = Root();
-    if (root == nullptr) {
-        return 0;
-    }
-    return root->FacilitySystem().GetFacilityCurrencyValue(info._idx) *
-           root->FacilitySystem().vesk_facility_to_facility_delivery_value;
+    GameRoot& root = Root();
+    return root.FacilitySystem().GetFacilityCurrencyValue(info._idx) *
+           root.FacilitySystem().vesk_facility_to_facility_delivery_value;
 }
 
 void InGameBeliever::PayPickup(int need, const eng::BigInteger& amount) {
@@ -426,8 +416,8 @@ void InGameBeliever::PayPickup(int need, const eng::BigInteger& amount) {
 }
 
 void InGameBeliever::TryResumeFromPickupWait(const Facility_InfoData& facilityInfo) {
-    GameRoot* root = Root();
-    if (root == nullptr || root->CharacterSystem().IsFollowerChanging) {
+    GameRoot& root = Root();
+    if (root.CharacterSystem().IsFollowerChanging) {
         return;
     }
     const int need = facilityInfo._gain_currency_need_idx;
@@ -453,16 +443,13 @@ void InGameBeliever::TryResumeFromPickupWait(const Facility_InfoData& facilityIn
 }
 
 void InGameBeliever::UpdateSpin() {
-    GameRoot* root = Root();
-    if (root == nullptr) {
-        return;
-    }
-    workTimer += eng::Time::DeltaTime() * root->AdsSystem().BuffGameSpeed;
+    GameRoot& root = Root();
+    workTimer += eng::Time::DeltaTime() * root.AdsSystem().BuffGameSpeed;
     Facility_Base* facility = targetFacility.Get();
     const float length =
         facility != nullptr && facility->idx == kLuckySlot
             ? facility->CurrencyValueThisFrame()
-            : static_cast<float>(root->FacilitySystem().GetFacilityCurrencyValue(kLuckySlot).ToDouble());
+            : static_cast<float>(root.FacilitySystem().GetFacilityCurrencyValue(kLuckySlot).ToDouble());
     if (CooltimeUI* ui = ui_Cooltime()) {
         ShowGauge();
         ui->SetValue(workTimer, length);
@@ -478,14 +465,11 @@ void InGameBeliever::UpdateSpin() {
 }
 
 void InGameBeliever::UpdatePray() {
-    GameRoot* root = Root();
-    if (root == nullptr) {
-        return;
-    }
-    const float speed = root->ShopSystem().IsPackageChapelSpeed2x.Value() ? 2.f : 1.f;
-    workTimer += speed * eng::Time::DeltaTime() * root->AdsSystem().BuffGameSpeed;
-    const ::CharacterSystem& characters = root->CharacterSystem();
-    const bool early = characters.GetBelieverCount() <= 1 && !root->FacilitySystem().IsOpenFacility(kSawmill);
+    GameRoot& root = Root();
+    const float speed = root.ShopSystem().IsPackageChapelSpeed2x.Value() ? 2.f : 1.f;
+    workTimer += speed * eng::Time::DeltaTime() * root.AdsSystem().BuffGameSpeed;
+    const ::CharacterSystem& characters = root.CharacterSystem();
+    const bool early = characters.GetBelieverCount() <= 1 && !root.FacilitySystem().IsOpenFacility(kSawmill);
     const float length = early ? kEarlyPraySeconds : static_cast<float>(characters.vesk_chapel_pray_time);
     if (CooltimeUI* ui = ui_Cooltime()) {
         ShowGauge();
@@ -508,8 +492,8 @@ void InGameBeliever::UpdatePray() {
 void InGameBeliever::SetWorkEnd() {
     Facility_Base* facility = targetFacility.Get();
     const Facility_InfoData* info = facility != nullptr ? facility->FacilityInfo() : nullptr;
-    GameRoot* root = Root();
-    if (info == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (info == nullptr) {
         return;
     }
     const int gain = info->_gain_currency_idx;
@@ -530,7 +514,7 @@ void InGameBeliever::SetWorkEnd() {
     if (producer == -1) {
         return;
     }
-    eng::BigInteger value = root->FacilitySystem().GetFacilityCurrencyValue(producer);
+    eng::BigInteger value = root.FacilitySystem().GetFacilityCurrencyValue(producer);
     const bool doubled = GoodsBuff();
     if (doubled) {
         value *= 2;
@@ -546,10 +530,9 @@ float InGameBeliever::GetWorkGaugePercent(E_WORK_TYPE workType, float timer, con
     const bool withInput = facilityInfo != nullptr && facilityInfo->_gain_currency_need_idx != -1;
     const float p = withInput ? kPickupShare : 0.f;
     const float q = withInput ? kDropShare : kDropShare + kPickupShare;
-    GameRoot* root = Root();
-    const float delivery = StepLength(root != nullptr ? root->CharacterSystem().vesk_facility_delivery_time : 0.f);
-    const float work =
-        StepLength(root != nullptr ? static_cast<float>(root->CharacterSystem().vesk_facility_work_time) : 0.f);
+    GameRoot& root = Root();
+    const float delivery = StepLength(root.CharacterSystem().vesk_facility_delivery_time);
+    const float work = StepLength(static_cast<float>(root.CharacterSystem().vesk_facility_work_time));
     const float d = std::clamp(timer / delivery, 0.f, 1.f);
     const float w = std::clamp(timer / work, 0.f, 1.f);
     switch (workType) {

@@ -4,13 +4,14 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/stage/InGameMode.h"
 
 void InGameCameraPadding::SetCamera() {
-    GameRoot* root = GameRoot::Instance();
-    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    GameRoot& root = Root();
+    InGameMode* mode = root.InGameSystem().CurInGame.Get();
     PanAndZoom* camera = mode != nullptr ? mode->IngameCamera() : nullptr;
     if (camera == nullptr) {
         return;

@@ -10,6 +10,7 @@
 #include "game/ads/rules/AdsSystem.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/world/rules/CharacterSystem.h"
 #include "game/world/stage/CooltimeUI.h"
 
@@ -75,13 +76,13 @@ void InGameCharacter::Serialize(eng::Fields& f) {
 }
 
 float InGameCharacter::MoveBaseSpeed() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->CharacterSystem().vesk_move_speed : 0.f;
+    GameRoot& root = Root();
+    return root.CharacterSystem().vesk_move_speed;
 }
 
 float InGameCharacter::GameSpeed() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->AdsSystem().BuffGameSpeed : 1.f;
+    GameRoot& root = Root();
+    return root.AdsSystem().BuffGameSpeed;
 }
 
 void InGameCharacter::SetAnimatorSpeed(float speed) {
@@ -270,12 +271,9 @@ void InGameCharacter::SetAni(const std::string& aniName, bool isForce) {
 // ---- gauge and release ----
 
 void InGameCharacter::LoadUI(std::function<void(CooltimeUI*)> onSuccess, std::function<void()> onFailed) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     eng::Ref<InGameCharacter> self(this);
-    root->UISystem().LoadFloatingUI<CooltimeUI>(
+    root.UISystem().LoadFloatingUI<CooltimeUI>(
         [self, onSuccess = std::move(onSuccess), onFailed = std::move(onFailed)](CooltimeUI* ui) {
             InGameCharacter* character = self.Get();
             if (character == nullptr) {

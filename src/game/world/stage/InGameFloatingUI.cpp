@@ -13,6 +13,7 @@
 #include "engine/ui/ShownRects.h"
 #include "engine/ui/UICast.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/screens/HudScreenAreas.h"
 #include "game/world/stage/InGameMode.h"
@@ -29,8 +30,8 @@ void InGameFloatingUI::Serialize(eng::Fields& f) {
 }
 
 eng::Camera* InGameFloatingUI::MainCamera() {
-    GameRoot* root = GameRoot::Instance();
-    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    GameRoot& root = Root();
+    InGameMode* mode = root.InGameSystem().CurInGame.Get();
     return mode != nullptr ? mode->MainCamera() : nullptr;
 }
 
@@ -190,8 +191,7 @@ void InGameFloatingUI::KeepClearOfHud() {
     if (camera == nullptr || rect == nullptr) {
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    InGameMode* mode = Root().InGameSystem().CurInGame.Get();
     const HudScreenAreas* hud = mode != nullptr ? mode->HudAreas() : nullptr;
     const bool hudShown = hud != nullptr && hud->Shown();
     const eng::CameraView& view = ViewOf(*camera);

@@ -8,6 +8,7 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/world/rules/CharacterSystem.h"
 #include "game/world/rules/FacilitySystem.h"
@@ -38,13 +39,13 @@ bool PanelShown(const Facility_Base* facility) {
 
 void InGameLord::Awake() {
     InGameCharacter::Awake();
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().AddLocalizeRefresh(this);
-    }
+    GameRoot& root = Root();
+    root.UISystem().AddLocalizeRefresh(this);
 }
 
 void InGameLord::OnDestroy() {
     _cohesionDisposable.Clear();
+    // The root may be gone first when the game shuts down.
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().RemoveLocalizeRefresh(this);
     }
@@ -59,12 +60,9 @@ bool InGameLord::IsActiveSpeechBubble() const {
 void InGameLord::InitLord() {
     ChangeState(E_CHARACTER_STATE::Idle, true, true);
     LoadUI({});
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     eng::Ref<InGameLord> self(this);
-    root->UISystem().LoadFloatingUI<SpeechBubbleUI>(
+    root.UISystem().LoadFloatingUI<SpeechBubbleUI>(
         [self](SpeechBubbleUI* bubble) {
             InGameLord* lord = self.Get();
             if (lord == nullptr || bubble == nullptr) {
@@ -97,21 +95,21 @@ void InGameLord::HideSpeechBubble() {
 }
 
 void InGameLord::SubscribeCohesion() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     _cohesionDisposable.Clear();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+    if (root.UserData().CurMode == nullptr) {
         return;
     }
     eng::Ref<InGameLord> self(this);
-    root->UserData().CurMode->StageData.SubscribeCurrency(
+    root.UserData().CurMode->StageData.SubscribeCurrency(
         ConfigEnums::CurrencyID::Cohesion,
         [self](const eng::BigInteger&) {
             InGameLord* lord = self.Get();
-            GameRoot* r = GameRoot::Instance();
-            if (lord == nullptr || r == nullptr || r->TutorialSystem().IsActive(kStartTutorial)) {
+            GameRoot& r = Root();
+            if (lord == nullptr || r.TutorialSystem().IsActive(kStartTutorial)) {
                 return;
             }
-            if (r->MissionSystem().GetChapter() == 1) {
+            if (r.MissionSystem().GetChapter() == 1) {
                 lord->RefreshAllSpeech();
             } else {
                 // Past the first chapter his lines no longer follow the Cohesion.
@@ -131,13 +129,13 @@ void InGameLord::RefreshAllSpeech() {
 }
 
 void InGameLord::RefreshAltarTutorialSpeech() {
-    GameRoot* root = GameRoot::Instance();
-    if (ui_SpeechBubble.Get() == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (ui_SpeechBubble.Get() == nullptr) {
         return;
     }
     InGameBaseStage* stage = ProjectUtility::GetIngameStage();
     Facility_Base* altar = stage != nullptr ? stage->GetFacility(kAltar) : nullptr;
-    if (root->MergeSystem().IsMergeMode.Value() || altar == nullptr) {
+    if (root.MergeSystem().IsMergeMode.Value() || altar == nullptr) {
         ClearAltarTutorialSpeechOnly();
         return;
     }
@@ -164,45 +162,44 @@ void InGameLord::ClearAltarTutorialSpeechOnly() {
 }
 
 bool InGameLord::ShouldShowAltarTutorial6_1(Facility_Base* altar) const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && altar != nullptr && root->FacilitySystem().IsUnlockFacility(kAltar) && !altar->IsOpen() &&
-           PanelShown(altar);
+    GameRoot& root = Root();
+    return altar != nullptr && root.FacilitySystem().IsUnlockFacility(kAltar) && !altar->IsOpen() && PanelShown(altar);
 }
 
 bool InGameLord::ShouldShowAltarTutorial6_2(Facility_Base* altar) const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || altar == nullptr || !altar->IsOpen() ||
-        root->UserData().GetRecordValue(RecordKeys::Tutorial_Altar_6_2_Done) > 0 || !PanelShown(altar)) {
+    GameRoot& root = Root();
+    if (altar == nullptr || !altar->IsOpen() ||
+        root.UserData().GetRecordValue(RecordKeys::Tutorial_Altar_6_2_Done) > 0 || !PanelShown(altar)) {
         return false;
     }
     return altar->FacilityUI()->IsInitiationInfoVisible();
 }
 
 void InGameLord::RefreshTutorialGuideSpeech() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || ui_SpeechBubble.Get() == nullptr || IsActiveSpeechBubble()) {
+    GameRoot& root = Root();
+    if (ui_SpeechBubble.Get() == nullptr || IsActiveSpeechBubble()) {
         return;
     }
-    TutorialSystem& tutorials = root->TutorialSystem();
+    TutorialSystem& tutorials = root.TutorialSystem();
     if (!tutorials.IsClearTuto(kStartTutorial) || tutorials.IsActive(kStartTutorial) ||
-        root->CharacterSystem().IsFollowerChanging) {
+        root.CharacterSystem().IsFollowerChanging) {
         return;
     }
-    FacilitySystem& facilities = root->FacilitySystem();
-    const bool guideDone = root->UserData().GetRecordValue(RecordKeys::Tutorial_ChapterMission_Guide) > 0;
+    FacilitySystem& facilities = root.FacilitySystem();
+    const bool guideDone = root.UserData().GetRecordValue(RecordKeys::Tutorial_ChapterMission_Guide) > 0;
     const bool gateUp = facilities.GetFacility_Level(kGate) > 1;
     const FacilityData* sawmill = facilities.GetFacilityData(kSawmill);
     const bool a = !guideDone && gateUp;
     const bool b =
         guideDone && gateUp && sawmill != nullptr && sawmill->Rank == 1 && (sawmill->Level == 1 || sawmill->Level == 2);
-    const int chapter = root->MissionSystem().GetChapter();
+    const int chapter = root.MissionSystem().GetChapter();
     if (!a && !b && chapter != 1) {
         return;
     }
-    const bool cohesion = root->UserData().CurMode != nullptr &&
-                          root->UserData().CurMode->StageData.GetCurrency(ConfigEnums::CurrencyID::Cohesion) >=
+    const bool cohesion = root.UserData().CurMode != nullptr &&
+                          root.UserData().CurMode->StageData.GetCurrency(ConfigEnums::CurrencyID::Cohesion) >=
                               eng::BigInteger(kInitiationCohesion);
-    if (chapter == 1 && cohesion && !root->CharacterSystem().IsMaxVesk()) {
+    if (chapter == 1 && cohesion && !root.CharacterSystem().IsMaxVesk()) {
         ShowSpeechBubble("str_tutorial_1_2");
     } else if (facilities.IsOpenFacility(kChapel)) {
         ShowSpeechBubble("str_tutorial_1_10");

@@ -7,6 +7,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
+#include "game/root/Root.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/screens/HUDTotal.h"
@@ -26,18 +27,17 @@ void InGameMode::Awake() {
         // Opened without start-up: the root's own start-up switches to the saved mode later.
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    root->InGameSystem().RegisteInGame(this);
-    if (eng::Canvas* world = root->UISystem().WorldCanvas()) {
+    GameRoot& root = Root();
+    root.InGameSystem().RegisteInGame(this);
+    if (eng::Canvas* world = root.UISystem().WorldCanvas()) {
         world->worldCamera = MainCamera();
     }
     Load();
 }
 
 void InGameMode::UnLoadUI(bool nextStage) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().UnLoadUIAll(nextStage);
-    }
+    GameRoot& root = Root();
+    root.UISystem().UnLoadUIAll(nextStage);
 }
 
 eng::Camera* InGameMode::MainCamera() const {
@@ -93,8 +93,8 @@ void InGameMode::SetCameraBoundMaxY(float value) {
 }
 
 void InGameMode::HideLoadingCover() {
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr && root->Loading() != nullptr) {
-        root->Loading()->Hide(false, {});
+    GameRoot& root = Root();
+    if (root.Loading() != nullptr) {
+        root.Loading()->Hide(false, {});
     }
 }

@@ -7,6 +7,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/world/rules/CharacterSystem.h"
 #include "game/world/rules/FacilitySystem.h"
@@ -31,23 +32,22 @@ constexpr int kGate = static_cast<int>(FacilitySystem::FacilityType::Gate);
 } // namespace
 
 bool InitiationCast::CanStart(int facilityIdx) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     InGameBase* world = ProjectUtility::GetIngameBase();
     InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-    if (root == nullptr || world == nullptr || stage == nullptr || world->GetLord() == nullptr ||
-        root->UserData().CurMode == nullptr) {
+    if (world == nullptr || stage == nullptr || world->GetLord() == nullptr || root.UserData().CurMode == nullptr) {
         return false;
     }
-    const CharacterSystem& characters = root->CharacterSystem();
+    const CharacterSystem& characters = root.CharacterSystem();
     if (characters.IsFollowerChanging) {
         return false;
     }
-    if (root->UserData().CurMode->StageData.GetCurrency(ConfigEnums::CurrencyID::Cohesion) <
+    if (root.UserData().CurMode->StageData.GetCurrency(ConfigEnums::CurrencyID::Cohesion) <
         eng::BigInteger(kCohesionCost)) {
         return false;
     }
     const FollowerCamp* camp = stage->GetFollowerCamp();
-    if (root->FollowerCampSystem().GetFollowerCount() < 1 || camp == nullptr || camp->GetActiveFollowers().empty()) {
+    if (root.FollowerCampSystem().GetFollowerCount() < 1 || camp == nullptr || camp->GetActiveFollowers().empty()) {
         return false;
     }
     return facilityIdx != kGate || !characters.IsMaxVesk();
@@ -70,9 +70,8 @@ bool InitiationCast::Gather(Facility_Base& facility) {
 }
 
 void InitiationCast::PayCohesion() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().SetReward(ConfigEnums::CurrencyID::Cohesion, eng::BigInteger(-kCohesionCost), true);
-    }
+    GameRoot& root = Root();
+    root.UserData().SetReward(ConfigEnums::CurrencyID::Cohesion, eng::BigInteger(-kCohesionCost), true);
 }
 
 void InitiationCast::LordWalkTo(eng::Vector3 to) {
@@ -97,13 +96,13 @@ void InitiationCast::LordWalkTo(eng::Vector3 to) {
 }
 
 void InitiationCast::GatherAudience() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     Facility_Base* place = facility_.Get();
     InGameBase* at = world.Get();
-    if (root == nullptr || place == nullptr || at == nullptr) {
+    if (place == nullptr || at == nullptr) {
         return;
     }
-    const int gateValue = std::max(0, root->FacilitySystem().GetFacilityGainValue(kGate).ToInt32());
+    const int gateValue = std::max(0, root.FacilitySystem().GetFacilityGainValue(kGate).ToInt32());
     const int size = std::min(gateValue, place->GetWorkPosCount());
     const std::vector<eng::Ref<InGameBeliever>>& believers = at->Believers();
     audience.clear();
@@ -177,13 +176,10 @@ void InitiationCast::SendEveryoneBack() {
 }
 
 void InitiationCast::LogHostageUse(const char* useType) const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam(false);
     params.emplace_back("use_type", useType);
-    params.emplace_back("remain_hostage", root->FollowerCampSystem().GetFollowerCount());
-    params.emplace_back("hostage_capacity", root->ShopSystem().IsPackageFollowerAdd.Value() ? 1 : 0);
+    params.emplace_back("remain_hostage", root.FollowerCampSystem().GetFollowerCount());
+    params.emplace_back("hostage_capacity", root.ShopSystem().IsPackageFollowerAdd.Value() ? 1 : 0);
     VsAnalyticsProp::AllEvent(IngameEventType::None, "m_hostage_use", params);
 }

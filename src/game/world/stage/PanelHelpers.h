@@ -11,6 +11,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/ui_common/PopupToastmessage.h"
 #include "game/world/stage/InGameBase.h"
@@ -97,26 +98,25 @@ inline void PlaySound(std::string_view key) {
 
 // A toast without a title and with the warning icon.
 inline void Toast(const std::string& text) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().OpenUI<PopupToastmessage>(
-            [text](PopupToastmessage* toast) { toast->Show("", text, kWarningIcon, 0.f); });
-    }
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PopupToastmessage>(
+        [text](PopupToastmessage* toast) { toast->Show("", text, kWarningIcon, 0.f); });
 }
 
 // Follows what the player holds of a currency: the gem count for gems, the current mode's amount otherwise.
 // Nothing for -1 (no such cost) or without loaded data.
 inline void SubscribeCurrency(int currency, std::function<void()> onChange, eng::CompositeDisposable& group,
                               bool isSkipLatestValue) {
-    GameRoot* root = GameRoot::Instance();
-    if (currency == -1 || root == nullptr || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (currency == -1 || root.UserData().CurMode == nullptr) {
         return;
     }
     if (currency == static_cast<int>(ConfigEnums::CurrencyID::Cash)) {
-        group.Add(root->UserData().Cash.Subscribe([onChange = std::move(onChange)](const int32_t&) { onChange(); },
-                                                  isSkipLatestValue));
+        group.Add(root.UserData().Cash.Subscribe([onChange = std::move(onChange)](const int32_t&) { onChange(); },
+                                                 isSkipLatestValue));
         return;
     }
-    root->UserData().CurMode->StageData.SubscribeCurrency(
+    root.UserData().CurMode->StageData.SubscribeCurrency(
         static_cast<ConfigEnums::CurrencyID>(currency),
         [onChange = std::move(onChange)](const eng::BigInteger&) { onChange(); }, group, isSkipLatestValue);
 }

@@ -20,6 +20,7 @@
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/managers/screens/PopupManagerMatching.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/Currency_Guide.h"
@@ -66,10 +67,6 @@ constexpr float kRaise = 1.f;
 // The Sawmill guide shows at rank 1 below this level.
 constexpr int kSawmillGuideLevels = 3;
 
-GameRoot* Root() {
-    return GameRoot::Instance();
-}
-
 void SetText(const eng::Ref<eng::Text>& text, std::string value) {
     if (eng::Text* t = text.Get(); t != nullptr && t->text() != value) {
         t->SetText(std::move(value));
@@ -81,8 +78,8 @@ bool IsProductionFacility(int idx) {
 }
 
 bool AnyTutorial() {
-    GameRoot* root = Root();
-    return root != nullptr && root->TutorialSystem().IsActive(kAnyTutorial);
+    GameRoot& root = Root();
+    return root.TutorialSystem().IsActive(kAnyTutorial);
 }
 
 template <class T>
@@ -207,8 +204,8 @@ std::string UpgradeUI::ProductionText(const eng::BigInteger& value) const {
 // ---- showing ----
 
 void UpgradeUI::SetInfo(Facility_Base* facility) {
-    GameRoot* root = Root();
-    if (facility == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (facility == nullptr) {
         return;
     }
     _facility = facility;
@@ -232,9 +229,9 @@ void UpgradeUI::SetInfo(Facility_Base* facility) {
     gameObject()->SetActive(true);
     SubscribeCosts();
 
-    if (!root->TutorialSystem().IsActive(kTutorialFirst)) {
+    if (!root.TutorialSystem().IsActive(kTutorialFirst)) {
         if (idx == kSawmill) {
-            HUDTotal* hud = root->UISystem().GetUI<HUDTotal>();
+            HUDTotal* hud = root.UISystem().GetUI<HUDTotal>();
             if (HudChapterMission* missions = hud != nullptr ? hud->hud_ChapterMission.Get() : nullptr) {
                 missions->HideChapterMissionGuide();
             }
@@ -246,16 +243,16 @@ void UpgradeUI::SetInfo(Facility_Base* facility) {
 
     panel::SetActive(btn_Package_Cohesion, false);
     panel::SetActive(btn_Package_Currency, false);
-    ContentsOpenSystem& contents = root->ContentsOpenSystem();
-    ShopSystem& shop = root->ShopSystem();
+    ContentsOpenSystem& contents = root.ContentsOpenSystem();
+    ShopSystem& shop = root.ShopSystem();
     if (idx == kChapel && !AnyTutorial() && contents.IsContentsOpen(Content::PACKAGE_CHAPEL_SPEED_2X) &&
         !shop.IsPackageChapelSpeed2x.Value()) {
         panel::SetActive(btn_Package_Cohesion, true);
-        UserDataSystem& data = root->UserData();
+        UserDataSystem& data = root.UserData();
         if (data.GetRecordValue(ConfigEnums::RecordKeys::Daily_Package_ChapelSpeed) <= 0) {
             // Once a day: the 09:00 reset sets the record back to 0.
             data.SetRecordValue(ConfigEnums::RecordKeys::Daily_Package_ChapelSpeed, 1);
-            root->UISystem().OpenUI<PopupPackage>(
+            root.UISystem().OpenUI<PopupPackage>(
                 [](PopupPackage* popup) { popup->SetPackage(kPackageChapelSpeed, InAppPurchaseLocation::popup); });
         }
         SubscribePackages();
@@ -283,9 +280,9 @@ void UpgradeUI::InitUI() {
 
 void UpgradeUI::RedrawInfo() {
     Facility_Base* facility = _facility.Get();
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     const FacilityData* data = facility != nullptr ? facility->GetFacilityData() : nullptr;
-    if (data == nullptr || root == nullptr || _facilityInfo == nullptr) {
+    if (data == nullptr || _facilityInfo == nullptr) {
         return;
     }
     const int idx = facility->idx;
@@ -302,7 +299,7 @@ void UpgradeUI::RedrawInfo() {
     }
     RedrawManagerInfo();
 
-    FacilitySystem& facilities = root->FacilitySystem();
+    FacilitySystem& facilities = root.FacilitySystem();
     const int i = upgrade_read::LevelIndex(*row, data->Level);
     SetText(text_ProductionValue, ProductionText(facilities.GetFacilityCurrencyValue(
                                       idx, upgrade_read::ValueAt(row->_gain_currency_value, i))));
@@ -351,7 +348,7 @@ void UpgradeUI::RedrawInfo() {
             }();
             if (eng::GameObject* guide = obj_TutorialGuide.Get(); guide != nullptr && !guide->activeSelf()) {
                 const bool contractGuide =
-                    root->UserData().GetRecordValue(ConfigEnums::RecordKeys::Tutorial_Contract_Guide) <= 0 && isFirst &&
+                    root.UserData().GetRecordValue(ConfigEnums::RecordKeys::Tutorial_Contract_Guide) <= 0 && isFirst &&
                     cost.idx2 != -1 && !isSecond;
                 panel::SetActive(guide, contractGuide);
             }
@@ -402,22 +399,22 @@ void UpgradeUI::SubscribeCosts() {
 
 void UpgradeUI::SubscribePackages() {
     compositeDisposable_Package.Clear();
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     const Facility_Base* facility = _facility.Get();
-    if (root == nullptr || facility == nullptr || AnyTutorial()) {
+    if (facility == nullptr || AnyTutorial()) {
         return;
     }
-    ContentsOpenSystem& contents = root->ContentsOpenSystem();
+    ContentsOpenSystem& contents = root.ContentsOpenSystem();
     eng::Ref<UpgradeUI> self(this);
     if (facility->idx == kChapel && contents.IsContentsOpen(Content::PACKAGE_CHAPEL_SPEED_2X)) {
-        compositeDisposable_Package.Add(root->ShopSystem().IsPackageChapelSpeed2x.Subscribe([self](const bool& owned) {
+        compositeDisposable_Package.Add(root.ShopSystem().IsPackageChapelSpeed2x.Subscribe([self](const bool& owned) {
             if (UpgradeUI* ui = self.Get(); ui != nullptr && owned) {
                 panel::SetActive(ui->btn_Package_Cohesion, false);
             }
         }));
     }
     if (IsProductionFacility(facility->idx) && contents.IsContentsOpen(Content::PACKAGE_CURRENCY_2X)) {
-        compositeDisposable_Package.Add(root->ShopSystem().IsPackageCurrency2x.Subscribe([self](const bool& owned) {
+        compositeDisposable_Package.Add(root.ShopSystem().IsPackageCurrency2x.Subscribe([self](const bool& owned) {
             if (UpgradeUI* ui = self.Get(); ui != nullptr && owned) {
                 panel::SetActive(ui->btn_Package_Currency, false);
             }
@@ -430,13 +427,13 @@ void UpgradeUI::SubscribePackages() {
 bool UpgradeUI::TryGetUpgradeCost(UpgradeCost& cost) const {
     cost = UpgradeCost{};
     const Facility_Base* facility = _facility.Get();
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     const Facility_UpgradeData* row = Row(0);
-    if (facility == nullptr || row == nullptr || root == nullptr || facility->GetFacilityData() == nullptr) {
+    if (facility == nullptr || row == nullptr || facility->GetFacilityData() == nullptr) {
         return false;
     }
     const int i = LevelIndex();
-    FacilitySystem& facilities = root->FacilitySystem();
+    FacilitySystem& facilities = root.FacilitySystem();
     cost.idx1 = upgrade_read::IdxAt(row->_upgrade_need_currency_1_idx, i);
     cost.cost1 =
         facilities.GetFacilityLevelUpCost(facility->idx, upgrade_read::ValueAt(row->_upgrade_need_currency_1_value, i));
@@ -499,12 +496,9 @@ bool UpgradeUI::IsLevelUpCostEnough(const UpgradeCost& cost) const {
 }
 
 int UpgradeUI::GetAdSupplyFacilityValue() {
-    GameRoot* root = Root();
-    if (root == nullptr) {
-        return 0;
-    }
-    const AdsSystem& ads = root->AdsSystem();
-    const int chapter = root->MissionSystem().GetChapter();
+    GameRoot& root = Root();
+    const AdsSystem& ads = root.AdsSystem();
+    const int chapter = root.MissionSystem().GetChapter();
     if (chapter <= ads.currency_facility_ad_apply_chapter_a) {
         return ads.currency_facility_ad_apply_chapter_a_value;
     }
@@ -516,9 +510,9 @@ int UpgradeUI::GetAdSupplyFacilityValue() {
 
 std::optional<UpgradeUI::AdSupplyOffer> UpgradeUI::TryGetAdSupplyOffer() const {
     const Facility_Base* facility = _facility.Get();
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     const FacilityData* data = facility != nullptr ? facility->GetFacilityData() : nullptr;
-    if (data == nullptr || root == nullptr) {
+    if (data == nullptr) {
         return std::nullopt;
     }
     const int idx = facility->idx;
@@ -537,7 +531,7 @@ std::optional<UpgradeUI::AdSupplyOffer> UpgradeUI::TryGetAdSupplyOffer() const {
     const auto contract = static_cast<int>(CurrencyID::Contract);
     if (cost.idx2 == contract && !ProjectUtility::CheckCost(kCurrencyCost, cost.idx2, cost.cost2)) {
         return AdSupplyOffer{CurrencyID::Contract,
-                             eng::BigInteger(root->AdsSystem().currency_contract_ad_apply_1_value)};
+                             eng::BigInteger(root.AdsSystem().currency_contract_ad_apply_1_value)};
     }
     // The first cost is offered only from rank 2 on.
     if (cost.idx1 != -1 && !ProjectUtility::CheckCost(kCurrencyCost, cost.idx1, cost.cost1) && data->Rank > 1) {
@@ -548,13 +542,13 @@ std::optional<UpgradeUI::AdSupplyOffer> UpgradeUI::TryGetAdSupplyOffer() const {
 }
 
 void UpgradeUI::OfferAdSupply(bool reshow) {
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     const Facility_Base* facility = _facility.Get();
-    if (root == nullptr || facility == nullptr) {
+    if (facility == nullptr) {
         return;
     }
     const std::optional<AdSupplyOffer> offer = TryGetAdSupplyOffer();
-    HUDTotal* hud = root->UISystem().GetUI<HUDTotal>();
+    HUDTotal* hud = root.UISystem().GetUI<HUDTotal>();
     HUD_Btn_AdSupply* button = hud != nullptr ? hud->Hud_Btn_AdSupply() : nullptr;
     if (!offer || button == nullptr) {
         return;
@@ -578,12 +572,12 @@ bool UpgradeUI::RefreshAdSupplyAfterReward() {
 
 void UpgradeUI::RedrawManagerInfo() {
     const Facility_Base* facility = _facility.Get();
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     const FacilityData* data = facility != nullptr ? facility->GetFacilityData() : nullptr;
-    if (data == nullptr || root == nullptr || _facilityInfo == nullptr || Row(0) == nullptr) {
+    if (data == nullptr || _facilityInfo == nullptr || Row(0) == nullptr) {
         return;
     }
-    ManagerSystem& managers = root->ManagerSystem();
+    ManagerSystem& managers = root.ManagerSystem();
     const bool slot = IsProductionFacility(facility->idx) && _facilityInfo->_gain_currency_need_idx == -1 &&
                       managers.IsManagerContentsOpen();
     panel::SetActive(btn_Manager, slot);
@@ -636,14 +630,14 @@ void UpgradeUI::RedrawManagerInfo() {
 
 void UpgradeUI::RedrawSniperPassive() {
     const Facility_Base* facility = _facility.Get();
-    GameRoot* root = Root();
-    const bool production = facility != nullptr && root != nullptr && IsProductionFacility(facility->idx);
+    GameRoot& root = Root();
+    const bool production = facility != nullptr && IsProductionFacility(facility->idx);
     if (!production) {
         panel::SetActive(btn_SniperPassive_Facility, false);
         panel::SetActive(btn_SniperPassive_Facility_Cost, false);
         return;
     }
-    const SniperSystem& sniper = root->SniperSystem();
+    const SniperSystem& sniper = root.SniperSystem();
     auto show = [](const eng::Ref<eng::Button>& button, const eng::Ref<eng::Text>& text, float stat) {
         panel::SetActive(button, stat > 0.f);
         if (stat > 0.f) {
@@ -659,13 +653,13 @@ void UpgradeUI::RedrawSniperPassive() {
 void UpgradeUI::RefreshUpgradeGuide(bool isCostEnough) {
     eng::GameObject* guide = obj_TutorialGuide.Get();
     const Facility_Base* facility = _facility.Get();
-    GameRoot* root = Root();
+    GameRoot& root = Root();
     if (guide == nullptr) {
         return;
     }
     bool shown = false;
-    if (facility != nullptr && root != nullptr && facility->idx == kSawmill && isCostEnough) {
-        FacilitySystem& facilities = root->FacilitySystem();
+    if (facility != nullptr && facility->idx == kSawmill && isCostEnough) {
+        FacilitySystem& facilities = root.FacilitySystem();
         const FacilityData* sawmill = facility->GetFacilityData();
         shown = facilities.GetFacility_Level(kGate) > 1 && sawmill != nullptr && sawmill->Rank == 1 &&
                 sawmill->Level < kSawmillGuideLevels;
@@ -677,8 +671,8 @@ void UpgradeUI::RefreshUpgradeGuide(bool isCostEnough) {
 
 void UpgradeUI::OnClick_LevelUp() {
     Facility_Base* facility = _facility.Get();
-    GameRoot* root = Root();
-    if (facility == nullptr || root == nullptr || facility->GetFacilityData() == nullptr) {
+    GameRoot& root = Root();
+    if (facility == nullptr || facility->GetFacilityData() == nullptr) {
         return;
     }
     bool isFirst = false;
@@ -696,16 +690,16 @@ void UpgradeUI::OnClick_LevelUp() {
                 levelUp->OnCancel();
             }
             const auto currency = static_cast<CurrencyID>(cost.idx2);
-            root->UISystem().OpenUI<PopupGuideCurrency>(
+            root.UISystem().OpenUI<PopupGuideCurrency>(
                 [currency](PopupGuideCurrency* popup) { popup->SetInfo(currency); });
         }
         return;
     }
-    const bool levelled = root->FacilitySystem().FacilityLevelUP(facility->idx);
+    const bool levelled = root.FacilitySystem().FacilityLevelUP(facility->idx);
     if (levelled) {
         const FacilityData* data = facility->GetFacilityData();
         if (data != nullptr && data->Level % kPiggyBankLevelStep == 0) {
-            PiggyBankSystem& piggy = root->PiggyBankSystem();
+            PiggyBankSystem& piggy = root.PiggyBankSystem();
             const ButtonPressed* levelUp = btn_LevelUp.Get();
             piggy.AddPiggyBankValue(piggy.piggy_bank_gem_used_01,
                                     ProjectUtility::worldToUISpace(levelUp != nullptr ? levelUp->transform()->Position()
@@ -714,7 +708,7 @@ void UpgradeUI::OnClick_LevelUp() {
     }
     SubscribeCosts();
     RedrawInfo();
-    root->TaskMissionSystem().RedrawTaskMissionUI(true);
+    root.TaskMissionSystem().RedrawTaskMissionUI(true);
     if (!levelled) {
         // Nothing was levelled: no celebration.
         return;
@@ -731,8 +725,8 @@ void UpgradeUI::OnClick_LevelUp() {
 
 void UpgradeUI::OnClick_RankUp() {
     Facility_Base* facility = _facility.Get();
-    GameRoot* root = Root();
-    if (facility == nullptr || root == nullptr || facility->GetFacilityData() == nullptr) {
+    GameRoot& root = Root();
+    if (facility == nullptr || facility->GetFacilityData() == nullptr) {
         return;
     }
     bool isFirst = false;
@@ -745,51 +739,49 @@ void UpgradeUI::OnClick_RankUp() {
             UpgradeCost cost;
             TryGetUpgradeCost(cost);
             const auto currency = static_cast<CurrencyID>(cost.idx2);
-            root->UISystem().OpenUI<PopupGuideCurrency>(
+            root.UISystem().OpenUI<PopupGuideCurrency>(
                 [currency](PopupGuideCurrency* popup) { popup->SetInfo(currency); });
         }
         return;
     }
-    if (root->FacilitySystem().FacilityLevelUP(facility->idx)) {
+    if (root.FacilitySystem().FacilityLevelUP(facility->idx)) {
         gameObject()->SetActive(false);
-        root->TaskMissionSystem().RedrawTaskMissionUI(true);
+        root.TaskMissionSystem().RedrawTaskMissionUI(true);
     }
 }
 
 void UpgradeUI::OnClick_Manager() {
     const Facility_Base* facility = _facility.Get();
-    GameRoot* root = Root();
-    if (facility == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (facility == nullptr) {
         return;
     }
     const int idx = facility->idx;
-    root->UISystem().OpenUI<PopupManagerMatching>([idx](PopupManagerMatching* popup) { popup->SetInfo(idx); });
+    root.UISystem().OpenUI<PopupManagerMatching>([idx](PopupManagerMatching* popup) { popup->SetInfo(idx); });
 }
 
 void UpgradeUI::OnClick_Package_Cohesion() {
-    if (GameRoot* root = Root()) {
-        eng::Ref<UpgradeUI> self(this);
-        root->UISystem().OpenUI<PopupPackage>([self](PopupPackage* popup) {
-            popup->SetPackage(kPackageChapelSpeed, InAppPurchaseLocation::banner, [self] {
-                if (UpgradeUI* ui = self.Get()) {
-                    panel::SetActive(ui->btn_Package_Cohesion, false);
-                }
-            });
+    GameRoot& root = Root();
+    eng::Ref<UpgradeUI> self(this);
+    root.UISystem().OpenUI<PopupPackage>([self](PopupPackage* popup) {
+        popup->SetPackage(kPackageChapelSpeed, InAppPurchaseLocation::banner, [self] {
+            if (UpgradeUI* ui = self.Get()) {
+                panel::SetActive(ui->btn_Package_Cohesion, false);
+            }
         });
-    }
+    });
 }
 
 void UpgradeUI::OnClick_Package_Currency() {
-    if (GameRoot* root = Root()) {
-        eng::Ref<UpgradeUI> self(this);
-        root->UISystem().OpenUI<PopupPackage>([self](PopupPackage* popup) {
-            popup->SetPackage(kPackageCurrency2x, InAppPurchaseLocation::banner, [self] {
-                if (UpgradeUI* ui = self.Get()) {
-                    panel::SetActive(ui->btn_Package_Currency, false);
-                }
-            });
+    GameRoot& root = Root();
+    eng::Ref<UpgradeUI> self(this);
+    root.UISystem().OpenUI<PopupPackage>([self](PopupPackage* popup) {
+        popup->SetPackage(kPackageCurrency2x, InAppPurchaseLocation::banner, [self] {
+            if (UpgradeUI* ui = self.Get()) {
+                panel::SetActive(ui->btn_Package_Currency, false);
+            }
         });
-    }
+    });
 }
 
 void UpgradeUI::OnClick_SniperPassive_Facility() {
