@@ -200,7 +200,7 @@ void FrameOfTheRunningGame(benchmark::State& state, bool withTick) {
     eng::Log::SetMinimumLevel(eng::LogLevel::Error);
     eng::DeviceInfo::SetAppVersion(GameStart::kAppVersion);
     Run run;
-    bool playing = GameStart::LoadFirstScene() && run.StepUntil([] {
+    bool playing = GameStart::LoadFirstScene() && run.StepUntilClockReady() && run.StepUntil([] {
         for (const std::string& step : GameRoot::BootTrace()) {
             if (step == "TimerSystem.StartNextDay") {
                 return true;
@@ -209,7 +209,8 @@ void FrameOfTheRunningGame(benchmark::State& state, bool withTick) {
         return false;
     });
     if (!playing || GameRoot::Instance() == nullptr) {
-        state.SkipWithError("start-up did not complete");
+        const std::string stopped = StoppedAt();
+        state.SkipWithError(stopped.c_str());
         return;
     }
     GameRoot& root = *GameRoot::Instance();
