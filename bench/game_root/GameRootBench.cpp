@@ -15,11 +15,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -39,6 +41,12 @@ bool ClockReady() {
         }
     }
     return false;
+}
+
+// Where a start-up that did not complete stopped: its last boot step.
+std::string StoppedAt() {
+    const std::vector<std::string>& trace = GameRoot::BootTrace();
+    return "start-up did not complete (last step: " + (trace.empty() ? std::string("none") : trace.back()) + ")";
 }
 
 // One run of the game in a fresh data folder (a first install, the slowest start), its reference clock
@@ -73,6 +81,18 @@ public:
         }
         return pred();
     }
+    // Frames until the reference clock has answered or given up. Its time-out runs in real time, and an idle
+    // start-up steps its 3,600 frames well inside it when the machine is quick, so this wait is bounded by
+    // the clock's own time-out (with room to spare), a short pause between frames, never a frame count.
+    bool StepUntilClockReady() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!ClockReady() && std::chrono::steady_clock::now() < deadline) {
+            engine_->Step(kFrame);
+            ++frames_;
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return ClockReady();
+    }
     int Frames() const { return frames_; }
     eng::Engine& Engine() { return *engine_; }
 
@@ -87,6 +107,7 @@ private:
 void BM_BootToLoadComplete(benchmark::State& state) {
     eng::Log::SetMinimumLevel(eng::LogLevel::Error);
     eng::DeviceInfo::SetAppVersion(GameStart::kAppVersion);
+    std::string stopped;
     for (auto _ : state) {
         state.PauseTiming();
         bool ok = false;
@@ -95,14 +116,17 @@ void BM_BootToLoadComplete(benchmark::State& state) {
             state.ResumeTiming();
             ok = GameStart::LoadFirstScene();
             state.PauseTiming();
-            ok = ok && run.StepUntil(ClockReady);
+            ok = ok && run.StepUntilClockReady();
             state.ResumeTiming();
             ok = ok && run.StepUntil([] { return GameRoot::LoadComplete(); });
             state.PauseTiming();
+            if (!ok) {
+                stopped = StoppedAt();
+            }
         }
         // A skipped case leaves with the timer paused: resuming it after the skip aborts every other case.
         if (!ok) {
-            state.SkipWithError("start-up did not complete");
+            state.SkipWithError(stopped.c_str());
             break;
         }
         state.ResumeTiming();
@@ -130,7 +154,7 @@ void BM_BootToLoadCompleteWithEveryAtlasTexture(benchmark::State& state) {
             state.ResumeTiming();
             ok = GameStart::LoadFirstScene();
             state.PauseTiming();
-            ok = ok && run.StepUntil(ClockReady);
+            ok = ok && run.StepUntilClockReady();
             state.ResumeTiming();
             ok = ok && run.StepUntil([] { return GameRoot::LoadComplete(); });
             // The pages decode off the game's thread and become textures a slice per frame, as the game's
@@ -176,7 +200,7 @@ void FrameOfTheRunningGame(benchmark::State& state, bool withTick) {
     eng::Log::SetMinimumLevel(eng::LogLevel::Error);
     eng::DeviceInfo::SetAppVersion(GameStart::kAppVersion);
     Run run;
-    bool playing = GameStart::LoadFirstScene() && run.StepUntil([] {
+    bool playing = GameStart::LoadFirstScene() && run.StepUntilClockReady() && run.StepUntil([] {
         for (const std::string& step : GameRoot::BootTrace()) {
             if (step == "TimerSystem.StartNextDay") {
                 return true;
@@ -185,7 +209,8 @@ void FrameOfTheRunningGame(benchmark::State& state, bool withTick) {
         return false;
     });
     if (!playing || GameRoot::Instance() == nullptr) {
-        state.SkipWithError("start-up did not complete");
+        const std::string stopped = StoppedAt();
+        state.SkipWithError(stopped.c_str());
         return;
     }
     GameRoot& root = *GameRoot::Instance();
