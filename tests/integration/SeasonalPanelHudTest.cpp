@@ -136,14 +136,16 @@ protected:
 // The stall panels a player opens on the stage: the upgrade panel of a bought stall and the build panel.
 struct PanelCase {
     const char* what;
-    void (InGameSeasonalStage::*show)(SeasonalFacility*, bool);
+    // Plain functions rather than member pointers: the sanitized build misreads a call through a member pointer
+    // held in a table.
+    void (*show)(InGameSeasonalStage&, SeasonalFacility*);
     InGameFloatingUI* (*panel)(const InGameSeasonalStage&);
 };
 
 const PanelCase kPanels[] = {
-    {"upgrade panel", &InGameSeasonalStage::ShowUpgradeUI,
+    {"upgrade panel", [](InGameSeasonalStage& s, SeasonalFacility* f) { s.ShowUpgradeUI(f, false); },
      [](const InGameSeasonalStage& s) -> InGameFloatingUI* { return s.UpgradeUI(); }},
-    {"build panel", &InGameSeasonalStage::ShowUnlockUI,
+    {"build panel", [](InGameSeasonalStage& s, SeasonalFacility* f) { s.ShowUnlockUI(f, false); },
      [](const InGameSeasonalStage& s) -> InGameFloatingUI* { return s.UnlockUI(); }},
 };
 
@@ -180,7 +182,7 @@ TEST_P(SeasonalPanelHudTest, DISABLED_NoShownPanelRunsUnderTheSeasonHudAndEveryS
             }
             ++stalls;
             const std::string stall = at + " stall " + std::to_string(facility->idx) + " " + kind.what;
-            (stage->*kind.show)(facility, false);
+            kind.show(*stage, facility);
             game->Step(2);
             ASSERT_TRUE(opened->gameObject()->activeInHierarchy()) << stall;
             bool cameClear = false;
@@ -246,7 +248,7 @@ TEST_P(SeasonalPanelHudTest, AStallBroughtIntoViewShowsItsPanelClearOfTheSeasonH
             const std::string stall = at + " stall " + std::to_string(facility->idx) + " " + kind.what;
             stage->HideTouchUI();
             ASSERT_EQ(stage->FocusFacility(facility->idx), facility) << stall;
-            (stage->*kind.show)(facility, false);
+            kind.show(*stage, facility);
             game->StepSeconds(3.0);
             ASSERT_TRUE(opened->gameObject()->activeInHierarchy()) << stall;
             const eng::Rect rect = ScreenRectOf(*opened, *camera);
