@@ -30,6 +30,7 @@
 #include "game/world/stage/InGameFloatingUI.h"
 #include "support/game/GameHarness.h"
 #include "support/game/HudReads.h"
+#include "support/game/SeasonEntry.h"
 #include "support/game/WorldSample.h"
 
 #include <gtest/gtest.h>
@@ -84,30 +85,15 @@ class SeasonalPanelHudTest : public ::testing::TestWithParam<WindowCase> {
 protected:
     void SetUp() override {
         options.startUtc = eng::DateTime(2026, 6, 3, 10, 0, 0);
-        ASSERT_TRUE(
-            gametest::WriteWorldSave(folder.Path(), options.startUtc, [](UserDataSystem& data, eng::DateTime now) {
-                WorldSampleSave::Fill(data, now);
-                data.CurMode->StageData.Missiondata.Chapter.SetValue(4);
-                data.SetRecordValue(ConfigEnums::RecordKeys::ContentsUnlock_Notified, 1,
-                                    static_cast<int>(ConfigEnums::E_CONTENTS_OPEN::SEASONAL));
-            }));
+        ASSERT_TRUE(gametest::WriteWorldSave(folder.Path(), options.startUtc, gametest::FillSeasonReadyWorld));
         options.dataFolder = folder.Path();
         game = std::make_unique<gametest::GameHarness>(options);
         game->Engine().Service<eng::RenderService>().SetDefaultScreenSize({GetParam().width, GetParam().height});
         ASSERT_TRUE(game->Boot());
-        ASSERT_TRUE(game->StepUntil([this] { return ProjectUtility::GetIngameStage() != nullptr && CoverDown(); }));
-        HUDTotal* main = game->Root().UISystem().GetUI<HUDTotal>();
-        ASSERT_TRUE(main != nullptr && main->btn_Seasonal.Get() != nullptr);
-        ASSERT_TRUE(game->Tap(main->btn_Seasonal->gameObject()));
-        ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalEntry>() != nullptr; }, 120));
-        ASSERT_TRUE(game->Tap(Open<PopupSeasonalEntry>()->btn_Entry->gameObject()));
         ASSERT_TRUE(game->StepUntil(
-            [this] {
-                return Mode() != nullptr && Mode()->Stage() != nullptr && Mode()->Stage()->UpgradeUI() != nullptr &&
-                       Open<HudSeasonal>() != nullptr && CoverDown();
-            },
-            600));
-        stage = Mode()->Stage();
+            [this] { return ProjectUtility::GetIngameStage() != nullptr && gametest::LoadingCoverDown(*game); }));
+        stage = gametest::EnterSeason(*game);
+        ASSERT_NE(stage, nullptr);
         for (const auto& facility : stage->List_Facilities()) {
             if (facility.Get() != nullptr) {
                 game->Root().SeasonalSystem().OpenFacility(facility->idx);
@@ -115,10 +101,6 @@ protected:
         }
         stage->RedrawFacilities();
         game->Step(30);
-    }
-    bool CoverDown() {
-        const ::Loading* loading = game->Root().Loading();
-        return loading != nullptr && !loading->gameObject()->activeSelf();
     }
     InGameSeasonal* Mode() { return game->Root().InGameSystem().GetInGame<InGameSeasonal>(); }
     template <class T>

@@ -36,6 +36,7 @@
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/screens/HUDTotal.h"
 #include "support/game/GameHarness.h"
+#include "support/game/SeasonEntry.h"
 #include "support/game/WorldSample.h"
 
 #include <gtest/gtest.h>
@@ -50,33 +51,14 @@ class SeasonalPanelsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         options.startUtc = eng::DateTime(2026, 6, 3, 10, 0, 0);
-        ASSERT_TRUE(
-            gametest::WriteWorldSave(folder.Path(), options.startUtc, [](UserDataSystem& data, eng::DateTime now) {
-                WorldSampleSave::Fill(data, now);
-                data.CurMode->StageData.Missiondata.Chapter.SetValue(4);
-                data.SetRecordValue(ConfigEnums::RecordKeys::ContentsUnlock_Notified, 1,
-                                    static_cast<int>(ConfigEnums::E_CONTENTS_OPEN::SEASONAL));
-            }));
+        ASSERT_TRUE(gametest::WriteWorldSave(folder.Path(), options.startUtc, gametest::FillSeasonReadyWorld));
         options.dataFolder = folder.Path();
         game = std::make_unique<gametest::GameHarness>(options);
         ASSERT_TRUE(game->Boot());
-        ASSERT_TRUE(game->StepUntil([this] { return ProjectUtility::GetIngameStage() != nullptr && CoverDown(); }));
-        HUDTotal* hud = game->Root().UISystem().GetUI<HUDTotal>();
-        ASSERT_TRUE(hud != nullptr && hud->btn_Seasonal.Get() != nullptr);
-        ASSERT_TRUE(game->Tap(hud->btn_Seasonal->gameObject()));
-        ASSERT_TRUE(game->StepUntil([this] { return Open<PopupSeasonalEntry>() != nullptr; }, 120));
-        ASSERT_TRUE(game->Tap(Open<PopupSeasonalEntry>()->btn_Entry->gameObject()));
         ASSERT_TRUE(game->StepUntil(
-            [this] {
-                return Mode() != nullptr && Mode()->Stage() != nullptr && Mode()->Stage()->UpgradeUI() != nullptr &&
-                       CoverDown();
-            },
-            600));
-        stage = Mode()->Stage();
-    }
-    bool CoverDown() {
-        const ::Loading* loading = game->Root().Loading();
-        return loading != nullptr && !loading->gameObject()->activeSelf();
+            [this] { return ProjectUtility::GetIngameStage() != nullptr && gametest::LoadingCoverDown(*game); }));
+        stage = gametest::EnterSeason(*game);
+        ASSERT_NE(stage, nullptr);
     }
     InGameSeasonal* Mode() { return game->Root().InGameSystem().GetInGame<InGameSeasonal>(); }
     template <class T>
