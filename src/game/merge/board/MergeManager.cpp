@@ -17,6 +17,7 @@
 #include "game/merge/screens/MergeReward_Gauge.h"
 #include "game/platform/rules/VostrandNative.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/stage/InGameBase.h"
@@ -105,12 +106,9 @@ void MergeManager::Init() {
 }
 
 void MergeManager::SubscribeMergeTile5xContentsOpen() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     using Content = ConfigEnums::E_CONTENTS_OPEN;
-    if (root->ContentsOpenSystem().IsContentsOpen(Content::PACKAGE_MERGE_TILE_5X)) {
+    if (root.ContentsOpenSystem().IsContentsOpen(Content::PACKAGE_MERGE_TILE_5X)) {
         tileStartPos.x = kTileStartX5x;
         return;
     }
@@ -120,7 +118,7 @@ void MergeManager::SubscribeMergeTile5xContentsOpen() {
     }
     tile5xSubscribed = true;
     eng::Ref<MergeManager> self(this);
-    root->ContentsOpenSystem().SubscribeContentsOpen(Content::PACKAGE_MERGE_TILE_5X, kTile5xKey, [self] {
+    root.ContentsOpenSystem().SubscribeContentsOpen(Content::PACKAGE_MERGE_TILE_5X, kTile5xKey, [self] {
         if (MergeManager* board = self.Get()) {
             board->tileStartPos.x = kTileStartX5x;
             board->RedrawTile();
@@ -313,13 +311,10 @@ void MergeManager::ClearPressState() {
 }
 
 void MergeManager::RedrawSelectImg(bool isAni) {
-    GameRoot* root = GameRoot::Instance();
     MergeItem* selected = selectMergeItem.Get();
-    if (root != nullptr) {
-        HudMerge* hud = GetHudMerge();
-        if (HUDMergeBottom* bottom = hud != nullptr ? hud->HudMergeBottom() : nullptr) {
-            bottom->RedrawSelectInfo(selected);
-        }
+    HudMerge* hud = GetHudMerge();
+    if (HUDMergeBottom* bottom = hud != nullptr ? hud->HudMergeBottom() : nullptr) {
+        bottom->RedrawSelectInfo(selected);
     }
     eng::Transform* frame = tr_SelectImg.Get();
     if (frame == nullptr) {
@@ -458,8 +453,7 @@ HudMerge* MergeManager::GetHudMerge() const {
     if (HudMerge* hud = hudMerge.Get()) {
         return hud;
     }
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->UISystem().GetUI<HudMerge>() : nullptr;
+    return Root().UISystem().GetUI<HudMerge>();
 }
 
 void MergeManager::SetHudMerge(HudMerge* hud) {
@@ -550,7 +544,5 @@ void MergeManager::RestartFeedEffect() {
 }
 
 void MergeManager::SaveBoard() const {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Save(false);
-    }
+    Root().UserData().Save(false);
 }
