@@ -72,15 +72,7 @@ void PopupBattle::OnCreate() {
     CollectPackageItems();
     // What the rules change under it: a purchase redraws its offers, a new manager its list.
     GameRoot& root = Root();
-    root.HudSystem()
-        .PackageGroupsChanged
-        .Subscribe(eng::BindToLife(*this,
-                                   [this](const HudSystem::PackageChange& change) {
-                                       if (!change.mainOnly) {
-                                           RefreshPackages();
-                                       }
-                                   }))
-        .AddTo(this);
+    root.HudSystem().OnScreenPackagesChanged(*this, [this] { RefreshPackages(); });
     root.BattleSystem()
         .ManagerListChanged.Subscribe(eng::BindToLife(*this, [this](const eng::Unit&) { RedrawManagerList(); }))
         .AddTo(this);

@@ -4,7 +4,6 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
-#include "engine/core/BindToLife.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -76,16 +75,7 @@ void PopupBattleResult::OnCreate() {
     ManagerViews::Bind(btn_Lose_Merge, *this, [this] { OnClick_Lose_ShortCut("Merge"); });
     ManagerViews::Bind(btn_Lose_BattleEntry, *this, [this] { OnClick_Lose_ShortCut("BattleEntry"); });
     // A purchase changes which offer its banner shows.
-    Root()
-        .HudSystem()
-        .PackageGroupsChanged
-        .Subscribe(eng::BindToLife(*this,
-                                   [this](const HudSystem::PackageChange& change) {
-                                       if (!change.mainOnly) {
-                                           CheckBannerPackage();
-                                       }
-                                   }))
-        .AddTo(this);
+    Root().HudSystem().OnScreenPackagesChanged(*this, [this] { CheckBannerPackage(); });
 }
 
 void PopupBattleResult::OnShowBefore() {
