@@ -257,13 +257,13 @@ void PopupBattleSweep::OnClick_Ads() {
         if (popup != nullptr) {
             popup->isAdPending = false;
         }
-        // The ad's answer outlives the popup and may come once the root is gone at shutdown.
-        GameRoot* r = GameRoot::Instance();
-        if (!success || r == nullptr) {
+        // The answer may outlive the popup, but a paid answer only comes under a running root.
+        if (!success) {
             return;
         }
-        r->BattleSystem().AddBattleSweepAdCount();
-        r->BattleSystem().SetBattleSweepAdCoolTime();
+        BattleSystem& battles = Root().BattleSystem();
+        battles.AddBattleSweepAdCount();
+        battles.SetBattleSweepAdCoolTime();
         const bool granted = GrantSweep(1);
         if (popup != nullptr && granted) {
             popup->FlyRewards(1);
