@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/InGameSystem.h"
@@ -18,8 +19,8 @@
 namespace tutorialsteps {
 
 InGameMode* CurrentMode() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    GameRoot& root = Root();
+    return root.InGameSystem().CurInGame.Get();
 }
 
 PanAndZoom* CameraController(InGameMode* mode) {
@@ -53,8 +54,8 @@ float ClampCameraSize(InGameMode* mode, float size) {
 
 // A tap on a popup that covers the scenario is that popup's, not the step's.
 bool ScenarioCovered() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->TutorialSystem().IsScenarioCovered();
+    GameRoot& root = Root();
+    return root.TutorialSystem().IsScenarioCovered();
 }
 
 bool PressedThisFrame() {

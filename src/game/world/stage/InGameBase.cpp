@@ -150,14 +150,14 @@ void InGameBase::ReleaseStage() {
 
 void InGameBase::Awake() {
     InGameMode::Awake();
+    // A world made on its own (the stage's own tests) wakes without a root.
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr) {
         return;
     }
     // Only the running world's workers answer the workman buff.
     workmanWatch_ = root->AdsSystem().WorkmanRunChanged.Subscribe(eng::BindToLife(*this, [this](const bool& running) {
-        GameRoot* r = GameRoot::Instance();
-        if (r == nullptr || r->InGameSystem().GetInGame<InGameBase>() != this) {
+        if (Root().InGameSystem().GetInGame<InGameBase>() != this) {
             return;
         }
         if (running) {

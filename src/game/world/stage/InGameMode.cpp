@@ -50,8 +50,8 @@ eng::Camera* InGameMode::MainCamera() const {
 }
 
 const HudScreenAreas* InGameMode::HudAreas() const {
-    GameRoot* root = GameRoot::Instance();
-    const HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
+    GameRoot& root = Root();
+    const HUDTotal* hud = root.UISystem().GetUI<HUDTotal>();
     return hud != nullptr ? &hud->Areas() : nullptr;
 }
 
