@@ -12,11 +12,13 @@
 #include "game/ads/rules/AdsSystem.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Root.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/Facility_Base.h"
+#include "game/world/stage/Facility_Creatures.h"
 #include "game/world/stage/InGameBaseStage.h"
 #include "game/world/stage/InGameBeliever.h"
 #include "game/world/stage/InGameLord.h"
@@ -28,10 +30,48 @@ namespace {
 // Where a new character waits, out of sight, until it is placed.
 const eng::Vector3 kOffStage{9999.f, 9999.f, 0.f};
 constexpr int kGate = static_cast<int>(FacilitySystem::FacilityType::Gate);
+constexpr int kDungeon = static_cast<int>(FacilitySystem::FacilityType::Dungeon);
 constexpr const char* kFirstStage = "Stage_01";
 
 eng::AssetService* Assets() {
     return eng::Engine::CurrentService<eng::AssetService>();
+}
+
+bool IsRunningWorld(const InGameBase& world) {
+    GameRoot* r = GameRoot::Instance();
+    return r != nullptr && r->InGameSystem().GetInGame<InGameBase>() == &world;
+}
+
+Facility_Creatures* RunningDen(const InGameBase& world) {
+    InGameBaseStage* loaded = world.Stage();
+    return loaded != nullptr && IsRunningWorld(world) ? loaded->GetFacility_Creatures() : nullptr;
+}
+
+// The merge rules reach the den and its board through the running world only.
+void WatchMergeRules(InGameBase& world, MergeSystem& merge) {
+    merge.DenQueried
+        .Subscribe(eng::BindToLife(world,
+                                   [&world](MergeDenQuery* const& query) {
+                                       Facility_Creatures* den = RunningDen(world);
+                                       if (query != nullptr && den != nullptr) {
+                                           query->hasDen = true;
+                                           query->board = den->mergeManager;
+                                       }
+                                   }))
+        .AddTo(&world);
+    merge.MergeModeSwitchRequested
+        .Subscribe(eng::BindToLife(world,
+                                   [&world](const MergeModeSwitch& to) {
+                                       Facility_Creatures* den = RunningDen(world);
+                                       if (den == nullptr) {
+                                           return;
+                                       }
+                                       den->SetMergeMode(to.isMerge, to.isTrialBattle);
+                                       if (InGameBaseStage* loaded = world.Stage()) {
+                                           loaded->SetActiveFacility(kDungeon, !to.isMerge);
+                                       }
+                                   }))
+        .AddTo(&world);
 }
 
 } // namespace
@@ -166,6 +206,7 @@ void InGameBase::Awake() {
             StopAdsBeliever();
         }
     }));
+    WatchMergeRules(*this, root->MergeSystem());
 }
 
 void InGameBase::OnDestroy() {
