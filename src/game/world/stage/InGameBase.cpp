@@ -10,6 +10,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/ads/rules/AdsSystem.h"
+#include "game/battle/rules/BattleSystem.h"
+#include "game/battle/stage/BattleManager.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
@@ -19,6 +21,7 @@
 #include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/Facility_Base.h"
 #include "game/world/stage/Facility_Creatures.h"
+#include "game/world/stage/Facility_Dungeon.h"
 #include "game/world/stage/InGameBaseStage.h"
 #include "game/world/stage/InGameBeliever.h"
 #include "game/world/stage/InGameLord.h"
@@ -47,6 +50,24 @@ Facility_Creatures* RunningDen(const InGameBase& world) {
     return loaded != nullptr && IsRunningWorld(world) ? loaded->GetFacility_Creatures() : nullptr;
 }
 
+// The world's Dungeon, running or not.
+Facility_Dungeon* OwnDungeon(const InGameBase& world) {
+    InGameBaseStage* loaded = world.Stage();
+    return loaded != nullptr ? dynamic_cast<Facility_Dungeon*>(loaded->GetFacility(BattleSystem::kDungeonFacility))
+                             : nullptr;
+}
+
+// The engine the battle rules hold, when it stands in this world's Dungeon.
+BattleManager* HeldEngine(const InGameBase& world) {
+    GameRoot* r = GameRoot::Instance();
+    Facility_Dungeon* dungeon = OwnDungeon(world);
+    if (r == nullptr || dungeon == nullptr || dungeon->BattleManager() == nullptr) {
+        return nullptr;
+    }
+    BattleManager* held = r->BattleSystem().GetBattleManager();
+    return held == dungeon->BattleManager() ? held : nullptr;
+}
+
 // The merge rules reach the den and its board through the running world only.
 void WatchMergeRules(InGameBase& world, MergeSystem& merge) {
     merge.DenQueried
@@ -69,6 +90,70 @@ void WatchMergeRules(InGameBase& world, MergeSystem& merge) {
                                        den->SetMergeMode(to.isMerge, to.isTrialBattle);
                                        if (InGameBaseStage* loaded = world.Stage()) {
                                            loaded->SetActiveFacility(kDungeon, !to.isMerge);
+                                       }
+                                   }))
+        .AddTo(&world);
+}
+
+void RunEngineRequest(BattleManager& engine, const BattleEngineRequest& request) {
+    using Kind = BattleEngineRequest::Kind;
+    switch (request.kind) {
+    case Kind::Init:
+        engine.Init();
+        break;
+    case Kind::SyncDeck:
+        engine.SyncBattleChar();
+        break;
+    case Kind::AddToDeck:
+        engine.AddSelectCharacter(request.managerIdx, request.slot);
+        break;
+    case Kind::RemoveFromDeck:
+        engine.RemoveSelectCharacter(request.managerIdx);
+        break;
+    case Kind::StopBattle:
+        engine.StopBattle();
+        break;
+    case Kind::BattleOut:
+        engine.BattleOut();
+        break;
+    }
+}
+
+// Asked for an engine, the running world names its Dungeon's; what the rules then ask of the engine they
+// hold goes to it through the world it stands in.
+void WatchBattleRules(InGameBase& world, BattleSystem& battle) {
+    battle.EngineQueried
+        .Subscribe(eng::BindToLife(world,
+                                   [&world](BattleEngineQuery* const& query) {
+                                       Facility_Dungeon* dungeon = IsRunningWorld(world) ? OwnDungeon(world) : nullptr;
+                                       if (query != nullptr && dungeon != nullptr) {
+                                           query->engine = dungeon->BattleManager();
+                                       }
+                                   }))
+        .AddTo(&world);
+    battle.EngineRequested
+        .Subscribe(eng::BindToLife(world,
+                                   [&world](const BattleEngineRequest& request) {
+                                       if (BattleManager* engine = HeldEngine(world)) {
+                                           RunEngineRequest(*engine, request);
+                                       }
+                                   }))
+        .AddTo(&world);
+    battle.BattleRunningQueried
+        .Subscribe(eng::BindToLife(world,
+                                   [&world](bool* const& running) {
+                                       BattleManager* engine = HeldEngine(world);
+                                       if (engine != nullptr && running != nullptr) {
+                                           *running = engine->isBattleStart;
+                                       }
+                                   }))
+        .AddTo(&world);
+    battle.DungeonDoorsShutRequested
+        .Subscribe(eng::BindToLife(world,
+                                   [&world](const eng::Unit&) {
+                                       Facility_Dungeon* dungeon = IsRunningWorld(world) ? OwnDungeon(world) : nullptr;
+                                       if (dungeon != nullptr) {
+                                           dungeon->ShowDoor(false, false);
                                        }
                                    }))
         .AddTo(&world);
@@ -207,6 +292,7 @@ void InGameBase::Awake() {
         }
     }));
     WatchMergeRules(*this, root->MergeSystem());
+    WatchBattleRules(*this, root->BattleSystem());
 }
 
 void InGameBase::OnDestroy() {
