@@ -13,6 +13,7 @@
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/FacilitySystem.h"
+#include "game/world/rules/InGameSystem.h"
 #include "game/world/stage/BuildUI.h"
 #include "game/world/stage/CooltimeUI.h"
 #include "game/world/stage/FacilityUI.h"
@@ -21,6 +22,7 @@
 #include "game/world/stage/Facility_Chapel.h"
 #include "game/world/stage/Facility_Creatures.h"
 #include "game/world/stage/Facility_Dungeon.h"
+#include "game/world/stage/InGameMode.h"
 
 #include <functional>
 #include <string>
@@ -50,6 +52,16 @@ protected:
         }
     }
     float DoorX(const eng::Ref<eng::SpriteRenderer>& door) { return door->transform()->LocalScale().x; }
+    // The scene's camera rig, held still: its controller's own moves are not what is looked at.
+    eng::Camera& StillCamera(InGameMode& mode) {
+        eng::GameObject* rig = eng::GameObject::Create("IngameCamera");
+        eng::Camera* camera = rig->AddComponent<eng::Camera>();
+        PanAndZoom* controller = rig->AddComponent<PanAndZoom>();
+        controller->cam = camera;
+        controller->SetEnabled(false);
+        mode.ingameCamera = controller;
+        return *camera;
+    }
 };
 
 TEST_F(SpecialFacilitiesTest, AtMergeLevelOneTheBubbleSaysWhatFitsTheBoard) {
@@ -345,13 +357,7 @@ TEST_F(SpecialFacilitiesTest, WithTheWorldGoneTheMergeAndBattleRulesAskNothingOf
 TEST_F(SpecialFacilitiesTest, EnteringAndLeavingTheBattleSceneMoveTheRunningWorldsCamera) {
     Open(kDungeon, 1, 1, 0);
     ASSERT_TRUE(LoadScene());
-    // The scene's camera rig, held still: its controller's own moves are not what is looked at.
-    eng::GameObject* rig = eng::GameObject::Create("IngameCamera");
-    eng::Camera* camera = rig->AddComponent<eng::Camera>();
-    PanAndZoom* controller = rig->AddComponent<PanAndZoom>();
-    controller->cam = camera;
-    controller->SetEnabled(false);
-    world->ingameCamera = controller;
+    eng::Camera* camera = &StillCamera(*world);
     ASSERT_EQ(world->MainCamera(), camera);
     BattleSystem& battle = root->BattleSystem();
     const float depth = camera->transform()->LocalPosition().z;
@@ -373,6 +379,45 @@ TEST_F(SpecialFacilitiesTest, EnteringAndLeavingTheBattleSceneMoveTheRunningWorl
         EXPECT_FLOAT_EQ(at.y, c.y);
         EXPECT_FLOAT_EQ(at.z, depth);
         EXPECT_FLOAT_EQ(camera->orthographicSize, c.size);
+    }
+}
+
+// Only the running world answers the rules: while another mode runs, the loaded world's camera, Dungeon doors
+// and den stay as they are; once the world runs again they follow the rules.
+TEST_F(SpecialFacilitiesTest, OnlyTheRunningWorldAnswersTheMergeAndBattleRules) {
+    Open(kCreatures, 1, 1, 0);
+    Open(kDungeon, 1, 1, 0);
+    ASSERT_TRUE(LoadScene());
+    eng::Camera& camera = StillCamera(*world);
+    InGameMode* other = eng::GameObject::Create("OtherMode")->AddComponent<InGameMode>();
+    StillCamera(*other);
+    MergeSystem& merge = root->MergeSystem();
+    BattleSystem& battle = root->BattleSystem();
+    struct Case {
+        const char* label;
+        InGameMode* running;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"another mode runs", other, false},
+        {"the world runs again", world, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        root->InGameSystem().RegisteInGame(c.running);
+        Dungeon().ShowDoor(true, false);
+        Frames(1);
+        camera.transform()->SetLocalPosition({1.f, 2.f, 0.f});
+        camera.orthographicSize = 3.f;
+        battle.SetBattleScene(false);
+        Frames(1);
+        EXPECT_FLOAT_EQ(camera.transform()->LocalPosition().x, c.answered ? battle.Pos_BattleEntry.x : 1.f);
+        EXPECT_FLOAT_EQ(camera.orthographicSize, c.answered ? battle.BattleOutCameraSize : 3.f);
+        EXPECT_NEAR(DoorX(Dungeon().sp_DoorR),
+                    c.answered ? Facility_Dungeon::kDoorClosedScale : Facility_Dungeon::kDoorOpenScale, 1e-4);
+        merge.SetMergeMode(true, false, false);
+        EXPECT_EQ(merge.IsMergeMode.Value(), c.answered);
+        EXPECT_EQ(Dungeon().gameObject()->activeSelf(), !c.answered) << "the den's switch hides the Dungeon";
     }
 }
 
