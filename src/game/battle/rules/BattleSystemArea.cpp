@@ -1,37 +1,17 @@
 #include "engine/base/Log.h"
 #include "engine/core/BindToLife.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
 #include "game/battle/rules/BattleSystem.h"
-#include "game/battle/stage/BattleManager.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
-#include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/world/rules/InGameSystem.h"
 #include "game/world/rules/OfflineSystem.h"
-#include "game/world/stage/Facility_Dungeon.h"
-#include "game/world/stage/InGameBaseStage.h"
 
 namespace {
-
-void PlaceCamera(GameRoot& root, float x, float y, float size) {
-    InGameMode* mode = root.InGameSystem().CurInGame.Get();
-    eng::Camera* camera = mode != nullptr ? mode->MainCamera() : nullptr;
-    if (camera == nullptr) {
-        return;
-    }
-    eng::Transform* t = camera->transform();
-    const eng::Vector3 local = t->LocalPosition();
-    t->SetLocalPosition({x, y, local.z});
-    camera->orthographicSize = size;
-}
 
 void PlayBGM(std::string_view key) {
     if (SoundPlayer* sound = SoundPlayer::Instance()) {
@@ -45,9 +25,9 @@ void BattleSystem::SetBattleScene(bool isBattle) {
     GameRoot& root = Root();
     IsBattleScene = isBattle;
     if (isBattle) {
-        PlaceCamera(root, Pos_BattleCameraInit.x, Pos_BattleCameraInit.y, BattleCameraSize);
-        if (BattleManager* engine = GetBattleManager()) {
-            engine->Init();
+        CameraPlaceRequested.OnNext({Pos_BattleCameraInit.x, Pos_BattleCameraInit.y, BattleCameraSize});
+        if (GetBattleManager() != nullptr) {
+            EngineRequested.OnNext({.kind = BattleEngineRequest::Kind::Init});
         }
         SoundPlayer* sound = SoundPlayer::Instance();
         if (sound != nullptr && !sound->IsBGMPlaying("combat_bgm")) {
@@ -56,13 +36,9 @@ void BattleSystem::SetBattleScene(bool isBattle) {
         root.ScreenRequests().Raise(MainHudShowRequest{.isShow = false, .isAni = false, .onlyAni = false});
         return;
     }
-    PlaceCamera(root, Pos_BattleEntry.x, Pos_BattleEntry.y, BattleOutCameraSize);
+    CameraPlaceRequested.OnNext({Pos_BattleEntry.x, Pos_BattleEntry.y, BattleOutCameraSize});
     root.OfflineSystem().ShowBattleKeepOfflineTime();
-    InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-    auto* dungeon = stage != nullptr ? dynamic_cast<Facility_Dungeon*>(stage->GetFacility(kDungeonFacility)) : nullptr;
-    if (dungeon != nullptr) {
-        dungeon->ShowDoor(false, false);
-    }
+    DungeonDoorsShutRequested.OnNext();
     root.ScreenRequests().Raise(MainHudShowRequest{.isShow = true, .isAni = true, .onlyAni = false});
 }
 
@@ -104,13 +80,14 @@ void BattleSystem::StartTrialBattle(int managerIdx, std::function<void()> return
     if (IsTrialBattle() || managerIdx <= 0) {
         return;
     }
-    BattleManager* engine = GetBattleManager();
-    if (engine == nullptr) {
+    if (GetBattleManager() == nullptr) {
         return;
     }
     // A trial re-places every fighter: under a running battle routine that would pull the line-up away from
     // it, so a trial waits until the battle is over.
-    if (engine->isBattleStart) {
+    bool running = false;
+    BattleRunningQueried.OnNext(&running);
+    if (running) {
         eng::Log::Info("[BattleSystem] a trial cannot start while a battle runs");
         return;
     }
@@ -154,16 +131,16 @@ void BattleSystem::EndTrialBattle() {
     }
     const int m = trialManagerIdx;
     trialManagerIdx = 0;
-    BattleManager* engine = GetBattleManager();
+    const bool hasEngine = GetBattleManager() != nullptr;
     if (isTrialFromBattleScene) {
-        if (engine != nullptr) {
-            engine->StopBattle();
+        if (hasEngine) {
+            EngineRequested.OnNext({.kind = BattleEngineRequest::Kind::StopBattle});
         }
         SetBattleScene(true);
         root.ScreenRequests().Raise(BattleReshowRequest{true, {}});
     } else {
-        if (engine != nullptr) {
-            engine->BattleOut();
+        if (hasEngine) {
+            EngineRequested.OnNext({.kind = BattleEngineRequest::Kind::BattleOut});
         } else {
             root.ScreenRequests().Raise(BattleHideRequest{});
         }

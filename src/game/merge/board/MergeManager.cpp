@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/base/Mathf.h"
+#include "engine/core/BindToLife.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -92,6 +93,7 @@ void MergeManager::Serialize(eng::Fields& f) {
 // ---- set-up ----
 
 void MergeManager::Init() {
+    WatchRules();
     SubscribeMergeTile5xContentsOpen();
     InitTiles();
     InitMergeItems();
@@ -103,6 +105,52 @@ void MergeManager::Init() {
     if (eng::GameObject* board = obj_Board.Get(); board != nullptr && !enabled()) {
         board->SetActive(false);
     }
+}
+
+void MergeManager::WatchRules() {
+    MergeSystem* rules = Rules();
+    if (rules == nullptr || rulesWatched_) {
+        return;
+    }
+    rulesWatched_ = true;
+    // Only the board the rules hold answers; another live one (a world being replaced) stays as it is.
+    rulesWatch_.Add(rules->BoardRequested.Subscribe(eng::BindToLife(*this, [this](const MergeBoardRequest& request) {
+        MergeSystem* r = Rules();
+        if (r == nullptr || r->GetMergeManager() != this) {
+            return;
+        }
+        using Kind = MergeBoardRequest::Kind;
+        switch (request.kind) {
+        case Kind::RefreshTile:
+            RefreshTileVisual(request.tileIdx);
+            break;
+        case Kind::CreateItem:
+            CreateMergeItem(request.tileIdx, request.fromTileIdx);
+            break;
+        case Kind::RedrawTiles:
+            RedrawTile();
+            break;
+        case Kind::MissionCheck:
+            RedrawMissionCheck();
+            break;
+        case Kind::ItemRewards:
+            OnClick_ItemRewards();
+            break;
+        case Kind::FeedUnblocked:
+            IsTutorial_FeedUsed_Block = false;
+            break;
+        }
+    })));
+    rulesWatch_.Add(rules->BoardDragQueried.Subscribe(eng::BindToLife(*this, [this](bool* const& dragging) {
+        MergeSystem* r = Rules();
+        if (r != nullptr && r->GetMergeManager() == this && dragging != nullptr) {
+            *dragging = IsDragging();
+        }
+    })));
+}
+
+void MergeManager::OnDestroy() {
+    rulesWatch_.Dispose();
 }
 
 void MergeManager::SubscribeMergeTile5xContentsOpen() {
