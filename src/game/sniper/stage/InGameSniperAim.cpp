@@ -1,13 +1,16 @@
 // The player's side of a sniper battle: the camera, the scope, the shot and what follows it.
 #include "engine/base/Random.h"
 #include "engine/core/BindToLife.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ParentClock.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTweens.h"
+#include "engine/render/SortingClock.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/DOTween.h"
@@ -21,7 +24,9 @@
 #include "game/sniper/stage/InGameSniperEnemyHitBox.h"
 #include "game/ui_common/EffectSystem.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -34,6 +39,94 @@ void PlaySound(const char* key) {
 InGameSniperEnemyHitBox* HitBoxOf(const eng::Collider2D& collider) {
     return collider.GetComponentInParent<InGameSniperEnemyHitBox>(true);
 }
+
+enum class SortSource { None, Chain, Children };
+
+// Where a collider's place in the draw order comes from: the uppermost sorting group above it, else the
+// nearest sprite renderer above it, else the front-most renderer below it.
+SortSource ReadSortInfo(const eng::Collider2D& collider, InGameSniper::SortInfo& out) {
+    const eng::SortingGroup* group = nullptr;
+    const eng::SpriteRenderer* nearest = nullptr;
+    for (eng::Transform* t = collider.transform(); t != nullptr; t = t->Parent()) {
+        if (const auto* g = t->gameObject()->GetComponent<eng::SortingGroup>()) {
+            group = g; // keeps climbing: the uppermost group decides
+        }
+        if (nearest == nullptr) {
+            nearest = t->gameObject()->GetComponent<eng::SpriteRenderer>();
+        }
+    }
+    if (group != nullptr) {
+        out = {group->sortingOrder, group->transform()->Position().y};
+        return SortSource::Chain;
+    }
+    if (nearest != nullptr) {
+        out = {nearest->sortingOrder, nearest->transform()->Position().y};
+        return SortSource::Chain;
+    }
+    bool found = false;
+    for (const eng::SpriteRenderer* r : collider.GetComponentsInChildren<eng::SpriteRenderer>(true)) {
+        const InGameSniper::SortInfo info{r->sortingOrder, r->transform()->Position().y};
+        if (!found || info.order > out.order || (info.order == out.order && info.y < out.y)) {
+            out = info;
+            found = true;
+        }
+    }
+    return found ? SortSource::Children : SortSource::None;
+}
+
+// The sort keys of the colliders a shot has looked at, kept from one shot to the next: reading them climbs
+// each collider's hierarchy through its components, and a shot looks at every collider under the scope.
+// All entries go stale when a sorting order, a sorting component or a parent changes anywhere; one entry
+// when its collider or a parent of it moved. Keys read from renderers below a collider follow children
+// this can't watch, so those are read afresh every time.
+class ShotSortTable final : public eng::EngineService {
+public:
+    // Call once before a pick's lookups.
+    void Refresh() {
+        const uint64_t sorting = eng::SortingChangeCount();
+        const uint64_t parents = eng::ParentChangeCount();
+        if (sorting != sortingSeen_ || parents != parentsSeen_) {
+            sortingSeen_ = sorting;
+            parentsSeen_ = parents;
+            ++epoch_;
+        }
+    }
+    bool Find(const eng::Collider2D& collider, InGameSniper::SortInfo& out) {
+        const uint32_t slot = collider.HandleSlot();
+        if (slot >= entries_.size()) {
+            entries_.resize(slot + 1);
+        }
+        Entry& e = entries_[slot];
+        const uint64_t clock = eng::Transform::StampClock();
+        // Nothing moved anywhere since the entry was read, or nothing in its collider's chain did.
+        if (e.epoch == epoch_ && e.generation == collider.HandleGeneration() &&
+            (e.readAt == clock ||
+             (collider.transform() != nullptr && collider.transform()->WorldChangeStamp() <= e.readAt))) {
+            out = e.info;
+            return e.found;
+        }
+        const SortSource source = ReadSortInfo(collider, out);
+        if (source == SortSource::Children) {
+            e.epoch = 0; // never matches: read again next time
+            return true;
+        }
+        e = {collider.HandleGeneration(), epoch_, clock, out, source == SortSource::Chain};
+        return e.found;
+    }
+
+private:
+    struct Entry {
+        uint32_t generation = 0;
+        uint64_t epoch = 0;  // 0: empty
+        uint64_t readAt = 0; // the transforms' change clock when read
+        InGameSniper::SortInfo info;
+        bool found = false;
+    };
+    std::vector<Entry> entries_; // by the collider's handle slot
+    uint64_t epoch_ = 1;
+    uint64_t sortingSeen_ = 0;
+    uint64_t parentsSeen_ = 0;
+};
 
 } // namespace
 
@@ -193,33 +286,7 @@ void InGameSniper::OnAimCancel() {
 // ---- the shot ----
 
 bool InGameSniper::GetSortInfo(const eng::Collider2D& collider, SortInfo& out) {
-    const eng::SortingGroup* group = nullptr;
-    const eng::SpriteRenderer* nearest = nullptr;
-    for (eng::Transform* t = collider.transform(); t != nullptr; t = t->Parent()) {
-        if (const auto* g = t->gameObject()->GetComponent<eng::SortingGroup>()) {
-            group = g; // keeps climbing: the uppermost group decides
-        }
-        if (nearest == nullptr) {
-            nearest = t->gameObject()->GetComponent<eng::SpriteRenderer>();
-        }
-    }
-    if (group != nullptr) {
-        out = {group->sortingOrder, group->transform()->Position().y};
-        return true;
-    }
-    if (nearest != nullptr) {
-        out = {nearest->sortingOrder, nearest->transform()->Position().y};
-        return true;
-    }
-    bool found = false;
-    for (const eng::SpriteRenderer* r : collider.GetComponentsInChildren<eng::SpriteRenderer>(true)) {
-        const SortInfo info{r->sortingOrder, r->transform()->Position().y};
-        if (!found || info.order > out.order || (info.order == out.order && info.y < out.y)) {
-            out = info;
-            found = true;
-        }
-    }
-    return found;
+    return ReadSortInfo(collider, out) != SortSource::None;
 }
 
 eng::Collider2D* InGameSniper::PickFrontMost(const std::vector<eng::Collider2D*>& colliders) {
@@ -229,9 +296,13 @@ eng::Collider2D* InGameSniper::PickFrontMost(const std::vector<eng::Collider2D*>
     // for every collider under the scope (each lookup climbs the hierarchy).
     const InGameSniperEnemyHitBox* bestBox = nullptr;
     bool bestBoxKnown = false;
+    ShotSortTable* table = eng::Engine::CurrentService<ShotSortTable>();
+    if (table != nullptr) {
+        table->Refresh();
+    }
     for (eng::Collider2D* collider : colliders) {
         SortInfo info;
-        if (collider == nullptr || !GetSortInfo(*collider, info)) {
+        if (collider == nullptr || !(table != nullptr ? table->Find(*collider, info) : GetSortInfo(*collider, info))) {
             continue;
         }
         bool wins = chosen == nullptr || info.order > best.order;
