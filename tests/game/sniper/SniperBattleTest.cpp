@@ -110,6 +110,10 @@ TEST_F(SniperBattleTest, TheShotTakesTheFrontMostColliderUnderTheScope) {
             colliders.push_back(Collider(c.name, c.order[i], c.y[i], i % 2 == 0, c.part[i]));
         }
         EXPECT_EQ(InGameSniper::PickFrontMost(colliders), colliders[static_cast<size_t>(c.expected)]) << c.name;
+        // The shot itself takes the same as the pick over the query's order.
+        EXPECT_EQ(InGameSniper::PickUnder({0.5f, 0.5f}),
+                  InGameSniper::PickFrontMost(eng::Physics2D::OverlapPointAll({0.5f, 0.5f})))
+            << c.name;
         for (eng::Collider2D* collider : colliders) {
             eng::Object::DestroyImmediate(collider->gameObject());
         }
@@ -143,6 +147,7 @@ TEST_F(SniperBattleTest, AmongOverlappingEqualTargetsTheQueryOrderAndTheHitBoxes
         const std::vector<eng::Collider2D*> hits = eng::Physics2D::OverlapPointAll({0.5f, 0.5f});
         ASSERT_EQ(hits, made) << c.name;
         EXPECT_EQ(InGameSniper::PickFrontMost(hits), made[static_cast<size_t>(c.expected)]) << c.name;
+        EXPECT_EQ(InGameSniper::PickUnder({0.5f, 0.5f}), made[static_cast<size_t>(c.expected)]) << c.name;
         for (eng::Collider2D* collider : made) {
             eng::Object::DestroyImmediate(collider->gameObject());
         }
@@ -207,6 +212,9 @@ TEST_F(SniperBattleTest, WhatChangesBetweenTwoShotsDecidesTheSecond) {
         EXPECT_EQ(InGameSniper::PickFrontMost(colliders), colliders[static_cast<size_t>(c.after)]) << c.name;
         EXPECT_EQ(InGameSniper::PickFrontMost(colliders), colliders[static_cast<size_t>(c.after)])
             << c.name << ", again";
+        EXPECT_EQ(InGameSniper::PickUnder({0.5f, 0.5f}),
+                  InGameSniper::PickFrontMost(eng::Physics2D::OverlapPointAll({0.5f, 0.5f})))
+            << c.name;
         for (eng::GameObject* go : {s.a->gameObject(), s.holder, s.stand}) {
             eng::Object::DestroyImmediate(go);
         }

@@ -24,6 +24,7 @@
 #include "game/sniper/stage/InGameSniperEnemyHitBox.h"
 #include "game/ui_common/EffectSystem.h"
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -289,48 +290,103 @@ bool InGameSniper::GetSortInfo(const eng::Collider2D& collider, SortInfo& out) {
     return ReadSortInfo(collider, out) != SortSource::None;
 }
 
-eng::Collider2D* InGameSniper::PickFrontMost(const std::vector<eng::Collider2D*>& colliders) {
-    eng::Collider2D* chosen = nullptr;
-    SortInfo best;
-    // Hit boxes only break exact ties of order and height, so they are looked up when a tie comes rather than
-    // for every collider under the scope (each lookup climbs the hierarchy).
-    const InGameSniperEnemyHitBox* bestBox = nullptr;
-    bool bestBoxKnown = false;
+namespace {
+
+struct Keyed {
+    InGameSniper::SortInfo info;
+    bool found = false;
+};
+
+ShotSortTable* SortTable() {
     ShotSortTable* table = eng::Engine::CurrentService<ShotSortTable>();
     if (table != nullptr) {
         table->Refresh();
     }
-    for (eng::Collider2D* collider : colliders) {
-        SortInfo info;
-        if (collider == nullptr || !(table != nullptr ? table->Find(*collider, info) : GetSortInfo(*collider, info))) {
+    return table;
+}
+
+std::vector<Keyed> KeysOf(const std::vector<eng::Collider2D*>& colliders) {
+    ShotSortTable* table = SortTable();
+    std::vector<Keyed> keys(colliders.size());
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        if (eng::Collider2D* c = colliders[i]) {
+            keys[i].found =
+                table != nullptr ? table->Find(*c, keys[i].info) : InGameSniper::GetSortInfo(*c, keys[i].info);
+        }
+    }
+    return keys;
+}
+
+bool SameKey(const InGameSniper::SortInfo& a, const InGameSniper::SortInfo& b) {
+    return a.order == b.order && a.y == b.y;
+}
+
+} // namespace
+
+eng::Collider2D* InGameSniper::PickFrontMost(const std::vector<eng::Collider2D*>& colliders) {
+    // A higher order wins, then a lower height; whoever holds the best of those first is the one ties meet.
+    const std::vector<Keyed> keys = KeysOf(colliders);
+    size_t first = colliders.size();
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        if (!keys[i].found) {
             continue;
         }
-        bool wins = chosen == nullptr || info.order > best.order;
-        const InGameSniperEnemyHitBox* box = nullptr;
-        bool boxKnown = false;
-        if (!wins && info.order == best.order) {
-            if (info.y < best.y) {
-                wins = true;
-            } else if (info.y == best.y) {
-                if (!bestBoxKnown) {
-                    bestBox = HitBoxOf(*chosen);
-                    bestBoxKnown = true;
-                }
-                if (bestBox != nullptr) {
-                    box = HitBoxOf(*collider);
-                    boxKnown = true;
-                    wins = box != nullptr && box->Priority() < bestBox->Priority();
-                }
-            }
+        const SortInfo& info = keys[i].info;
+        if (first == colliders.size() || info.order > keys[first].info.order ||
+            (info.order == keys[first].info.order && info.y < keys[first].info.y)) {
+            first = i;
         }
-        if (wins) {
-            chosen = collider;
-            best = info;
-            bestBox = box;
-            bestBoxKnown = boxKnown;
+    }
+    if (first == colliders.size()) {
+        return nullptr;
+    }
+    // Among exact ties hit boxes decide: a lower part wins, and a holder without a box keeps the shot. They
+    // are looked up only here, as each lookup climbs the hierarchy.
+    eng::Collider2D* chosen = colliders[first];
+    const InGameSniperEnemyHitBox* chosenBox = HitBoxOf(*chosen);
+    for (size_t i = first + 1; i < colliders.size() && chosenBox != nullptr; ++i) {
+        if (!keys[i].found || !SameKey(keys[i].info, keys[first].info)) {
+            continue;
+        }
+        const InGameSniperEnemyHitBox* box = HitBoxOf(*colliders[i]);
+        if (box != nullptr && box->Priority() < chosenBox->Priority()) {
+            chosen = colliders[i];
+            chosenBox = box;
         }
     }
     return chosen;
+}
+
+eng::Collider2D* InGameSniper::PickUnder(eng::Vector2 point) {
+    // Only the colliders that tie on the best order and height need the query's order: sorting all of them
+    // would cost more than the whole pick.
+    std::vector<eng::Collider2D*> hits = eng::Physics2D::OverlapPointUnordered(point);
+    const std::vector<Keyed> keys = KeysOf(hits);
+    const Keyed* best = nullptr;
+    for (const Keyed& k : keys) {
+        if (!k.found) {
+            continue;
+        }
+        if (std::isnan(k.info.y)) { // heights that don't compare: the whole order decides
+            eng::Physics2D::SortTopmostFirst(hits);
+            return PickFrontMost(hits);
+        }
+        if (best == nullptr || k.info.order > best->info.order ||
+            (k.info.order == best->info.order && k.info.y < best->info.y)) {
+            best = &k;
+        }
+    }
+    if (best == nullptr) {
+        return nullptr;
+    }
+    std::vector<eng::Collider2D*> tied;
+    for (size_t i = 0; i < hits.size(); ++i) {
+        if (keys[i].found && SameKey(keys[i].info, best->info)) {
+            tied.push_back(hits[i]);
+        }
+    }
+    eng::Physics2D::SortTopmostFirst(tied);
+    return PickFrontMost(tied);
 }
 
 void InGameSniper::Fire() {
@@ -356,7 +412,7 @@ void InGameSniper::Fire() {
                                          : eng::Vector2{camera->pixelWidth() * 0.5f, camera->pixelHeight() * 0.5f};
     eng::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.f});
     world.z = 0.f;
-    eng::Collider2D* chosen = PickFrontMost(eng::Physics2D::OverlapPointAll({world.x, world.y}));
+    eng::Collider2D* chosen = PickUnder({world.x, world.y});
     InGameSniperEnemyHitBox* box = chosen != nullptr ? HitBoxOf(*chosen) : nullptr;
     root->EffectSystem().ShowSniperShotEffect(world, box != nullptr &&
                                                          box->Part() == InGameSniperEnemyHitBox::E_HIT_PART::Head);
