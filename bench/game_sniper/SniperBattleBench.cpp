@@ -242,7 +242,7 @@ void BM_SniperShotPick(benchmark::State& state) {
     engine.Step(kFrame);
     eng::Collider2D* chosen = nullptr;
     for (auto _ : state) {
-        chosen = InGameSniper::PickFrontMost(eng::Physics2D::OverlapPointAll({0.05f, 0.05f}));
+        chosen = InGameSniper::PickUnder({0.05f, 0.05f});
         benchmark::DoNotOptimize(chosen);
     }
     if (chosen == nullptr) {

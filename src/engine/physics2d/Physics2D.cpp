@@ -41,8 +41,29 @@ Physics2DRegistry* Registry(const char* query) {
 // survivors topmost first (and by distance first for casts). Shapes are the colliders' kept ones: a
 // query rebuilds only those that moved. A survivor's sort keys are read while the test has its collider at
 // hand: a second walk over thousands of scattered colliders would fetch each from memory again.
+// Topmost first; sequences are unique, so the order is total and never depends on where things sit in memory.
+bool TopmostFirst(const Candidate& a, const Candidate& b, bool byDistance) {
+    if (byDistance && a.distance != b.distance) {
+        return a.distance < b.distance;
+    }
+    if (a.drawOrder != b.drawOrder) {
+        return a.drawOrder > b.drawOrder;
+    }
+    if (a.z != b.z) {
+        return a.z < b.z;
+    }
+    return a.sequence > b.sequence;
+}
+
+void ReadOrderKeys(Candidate& cand) {
+    const float z = cand.collider->WorldZ();
+    cand.z = std::isfinite(z) ? z : 0.f; // NaN would break the sort's ordering
+    cand.sequence = cand.collider->EnableSequence();
+}
+
 template <class Test>
-std::vector<Candidate> Collect(const Physics2DRegistry& registry, int layerMask, bool byDistance, Test&& test) {
+std::vector<Candidate> Collect(const Physics2DRegistry& registry, int layerMask, bool byDistance, Test&& test,
+                               bool sorted = true) {
     std::vector<Candidate> found;
     const auto& provider = registry.GetOrderProvider();
     registry.ForEach([&](Collider2D& c) {
@@ -52,12 +73,15 @@ std::vector<Candidate> Collect(const Physics2DRegistry& registry, int layerMask,
         Candidate cand;
         if (test(c, cand)) {
             cand.collider = &c;
-            const float z = c.WorldZ();
-            cand.z = std::isfinite(z) ? z : 0.f; // NaN would break the sort's ordering
-            cand.sequence = c.EnableSequence();
+            if (sorted) {
+                ReadOrderKeys(cand);
+            }
             found.push_back(cand);
         }
     });
+    if (!sorted) {
+        return found;
+    }
     // The provider may look anywhere (and could change what a later test sees), so it runs once the tests
     // are done, as it always did.
     if (provider) {
@@ -65,19 +89,8 @@ std::vector<Candidate> Collect(const Physics2DRegistry& registry, int layerMask,
             cand.drawOrder = provider(*cand.collider);
         }
     }
-    // Sequences are unique, so the order is total and never depends on where things sit in memory.
-    std::sort(found.begin(), found.end(), [byDistance](const Candidate& a, const Candidate& b) {
-        if (byDistance && a.distance != b.distance) {
-            return a.distance < b.distance;
-        }
-        if (a.drawOrder != b.drawOrder) {
-            return a.drawOrder > b.drawOrder;
-        }
-        if (a.z != b.z) {
-            return a.z < b.z;
-        }
-        return a.sequence > b.sequence;
-    });
+    std::sort(found.begin(), found.end(),
+              [byDistance](const Candidate& a, const Candidate& b) { return TopmostFirst(a, b, byDistance); });
     return found;
 }
 
@@ -125,6 +138,46 @@ std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask
     }
     return Colliders(
         Collect(*registry, layerMask, false, [&](const Collider2D& c, Candidate&) { return c.OverlapPoint(point); }));
+}
+
+std::vector<Collider2D*> Physics2D::OverlapPointUnordered(Vector2 point, int layerMask) {
+    Physics2DRegistry* registry = Registry("OverlapPoint");
+    if (registry == nullptr) {
+        return {};
+    }
+    if (!Finite(point)) {
+        Log::Warning("Physics2D::OverlapPoint: the point is not finite; nothing is hit");
+        return {};
+    }
+    return Colliders(Collect(
+        *registry, layerMask, false, [&](const Collider2D& c, Candidate&) { return c.OverlapPoint(point); }, false));
+}
+
+void Physics2D::SortTopmostFirst(std::vector<Collider2D*>& colliders) {
+    Engine* e = Engine::Current();
+    const Physics2DRegistry* registry = e != nullptr ? e->FindService<Physics2DRegistry>() : nullptr;
+    std::vector<Candidate> keyed;
+    keyed.reserve(colliders.size());
+    size_t missing = 0;
+    for (Collider2D* c : colliders) {
+        if (c == nullptr) {
+            ++missing;
+            continue;
+        }
+        Candidate cand;
+        cand.collider = c;
+        ReadOrderKeys(cand);
+        keyed.push_back(cand);
+    }
+    if (registry != nullptr && registry->GetOrderProvider()) {
+        for (Candidate& cand : keyed) {
+            cand.drawOrder = registry->GetOrderProvider()(*cand.collider);
+        }
+    }
+    std::sort(keyed.begin(), keyed.end(),
+              [](const Candidate& a, const Candidate& b) { return TopmostFirst(a, b, false); });
+    colliders = Colliders(keyed);
+    colliders.insert(colliders.end(), missing, nullptr);
 }
 
 Collider2D* Physics2D::OverlapPoint(Vector2 point, int layerMask) {

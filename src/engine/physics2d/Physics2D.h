@@ -24,6 +24,11 @@ public:
 
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = kAllLayers);
     static std::vector<Collider2D*> OverlapPointAll(Vector2 point, int layerMask = kAllLayers);
+    // The same colliders in no particular order, for a caller that wants the best of many by its own
+    // measure: it sorts only the few that tie on it, with SortTopmostFirst.
+    static std::vector<Collider2D*> OverlapPointUnordered(Vector2 point, int layerMask = kAllLayers);
+    // Puts colliders in the order the queries give them (topmost first); null entries go last.
+    static void SortTopmostFirst(std::vector<Collider2D*>& colliders);
     static Collider2D* OverlapCircle(Vector2 center, float radius, int layerMask = kAllLayers);
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius, int layerMask = kAllLayers);
     // A box of size around center, turned by angle degrees counter-clockwise.

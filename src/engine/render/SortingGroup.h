@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "engine/render/SortingClock.h"
 #include "engine/render/SortingLayer.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
     SortingGroup(const SortingGroup& other);
     ~SortingGroup() override;
 
-    int sortingOrder = 0;
+    SortingOrderValue sortingOrder;
 
     const std::string& sortingLayerName() const { return layer_.Name(); }
     void SetSortingLayerName(std::string_view name) { layer_.SetName(name); }
@@ -31,6 +32,9 @@ public:
     void Serialize(Fields& f) override;
 
     uint64_t CreationSerial() const { return serial_; }
+
+protected:
+    void DestroyDeferred() override;
 
 private:
     friend class RenderService;

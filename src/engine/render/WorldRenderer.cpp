@@ -7,6 +7,7 @@
 namespace eng {
 
 WorldRenderer::WorldRenderer() {
+    NoteSortingChange();
     if (RenderService* s = RenderService::Current()) {
         s->Register(this);
     }
@@ -14,12 +15,14 @@ WorldRenderer::WorldRenderer() {
 
 WorldRenderer::WorldRenderer(const WorldRenderer& other)
     : Behaviour(other), sortingOrder(other.sortingOrder), layer_(other.layer_), material_(other.material_) {
+    NoteSortingChange();
     if (RenderService* s = RenderService::Current()) {
         s->Register(this);
     }
 }
 
 WorldRenderer::~WorldRenderer() {
+    NoteSortingChange();
     if (service_ != nullptr) {
         service_->Unregister(this);
     }
@@ -37,8 +40,16 @@ void WorldRenderer::Serialize(Fields& f) {
     Behaviour::Serialize(f);
     f.Field("sortingLayerName", layer_.NameField());
     layer_.Invalidate();
-    f.Field("sortingOrder", sortingOrder);
+    int order = sortingOrder;
+    f.Field("sortingOrder", order);
+    sortingOrder = order;
     f.Field("material", material_);
+}
+
+void WorldRenderer::DestroyDeferred() {
+    // Lookups stop finding a component as soon as its destruction is queued.
+    NoteSortingChange();
+    Behaviour::DestroyDeferred();
 }
 
 Color WorldRenderer::MaterialTint() const {

@@ -5,6 +5,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Material.h"
+#include "engine/render/SortingClock.h"
 #include "engine/render/SortingLayer.h"
 
 #include <cstdint>
@@ -26,7 +27,7 @@ public:
     WorldRenderer(const WorldRenderer& other);
     ~WorldRenderer() override;
 
-    int sortingOrder = 0;
+    SortingOrderValue sortingOrder;
 
     const std::string& sortingLayerName() const { return layer_.Name(); }
     void SetSortingLayerName(std::string_view name) { layer_.SetName(name); }
@@ -67,6 +68,7 @@ protected:
     // The material's tint and grey flag, applied by every renderer.
     Color MaterialTint() const;
     bool MaterialGrayscale() const;
+    void DestroyDeferred() override;
 
 private:
     friend class RenderService;

@@ -80,6 +80,36 @@ TEST(Physics2DTest, OrderProviderComesBeforeDepthAndRecency) {
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0})->Name(), "front");
 }
 
+// A caller that sorts only part of the hits must get the order the sorted query gives, provider and all.
+TEST(Physics2DTest, UnorderedHitsSortIntoTheQueryOrder) {
+    struct Case {
+        const char* name;
+        bool provider;
+    };
+    for (const Case& c : {Case{"depth and recency", false}, Case{"draw order first", true}}) {
+        Engine engine;
+        Place("back", {0, 0, 5});
+        Collider2D* a = Place("a", {0, 0, 0});
+        Place<CircleCollider2D>("b", {0.2f, 0, 0});
+        Place("front", {0, 0, -1});
+        Place("elsewhere", {5, 0, -3});
+        a->SetEnabled(false);
+        a->SetEnabled(true);
+        if (c.provider) {
+            Physics2D::SetOrderProvider([](const Collider2D& col) { return col.Name() == "back" ? 1 : 0; });
+        }
+        std::vector<Collider2D*> hits = Physics2D::OverlapPointUnordered({0, 0});
+        std::vector<Collider2D*> expected = Physics2D::OverlapPointAll({0, 0});
+        ASSERT_EQ(hits.size(), 4u) << c.name;
+        Physics2D::SortTopmostFirst(hits);
+        EXPECT_EQ(Names(hits), Names(expected)) << c.name;
+        // A part sorts the same way, with null entries last.
+        std::vector<Collider2D*> part = {expected[3], nullptr, expected[1]};
+        Physics2D::SortTopmostFirst(part);
+        EXPECT_EQ(part, (std::vector<Collider2D*>{expected[1], expected[3], nullptr})) << c.name;
+    }
+}
+
 TEST(Physics2DTest, OnlyEnabledCollidersOnActiveObjectsCount) {
     struct Case {
         const char* what;

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,10 @@ TEST_F(SniperBattleTest, TheShotTakesTheFrontMostColliderUnderTheScope) {
             colliders.push_back(Collider(c.name, c.order[i], c.y[i], i % 2 == 0, c.part[i]));
         }
         EXPECT_EQ(InGameSniper::PickFrontMost(colliders), colliders[static_cast<size_t>(c.expected)]) << c.name;
+        // The shot itself takes the same as the pick over the query's order.
+        EXPECT_EQ(InGameSniper::PickUnder({0.5f, 0.5f}),
+                  InGameSniper::PickFrontMost(eng::Physics2D::OverlapPointAll({0.5f, 0.5f})))
+            << c.name;
         for (eng::Collider2D* collider : colliders) {
             eng::Object::DestroyImmediate(collider->gameObject());
         }
@@ -142,8 +147,76 @@ TEST_F(SniperBattleTest, AmongOverlappingEqualTargetsTheQueryOrderAndTheHitBoxes
         const std::vector<eng::Collider2D*> hits = eng::Physics2D::OverlapPointAll({0.5f, 0.5f});
         ASSERT_EQ(hits, made) << c.name;
         EXPECT_EQ(InGameSniper::PickFrontMost(hits), made[static_cast<size_t>(c.expected)]) << c.name;
+        EXPECT_EQ(InGameSniper::PickUnder({0.5f, 0.5f}), made[static_cast<size_t>(c.expected)]) << c.name;
         for (eng::Collider2D* collider : made) {
             eng::Object::DestroyImmediate(collider->gameObject());
+        }
+    }
+}
+
+// The pick keeps what it read from one shot to the next, so whatever decides the front-most and changes
+// between two shots must decide the second.
+TEST_F(SniperBattleTest, WhatChangesBetweenTwoShotsDecidesTheSecond) {
+    struct Scene {
+        eng::BoxCollider2D* a = nullptr;          // a sorting group of order 10 at y 0, a body box
+        eng::BoxCollider2D* b = nullptr;          // the same through a sprite renderer, under a holder
+        eng::SpriteRenderer* bRenderer = nullptr; // on b, or on a child of b
+        eng::GameObject* holder = nullptr;
+        eng::GameObject* stand = nullptr; // apart from both: a sorting group of order 20
+    };
+    struct Case {
+        const char* name;
+        bool rendererBelow; // b's renderer sits on a child of b
+        std::function<void(Scene&)> change;
+        int after; // 0: a, 1: b; a, the first of equals, takes the first shot
+    };
+    const auto down = [](eng::Component* c) { c->transform()->SetPosition({0.f, -1.f, 0.f}); };
+    const std::vector<Case> cases = {
+        {"b's order rises", false, [](Scene& s) { s.bRenderer->sortingOrder = 11; }, 1},
+        {"a's order falls", false, [](Scene& s) { s.a->GetComponent<eng::SortingGroup>()->sortingOrder = 9; }, 1},
+        {"an equal order written", false, [](Scene& s) { s.bRenderer->sortingOrder = 10; }, 0},
+        {"b moves down", false, [down](Scene& s) { down(s.b); }, 1},
+        {"b's holder moves down", false, [down](Scene& s) { down(s.holder->transform()); }, 1},
+        {"a group above b", false, [](Scene& s) { s.holder->AddComponent<eng::SortingGroup>()->sortingOrder = 11; }, 1},
+        {"b under a higher group", false, [](Scene& s) { s.b->transform()->SetParent(s.stand->transform()); }, 1},
+        {"b's holder under a higher group", false,
+         [](Scene& s) { s.holder->transform()->SetParent(s.stand->transform()); }, 1},
+        {"a's group is being destroyed", false,
+         [](Scene& s) { eng::Object::Destroy(s.a->GetComponent<eng::SortingGroup>()); }, 1},
+        {"b's box turns to a head", false,
+         [](Scene& s) { s.b->GetComponent<InGameSniperEnemyHitBox>()->part = Part::Head; }, 1},
+        {"a's box turns to a tail", false,
+         [](Scene& s) { s.a->GetComponent<InGameSniperEnemyHitBox>()->part = Part::Tail; }, 1},
+        {"the renderer below b rises", true, [](Scene& s) { s.bRenderer->sortingOrder = 11; }, 1},
+        {"the renderer below b moves down", true, [down](Scene& s) { down(s.bRenderer); }, 1},
+        {"a renderer on b's holder", true,
+         [](Scene& s) { s.holder->AddComponent<eng::SpriteRenderer>()->sortingOrder = 11; }, 1},
+    };
+    for (const Case& c : cases) {
+        Scene s;
+        s.a = Collider("a", 10, 0.f, true, static_cast<int>(Part::Body));
+        s.holder = eng::GameObject::Create("Holder");
+        eng::GameObject* b = eng::GameObject::Create("b", s.holder->transform());
+        s.b = b->AddComponent<eng::BoxCollider2D>();
+        s.b->size = {4.f, 4.f};
+        b->AddComponent<InGameSniperEnemyHitBox>()->part = Part::Body;
+        eng::GameObject* art = c.rendererBelow ? eng::GameObject::Create("Art", b->transform()) : b;
+        s.bRenderer = art->AddComponent<eng::SpriteRenderer>();
+        s.bRenderer->sortingOrder = 10;
+        s.stand = eng::GameObject::Create("Stand");
+        s.stand->AddComponent<eng::SortingGroup>()->sortingOrder = 20;
+        const std::vector<eng::Collider2D*> colliders = {s.a, s.b};
+
+        ASSERT_EQ(InGameSniper::PickFrontMost(colliders), s.a) << c.name;
+        c.change(s);
+        EXPECT_EQ(InGameSniper::PickFrontMost(colliders), colliders[static_cast<size_t>(c.after)]) << c.name;
+        EXPECT_EQ(InGameSniper::PickFrontMost(colliders), colliders[static_cast<size_t>(c.after)])
+            << c.name << ", again";
+        EXPECT_EQ(InGameSniper::PickUnder({0.5f, 0.5f}),
+                  InGameSniper::PickFrontMost(eng::Physics2D::OverlapPointAll({0.5f, 0.5f})))
+            << c.name;
+        for (eng::GameObject* go : {s.a->gameObject(), s.holder, s.stand}) {
+            eng::Object::DestroyImmediate(go);
         }
     }
 }

@@ -92,6 +92,9 @@ public:
     };
     static bool GetSortInfo(const eng::Collider2D& collider, SortInfo& out);
     static eng::Collider2D* PickFrontMost(const std::vector<eng::Collider2D*>& colliders);
+    // The shot's choice among every collider under a world point: the same as PickFrontMost over the
+    // point query's colliders in its order.
+    static eng::Collider2D* PickUnder(eng::Vector2 point);
     // True when the address may be instantiated as a stage.
     static bool IsStageAddress(const std::string& address);
 

@@ -1,13 +1,16 @@
 // The player's side of a sniper battle: the camera, the scope, the shot and what follows it.
 #include "engine/base/Random.h"
 #include "engine/core/BindToLife.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ParentClock.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTweens.h"
+#include "engine/render/SortingClock.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/DOTween.h"
@@ -22,7 +25,10 @@
 #include "game/sniper/stage/InGameSniperEnemyHitBox.h"
 #include "game/ui_common/EffectSystem.h"
 
+#include <cmath>
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -35,6 +41,94 @@ void PlaySound(const char* key) {
 InGameSniperEnemyHitBox* HitBoxOf(const eng::Collider2D& collider) {
     return collider.GetComponentInParent<InGameSniperEnemyHitBox>(true);
 }
+
+enum class SortSource { None, Chain, Children };
+
+// Where a collider's place in the draw order comes from: the uppermost sorting group above it, else the
+// nearest sprite renderer above it, else the front-most renderer below it.
+SortSource ReadSortInfo(const eng::Collider2D& collider, InGameSniper::SortInfo& out) {
+    const eng::SortingGroup* group = nullptr;
+    const eng::SpriteRenderer* nearest = nullptr;
+    for (eng::Transform* t = collider.transform(); t != nullptr; t = t->Parent()) {
+        if (const auto* g = t->gameObject()->GetComponent<eng::SortingGroup>()) {
+            group = g; // keeps climbing: the uppermost group decides
+        }
+        if (nearest == nullptr) {
+            nearest = t->gameObject()->GetComponent<eng::SpriteRenderer>();
+        }
+    }
+    if (group != nullptr) {
+        out = {group->sortingOrder, group->transform()->Position().y};
+        return SortSource::Chain;
+    }
+    if (nearest != nullptr) {
+        out = {nearest->sortingOrder, nearest->transform()->Position().y};
+        return SortSource::Chain;
+    }
+    bool found = false;
+    for (const eng::SpriteRenderer* r : collider.GetComponentsInChildren<eng::SpriteRenderer>(true)) {
+        const InGameSniper::SortInfo info{r->sortingOrder, r->transform()->Position().y};
+        if (!found || info.order > out.order || (info.order == out.order && info.y < out.y)) {
+            out = info;
+            found = true;
+        }
+    }
+    return found ? SortSource::Children : SortSource::None;
+}
+
+// The sort keys of the colliders a shot has looked at, kept from one shot to the next: reading them climbs
+// each collider's hierarchy through its components, and a shot looks at every collider under the scope.
+// All entries go stale when a sorting order, a sorting component or a parent changes anywhere; one entry
+// when its collider or a parent of it moved. Keys read from renderers below a collider follow children
+// this can't watch, so those are read afresh every time.
+class ShotSortTable final : public eng::EngineService {
+public:
+    // Call once before a pick's lookups.
+    void Refresh() {
+        const uint64_t sorting = eng::SortingChangeCount();
+        const uint64_t parents = eng::ParentChangeCount();
+        if (sorting != sortingSeen_ || parents != parentsSeen_) {
+            sortingSeen_ = sorting;
+            parentsSeen_ = parents;
+            ++epoch_;
+        }
+    }
+    bool Find(const eng::Collider2D& collider, InGameSniper::SortInfo& out) {
+        const uint32_t slot = collider.HandleSlot();
+        if (slot >= entries_.size()) {
+            entries_.resize(slot + 1);
+        }
+        Entry& e = entries_[slot];
+        const uint64_t clock = eng::Transform::StampClock();
+        // Nothing moved anywhere since the entry was read, or nothing in its collider's chain did.
+        if (e.epoch == epoch_ && e.generation == collider.HandleGeneration() &&
+            (e.readAt == clock ||
+             (collider.transform() != nullptr && collider.transform()->WorldChangeStamp() <= e.readAt))) {
+            out = e.info;
+            return e.found;
+        }
+        const SortSource source = ReadSortInfo(collider, out);
+        if (source == SortSource::Children) {
+            e.epoch = 0; // never matches: read again next time
+            return true;
+        }
+        e = {collider.HandleGeneration(), epoch_, clock, out, source == SortSource::Chain};
+        return e.found;
+    }
+
+private:
+    struct Entry {
+        uint32_t generation = 0;
+        uint64_t epoch = 0;  // 0: empty
+        uint64_t readAt = 0; // the transforms' change clock when read
+        InGameSniper::SortInfo info;
+        bool found = false;
+    };
+    std::vector<Entry> entries_; // by the collider's handle slot
+    uint64_t epoch_ = 1;
+    uint64_t sortingSeen_ = 0;
+    uint64_t parentsSeen_ = 0;
+};
 
 } // namespace
 
@@ -194,73 +288,106 @@ void InGameSniper::OnAimCancel() {
 // ---- the shot ----
 
 bool InGameSniper::GetSortInfo(const eng::Collider2D& collider, SortInfo& out) {
-    const eng::SortingGroup* group = nullptr;
-    const eng::SpriteRenderer* nearest = nullptr;
-    for (eng::Transform* t = collider.transform(); t != nullptr; t = t->Parent()) {
-        if (const auto* g = t->gameObject()->GetComponent<eng::SortingGroup>()) {
-            group = g; // keeps climbing: the uppermost group decides
-        }
-        if (nearest == nullptr) {
-            nearest = t->gameObject()->GetComponent<eng::SpriteRenderer>();
-        }
-    }
-    if (group != nullptr) {
-        out = {group->sortingOrder, group->transform()->Position().y};
-        return true;
-    }
-    if (nearest != nullptr) {
-        out = {nearest->sortingOrder, nearest->transform()->Position().y};
-        return true;
-    }
-    bool found = false;
-    for (const eng::SpriteRenderer* r : collider.GetComponentsInChildren<eng::SpriteRenderer>(true)) {
-        const SortInfo info{r->sortingOrder, r->transform()->Position().y};
-        if (!found || info.order > out.order || (info.order == out.order && info.y < out.y)) {
-            out = info;
-            found = true;
-        }
-    }
-    return found;
+    return ReadSortInfo(collider, out) != SortSource::None;
 }
 
+namespace {
+
+struct Keyed {
+    InGameSniper::SortInfo info;
+    bool found = false;
+};
+
+ShotSortTable* SortTable() {
+    ShotSortTable* table = eng::Engine::CurrentService<ShotSortTable>();
+    if (table != nullptr) {
+        table->Refresh();
+    }
+    return table;
+}
+
+std::vector<Keyed> KeysOf(const std::vector<eng::Collider2D*>& colliders) {
+    ShotSortTable* table = SortTable();
+    std::vector<Keyed> keys(colliders.size());
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        if (eng::Collider2D* c = colliders[i]) {
+            keys[i].found =
+                table != nullptr ? table->Find(*c, keys[i].info) : InGameSniper::GetSortInfo(*c, keys[i].info);
+        }
+    }
+    return keys;
+}
+
+bool SameKey(const InGameSniper::SortInfo& a, const InGameSniper::SortInfo& b) {
+    return a.order == b.order && a.y == b.y;
+}
+
+} // namespace
+
 eng::Collider2D* InGameSniper::PickFrontMost(const std::vector<eng::Collider2D*>& colliders) {
-    eng::Collider2D* chosen = nullptr;
-    SortInfo best;
-    // Hit boxes only break exact ties of order and height, so they are looked up when a tie comes rather than
-    // for every collider under the scope (each lookup climbs the hierarchy).
-    const InGameSniperEnemyHitBox* bestBox = nullptr;
-    bool bestBoxKnown = false;
-    for (eng::Collider2D* collider : colliders) {
-        SortInfo info;
-        if (collider == nullptr || !GetSortInfo(*collider, info)) {
+    // A higher order wins, then a lower height; whoever holds the best of those first is the one ties meet.
+    const std::vector<Keyed> keys = KeysOf(colliders);
+    size_t first = colliders.size();
+    for (size_t i = 0; i < colliders.size(); ++i) {
+        if (!keys[i].found) {
             continue;
         }
-        bool wins = chosen == nullptr || info.order > best.order;
-        const InGameSniperEnemyHitBox* box = nullptr;
-        bool boxKnown = false;
-        if (!wins && info.order == best.order) {
-            if (info.y < best.y) {
-                wins = true;
-            } else if (info.y == best.y) {
-                if (!bestBoxKnown) {
-                    bestBox = HitBoxOf(*chosen);
-                    bestBoxKnown = true;
-                }
-                if (bestBox != nullptr) {
-                    box = HitBoxOf(*collider);
-                    boxKnown = true;
-                    wins = box != nullptr && box->Priority() < bestBox->Priority();
-                }
-            }
+        const SortInfo& info = keys[i].info;
+        if (first == colliders.size() || info.order > keys[first].info.order ||
+            (info.order == keys[first].info.order && info.y < keys[first].info.y)) {
+            first = i;
         }
-        if (wins) {
-            chosen = collider;
-            best = info;
-            bestBox = box;
-            bestBoxKnown = boxKnown;
+    }
+    if (first == colliders.size()) {
+        return nullptr;
+    }
+    // Among exact ties hit boxes decide: a lower part wins, and a holder without a box keeps the shot. They
+    // are looked up only here, as each lookup climbs the hierarchy.
+    eng::Collider2D* chosen = colliders[first];
+    const InGameSniperEnemyHitBox* chosenBox = HitBoxOf(*chosen);
+    for (size_t i = first + 1; i < colliders.size() && chosenBox != nullptr; ++i) {
+        if (!keys[i].found || !SameKey(keys[i].info, keys[first].info)) {
+            continue;
+        }
+        const InGameSniperEnemyHitBox* box = HitBoxOf(*colliders[i]);
+        if (box != nullptr && box->Priority() < chosenBox->Priority()) {
+            chosen = colliders[i];
+            chosenBox = box;
         }
     }
     return chosen;
+}
+
+eng::Collider2D* InGameSniper::PickUnder(eng::Vector2 point) {
+    // Only the colliders that tie on the best order and height need the query's order: sorting all of them
+    // would cost more than the whole pick.
+    std::vector<eng::Collider2D*> hits = eng::Physics2D::OverlapPointUnordered(point);
+    const std::vector<Keyed> keys = KeysOf(hits);
+    const Keyed* best = nullptr;
+    for (const Keyed& k : keys) {
+        if (!k.found) {
+            continue;
+        }
+        if (std::isnan(k.info.y)) { // heights that don't compare: the whole order decides
+            eng::Physics2D::SortTopmostFirst(hits);
+            return PickFrontMost(hits);
+        }
+        if (best == nullptr || k.info.order > best->info.order ||
+            (k.info.order == best->info.order && k.info.y < best->info.y)) {
+            best = &k;
+        }
+    }
+    if (best == nullptr) {
+        return nullptr;
+    }
+    std::vector<eng::Collider2D*> tied;
+    for (size_t i = 0; i < hits.size(); ++i) {
+        if (keys[i].found && SameKey(keys[i].info, best->info)) {
+            tied.push_back(hits[i]);
+        }
+    }
+    eng::Physics2D::SortTopmostFirst(tied);
+    return PickFrontMost(tied);
 }
 
 void InGameSniper::Fire() {
@@ -286,7 +413,7 @@ void InGameSniper::Fire() {
                                          : eng::Vector2{camera->pixelWidth() * 0.5f, camera->pixelHeight() * 0.5f};
     eng::Vector3 world = camera->ScreenToWorldPoint({screen.x, screen.y, 0.f});
     world.z = 0.f;
-    eng::Collider2D* chosen = PickFrontMost(eng::Physics2D::OverlapPointAll({world.x, world.y}));
+    eng::Collider2D* chosen = PickUnder({world.x, world.y});
     InGameSniperEnemyHitBox* box = chosen != nullptr ? HitBoxOf(*chosen) : nullptr;
     root.EffectSystem().ShowSniperShotEffect(world, box != nullptr &&
                                                         box->Part() == InGameSniperEnemyHitBox::E_HIT_PART::Head);
