@@ -30,16 +30,26 @@ function(pellorin_module target)
     endif()
 endfunction()
 
-# pellorin_screens_guard(<target> RULES <dirs...> [EXCLUDE <regex>] SCREENS <globs...>)
+# pellorin_screens_guard(<target> [GUARD <name>] [REFUSED <words>] [RULES <dirs...>] [SOURCES <files...>]
+#                        [EXCLUDE <regex>] SCREENS <globs...>)
 # Rules code never sees a screen. Every header matching SCREENS (globs relative to src/) gets a stand-in of the
 # same path that stops the compile with the header's name, and the target's sources under RULES look in the
 # stand-ins' folder first: a quoted include searches -iquote folders before the -I ones, so a rule that includes
 # a screen fails to compile while screens include each other as before. EXCLUDE names the sources under RULES
 # that put the game together and so see everything.
+# The same fence keeps other headers out of other sources: GUARD names the stand-ins' folder (several guards
+# apply to one source side by side), REFUSED says what the stand-ins refuse ("a screen" by default), SOURCES
+# names single sources (relative to src/) besides the folders of RULES.
 function(pellorin_screens_guard target)
-    cmake_parse_arguments(G "" "EXCLUDE" "RULES;SCREENS" ${ARGN})
+    cmake_parse_arguments(G "" "EXCLUDE;GUARD;REFUSED" "RULES;SOURCES;SCREENS" ${ARGN})
+    if(NOT G_GUARD)
+        set(G_GUARD screens_guard)
+    endif()
+    if(NOT G_REFUSED)
+        set(G_REFUSED "a screen")
+    endif()
     set(src "${PROJECT_SOURCE_DIR}/src")
-    set(guard_dir "${CMAKE_BINARY_DIR}/screens_guard/${target}")
+    set(guard_dir "${CMAKE_BINARY_DIR}/${G_GUARD}/${target}")
     set(globs "")
     foreach(glob ${G_SCREENS})
         list(APPEND globs "${src}/${glob}")
@@ -48,10 +58,10 @@ function(pellorin_screens_guard target)
     set(wanted "")
     foreach(header ${screens})
         file(CONFIGURE OUTPUT "${guard_dir}/${header}"
-             CONTENT "#error \"rules code may not include a screen: ${header}\"\n" @ONLY)
+             CONTENT "#error \"rules code may not include ${G_REFUSED}: ${header}\"\n" @ONLY)
         list(APPEND wanted "${guard_dir}/${header}")
     endforeach()
-    # A header that moved out of the screens must not stay refused.
+    # A header that moved out of the refused ones must not stay refused.
     file(GLOB_RECURSE stale "${guard_dir}/*")
     foreach(old ${stale})
         if(NOT old IN_LIST wanted)
@@ -63,11 +73,15 @@ function(pellorin_screens_guard target)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS "${src}/${dir}/*.cpp")
         list(APPEND rules ${found})
     endforeach()
+    foreach(file ${G_SOURCES})
+        list(APPEND rules "${src}/${file}")
+    endforeach()
     if(G_EXCLUDE)
         list(FILTER rules EXCLUDE REGEX "${G_EXCLUDE}")
     endif()
     if(rules)
-        set_source_files_properties(${rules} TARGET_DIRECTORY ${target} PROPERTIES COMPILE_OPTIONS "-iquote;${guard_dir}")
+        # Appended, so a source under two guards keeps both.
+        set_property(SOURCE ${rules} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS "-iquote;${guard_dir}")
     endif()
 endfunction()
 
