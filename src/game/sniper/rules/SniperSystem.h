@@ -5,7 +5,7 @@
 #include "game/framework/ConfigEnums.h"
 #include "game/platform/rules/VsParameter.h"
 #include "game/root/GameSystem.h"
-#include "game/sniper/stage/InGameSniperEnemyHitBox.h"
+#include "game/sniper/rules/SniperHitPart.h"
 
 #include <array>
 #include <cstdint>
@@ -54,7 +54,7 @@ public:
         FACILITY_COST = 7,
     };
     enum class E_NODE_STATE : int { DONE = 0, ENABLE = 1, LACK = 2, STAGE_LOCK = 3, LOCK = 4 };
-    using E_HIT_PART = InGameSniperEnemyHitBox::E_HIT_PART;
+    using E_HIT_PART = SniperHitPart;
     // Called with the weapon picture's template address once it is loaded: Instantiate builds it at once.
     using WeaponImageCallback = std::function<void(const std::string& address)>;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Behaviour.h"
+#include "game/sniper/rules/SniperHitPart.h"
 
 #include <functional>
 
@@ -9,7 +10,7 @@
 class InGameSniperEnemyHitBox : public eng::Behaviour {
 public:
     enum class E_HIT_TYPE : int { ENEMY = 0, HOSTAGE = 1, BOMB = 2 };
-    enum class E_HIT_PART : int { Head = 0, Body = 1, Tail = 2 };
+    using E_HIT_PART = SniperHitPart;
 
     InGameSniperEnemyHitBox() = default;
     // The callback belongs to the owner of the original.
