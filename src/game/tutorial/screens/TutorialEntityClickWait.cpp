@@ -18,6 +18,7 @@
 #include "game/root/ProjectUtility.h"
 #include "game/tutorial/rules/TutorialSteps.h"
 #include "game/tutorial/rules/TutorialSystem.h"
+#include "game/tutorial/screens/TutorialCamera.h"
 #include "game/tutorial/screens/TutorialMap.h"
 #include "game/ui_common/ButtonPressed.h"
 #include "game/ui_common/ClickCallback.h"
