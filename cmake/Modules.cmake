@@ -33,13 +33,13 @@ endfunction()
 # pellorin_screens_guard(<target> [GUARD <name>] [REFUSED <words>] [RULES <dirs...>] [SOURCES <files...>]
 #                        [EXCLUDE <regex>] SCREENS <globs...>)
 # Rules code never sees a screen. Every header matching SCREENS (globs relative to src/) gets a stand-in of the
-# same path that stops the compile with the header's name, and the target's sources under RULES look in the
-# stand-ins' folder first: a quoted include searches -iquote folders before the -I ones, so a rule that includes
-# a screen fails to compile while screens include each other as before. EXCLUDE names the sources under RULES
-# that put the game together and so see everything.
-# The same fence keeps other headers out of other sources: GUARD names the stand-ins' folder (several guards
-# apply to one source side by side), REFUSED says what the stand-ins refuse ("a screen" by default), SOURCES
-# names single sources (relative to src/) besides the folders of RULES.
+# same path that stops the compile with the header's name, and the target's sources under RULES (whole folders)
+# and SOURCES (single files), both relative to src/, look in the stand-ins' folder first: a quoted include
+# searches -iquote folders before the -I ones, so a rule that includes a screen fails to compile while screens
+# include each other as before. EXCLUDE names the sources under RULES that put the game together and so see
+# everything. GUARD names the stand-ins' folder under the build folder (screens_guard unless given) and REFUSED
+# what the error calls the refused header ("a screen" unless given), so one call can refuse other headers the
+# same way; a source under two guards hears from both.
 function(pellorin_screens_guard target)
     cmake_parse_arguments(G "" "EXCLUDE;GUARD;REFUSED" "RULES;SOURCES;SCREENS" ${ARGN})
     if(NOT G_GUARD)
@@ -73,14 +73,14 @@ function(pellorin_screens_guard target)
         file(GLOB_RECURSE found CONFIGURE_DEPENDS "${src}/${dir}/*.cpp")
         list(APPEND rules ${found})
     endforeach()
-    foreach(file ${G_SOURCES})
-        list(APPEND rules "${src}/${file}")
+    foreach(source ${G_SOURCES})
+        list(APPEND rules "${src}/${source}")
     endforeach()
     if(G_EXCLUDE)
         list(FILTER rules EXCLUDE REGEX "${G_EXCLUDE}")
     endif()
     if(rules)
-        # Appended, so a source under two guards keeps both.
+        # Appended, not set: a second guard on the same source keeps the first.
         set_property(SOURCE ${rules} TARGET_DIRECTORY ${target} APPEND PROPERTY COMPILE_OPTIONS "-iquote;${guard_dir}")
     endif()
 endfunction()

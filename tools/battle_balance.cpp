@@ -8,7 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/DataFolder.h"
-#include "game/battle/rules/BattleBalance.h"
+#include "game/battle/stage/BattleBalance.h"
 #include "game/battle/stage/BattleManager.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsManager.h"

@@ -131,9 +131,12 @@ TEST_F(AdsPlayTest, OfflineTheAdButtonStaysCoveredAndATapDoesNothing) {
     ButtonAdsDim* dim = ads->GetComponentInChildren<ButtonAdsDim>(true);
     ASSERT_NE(dim, nullptr);
     EXPECT_TRUE(dim->gameObject()->activeSelf());
+    // Checked in the frame of the tap: an ad asked for offline is refused a moment later, which would hide
+    // a tap that went through to the button.
     game->Tap(ads);
-    game->StepSeconds(1);
     EXPECT_FALSE(Adx().IsRewardPending()) << "the cover takes the tap";
+    game->StepSeconds(1);
+    EXPECT_FALSE(Adx().IsRewardPending());
     EXPECT_FALSE(Ads().IsBuffGoods.Value());
 }
 

@@ -18,6 +18,7 @@
 #include "game/framework/TableRowsCore.h"
 #include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/root/TimeSystem.h"
 #include "game/sniper/stage/InGameSniper.h"
 #include "game/world/rules/InGameSystem.h"
@@ -305,9 +306,7 @@ void CheatWindow::OnClick_TimeBack() {
 }
 
 void CheatWindow::OnClick_Hide() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->SetCheatWindow(false);
-    }
+    Root().SetCheatWindow(false);
 }
 
 // ---- the clock page
@@ -370,8 +369,7 @@ void CheatWindow::OnClick_TimeReset() {
 // ---- the aim drag speed
 
 float CheatWindow::CurrentAimDragSpeed() const {
-    GameRoot* root = GameRoot::Instance();
-    if (const InGameSniper* sniper = root != nullptr ? root->InGameSystem().GetInGame<InGameSniper>() : nullptr) {
+    if (const InGameSniper* sniper = Root().InGameSystem().GetInGame<InGameSniper>()) {
         return sniper->aimDragSpeed;
     }
     return CheatAimDragSpeed;
@@ -379,8 +377,7 @@ float CheatWindow::CurrentAimDragSpeed() const {
 
 void CheatWindow::StoreAimDragSpeed(float speed) {
     CheatAimDragSpeed = speed;
-    GameRoot* root = GameRoot::Instance();
-    if (InGameSniper* sniper = root != nullptr ? root->InGameSystem().GetInGame<InGameSniper>() : nullptr) {
+    if (InGameSniper* sniper = Root().InGameSystem().GetInGame<InGameSniper>()) {
         sniper->aimDragSpeed = speed;
     }
 }

@@ -21,6 +21,7 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/HudMerge.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupSeasonalOffline.h"
 #include "game/shop/rules/InAppPurchaseLocation.h"
@@ -56,8 +57,8 @@ const T* RowOf(int key) {
 }
 
 StageData* CurStage() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->UserData().CurMode != nullptr ? &root->UserData().CurMode->StageData : nullptr;
+    UserDataSystem& data = Root().UserData();
+    return data.CurMode != nullptr ? &data.CurMode->StageData : nullptr;
 }
 
 std::vector<std::string> Split(const std::string& text, char separator) {
@@ -106,12 +107,11 @@ void CheatWindow::SetReward() {
     const int type = ParseInt(parts[0]).value_or(0);
     const int index = ParseInt(parts[1]).value_or(0);
     const int amount = ParseInt(parts[2]).value_or(0);
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || type <= 0 || index <= 0) {
+    if (type <= 0 || index <= 0) {
         return;
     }
-    root->UserData().SetReward(static_cast<RewardType>(type), index, eng::BigInteger(static_cast<int64_t>(amount)),
-                               true);
+    Root().UserData().SetReward(static_cast<RewardType>(type), index, eng::BigInteger(static_cast<int64_t>(amount)),
+                                true);
 }
 
 void CheatWindow::SetMoney() {
@@ -126,11 +126,10 @@ void CheatWindow::SetMoney() {
 void CheatWindow::SetCash() {
     const std::optional<eng::BigInteger> value = ParseBig(FieldText());
     ClearField();
-    GameRoot* root = GameRoot::Instance();
-    if (!value || root == nullptr) {
+    if (!value) {
         return;
     }
-    UserDataSystem& data = root->UserData();
+    UserDataSystem& data = Root().UserData();
     data.Cash.SetValue(CashAfter(data.Cash.Value(), *value));
     data.Save(false);
 }
@@ -150,47 +149,44 @@ void CheatWindow::Cheat_GameSpeed() {
 }
 
 void CheatWindow::Cheat_Tutorial() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->TutorialSystem().StartTutorialScenario(kTutorialOffKey);
-        root->SetCheatWindow(false);
-    }
+    GameRoot& root = Root();
+    root.TutorialSystem().StartTutorialScenario(kTutorialOffKey);
+    root.SetCheatWindow(false);
 }
 
 void CheatWindow::OpenOfflinePopup() {
     const std::optional<int> seconds = ParseInt(FieldText());
-    GameRoot* root = GameRoot::Instance();
-    if (!seconds || root == nullptr) {
+    if (!seconds) {
         return;
     }
     const int value = *seconds;
-    root->UISystem().OpenUI<PopupOfflineRewards>([value](PopupOfflineRewards* popup) { popup->SetInfo(value, value); });
+    Root().UISystem().OpenUI<PopupOfflineRewards>(
+        [value](PopupOfflineRewards* popup) { popup->SetInfo(value, value); });
 }
 
 void CheatWindow::OpenSeasonalOfflinePopup() {
     const std::optional<int> seconds = ParseInt(FieldText());
-    GameRoot* root = GameRoot::Instance();
-    if (!seconds || root == nullptr) {
+    if (!seconds) {
         return;
     }
     const int value = *seconds;
-    root->UISystem().OpenUI<PopupSeasonalOffline>([value](PopupSeasonalOffline* popup) { popup->SetInfo(value); });
+    Root().UISystem().OpenUI<PopupSeasonalOffline>([value](PopupSeasonalOffline* popup) { popup->SetInfo(value); });
 }
 
 void CheatWindow::OnClick_SeasonalPackage() {
     const std::optional<int> idx = ParseInt(FieldText());
-    GameRoot* root = GameRoot::Instance();
-    if (!idx || root == nullptr || !root->SeasonalSystem().IsSeasonalPackage(*idx)) {
+    SeasonalSystem& seasonal = Root().SeasonalSystem();
+    if (!idx || !seasonal.IsSeasonalPackage(*idx)) {
         return;
     }
-    root->SeasonalSystem().OpenPackage(*idx, {}, InAppPurchaseLocation::popup);
+    seasonal.OpenPackage(*idx, {}, InAppPurchaseLocation::popup);
 }
 
 void CheatWindow::OnClick_MergeLevel() {
     const std::optional<int> target = ParseInt(FieldText());
-    GameRoot* root = GameRoot::Instance();
     StageData* stage = CurStage();
     const Table<Merge_LevelData>* levels = TableOf<Merge_LevelData>();
-    if (!target || root == nullptr || stage == nullptr || levels == nullptr) {
+    if (!target || stage == nullptr || levels == nullptr) {
         return;
     }
     MergeData& record = stage->Mergedata;
@@ -204,7 +200,7 @@ void CheatWindow::OnClick_MergeLevel() {
         eng::Log::Warning("[CheatWindow] merge level " + std::to_string(*target) + " has no row; refused");
         return;
     }
-    MergeSystem& merge = root->MergeSystem();
+    MergeSystem& merge = Root().MergeSystem();
     GrantLevelGauge(*current, record.Exp.Value(), record, merge);
     // Only the rows that exist between the two levels, in level order: a far target costs nothing more.
     std::map<int, const Merge_LevelData*> between;
@@ -222,8 +218,7 @@ void CheatWindow::OnClick_MergeLevel() {
 }
 
 void CheatWindow::OnClick_AutoFeedMerge() {
-    GameRoot* root = GameRoot::Instance();
-    MergeManager* manager = root != nullptr ? root->MergeSystem().GetMergeManager() : nullptr;
+    MergeManager* manager = Root().MergeSystem().GetMergeManager();
     if (manager == nullptr) {
         return;
     }
@@ -268,43 +263,36 @@ void CheatWindow::OnClick_BattleStage() {
 
 void CheatWindow::OnClick_SniperStage() {
     const std::optional<int> value = ParseInt(FieldText());
-    GameRoot* root = GameRoot::Instance();
-    if (!value || root == nullptr) {
+    if (!value) {
         return;
     }
     if (*value < 1 || RowOf<Sniper_Stage_InfoData>(*value) == nullptr) {
         eng::Log::Warning("[CheatWindow] sniper stage " + std::to_string(*value) + " has no row; refused");
         return;
     }
-    root->SniperSystem().SetStage(*value);
-    if (InGameSniper* sniper = root->InGameSystem().GetInGame<InGameSniper>()) {
+    GameRoot& root = Root();
+    root.SniperSystem().SetStage(*value);
+    if (InGameSniper* sniper = root.InGameSystem().GetInGame<InGameSniper>()) {
         sniper->RefreshLobbyStage();
     }
 }
 
 void CheatWindow::OnClick_AllManager() {
-    GameRoot* root = GameRoot::Instance();
     const Table<Manager_InfoData>* managers = TableOf<Manager_InfoData>();
-    if (root == nullptr || managers == nullptr) {
+    if (managers == nullptr) {
         return;
     }
     for (const Manager_InfoData& row : managers->mDataList) {
-        root->UserData().SetReward(RewardType::Manager, row._idx, eng::BigInteger(1), true);
+        Root().UserData().SetReward(RewardType::Manager, row._idx, eng::BigInteger(1), true);
     }
 }
 
 void CheatWindow::OnClick_RefreshFollower() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->FollowerCampSystem().FullRechargeFollowerCount(false);
-    }
+    Root().FollowerCampSystem().FullRechargeFollowerCount(false);
 }
 
 void CheatWindow::OnClick_PiggyBank() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    PiggyBankSystem& piggy = root->PiggyBankSystem();
+    PiggyBankSystem& piggy = Root().PiggyBankSystem();
     const Piggy_BankData* row = RowOf<Piggy_BankData>(piggy.GetPiggyBankLevel());
     if (row == nullptr) {
         return;
@@ -322,12 +310,12 @@ void CheatWindow::OnClick_PiggyBank() {
 }
 
 void CheatWindow::OnClick_MissionClear() {
-    GameRoot* root = GameRoot::Instance();
     StageData* stage = CurStage();
-    if (root == nullptr || stage == nullptr) {
+    if (stage == nullptr) {
         return;
     }
-    MergeSystem& merge = root->MergeSystem();
+    GameRoot& root = Root();
+    MergeSystem& merge = root.MergeSystem();
     const int mission = merge.GetMissionIdx(static_cast<int>(MergeSystem::MissionType::NORMAL));
     if (RowOf<Merge_MissionData>(mission) == nullptr) {
         return;
@@ -346,34 +334,31 @@ void CheatWindow::OnClick_MissionClear() {
     stage->Mergedata.Mergecountmission = 0;
     merge.SetNextMission(MergeSystem::MissionType::NORMAL);
     const int64_t reward = merge.GetMissionRewardValue(mission, true);
-    HudMerge* hud = root->UISystem().GetUI<HudMerge>();
+    HudMerge* hud = root.UISystem().GetUI<HudMerge>();
     if (hud != nullptr) {
         hud->ShowMissionCompleteEff();
         hud->ShowMissionGuideEff(false);
     }
-    root->UserData().SetReward(CurrencyID::Contract, eng::BigInteger(reward), true);
+    root.UserData().SetReward(CurrencyID::Contract, eng::BigInteger(reward), true);
     if (hud != nullptr) {
         if (merge.IsMergeMode.Value()) {
             hud->StartMissionRewardEff(reward);
         }
         hud->RedrawMissionInfo();
     }
-    root->GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::Merge_Quest);
+    root.GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::Merge_Quest);
 }
 
 void CheatWindow::OnClick_Currency(int currencyIndex) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     const std::string text = FieldText();
     if (text.empty()) {
-        root->UserData().SetReward(RewardType::Currency, currencyIndex, *ParseBig(std::string(113, '9')), true);
+        root.UserData().SetReward(RewardType::Currency, currencyIndex, *ParseBig(std::string(113, '9')), true);
     } else if (text == "remove") {
         if (StageData* stage = CurStage()) {
             stage->RemoveCurrency(static_cast<CurrencyID>(currencyIndex));
         }
     } else if (const std::optional<eng::BigInteger> value = ParseBig(text)) {
-        root->UserData().SetReward(RewardType::Currency, currencyIndex, *value, true);
+        root.UserData().SetReward(RewardType::Currency, currencyIndex, *value, true);
     }
 }

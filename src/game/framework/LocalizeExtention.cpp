@@ -4,6 +4,7 @@
 #include "game/root/GameRoot.h"
 
 int LocalizeExtention::CurrentLanguage() {
+    // Static: the loading screen, tools and tests read texts before a root (and its player data) exists.
     GameRoot* root = GameRoot::Instance();
     return root != nullptr ? root->UserData().Language : static_cast<int>(ConfigEnums::Language::en);
 }

@@ -31,6 +31,7 @@ const T* Row(int key) {
     return table != nullptr ? table->GetData(key) : nullptr;
 }
 
+// Icon names are looked up by tools and by screens built on their own too, without a root.
 SeasonalSystem* Seasonal() {
     GameRoot* root = GameRoot::Instance();
     return root != nullptr ? &root->SeasonalSystem() : nullptr;

@@ -1,13 +1,27 @@
 #include "game/root/HudSystem.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/BindToLife.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <utility>
 
 void HudSystem::Init() {
     list_Hud.clear();
+}
+
+void HudSystem::OnScreenPackagesChanged(eng::Behaviour& owner, std::function<void()> redraw) {
+    PackageGroupsChanged
+        .Subscribe(eng::BindToLife(owner,
+                                   [redraw = std::move(redraw)](const PackageChange& change) {
+                                       if (!change.mainOnly && redraw) {
+                                           redraw();
+                                       }
+                                   }))
+        .AddTo(&owner);
 }
 
 void HudSystem::AddHudEntry(eng::Object* life, IHud* hud) {

@@ -15,6 +15,7 @@
 #include <vector>
 
 namespace eng {
+class Behaviour;
 class GameObject;
 class Transform;
 } // namespace eng
@@ -60,6 +61,9 @@ public:
         bool mainOnly = false;
     };
     eng::Subject<PackageChange> PackageGroupsChanged;
+    // For a screen that shows offers of its own: calls redraw while owner lives when the offers change (every
+    // change but the main HUD's own). The subscription ends with owner's game object.
+    void OnScreenPackagesChanged(eng::Behaviour& owner, std::function<void()> redraw);
 
     // ---- what the HUDs report
     // The main HUD registers itself when it is made; null once it is gone.

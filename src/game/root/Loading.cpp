@@ -33,6 +33,7 @@ void Loading::Serialize(eng::Fields& f) {
 
 void Loading::OnCreate() {
     UIBase::OnCreate();
+    // The loading screen is made during start-up, before the root is in place, and stands alone in tests.
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().AddLocalizeRefresh(this);
         registered_ = true;
@@ -41,6 +42,7 @@ void Loading::OnCreate() {
 
 void Loading::OnDestroy() {
     if (registered_) {
+        // The root may be gone first when the game shuts down.
         if (GameRoot* root = GameRoot::Instance()) {
             root->UISystem().RemoveLocalizeRefresh(this);
         }

@@ -9,6 +9,7 @@
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtilityLookups.h"
 #include "game/root/ProjectUtilityState.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/world/rules/InGameSystem.h"
@@ -80,11 +81,9 @@ namespace {
 // The loading screen has this long to cover the game before the save is read again.
 constexpr float kReloadCoverSeconds = 1.f;
 
+// Runs as the root's own wait, so only under the root that asked.
 void ReloadStep() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot* root = &Root();
     // The save loads into new player data (nothing of this run carries over); a reload never falls back to a
     // fresh game: when no file can be read the player's data stays as it is.
     if (!root->ReloadUserData()) {
@@ -104,31 +103,27 @@ void ReloadStep() {
 } // namespace
 
 void ProjectUtility::ReLoadGame(bool changeQuality) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        eng::Log::Warning("ProjectUtility: a reload asked for without a game root; nothing done");
-        return;
-    }
+    GameRoot& root = Root();
     if (changeQuality) {
         // The quality switch would rebuild the loading screen in an empty scene first; no caller asks for
         // it, so the reload runs the ordinary way.
         eng::Log::Info("ProjectUtility: the reload's quality switch isn't supported; reloading as usual");
     }
-    UserDataSystem& data = root->UserData();
+    UserDataSystem& data = root.UserData();
     data.Save(true);
-    VsUtility::SetActiveCheck(root->BasicDim, true);
-    root->TutorialSystem().ClearTutorialForSceneChange();
-    if (InGameMode* mode = root->InGameSystem().CurInGame.Get()) {
+    VsUtility::SetActiveCheck(root.BasicDim, true);
+    root.TutorialSystem().ClearTutorialForSceneChange();
+    if (InGameMode* mode = root.InGameSystem().CurInGame.Get()) {
         mode->UnLoad(false);
     }
     // Only the game type goes back to none here. The data state stays "loaded", so that when the file
     // can't be read the kept data still saves (a data state of "not loaded" refuses every save).
-    root->CurGameType = GameType::None;
-    VsUtility::SetActiveCheck(root->BasicDim, false);
-    if (::Loading* loading = root->Loading()) {
+    root.CurGameType = GameType::None;
+    VsUtility::SetActiveCheck(root.BasicDim, false);
+    if (::Loading* loading = root.Loading()) {
         loading->Show(true);
     }
-    root->EffectSystem().Clear();
-    root->UISystem().UnLoadUIAll(false);
-    root->WaitTimeAndCallback(kReloadCoverSeconds, ReloadStep);
+    root.EffectSystem().Clear();
+    root.UISystem().UnLoadUIAll(false);
+    root.WaitTimeAndCallback(kReloadCoverSeconds, ReloadStep);
 }

@@ -7,6 +7,7 @@
 #include "game/platform/rules/ABTestSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/ProjectUtilityLookups.h"
+#include "game/root/Root.h"
 
 #include <algorithm>
 
@@ -33,8 +34,7 @@ void Send(std::string_view name, const std::vector<VsParameter>& params) {
 }
 
 int MergeLevel() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->MergeSystem().GetMergeLevel() : 0;
+    return Root().MergeSystem().GetMergeLevel();
 }
 
 } // namespace
@@ -79,10 +79,8 @@ void ProjectUtility::LogCash(LogCashPlaceType placeType, int cash) {
     }
     params.emplace_back("gem_place", place);
     params.emplace_back("usegem", cash);
-    if (GameRoot* root = GameRoot::Instance()) {
-        for (const VsParameter& p : root->ABTestSystem().ABTestParameters) {
-            params.push_back(p);
-        }
+    for (const VsParameter& p : Root().ABTestSystem().ABTestParameters) {
+        params.push_back(p);
     }
     Send("m_use_gem", params);
 }
@@ -100,10 +98,8 @@ void ProjectUtility::LogMergeBubble(int bubbleItemIdx, const std::string& type) 
     std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam(false);
     params.emplace_back("idx", bubbleItemIdx);
     params.emplace_back("type", type);
-    GameRoot* root = GameRoot::Instance();
-    params.emplace_back("mission", root != nullptr ? root->MergeSystem().GetMissionIdx(
-                                                         static_cast<int>(ConfigEnums::E_MERGE_MISSION_TYPE::NORMAL))
-                                                   : 0);
+    params.emplace_back(
+        "mission", Root().MergeSystem().GetMissionIdx(static_cast<int>(ConfigEnums::E_MERGE_MISSION_TYPE::NORMAL)));
     Send("m_merge_bubble", params);
 }
 
@@ -173,8 +169,7 @@ void ProjectUtility::AddMergeItemStockCount(const std::vector<const Merge_Item_I
         return;
     }
     // A counted action item holds several uses on one tile; everything else is one item per tile.
-    GameRoot* root = GameRoot::Instance();
-    const bool counted = root != nullptr && root->MergeSystem().IsMergeCountItem(itemIdx);
+    const bool counted = Root().MergeSystem().IsMergeCountItem(itemIdx);
     counts[i] += counted && itemCount > 1 ? itemCount : 1;
 }
 

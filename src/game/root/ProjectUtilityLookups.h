@@ -20,6 +20,7 @@ const T* Row(K key) {
     return table != nullptr ? table->GetData(key) : nullptr;
 }
 
+// The player data, or none: the text and number helpers also run at start-up and in tools, before a root.
 inline UserDataSystem* Data() {
     GameRoot* root = GameRoot::Instance();
     return root != nullptr ? &root->UserData() : nullptr;

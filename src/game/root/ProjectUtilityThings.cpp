@@ -9,6 +9,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtilityLookups.h"
+#include "game/root/Root.h"
 #include "game/root/ScreenRequests.h"
 #include "game/root/StorePrice.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
@@ -64,6 +65,7 @@ eng::Sprite* ProjectUtility::GetSprite(const std::optional<SpriteName>& name) {
 
 eng::Sprite* ProjectUtility::GetRewardIcon(int rewardType, int rewardIdx) {
     if (rewardType == static_cast<int>(RewardType::SniperWeapon)) {
+        // A look-up: screens built on their own and tools ask for pictures without a root, and get none.
         GameRoot* root = GameRoot::Instance();
         return root != nullptr ? root->SniperSystem().GetWeaponIcon(rewardIdx) : nullptr;
     }
@@ -293,24 +295,21 @@ bool ProjectUtility::IsBuyInappCheck(int packageIdx) {
 
 ProjectUtility::CostGoToShopResult ProjectUtility::CostGoToShop(CurrencyID currencyID, bool isToast, bool isGemOnly) {
     CostGoToShopResult result;
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return result;
-    }
+    GameRoot& root = Root();
     if (isToast) {
         const std::string text = GetToastCostText(currencyID);
-        root->ScreenRequests().Raise(ToastRequest{"", text, kWarningIcon, 0.f});
+        root.ScreenRequests().Raise(ToastRequest{"", text, kWarningIcon, 0.f});
         result.toast = true;
     }
-    if (currencyID == CurrencyID::Cash && root->InGameSystem().GetInGame<InGameSeasonal>() != nullptr) {
+    if (currencyID == CurrencyID::Cash && root.InGameSystem().GetInGame<InGameSeasonal>() != nullptr) {
         // The seasonal stage sells gems on its own HUD's shop tab and never sends the player to the main shop.
-        if (root->HudSystem().OpenSeasonalGemShop()) {
+        if (root.HudSystem().OpenSeasonalGemShop()) {
             result.route = ShopRoute::SeasonalShopTab;
         }
         return result;
     }
-    if (root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SHOP)) {
-        root->ScreenRequests().Raise(GemShopRequest{isGemOnly});
+    if (root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SHOP)) {
+        root.ScreenRequests().Raise(GemShopRequest{isGemOnly});
         result.route = ShopRoute::GemShopPage;
     }
     return result;
@@ -326,6 +325,7 @@ struct StoreProduct {
 
 // Through the root's store, once it is connected and knows the product.
 std::optional<StoreProduct> FindProduct(std::string_view product_id) {
+    // A look-up: prices are also written without a root (no store, the table's price).
     GameRoot* root = GameRoot::Instance();
     InAppPurchaseManager* store = root != nullptr ? root->InAppPurchaseManager() : nullptr;
     const std::optional<sdk::StoreProduct> product =

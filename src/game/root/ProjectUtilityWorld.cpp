@@ -11,6 +11,7 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtilityLookups.h"
+#include "game/root/Root.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/IconTextEffect.h"
 #include "game/ui_common/PanAndZoom.h"
@@ -49,6 +50,7 @@ constexpr int kMinVibrateMilliseconds = 50;
 
 namespace {
 
+// The world look-ups answer "none" without a root: worlds made on their own and tools ask them too.
 InGameMode* CurrentMode() {
     GameRoot* root = GameRoot::Instance();
     return root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
@@ -183,8 +185,9 @@ void ProjectUtility::SetFacilityFocus(int facilityIdx, float focusSize, std::fun
         }
         return;
     }
-    if (GameRoot* root = GameRoot::Instance(); root != nullptr && root->MergeSystem().IsMergeMode.Value()) {
-        root->MergeSystem().SetMergeMode(false, false, false);
+    // A facility of the running world was found, so the root is there.
+    if (MergeSystem& merge = Root().MergeSystem(); merge.IsMergeMode.Value()) {
+        merge.SetMergeMode(false, false, false);
     }
     SetCameraFocus(link->tr_Pos_UnlockUI->Position(), focusSize, std::move(endCB));
 }

@@ -11,6 +11,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/IRewardFlight.h"
+#include "game/root/Root.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/stage/InGameMode.h"
 
@@ -33,13 +34,12 @@ void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
 }
 
 void Grant(int rewardType, int rewardIdx, const eng::BigInteger& value) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().SetReward(static_cast<ConfigEnums::RewardType>(rewardType), rewardIdx, value, false);
-    }
+    Root().UserData().SetReward(static_cast<ConfigEnums::RewardType>(rewardType), rewardIdx, value, false);
 }
 
 // Puts a loaded fly-in under the UI root, keeping the template's own layout.
 eng::GameObject* Adopt(eng::GameObject* instance) {
+    // Called when the load ends, which may be after the root is gone: the fly-in then stays where it is.
     GameRoot* root = GameRoot::Instance();
     if (instance == nullptr || root == nullptr) {
         return instance;
@@ -67,8 +67,8 @@ void UtilityInGame::PlayGoodsEffect(eng::Vector3 startPos, int rewardType, int r
                                     bool isCenterStart, std::function<void()> OnEnd, float delay,
                                     const std::string& viewText, bool ispopup, bool reward, bool underOrder,
                                     eng::Vector3 endPos, bool isActiveCount) {
-    GameRoot* root = GameRoot::Instance();
-    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    GameRoot& root = Root();
+    InGameMode* mode = root.InGameSystem().CurInGame.Get();
     if (mode == nullptr) {
         // Nothing to fly over, but the player still gets what was earned.
         if (reward) {
@@ -77,7 +77,7 @@ void UtilityInGame::PlayGoodsEffect(eng::Vector3 startPos, int rewardType, int r
         return;
     }
     if (endPos.SqrMagnitude() < kUnsetEndPosSqr) {
-        endPos = root->GetRewardEndPos(rewardType, rewardIdx, ispopup);
+        endPos = root.GetRewardEndPos(rewardType, rewardIdx, ispopup);
     }
     // Granted before the flight, so a fly-in that never loads loses nothing.
     if (reward) {

@@ -97,6 +97,7 @@ void Effect::OnForceCollect() {
     if (systemAnchor_.Get() != nullptr) {
         system_->ReturnMultiEffect(this);
     } else if (GameRoot* root = GameRoot::Instance()) {
+        // Not handed out by a pool: back to the root's, when the effect lives under one (not one made alone).
         root->EffectSystem().ReturnMultiEffect(this);
     }
 }

@@ -1,4 +1,4 @@
-#include "game/battle/rules/BattleBalance.h"
+#include "game/battle/stage/BattleBalance.h"
 #include "game/battle/stage/BattleManager.h"
 #include "game/data/BattleData.h"
 #include "game/managers/rules/ManagerSystem.h"

@@ -1,6 +1,7 @@
 #include "game/root/HudSystem.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -172,3 +173,37 @@ TEST_F(HudSystemTest, ACounterDestroyedDuringACallIsSkipped) {
 }
 
 } // namespace
+
+// A screen showing offers of its own redraws on every offer change but the main HUD's own, and only while
+// it lives.
+TEST_F(HudSystemTest, AScreenRedrawsItsOffersOnTheChangesItShowsWhileItLives) {
+    struct Case {
+        const char* name;
+        std::vector<bool> changes; // mainOnly of each change, in order
+        bool destroyedFirst;
+        int redraws;
+    };
+    const Case cases[] = {
+        {"a change for every screen", {false}, false, 1},
+        {"the main HUD's own change", {true}, false, 0},
+        {"both kinds", {false, true, false}, false, 2},
+        {"the screen is gone", {false, false}, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        eng::GameObject* screen = eng::GameObject::Create("Screen");
+        auto* owner = screen->AddComponent<eng::Behaviour>();
+        int redraws = 0;
+        huds.OnScreenPackagesChanged(*owner, [&redraws] { ++redraws; });
+        if (c.destroyedFirst) {
+            eng::Object::DestroyImmediate(screen);
+        }
+        for (bool mainOnly : c.changes) {
+            huds.PackageGroupsChanged.OnNext({.mainOnly = mainOnly});
+        }
+        EXPECT_EQ(redraws, c.redraws);
+        if (!c.destroyedFirst) {
+            eng::Object::DestroyImmediate(screen);
+        }
+    }
+}

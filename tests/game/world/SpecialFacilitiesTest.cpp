@@ -2,6 +2,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "game/battle/rules/BattleSystem.h"
@@ -10,7 +11,9 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/SpeechBubbleUI_Merge.h"
 #include "game/tutorial/rules/TutorialSystem.h"
+#include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/FacilitySystem.h"
+#include "game/world/rules/InGameSystem.h"
 #include "game/world/stage/BuildUI.h"
 #include "game/world/stage/CooltimeUI.h"
 #include "game/world/stage/FacilityUI.h"
@@ -19,7 +22,9 @@
 #include "game/world/stage/Facility_Chapel.h"
 #include "game/world/stage/Facility_Creatures.h"
 #include "game/world/stage/Facility_Dungeon.h"
+#include "game/world/stage/InGameMode.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,6 +52,16 @@ protected:
         }
     }
     float DoorX(const eng::Ref<eng::SpriteRenderer>& door) { return door->transform()->LocalScale().x; }
+    // The scene's camera rig, held still: its controller's own moves are not what is looked at.
+    eng::Camera& StillCamera(InGameMode& mode) {
+        eng::GameObject* rig = eng::GameObject::Create("IngameCamera");
+        eng::Camera* camera = rig->AddComponent<eng::Camera>();
+        PanAndZoom* controller = rig->AddComponent<PanAndZoom>();
+        controller->cam = camera;
+        controller->SetEnabled(false);
+        mode.ingameCamera = controller;
+        return *camera;
+    }
 };
 
 TEST_F(SpecialFacilitiesTest, AtMergeLevelOneTheBubbleSaysWhatFitsTheBoard) {
@@ -271,6 +286,139 @@ TEST_F(SpecialFacilitiesTest, ADestroyedDenLeavesTheRulesWithoutABoard) {
     merge.RemoveTileItem(0);
     merge.AddTileCount(5);
     EXPECT_EQ(merge.CurTileCount, Board().Tilecount);
+}
+
+// The merge and battle rules reach the den, its board and the Dungeon's engine only through the running
+// world: once it is gone they find none, and what they would ask of them lands nowhere while their own
+// records still change as before.
+TEST_F(SpecialFacilitiesTest, WithTheWorldGoneTheMergeAndBattleRulesAskNothingOfTheScene) {
+    Open(kCreatures, 1, 1, 0);
+    Open(kDungeon, 1, 1, 0);
+    ASSERT_TRUE(LoadScene());
+    MergeSystem& merge = root->MergeSystem();
+    BattleSystem& battle = root->BattleSystem();
+    ASSERT_NE(merge.GetMergeManager(), nullptr);
+    ASSERT_NE(battle.GetBattleManager(), nullptr);
+    eng::Object::Destroy(world->gameObject());
+    world = nullptr;
+    Frames(2);
+    ASSERT_EQ(merge.GetMergeManager(), nullptr);
+    ASSERT_EQ(battle.GetBattleManager(), nullptr);
+
+    merge.CurTileCount = 10;
+    merge.spawners_to_creature_time_value = 60;
+    Tiles({kSpawnerItem, 20});
+    Board().Tiledatas.Find(1)->Createtime = TimeSystem::GetCurTime().AddMinutes(-2);
+    battle.EnsureManagerDeckSize();
+    struct Case {
+        const char* label;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"a tile emptied", [&] { merge.RemoveTileItem(0); }},
+        {"tiles added", [&] { merge.AddTileCount(2); }},
+        {"the mission redrawn", [&] { merge.RedrawMissionUI(); }},
+        {"the item rewards tapped", [&] { merge.OnClick_ItemRewards(); }},
+        {"the first tutorial ended", [&] { merge.EndFirstMergeTutorial(); }},
+        {"a timer spawner's tick", [&] { merge.UpdateOneSeconds(); }},
+        {"into merge mode", [&] { merge.SetMergeMode(true, false, false); }},
+        {"a manager into the deck and out",
+         [&] {
+             EXPECT_TRUE(battle.AddSelectCharacter(1));
+             battle.RemoveSelectCharacter(1);
+         }},
+        {"the deck redrawn", [&] { battle.RefreshManagerDeckView(); }},
+        {"into the battle scene and out",
+         [&] {
+             battle.SetBattleScene(true);
+             battle.SetBattleScene(false);
+         }},
+        {"a trial", [&] { battle.StartTrialBattle(1, {}); }},
+        {"a trial's end", [&] { battle.EndTrialBattle(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        c.call();
+    }
+    EXPECT_FALSE(merge.IsTileItem(0)) << "the record is emptied without a board";
+    EXPECT_EQ(merge.CurTileCount, 12);
+    int items = 0;
+    for (int tile = 0; tile < merge.CurTileCount; ++tile) {
+        items += merge.IsTileItem(tile) ? 1 : 0;
+    }
+    EXPECT_EQ(items, 3) << "the timer spawner makes its two creatures without a board";
+    EXPECT_FALSE(merge.IsMergeMode.Value()) << "no den, no switch";
+    EXPECT_FALSE(battle.IsTrialBattle()) << "no engine, no trial";
+    EXPECT_EQ(battle.GetManagerDeck()[0], 0);
+}
+
+// The battle rules say where the camera goes; the running world moves its own: onto the battle area and its
+// zoom, then back to the Dungeon's entry, keeping its depth.
+TEST_F(SpecialFacilitiesTest, EnteringAndLeavingTheBattleSceneMoveTheRunningWorldsCamera) {
+    Open(kDungeon, 1, 1, 0);
+    ASSERT_TRUE(LoadScene());
+    eng::Camera* camera = &StillCamera(*world);
+    ASSERT_EQ(world->MainCamera(), camera);
+    BattleSystem& battle = root->BattleSystem();
+    const float depth = camera->transform()->LocalPosition().z;
+    struct Case {
+        bool isBattle;
+        float x;
+        float y;
+        float size;
+    };
+    const Case cases[] = {
+        {true, battle.Pos_BattleCameraInit.x, battle.Pos_BattleCameraInit.y, battle.BattleCameraSize},
+        {false, battle.Pos_BattleEntry.x, battle.Pos_BattleEntry.y, battle.BattleOutCameraSize},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.isBattle ? "into the battle scene" : "out of it");
+        battle.SetBattleScene(c.isBattle);
+        const eng::Vector3 at = camera->transform()->LocalPosition();
+        EXPECT_FLOAT_EQ(at.x, c.x);
+        EXPECT_FLOAT_EQ(at.y, c.y);
+        EXPECT_FLOAT_EQ(at.z, depth);
+        EXPECT_FLOAT_EQ(camera->orthographicSize, c.size);
+    }
+}
+
+// Only the running world answers the rules: while another mode runs, the loaded world's camera, Dungeon doors
+// and den stay as they are; once the world runs again they follow the rules.
+TEST_F(SpecialFacilitiesTest, OnlyTheRunningWorldAnswersTheMergeAndBattleRules) {
+    Open(kCreatures, 1, 1, 0);
+    Open(kDungeon, 1, 1, 0);
+    ASSERT_TRUE(LoadScene());
+    eng::Camera& camera = StillCamera(*world);
+    InGameMode* other = eng::GameObject::Create("OtherMode")->AddComponent<InGameMode>();
+    StillCamera(*other);
+    MergeSystem& merge = root->MergeSystem();
+    BattleSystem& battle = root->BattleSystem();
+    struct Case {
+        const char* label;
+        InGameMode* running;
+        bool answered;
+    };
+    const Case cases[] = {
+        {"another mode runs", other, false},
+        {"the world runs again", world, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        root->InGameSystem().RegisteInGame(c.running);
+        Dungeon().ShowDoor(true, false);
+        Frames(1);
+        camera.transform()->SetLocalPosition({1.f, 2.f, 0.f});
+        camera.orthographicSize = 3.f;
+        battle.SetBattleScene(false);
+        Frames(1);
+        EXPECT_FLOAT_EQ(camera.transform()->LocalPosition().x, c.answered ? battle.Pos_BattleEntry.x : 1.f);
+        EXPECT_FLOAT_EQ(camera.orthographicSize, c.answered ? battle.BattleOutCameraSize : 3.f);
+        EXPECT_NEAR(DoorX(Dungeon().sp_DoorR),
+                    c.answered ? Facility_Dungeon::kDoorClosedScale : Facility_Dungeon::kDoorOpenScale, 1e-4);
+        merge.SetMergeMode(true, false, false);
+        EXPECT_EQ(merge.IsMergeMode.Value(), c.answered);
+        EXPECT_EQ(Dungeon().gameObject()->activeSelf(), !c.answered) << "the den's switch hides the Dungeon";
+    }
 }
 
 } // namespace

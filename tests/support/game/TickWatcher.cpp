@@ -18,8 +18,9 @@ namespace {
 template <class T>
 class Watcher final : public T {
 public:
-    Watcher(const T& original, std::vector<std::string>& log, std::string name)
-        : T(original), log_(log), name_(std::move(name)) {}
+    // Takes the original over, with whatever the running world subscribed to its signals.
+    Watcher(T&& original, std::vector<std::string>& log, std::string name)
+        : T(std::move(original)), log_(log), name_(std::move(name)) {}
     Watcher(std::vector<std::string>& log, std::string name) : log_(log), name_(std::move(name)) {}
 
     void UpdateOneSeconds() override {
@@ -35,8 +36,8 @@ private:
 template <class T>
 void Watch(GameRoot& root, std::vector<std::string>& log, const std::string& name) {
     std::unique_ptr<T> original = root.ReplaceSystem(std::make_unique<T>());
-    if constexpr (std::is_copy_constructible_v<T>) {
-        root.ReplaceSystem<T>(std::make_unique<Watcher<T>>(*original, log, name));
+    if constexpr (std::is_move_constructible_v<T>) {
+        root.ReplaceSystem<T>(std::make_unique<Watcher<T>>(std::move(*original), log, name));
     } else {
         root.ReplaceSystem<T>(std::make_unique<Watcher<T>>(log, name));
     }

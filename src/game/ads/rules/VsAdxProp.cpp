@@ -16,6 +16,7 @@
 #include "game/root/Loading.h"
 #include "game/root/MainThreadDispatcher.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/ScreenRequests.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/PiggyBankSystem.h"
@@ -57,16 +58,13 @@ eng::Routine WaitLoadCompleteThen(std::function<void()> then) {
 }
 
 std::vector<VsParameter> WithAB(std::vector<VsParameter> params) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        const auto& ab = root->ABTestSystem().ABTestParameters;
-        params.insert(params.end(), ab.begin(), ab.end());
-    }
+    const auto& ab = Root().ABTestSystem().ABTestParameters;
+    params.insert(params.end(), ab.begin(), ab.end());
     return params;
 }
 
 void HideLoading() {
-    GameRoot* root = GameRoot::Instance();
-    if (Loading* loading = root != nullptr ? root->Loading() : nullptr) {
+    if (Loading* loading = Root().Loading()) {
         loading->Hide(true, {});
     }
 }
@@ -89,6 +87,8 @@ VsAdxProp::~VsAdxProp() {
 }
 
 VsAdxProp* VsAdxProp::Current() {
+    // The one way in for the ad service's answers, queued work and tools, which may run after the root is
+    // gone: no root, no ads. Everything reached through it runs under the root that owns it.
     GameRoot* root = GameRoot::Instance();
     return root != nullptr ? &root->PluginSystem().ADProp : nullptr;
 }
@@ -132,7 +132,7 @@ void VsAdxProp::Init() {
         return;
     }
     initStarted_ = true;
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     if (eng::Engine* engine = eng::Engine::Current()) {
         nlohmann::json json;
         std::string error;
@@ -148,10 +148,7 @@ void VsAdxProp::Init() {
         rewardedAd = MakeUnit(sdk::AdFormat::Rewarded, adxRewardedAdUnitId, rewardedStreams_, true);
     }
     isRewardAdsinit = true;
-    if (root == nullptr) {
-        return;
-    }
-    root->StartCoroutine(WaitFramesThen(kQueueDelayFrames, [] {
+    root.StartCoroutine(WaitFramesThen(kQueueDelayFrames, [] {
         if (VsAdxProp* self = Current()) {
             self->CreateInterstitialAndQueue();
         }
@@ -193,13 +190,11 @@ void VsAdxProp::CreateInterstitialAndQueue() {
         adLoadScheduler =
             std::make_unique<AdLoadScheduler>(source(true, rewardedStreams_), source(false, interstitialStreams_));
     }
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->StartCoroutine(WaitLoadCompleteThen([] {
-            if (VsAdxProp* self = Current()) {
-                self->ScheduleAdLoad();
-            }
-        }));
-    }
+    Root().StartCoroutine(WaitLoadCompleteThen([] {
+        if (VsAdxProp* self = Current()) {
+            self->ScheduleAdLoad();
+        }
+    }));
 }
 
 void VsAdxProp::ScheduleAdLoad() {
@@ -223,17 +218,13 @@ bool VsAdxProp::IsInterstitialAd() const {
 }
 
 bool VsAdxProp::IsRewardedAdBlocked() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->ShopSystem().IsAdFreeActive();
+    return Root().ShopSystem().IsAdFreeActive();
 }
 
 bool VsAdxProp::IsInterstitialAdBlocked() const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return true;
-    }
-    ShopSystem& shop = root->ShopSystem();
-    return root->UserData().IsInappBuy(static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_INTERSTITIAL_FREE)) ||
+    GameRoot& root = Root();
+    ShopSystem& shop = root.ShopSystem();
+    return root.UserData().IsInappBuy(static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_INTERSTITIAL_FREE)) ||
            shop.IsAdFreeActive() || shop.IsLegacyAdsTicketActive();
 }
 
@@ -241,14 +232,13 @@ bool VsAdxProp::IsInterstitialAdReady(AdInterType type) const {
     if (IsInterstitialAdBlocked()) {
         return false;
     }
-    ShopSystem& shop = GameRoot::Instance()->ShopSystem();
+    ShopSystem& shop = Root().ShopSystem();
     const int kind = static_cast<int>(type);
     const int max = shop.GetInterstitialAdMaxCount(kind);
     if (max <= 0 || shop.GetInterstitialAdCount(kind) >= max) {
         return false;
     }
-    const double since =
-        (TimeSystem::GetCurTime() - GameRoot::Instance()->UserData().Shopdata.Interstitialadshowtime).TotalSeconds();
+    const double since = (TimeSystem::GetCurTime() - Root().UserData().Shopdata.Interstitialadshowtime).TotalSeconds();
     return since >= shop.Interstitial_ad_cooltime;
 }
 
@@ -279,10 +269,7 @@ void TellListeners(const std::vector<std::pair<int, std::function<void(bool)>>>&
 } // namespace
 
 void VsAdxProp::ShowRewardAD(AdRewardType type, std::function<void(bool)> onSuccess) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     if (OnRewardResult) {
         // One request at a time: the first caller keeps its answer, this one hears false and pays nothing.
         eng::Log::Warning("[VsAdxProp] a rewarded ad is already asked for; this request is refused");
@@ -293,14 +280,14 @@ void VsAdxProp::ShowRewardAD(AdRewardType type, std::function<void(bool)> onSucc
         });
         return;
     }
-    if (Loading* loading = root->Loading()) {
+    if (Loading* loading = root.Loading()) {
         loading->Show(false);
     }
     OnRewardResult = onSuccess ? std::move(onSuccess) : [](bool) {};
     adType = type;
     const int serial = rewardSerial_ = ++serialCounter_;
-    UserDataSystem& data = root->UserData();
-    if (root->ShopSystem().IsAdFreeActive()) {
+    UserDataSystem& data = root.UserData();
+    if (root.ShopSystem().IsAdFreeActive()) {
         onRewardResult(true, true, serial);
         auto params = VsAnalyticsProp::GetBaseParam();
         params.emplace_back("idx", GetAdLogIdx(type));
@@ -316,10 +303,10 @@ void VsAdxProp::ShowRewardAD(AdRewardType type, std::function<void(bool)> onSucc
         VsAnalyticsProp::AllEvent("m_ad_ticket_reward", params);
         return;
     }
-    PluginSystem& plugin = root->PluginSystem();
+    PluginSystem& plugin = root.PluginSystem();
     if (!plugin.IsAdxReady()) {
         // The network is still starting (its consent step): wait for it within the load limit.
-        limitCo_ = root->WaitTimeAndCallback(REWARDED_AD_LOAD_TIMEOUT_SECONDS, [serial] {
+        limitCo_ = root.WaitTimeAndCallback(REWARDED_AD_LOAD_TIMEOUT_SECONDS, [serial] {
             VsAdxProp* self = Current();
             if (self != nullptr && self->rewardSerial_ == serial && self->rewardShowId_ == 0) {
                 eng::Log::Warning("[VsAdxProp] the ad network did not start in time");
@@ -348,7 +335,6 @@ void VsAdxProp::ShowStep(int serial) {
         onRewardResult(false, false, serial);
         return;
     }
-    GameRoot* root = GameRoot::Instance();
     loadWait_.Add(adLoadScheduler->ScheduleNow(AdType::Rewarded).Subscribe([serial](const AdLoadSchedulerResult& r) {
         VsAdxProp* self = Current();
         if (self == nullptr || self->rewardSerial_ != serial) {
@@ -361,16 +347,14 @@ void VsAdxProp::ShowStep(int serial) {
             self->onRewardResult(false, false, serial);
         }
     }));
-    if (root != nullptr) {
-        limitCo_ = root->WaitTimeAndCallback(REWARDED_AD_LOAD_TIMEOUT_SECONDS, [serial] {
-            VsAdxProp* self = Current();
-            if (self != nullptr && self->rewardSerial_ == serial && self->rewardShowId_ == 0) {
-                self->limitCo_ = {};
-                self->loadWait_.Clear();
-                self->onRewardResult(false, false, serial);
-            }
-        });
-    }
+    limitCo_ = Root().WaitTimeAndCallback(REWARDED_AD_LOAD_TIMEOUT_SECONDS, [serial] {
+        VsAdxProp* self = Current();
+        if (self != nullptr && self->rewardSerial_ == serial && self->rewardShowId_ == 0) {
+            self->limitCo_ = {};
+            self->loadWait_.Clear();
+            self->onRewardResult(false, false, serial);
+        }
+    });
 }
 
 void VsAdxProp::ShowLoaded(int serial) {
@@ -382,40 +366,34 @@ void VsAdxProp::ShowLoaded(int serial) {
         return;
     }
     rewardShowId_ = showId;
-    if (GameRoot* root = GameRoot::Instance()) {
-        waitCo = root->WaitTimeAndCallback(kShowWatchdogSeconds, [serial, showId] {
-            VsAdxProp* self = Current();
-            if (self == nullptr) {
-                return;
+    waitCo = Root().WaitTimeAndCallback(kShowWatchdogSeconds, [serial, showId] {
+        VsAdxProp* self = Current();
+        if (self == nullptr) {
+            return;
+        }
+        self->waitCo = {};
+        if (!self->ShowingAd && self->rewardShowId_ == showId) {
+            // Given up: nobody should sit through it, and nothing it does later counts.
+            eng::Log::Warning("[VsAdxProp] the rewarded ad did not start in time");
+            self->rewardShowId_ = 0;
+            if (self->rewardedAd) {
+                self->rewardedAd->Close(showId);
             }
-            self->waitCo = {};
-            if (!self->ShowingAd && self->rewardShowId_ == showId) {
-                // Given up: nobody should sit through it, and nothing it does later counts.
-                eng::Log::Warning("[VsAdxProp] the rewarded ad did not start in time");
-                self->rewardShowId_ = 0;
-                if (self->rewardedAd) {
-                    self->rewardedAd->Close(showId);
-                }
-                self->onRewardResult(false, false, serial);
-            }
-        });
-    }
+            self->onRewardResult(false, false, serial);
+        }
+    });
 }
 
 void VsAdxProp::StopWatchdog() {
     if (waitCo) {
-        if (GameRoot* root = GameRoot::Instance()) {
-            root->StopCoroutine(waitCo);
-        }
+        Root().StopCoroutine(waitCo);
         waitCo = {};
     }
 }
 
 void VsAdxProp::StopWaits() {
     if (limitCo_) {
-        if (GameRoot* root = GameRoot::Instance()) {
-            root->StopCoroutine(limitCo_);
-        }
+        Root().StopCoroutine(limitCo_);
         limitCo_ = {};
     }
     loadWait_.Clear();
@@ -427,11 +405,11 @@ void VsAdxProp::OnRewardedEvent(int kind, int showId, const sdk::AdInfo& info) {
     case kLoaded: {
         TellListeners(listenerRewardedAd, true);
         const double ecpm = SafeECPM(info.eCPM);
-        GameRoot* root = GameRoot::Instance();
-        if (root != nullptr && ecpm > 0.0 && root->UserData().GetRecordCount(RC::SendFirstECPM) == 0) {
+        UserDataSystem& data = Root().UserData();
+        if (ecpm > 0.0 && data.GetRecordCount(RC::SendFirstECPM) == 0) {
             VsAnalyticsProp::AllEvent("first_ecpm", {VsParameter("ecpm", ecpm / 1000.0)});
-            root->UserData().AddRecordCount(RC::SendFirstECPM, 1);
-            root->UserData().Save(false);
+            data.AddRecordCount(RC::SendFirstECPM, 1);
+            data.Save(false);
         }
         break;
     }
@@ -472,16 +450,14 @@ void VsAdxProp::OnRewardedEvent(int kind, int showId, const sdk::AdInfo& info) {
             // Closed without its reward: the request ends as a failure (after a reward this answer is dropped).
             onRewardResult(false, false, rewardSerial_);
         }
-        if (GameRoot* root = GameRoot::Instance()) {
-            root->WaitTimeAndCallback(AD_RELOAD_DELAY_SECONDS, [] {
-                if (VsAdxProp* self = Current()) {
-                    self->ScheduleAdLoad();
-                    if (self->rewardShowId_ == 0) {
-                        self->ShowingAd = false;
-                    }
+        Root().WaitTimeAndCallback(AD_RELOAD_DELAY_SECONDS, [] {
+            if (VsAdxProp* self = Current()) {
+                self->ScheduleAdLoad();
+                if (self->rewardShowId_ == 0) {
+                    self->ShowingAd = false;
                 }
-            });
-        }
+            }
+        });
         break;
     }
     case kPaid:
@@ -504,30 +480,27 @@ void VsAdxProp::RunRewardResult(bool value, bool isSkip, int serial) {
     if (!OnRewardResult || serial != rewardSerial_) {
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    UserDataSystem& data = root->UserData();
+    GameRoot& root = Root();
+    UserDataSystem& data = root.UserData();
     if (value) {
         data.AddRecordCount(RC::AdWatchCount, 1);
         if (isSkip) {
             data.AddRecordCount(RC::NoAdsRewardCount, 1);
         } else {
-            ShopSystem& shop = root->ShopSystem();
+            ShopSystem& shop = root.ShopSystem();
             constexpr int kAdFree7 = static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_AD_FREE_7);
-            if (shop.IsSubscribePackageShow(kAdFree7) && root->ShopPackageSystem().IsPackageContentsOpen(kAdFree7)) {
+            if (shop.IsSubscribePackageShow(kAdFree7) && root.ShopPackageSystem().IsPackageContentsOpen(kAdFree7)) {
                 ++shop.RewardAdsShowCount;
                 if (shop.RewardAdsShowCount > kAdFreeOfferAfter) {
                     shop.RewardAdsShowCount = 0;
-                    root->ScreenRequests().Raise(AdsPackageRequest{InAppPurchaseLocation::popup});
+                    root.ScreenRequests().Raise(AdsPackageRequest{InAppPurchaseLocation::popup});
                 }
             }
         }
-        root->PiggyBankSystem().AddPiggyBankValue(root->PiggyBankSystem().piggy_bank_gem_used_05);
+        root.PiggyBankSystem().AddPiggyBankValue(root.PiggyBankSystem().piggy_bank_gem_used_05);
     } else {
         const std::string text = ProjectUtility::GetLocal("str_toast_no_ads");
-        root->ScreenRequests().Raise(ToastRequest{"", text, kWarningIcon, 0.f});
+        root.ScreenRequests().Raise(ToastRequest{"", text, kWarningIcon, 0.f});
     }
     StopWaits();
     StopWatchdog();
@@ -571,12 +544,12 @@ void VsAdxProp::ShowInterstitialAD(AdInterType type, std::function<void(bool)> o
 
 void VsAdxProp::OnInterstitialEvent(int kind, int showId, const sdk::AdInfo& info) {
     const bool current = showId != 0 && showId == interShowId_;
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     switch (kind) {
     case kShown:
-        if (current && root != nullptr) {
-            root->UserData().Shopdata.Interstitialadshowtime = TimeSystem::GetCurTime();
-            root->UserData().Save(true);
+        if (current) {
+            root.UserData().Shopdata.Interstitialadshowtime = TimeSystem::GetCurTime();
+            root.UserData().Save(true);
         }
         break;
     case kShowFailed:
@@ -592,13 +565,11 @@ void VsAdxProp::OnInterstitialEvent(int kind, int showId, const sdk::AdInfo& inf
             interShowId_ = 0;
             onInterstitialResult(true);
             isShowingInterstitial = false;
-            if (root != nullptr) {
-                root->WaitTimeAndCallback(AD_RELOAD_DELAY_SECONDS, [] {
-                    if (VsAdxProp* self = Current()) {
-                        self->ScheduleAdLoad();
-                    }
-                });
-            }
+            root.WaitTimeAndCallback(AD_RELOAD_DELAY_SECONDS, [] {
+                if (VsAdxProp* self = Current()) {
+                    self->ScheduleAdLoad();
+                }
+            });
         }
         break;
     case kPaid:
@@ -612,13 +583,12 @@ void VsAdxProp::OnInterstitialEvent(int kind, int showId, const sdk::AdInfo& inf
 void VsAdxProp::onInterstitialResult(bool value) {
     MainThreadDispatcher::Enqueue([value] {
         VsAdxProp* self = Current();
-        GameRoot* root = GameRoot::Instance();
-        if (self == nullptr || root == nullptr) {
+        if (self == nullptr) {
             return;
         }
         if (value && self->interType != AdInterType::None) {
-            root->ShopSystem().AddInterstitialAdCount(static_cast<int>(self->interType));
-            root->UserData().Save(true);
+            Root().ShopSystem().AddInterstitialAdCount(static_cast<int>(self->interType));
+            Root().UserData().Save(true);
         }
         auto cb = std::move(self->OnInterstitialClosed);
         self->OnInterstitialClosed = nullptr;

@@ -3,7 +3,6 @@
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
 #include "engine/core/GameObject.h"
-#include "game/battle/stage/BattleManager.h"
 #include "game/data/BattleData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/ConfigEnums.h"
@@ -18,8 +17,6 @@
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
-#include "game/world/stage/Facility_Dungeon.h"
-#include "game/world/stage/InGameBaseStage.h"
 
 #include <algorithm>
 #include <limits>
@@ -70,7 +67,7 @@ BattleData* BattleSystem::Data() const {
 
 void BattleSystem::Init() {
     IsBattleScene = false;
-    battleManager = nullptr;
+    battleManager = eng::Ref<BattleManager>(); // the engine's type stays unknown here
     trialManagerIdx = 0;
     cb_TrialReturn = {};
     ReadSettings();
@@ -278,12 +275,12 @@ BattleManager* BattleSystem::GetBattleManager() {
     if (battleManager.Get() != nullptr) {
         return battleManager.Get();
     }
-    InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-    auto* dungeon = stage != nullptr ? dynamic_cast<Facility_Dungeon*>(stage->GetFacility(kDungeonFacility)) : nullptr;
-    if (dungeon == nullptr || dungeon->BattleManager() == nullptr) {
+    BattleEngineQuery query;
+    EngineQueried.OnNext(&query);
+    if (query.engine.Get() == nullptr) {
         return nullptr;
     }
-    battleManager = eng::Ref<BattleManager>(dungeon->BattleManager());
+    battleManager = query.engine;
     return battleManager.Get();
 }
 
@@ -341,8 +338,8 @@ bool BattleSystem::AddSelectCharacter(int managerIdx) {
         deck.push_back(managerIdx);
         slot = static_cast<int>(deck.size()) - 1;
     }
-    if (BattleManager* engine = GetBattleManager()) {
-        engine->AddSelectCharacter(managerIdx, slot);
+    if (GetBattleManager() != nullptr) {
+        EngineRequested.OnNext({.kind = BattleEngineRequest::Kind::AddToDeck, .managerIdx = managerIdx, .slot = slot});
     }
     return true;
 }
@@ -357,8 +354,8 @@ void BattleSystem::RemoveSelectCharacter(int managerIdx) {
         return;
     }
     *it = 0;
-    if (BattleManager* engine = GetBattleManager()) {
-        engine->RemoveSelectCharacter(managerIdx);
+    if (GetBattleManager() != nullptr) {
+        EngineRequested.OnNext({.kind = BattleEngineRequest::Kind::RemoveFromDeck, .managerIdx = managerIdx});
     }
 }
 
@@ -387,8 +384,8 @@ bool BattleSystem::SwapManagerDeckSlot(int fromSlot, int toSlot) {
 }
 
 void BattleSystem::RefreshManagerDeckView() {
-    if (BattleManager* engine = GetBattleManager()) {
-        engine->SyncBattleChar();
+    if (GetBattleManager() != nullptr) {
+        EngineRequested.OnNext({.kind = BattleEngineRequest::Kind::SyncDeck});
     }
     ManagerListChanged.OnNext();
 }

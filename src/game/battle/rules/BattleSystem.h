@@ -17,6 +17,33 @@ class BattleManager;
 class HudSeasonal;
 struct BattleData;
 
+// What the fight engine the rules hold does for them; the running world hands it on.
+struct BattleEngineRequest {
+    enum class Kind {
+        Init,           // the battle scene opens
+        SyncDeck,       // the fighters follow the saved deck
+        AddToDeck,      // `managerIdx` joins at `slot`
+        RemoveFromDeck, // `managerIdx` leaves
+        StopBattle,
+        BattleOut,
+    };
+    Kind kind = Kind::SyncDeck;
+    int managerIdx = 0;
+    int slot = -1;
+};
+
+// Where the running mode's camera goes for the battle area or back out of it.
+struct BattleCameraPlacement {
+    float x = 0.f;
+    float y = 0.f;
+    float size = 0.f;
+};
+
+// Asked when the rules hold no live engine: the running world answers with its Dungeon's.
+struct BattleEngineQuery {
+    eng::Ref<BattleManager> engine;
+};
+
 // The stage battles' rules outside the fight itself: battle stats of the managers, progress through the
 // stages, the deck of five slots, stage rewards, sweep counters and the ad cool-down, the battle area in the
 // idle world and the one-manager trial battles. All progress lives in the current mode's BattleData record,
@@ -99,6 +126,15 @@ public:
     void RefreshManagerDeckView();
     // The managers a deck can pick from changed (a refresh, a manager bought): the battle popup redraws its list.
     eng::Subject<eng::Unit> ManagerListChanged;
+    eng::Subject<BattleEngineRequest> EngineRequested;
+    // Answered at once by the running world.
+    eng::Subject<BattleEngineQuery*> EngineQueried;
+    // Answered at once by the running world: true while the engine the rules hold runs a battle.
+    eng::Subject<bool*> BattleRunningQueried;
+    // Leaving the battle scene: the running world's Dungeon shuts its doors at once.
+    eng::Subject<eng::Unit> DungeonDoorsShutRequested;
+    // The running mode moves its main camera there at once.
+    eng::Subject<BattleCameraPlacement> CameraPlaceRequested;
 
     // ---- sweeps ----
     int GetBattleSweepFreeCount() const;

@@ -1,36 +1,17 @@
 #include "engine/base/Log.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
-#include "engine/render/Camera.h"
+#include "engine/core/BindToLife.h"
 #include "game/battle/rules/BattleSystem.h"
-#include "game/battle/stage/BattleManager.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
-#include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/world/rules/InGameSystem.h"
 #include "game/world/rules/OfflineSystem.h"
-#include "game/world/stage/Facility_Dungeon.h"
-#include "game/world/stage/InGameBaseStage.h"
 
 namespace {
-
-void PlaceCamera(GameRoot& root, float x, float y, float size) {
-    InGameMode* mode = root.InGameSystem().CurInGame.Get();
-    eng::Camera* camera = mode != nullptr ? mode->MainCamera() : nullptr;
-    if (camera == nullptr) {
-        return;
-    }
-    eng::Transform* t = camera->transform();
-    const eng::Vector3 local = t->LocalPosition();
-    t->SetLocalPosition({x, y, local.z});
-    camera->orthographicSize = size;
-}
 
 void PlayBGM(std::string_view key) {
     if (SoundPlayer* sound = SoundPlayer::Instance()) {
@@ -41,31 +22,24 @@ void PlayBGM(std::string_view key) {
 } // namespace
 
 void BattleSystem::SetBattleScene(bool isBattle) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     IsBattleScene = isBattle;
-    if (root == nullptr) {
-        return;
-    }
     if (isBattle) {
-        PlaceCamera(*root, Pos_BattleCameraInit.x, Pos_BattleCameraInit.y, BattleCameraSize);
-        if (BattleManager* engine = GetBattleManager()) {
-            engine->Init();
+        CameraPlaceRequested.OnNext({Pos_BattleCameraInit.x, Pos_BattleCameraInit.y, BattleCameraSize});
+        if (GetBattleManager() != nullptr) {
+            EngineRequested.OnNext({.kind = BattleEngineRequest::Kind::Init});
         }
         SoundPlayer* sound = SoundPlayer::Instance();
         if (sound != nullptr && !sound->IsBGMPlaying("combat_bgm")) {
             sound->PlayBGM("combat_bgm", false);
         }
-        root->ScreenRequests().Raise(MainHudShowRequest{.isShow = false, .isAni = false, .onlyAni = false});
+        root.ScreenRequests().Raise(MainHudShowRequest{.isShow = false, .isAni = false, .onlyAni = false});
         return;
     }
-    PlaceCamera(*root, Pos_BattleEntry.x, Pos_BattleEntry.y, BattleOutCameraSize);
-    root->OfflineSystem().ShowBattleKeepOfflineTime();
-    InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-    auto* dungeon = stage != nullptr ? dynamic_cast<Facility_Dungeon*>(stage->GetFacility(kDungeonFacility)) : nullptr;
-    if (dungeon != nullptr) {
-        dungeon->ShowDoor(false, false);
-    }
-    root->ScreenRequests().Raise(MainHudShowRequest{.isShow = true, .isAni = true, .onlyAni = false});
+    CameraPlaceRequested.OnNext({Pos_BattleEntry.x, Pos_BattleEntry.y, BattleOutCameraSize});
+    root.OfflineSystem().ShowBattleKeepOfflineTime();
+    DungeonDoorsShutRequested.OnNext();
+    root.ScreenRequests().Raise(MainHudShowRequest{.isShow = true, .isAni = true, .onlyAni = false});
 }
 
 std::vector<int> BattleSystem::GetTrialManagerDeck() const {
@@ -102,17 +76,18 @@ eng::BigInteger BattleSystem::GetTrialEnemyAtk(int slot) const {
 }
 
 void BattleSystem::StartTrialBattle(int managerIdx, std::function<void()> returnAction) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || IsTrialBattle() || managerIdx <= 0) {
+    GameRoot& root = Root();
+    if (IsTrialBattle() || managerIdx <= 0) {
         return;
     }
-    BattleManager* engine = GetBattleManager();
-    if (engine == nullptr) {
+    if (GetBattleManager() == nullptr) {
         return;
     }
     // A trial re-places every fighter: under a running battle routine that would pull the line-up away from
     // it, so a trial waits until the battle is over.
-    if (engine->isBattleStart) {
+    bool running = false;
+    BattleRunningQueried.OnNext(&running);
+    if (running) {
         eng::Log::Info("[BattleSystem] a trial cannot start while a battle runs");
         return;
     }
@@ -120,92 +95,90 @@ void BattleSystem::StartTrialBattle(int managerIdx, std::function<void()> return
     args.emplace_back("idx", static_cast<int64_t>(managerIdx));
     args.emplace_back(
         "shard",
-        root->UserData().CurMode->StageData.GetCurrency(ConfigEnums::CurrencyID::Legend_Manager_Piece).ToString());
+        root.UserData().CurMode->StageData.GetCurrency(ConfigEnums::CurrencyID::Legend_Manager_Piece).ToString());
     VsAnalyticsProp::AllEvent(IngameEventType::None, "m_manager_trial", args);
 
     cb_TrialReturn = std::move(returnAction);
     trialManagerIdx = managerIdx;
     isTrialFromBattleScene = IsBattleScene;
     bool fromPage = false;
-    root->ScreenRequests().Raise(ManagerPageStateRequest{[&fromPage](bool open) { fromPage = open; }});
+    root.ScreenRequests().Raise(ManagerPageStateRequest{[&fromPage](bool open) { fromPage = open; }});
     isTrialFromPageManager = fromPage;
-    isTrialFromMergeMode = root->MergeSystem().IsMergeMode.Value();
+    isTrialFromMergeMode = root.MergeSystem().IsMergeMode.Value();
 
-    root->UISystem().ClosePopupAll();
-    root->ScreenRequests().Raise(ManagerPageHideRequest{});
+    root.UISystem().ClosePopupAll();
+    root.ScreenRequests().Raise(ManagerPageHideRequest{});
     if (isTrialFromMergeMode) {
-        root->MergeSystem().SetMergeMode(false, false, true);
+        root.MergeSystem().SetMergeMode(false, false, true);
     }
     SetBattleScene(true);
     // In the battle scene the loaded popup starts over where it stands; elsewhere (or without one) it opens
     // behind a fade.
     bool reshown = false;
     if (isTrialFromBattleScene) {
-        root->ScreenRequests().Raise(BattleReshowRequest{false, [&reshown] { reshown = true; }});
+        root.ScreenRequests().Raise(BattleReshowRequest{false, [&reshown] { reshown = true; }});
     }
     if (!reshown) {
-        root->ScreenRequests().Raise(BattleRequest{});
-        root->SetFadeInOut(true, 0.5f);
+        root.ScreenRequests().Raise(BattleRequest{});
+        root.SetFadeInOut(true, 0.5f);
     }
 }
 
 void BattleSystem::EndTrialBattle() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !IsTrialBattle()) {
+    GameRoot& root = Root();
+    if (!IsTrialBattle()) {
         return;
     }
     const int m = trialManagerIdx;
     trialManagerIdx = 0;
-    BattleManager* engine = GetBattleManager();
+    const bool hasEngine = GetBattleManager() != nullptr;
     if (isTrialFromBattleScene) {
-        if (engine != nullptr) {
-            engine->StopBattle();
+        if (hasEngine) {
+            EngineRequested.OnNext({.kind = BattleEngineRequest::Kind::StopBattle});
         }
         SetBattleScene(true);
-        root->ScreenRequests().Raise(BattleReshowRequest{true, {}});
+        root.ScreenRequests().Raise(BattleReshowRequest{true, {}});
     } else {
-        if (engine != nullptr) {
-            engine->BattleOut();
+        if (hasEngine) {
+            EngineRequested.OnNext({.kind = BattleEngineRequest::Kind::BattleOut});
         } else {
-            root->ScreenRequests().Raise(BattleHideRequest{});
+            root.ScreenRequests().Raise(BattleHideRequest{});
         }
         SetBattleScene(false);
         PlayBGM("bgm");
         if (isTrialFromMergeMode) {
-            root->MergeSystem().SetMergeMode(true, false, true);
+            root.MergeSystem().SetMergeMode(true, false, true);
         }
     }
     std::function<void()> action = std::move(cb_TrialReturn);
     cb_TrialReturn = {};
     if (!action) {
         const bool fromPage = isTrialFromPageManager;
-        action = [m, fromPage] {
-            if (GameRoot* r = GameRoot::Instance()) {
-                r->ScreenRequests().Raise(ManagerInfoRequest{m, fromPage});
-            }
-        };
+        action = eng::BindToLife(*this, [this, m, fromPage] {
+            Root().ScreenRequests().Raise(ManagerInfoRequest{m, fromPage});
+        });
     }
     if (!isTrialFromPageManager) {
         action();
         return;
     }
     if (!isTrialFromBattleScene) {
-        root->ScreenRequests().Raise(ManagerPageRequest{action});
+        root.ScreenRequests().Raise(ManagerPageRequest{action});
     } else {
-        root->ScreenRequests().Raise(BattleManagerPageRequest{action});
+        root.ScreenRequests().Raise(BattleManagerPageRequest{action});
     }
 }
 
 void BattleSystem::StartSeasonalTrialBattle(int managerIdx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || IsPendingSeasonalTrial() || managerIdx <= 0 || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (IsPendingSeasonalTrial() || managerIdx <= 0 || root.UserData().CurMode == nullptr) {
         return;
     }
     seasonalTrialManagerIdx = managerIdx;
     // The idle world's own stamp: its offline clock has run since the player left it for the season.
-    seasonalTrialLastLoginTime = root->UserData().mainData.LastLoginTime;
-    root->UISystem().ClosePopupAll();
-    root->ChangeGameType(GameType::Main);
+    seasonalTrialLastLoginTime = root.UserData().mainData.LastLoginTime;
+    root.UISystem().ClosePopupAll();
+    root.ChangeGameType(GameType::Main);
 }
 
 void BattleSystem::StartPendingSeasonalTrial() {
@@ -218,42 +191,36 @@ void BattleSystem::StartPendingSeasonalTrial() {
 }
 
 void BattleSystem::ReturnSeasonalAfterTrial(int managerIdx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     using State = SeasonalSystem::E_ENTRY_STATE;
-    switch (root->SeasonalSystem().GetEntryState()) {
+    switch (root.SeasonalSystem().GetEntryState()) {
     case State::CONTINUE: {
         seasonalReturnManagerIdx = managerIdx;
         // The switch stamps the idle world's clock with now; the short visit must not restart its offline
         // income, so the stamp from before the trip goes back on the idle world's record and is saved.
         const eng::DateTime stamp = seasonalTrialLastLoginTime;
-        root->ChangeGameType(GameType::Seasonal);
-        root->UserData().mainData.LastLoginTime = stamp;
-        root->UserData().Save(true);
+        root.ChangeGameType(GameType::Seasonal);
+        root.UserData().mainData.LastLoginTime = stamp;
+        root.UserData().Save(true);
         break;
     }
     case State::REWARD:
-        root->ScreenRequests().Raise(SeasonalCloseRequest{[] {
-            if (GameRoot* r = GameRoot::Instance()) {
-                r->OfflineSystem().CheckOfflinePopup();
-            }
-        }});
+        root.ScreenRequests().Raise(
+            SeasonalCloseRequest{eng::BindToLife(*this, [this] { Root().OfflineSystem().CheckOfflinePopup(); })});
         break;
     default:
-        root->OfflineSystem().CheckOfflinePopup();
+        root.OfflineSystem().CheckOfflinePopup();
         break;
     }
 }
 
 void BattleSystem::OpenSeasonalTrialReturnUI(HudSeasonal* /*hud*/) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || seasonalReturnManagerIdx <= 0) {
+    GameRoot& root = Root();
+    if (seasonalReturnManagerIdx <= 0) {
         return;
     }
     const int m = seasonalReturnManagerIdx;
     seasonalReturnManagerIdx = 0;
     // The seasonal reward popup comes with the seasonal HUD; the detail popup opens directly until then.
-    root->ScreenRequests().Raise(ManagerInfoRequest{m, std::nullopt});
+    root.ScreenRequests().Raise(ManagerInfoRequest{m, std::nullopt});
 }

@@ -20,6 +20,7 @@
 #include "game/managers/screens/PopupManagerInfo.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 
 #include <algorithm>
 
@@ -64,17 +65,17 @@ void Item_Manager_Battle::SetInfo(int m, bool isSelect, std::function<void()> on
 }
 
 void Item_Manager_Battle::RedrawInfo() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Manager_InfoData* row = InfoRow(managerIdx);
-    if (root == nullptr || row == nullptr) {
+    if (row == nullptr) {
         return;
     }
     if (eng::Text* power = text_Power.Get()) {
         power->SetText(
-            VsUtility::CalculateMoneyToStringKMBT(root->BattleSystem().GetManagerBattleAtk(managerIdx, -1, -1), true));
+            VsUtility::CalculateMoneyToStringKMBT(root.BattleSystem().GetManagerBattleAtk(managerIdx, -1, -1), true));
     }
     if (ManagerStar* stars = obj_Star.Get()) {
-        stars->SetInfo(root->ManagerSystem().GetStarCount(managerIdx), row->_max_promote);
+        stars->SetInfo(root.ManagerSystem().GetStarCount(managerIdx), row->_max_promote);
     }
 }
 
@@ -89,11 +90,11 @@ void Item_Manager_Battle::SetSelect(bool isSelect) {
 }
 
 void Item_Manager_Battle::OnClick_Select() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || managerIdx <= 0) {
+    GameRoot& root = Root();
+    if (managerIdx <= 0) {
         return;
     }
-    BattleSystem& battles = root->BattleSystem();
+    BattleSystem& battles = root.BattleSystem();
     if (DeckHas(battles, managerIdx)) {
         battles.RemoveSelectCharacter(managerIdx);
         SetSelect(false);
@@ -105,17 +106,17 @@ void Item_Manager_Battle::OnClick_Select() {
 }
 
 void Item_Manager_Battle::OnClick_Info() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || managerIdx <= 0) {
+    GameRoot& root = Root();
+    if (managerIdx <= 0) {
         return;
     }
     const int m = managerIdx;
-    root->UISystem().OpenUI<PopupManagerInfo>([m](PopupManagerInfo* popup) { popup->SetInfo(m); },
-                                              eng::BindToLife(*this, [this] {
-                                                  if (redraw) {
-                                                      redraw();
-                                                  }
-                                              }));
+    root.UISystem().OpenUI<PopupManagerInfo>([m](PopupManagerInfo* popup) { popup->SetInfo(m); },
+                                             eng::BindToLife(*this, [this] {
+                                                 if (redraw) {
+                                                     redraw();
+                                                 }
+                                             }));
 }
 
 void Item_Manager_Battle::Serialize(eng::Fields& f) {

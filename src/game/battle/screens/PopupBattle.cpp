@@ -32,6 +32,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
@@ -70,27 +71,18 @@ void PopupBattle::OnCreate() {
     ManagerViews::Bind(btn_Manager, *this, [this] { OpenManagerPage({}); });
     CollectPackageItems();
     // What the rules change under it: a purchase redraws its offers, a new manager its list.
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->HudSystem()
-            .PackageGroupsChanged
-            .Subscribe(eng::BindToLife(*this,
-                                       [this](const HudSystem::PackageChange& change) {
-                                           if (!change.mainOnly) {
-                                               RefreshPackages();
-                                           }
-                                       }))
-            .AddTo(this);
-        root->BattleSystem()
-            .ManagerListChanged.Subscribe(eng::BindToLife(*this, [this](const eng::Unit&) { RedrawManagerList(); }))
-            .AddTo(this);
-    }
+    GameRoot& root = Root();
+    root.HudSystem().OnScreenPackagesChanged(*this, [this] { RefreshPackages(); });
+    root.BattleSystem()
+        .ManagerListChanged.Subscribe(eng::BindToLife(*this, [this](const eng::Unit&) { RedrawManagerList(); }))
+        .AddTo(this);
 }
 
 void PopupBattle::OnShowBefore() {
     UIBase::OnShowBefore();
     DontCloseInteraction = true;
-    GameRoot* root = GameRoot::Instance();
-    BattleManager* engine = root != nullptr ? root->BattleSystem().GetBattleManager() : nullptr;
+    GameRoot& root = Root();
+    BattleManager* engine = root.BattleSystem().GetBattleManager();
     battleManager = eng::Ref<BattleManager>(engine);
     if (engine != nullptr) {
         engine->CB_BattleRedrawInfo = eng::BindToLife(*this, [this](bool isInit) { RedrawPowerInfo(isInit); });
@@ -102,7 +94,7 @@ void PopupBattle::OnShowBefore() {
     RedrawBattleTurn();
     // An offer over a running tutorial would sit under its dim and hide the screen it points at; it keeps its
     // one showing for a later battle.
-    if (root != nullptr && !root->BattleSystem().IsTrialBattle() && !root->TutorialSystem().IsActive(-1)) {
+    if (!root.BattleSystem().IsTrialBattle() && !root.TutorialSystem().IsActive(-1)) {
         CheckOpenPackage();
     }
 }
@@ -142,9 +134,9 @@ void PopupBattle::InitPopup() {
         engine->ResetBattleTurn();
     }
     RedrawBattleTurn();
-    GameRoot* root = GameRoot::Instance();
-    const bool trial = root != nullptr && root->BattleSystem().IsTrialBattle();
-    const int stage = root != nullptr ? root->BattleSystem().GetBattleStage() : 1;
+    GameRoot& root = Root();
+    const bool trial = root.BattleSystem().IsTrialBattle();
+    const int stage = root.BattleSystem().GetBattleStage();
     if (obj_Packages.Get() != nullptr) {
         obj_Packages->SetActive(stage > 1);
     }
@@ -176,21 +168,21 @@ void PopupBattle::RedrawBattleTurn() {
 }
 
 float PopupBattle::BattleTimeScale() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->BattleSystem().GetBattleSpeed() == 2 ? 1.5f : 1.f;
+    GameRoot& root = Root();
+    return root.BattleSystem().GetBattleSpeed() == 2 ? 1.5f : 1.f;
 }
 
 bool PopupBattle::IsBattleSubscribeActive() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->ShopSystem().IsSubscribePackageActiveCheck(ShopSystem::E_SHOP_IDX::PACKAGE_BATTLE);
+    GameRoot& root = Root();
+    return root.ShopSystem().IsSubscribePackageActiveCheck(ShopSystem::E_SHOP_IDX::PACKAGE_BATTLE);
 }
 
 void PopupBattle::RedrawBattleSpeed() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || battleManager.Get() == nullptr) {
+    GameRoot& root = Root();
+    if (battleManager.Get() == nullptr) {
         return;
     }
-    const int speed = root->BattleSystem().GetBattleSpeed();
+    const int speed = root.BattleSystem().GetBattleSpeed();
     if (eng::Text* text = text_BattleSpeed.Get()) {
         text->SetText(eng::Format("x{0}", speed));
         if (const Config* config = Config::Instance()) {
@@ -203,17 +195,14 @@ void PopupBattle::RedrawBattleSpeed() {
 }
 
 void PopupBattle::OnClickBattleSpeed() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     if (!IsBattleSubscribeActive()) {
         if (obj_Tooltip_BattleSpeed.Get() != nullptr) {
             obj_Tooltip_BattleSpeed->SetActive(true);
         }
         return;
     }
-    BattleSystem& battles = root->BattleSystem();
+    BattleSystem& battles = root.BattleSystem();
     battles.SetBattleSpeed(battles.GetBattleSpeed() == 2 ? 1 : 2);
     eng::Time::SetTimeScale(BattleTimeScale());
     RedrawBattleSpeed();
@@ -244,9 +233,8 @@ void PopupBattle::OnClickTooltipSpeed() {
                                            }
                                        }),
                        eng::BindToLife(*this, [this] {
-                           GameRoot* root = GameRoot::Instance();
-                           if (IsBattleSubscribeActive() && root != nullptr &&
-                               root->BattleSystem().GetBattleSpeed() == 1) {
+                           GameRoot& root = Root();
+                           if (IsBattleSubscribeActive() && root.BattleSystem().GetBattleSpeed() == 1) {
                                OnClickBattleSpeed();
                            }
                            Unfreeze();
@@ -315,7 +303,7 @@ void PopupBattle::RedrawPowerInfo(bool isInit) {
 }
 
 std::vector<int> PopupBattle::SortedManagers(std::vector<int> owned) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Tables* tables = Tables::Instance();
     const Table<Manager_InfoData>* rows = tables != nullptr ? tables->GetTable<Manager_InfoData>() : nullptr;
     struct Key {
@@ -328,8 +316,8 @@ std::vector<int> PopupBattle::SortedManagers(std::vector<int> owned) {
     for (int m : owned) {
         const Manager_InfoData* row = rows != nullptr ? rows->GetData(m) : nullptr;
         eng::BigInteger atk(0);
-        if (row != nullptr && root != nullptr) {
-            atk = root->BattleSystem().GetManagerBattleAtk(m, -1, -1);
+        if (row != nullptr) {
+            atk = root.BattleSystem().GetManagerBattleAtk(m, -1, -1);
         }
         keys.push_back({m, std::move(atk), row != nullptr ? row->_grade : 0});
     }
@@ -353,12 +341,9 @@ void PopupBattle::RedrawManagerList() {
             cell->gameObject()->SetActive(false);
         }
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const std::vector<int> managers = SortedManagers(root->ManagerSystem().GetOwnedManagers());
-    const std::vector<int>& deck = root->BattleSystem().GetManagerDeck();
+    GameRoot& root = Root();
+    const std::vector<int> managers = SortedManagers(root.ManagerSystem().GetOwnedManagers());
+    const std::vector<int>& deck = root.BattleSystem().GetManagerDeck();
     for (size_t i = 0; i < managers.size(); ++i) {
         while (list_ManagerList.size() <= i) {
             Item_Manager_Battle* model = list_ManagerList.empty() ? nullptr : list_ManagerList.front().Get();
@@ -388,11 +373,8 @@ void PopupBattle::HideSignatureCutIn() {
 }
 
 void PopupBattle::OpenManagerPage(std::function<void()> onLoad) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->UISystem().OpenUI<PageManager>([onLoad = std::move(onLoad)](PageManager*) {
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PageManager>([onLoad = std::move(onLoad)](PageManager*) {
         if (onLoad) {
             onLoad();
         }
@@ -400,12 +382,12 @@ void PopupBattle::OpenManagerPage(std::function<void()> onLoad) {
 }
 
 void PopupBattle::OnClickStart() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     BattleManager* engine = battleManager.Get();
-    if (root == nullptr || engine == nullptr || engine->isBattleStart) {
+    if (engine == nullptr || engine->isBattleStart) {
         return;
     }
-    BattleSystem& battles = root->BattleSystem();
+    BattleSystem& battles = root.BattleSystem();
     if (!battles.IsTrialBattle()) {
         bool any = false;
         for (int idx : battles.GetManagerDeck()) {
@@ -424,8 +406,8 @@ void PopupBattle::OnClickStart() {
     }
     PlayPopupState(kHideBottomState);
     engine->StartBattle();
-    if (!battles.IsTrialBattle() && !root->TutorialSystem().IsActive(-1) &&
-        root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_BATTLE)) {
+    if (!battles.IsTrialBattle() && !root.TutorialSystem().IsActive(-1) &&
+        root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_BATTLE)) {
         if (btn_BattleSpeed.Get() != nullptr) {
             btn_BattleSpeed->gameObject()->SetActive(true);
         }
@@ -435,11 +417,8 @@ void PopupBattle::OnClickStart() {
 }
 
 void PopupBattle::OnClickClose() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    BattleSystem& battles = root->BattleSystem();
+    GameRoot& root = Root();
+    BattleSystem& battles = root.BattleSystem();
     if (battles.IsTrialBattle()) {
         battles.EndTrialBattle();
         return;

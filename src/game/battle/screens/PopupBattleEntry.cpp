@@ -27,6 +27,7 @@
 #include "game/managers/screens/ManagerViews.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ItemArticle.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/InGameSystem.h"
@@ -97,19 +98,16 @@ void PopupBattleEntry::OnShowBefore() {
 }
 
 void PopupBattleEntry::OnHideAfter() {
-    GameRoot* root = GameRoot::Instance();
-    if (!isEnterAni && root != nullptr && !root->BattleSystem().IsBattleScene) {
+    GameRoot& root = Root();
+    if (!isEnterAni && !root.BattleSystem().IsBattleScene) {
         PlayBGM("bgm");
     }
     UIBase::OnHideAfter();
 }
 
 void PopupBattleEntry::RedrawInfo() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const BattleSystem& battles = root->BattleSystem();
+    GameRoot& root = Root();
+    const BattleSystem& battles = root.BattleSystem();
     const int stage = battles.GetStage();
     const std::string title = battles.GetStageName(stage);
     if (text_Title.Get() != nullptr) {
@@ -164,16 +162,15 @@ void PopupBattleEntry::RedrawInfo() {
 }
 
 void PopupBattleEntry::RedrawReddot() {
-    GameRoot* root = GameRoot::Instance();
-    const bool show =
-        root != nullptr && (root->BattleSystem().IsBattleSweepFree() || root->BattleSystem().IsBattleSweepAds());
+    GameRoot& root = Root();
+    const bool show = (root.BattleSystem().IsBattleSweepFree() || root.BattleSystem().IsBattleSweepAds());
     SetShown(obj_SweepReddot.Get(), show);
 }
 
 void PopupBattleEntry::RedrawEnemyList() {
     HideAll(list_Enemys);
-    GameRoot* root = GameRoot::Instance();
-    const int stage = root != nullptr ? root->BattleSystem().GetStage() : 0;
+    GameRoot& root = Root();
+    const int stage = root.BattleSystem().GetStage();
     const Stage_InfoData* row = StageRow(stage);
     if (row == nullptr) {
         eng::Log::Warning("[PopupBattleEntry] stage " + std::to_string(stage) + " has no Stage_Info row; no enemies");
@@ -189,8 +186,8 @@ void PopupBattleEntry::RedrawEnemyList() {
 
 void PopupBattleEntry::RedrawRewardList() {
     HideAll(list_Rewards);
-    GameRoot* root = GameRoot::Instance();
-    const Stage_InfoData* row = StageRow(root != nullptr ? root->BattleSystem().GetStage() : 0);
+    GameRoot& root = Root();
+    const Stage_InfoData* row = StageRow(root.BattleSystem().GetStage());
     if (row == nullptr) {
         return;
     }
@@ -207,11 +204,8 @@ void PopupBattleEntry::RedrawRewardList() {
 }
 
 void PopupBattleEntry::OnClick_Battle() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const bool inside = root->BattleSystem().IsBattleScene;
+    GameRoot& root = Root();
+    const bool inside = root.BattleSystem().IsBattleScene;
     // Set before the hide, so the hide does not bring the idle music back under the zoom.
     isEnterAni = !inside;
     Hide();
@@ -224,39 +218,33 @@ void PopupBattleEntry::OnClick_Battle() {
 
 void PopupBattleEntry::OnClick_Close() {
     Hide();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !root->BattleSystem().IsBattleScene) {
+    GameRoot& root = Root();
+    if (!root.BattleSystem().IsBattleScene) {
         return;
     }
-    if (BattleManager* engine = root->BattleSystem().GetBattleManager()) {
+    if (BattleManager* engine = root.BattleSystem().GetBattleManager()) {
         engine->BattleOut();
     }
-    root->BattleSystem().SetBattleScene(false);
+    root.BattleSystem().SetBattleScene(false);
     PlayBGM("bgm");
 }
 
 void PopupBattleEntry::OnClick_Sweep() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->UISystem().OpenUI<PopupBattleSweep>({}, eng::BindToLife(*this, [this] { RedrawReddot(); }));
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PopupBattleSweep>({}, eng::BindToLife(*this, [this] { RedrawReddot(); }));
 }
 
 void PopupBattleEntry::StartEntryZoom() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const BattleSystem& battles = root->BattleSystem();
-    root->UISystem().SetLockScreen(true);
-    if (HUDTotal* hud = root->UISystem().GetUI<HUDTotal>()) {
+    GameRoot& root = Root();
+    const BattleSystem& battles = root.BattleSystem();
+    root.UISystem().SetLockScreen(true);
+    if (HUDTotal* hud = root.UISystem().GetUI<HUDTotal>()) {
         hud->ShowHud(false, true, false);
     }
-    if (PanAndZoom* control = CameraControl(*root)) {
+    if (PanAndZoom* control = CameraControl(root)) {
         control->controlCamera = false;
     }
-    InGameMode* mode = root->InGameSystem().CurInGame.Get();
+    InGameMode* mode = root.InGameSystem().CurInGame.Get();
     eng::Camera* camera = mode != nullptr ? mode->MainCamera() : nullptr;
     if (camera == nullptr) {
         eng::Log::Warning("[PopupBattleEntry] no world camera to zoom; entering the battle area at once");
@@ -281,15 +269,9 @@ void PopupBattleEntry::StartEntryZoom() {
                             }
                         })
         .InsertCallback(kFadeAt, [] {
-            GameRoot* r = GameRoot::Instance();
-            if (r == nullptr) {
-                return;
-            }
-            const bool fading = r->SetFadeInOut(false, kFadeSeconds, [] {
-                if (GameRoot* g = GameRoot::Instance()) {
-                    g->WaitTimeAndCallback(kAfterFadeWait, [] { FinishEntryZoom(); });
-                }
-            });
+            GameRoot& r = Root();
+            const bool fading = r.SetFadeInOut(
+                false, kFadeSeconds, [] { Root().WaitTimeAndCallback(kAfterFadeWait, [] { FinishEntryZoom(); }); });
             // Without a fade its end never comes: carry on now rather than leave the screen locked.
             if (!fading) {
                 eng::Log::Warning("[PopupBattleEntry] the screen fade cannot run; entering the battle area at once");
@@ -299,31 +281,25 @@ void PopupBattleEntry::StartEntryZoom() {
 }
 
 void PopupBattleEntry::FinishEntryZoom() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     SetEntryBattleScene();
-    root->UISystem().SetLockScreen(false);
-    if (PanAndZoom* control = CameraControl(*root)) {
+    root.UISystem().SetLockScreen(false);
+    if (PanAndZoom* control = CameraControl(root)) {
         control->controlCamera = true;
     }
 }
 
 void PopupBattleEntry::SetEntryBattleScene() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    BattleSystem& battles = root->BattleSystem();
+    GameRoot& root = Root();
+    BattleSystem& battles = root.BattleSystem();
     const bool wasInside = battles.IsBattleScene;
     battles.SetBattleScene(true);
     if (!wasInside) {
-        root->UISystem().OpenUI<PopupBattle>();
-        root->SetFadeInOut(true, 0.5f);
+        root.UISystem().OpenUI<PopupBattle>();
+        root.SetFadeInOut(true, 0.5f);
         return;
     }
-    if (PopupBattle* popup = root->UISystem().GetUI<PopupBattle>()) {
+    if (PopupBattle* popup = root.UISystem().GetUI<PopupBattle>()) {
         popup->InitPopup();
         popup->ShowImediately();
     }

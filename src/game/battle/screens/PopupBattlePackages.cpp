@@ -12,6 +12,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/InAppPurchaseLocation.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/Hud_ItemPacakge.h"
@@ -32,17 +33,14 @@ constexpr int kEpicManager = static_cast<int>(ShopSystem::E_SHOP_IDX::PACKAGE_EP
 constexpr float kOfferAnswerSeconds = 2.f;
 
 bool ContentOpen(ConfigEnums::E_CONTENTS_OPEN content) {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->ContentsOpenSystem().IsContentsOpen(content);
+    GameRoot& root = Root();
+    return root.ContentsOpenSystem().IsContentsOpen(content);
 }
 
 // Marks the offer as shown; false when it was shown before (or there is no save to keep it in).
 bool ExposeOnce(int packageIdx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return false;
-    }
-    UserDataSystem& data = root->UserData();
+    GameRoot& root = Root();
+    UserDataSystem& data = root.UserData();
     if (data.GetRecordValue(RecordKeys::ShopPackage_Exposed, packageIdx) > 0) {
         return false;
     }
@@ -74,7 +72,7 @@ bool PopupBattle::CheckOpenPackage_Battle() {
         IsBattleSubscribeActive()) {
         return false;
     }
-    GameRoot::Instance()->UISystem().OpenUI<PopupSubscribePackage>(
+    Root().UISystem().OpenUI<PopupSubscribePackage>(
         [](PopupSubscribePackage* popup) { popup->SetInfo(kBattleSubscribe, InAppPurchaseLocation::popup); });
     return true;
 }
@@ -84,19 +82,16 @@ bool PopupBattle::CheckOpenPackage_EpicManager() {
         ProjectUtility::IsBuyInappCheck(kEpicManager)) {
         return false;
     }
-    GameRoot::Instance()->UISystem().OpenUI<PopupPackage>(
+    Root().UISystem().OpenUI<PopupPackage>(
         [](PopupPackage* popup) { popup->SetPackage(kEpicManager, InAppPurchaseLocation::popup); });
     return true;
 }
 
 void PopupBattle::CheckOpenPackage() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     // The offers wait until the player has left the battle's screens: never over the deck being chosen. The
     // battle popup may be gone by then: the checks need nothing of it.
-    root->UISystem().OpenUIReady(kPackageOfferAction, [] {
+    root.UISystem().OpenUIReady(kPackageOfferAction, [] {
         if (!CheckOpenPackage_Battle()) {
             CheckOpenPackage_EpicManager();
         }
@@ -104,10 +99,10 @@ void PopupBattle::CheckOpenPackage() {
 }
 
 void PopupBattle::OpenSubscribeOffer(std::function<void(bool)> onOpened, std::function<void()> onClose) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     eng::AssetService* assets = eng::Engine::CurrentService<eng::AssetService>();
     const std::string path = UISystem::GetUIPath<PopupSubscribePackage>();
-    if (root == nullptr || assets == nullptr || assets->Catalogue().FindAddress(path) == nullptr) {
+    if (assets == nullptr || assets->Catalogue().FindAddress(path) == nullptr) {
         eng::Log::Warning("[PopupBattle] the battle subscription offer (" + path + ") cannot open");
         if (onOpened) {
             onOpened(false);
@@ -124,7 +119,7 @@ void PopupBattle::OpenSubscribeOffer(std::function<void(bool)> onOpened, std::fu
             }
         }
     };
-    root->UISystem().OpenUI<PopupSubscribePackage>(
+    root.UISystem().OpenUI<PopupSubscribePackage>(
         [answer](PopupSubscribePackage* popup) {
             popup->SetInfo(kBattleSubscribe, InAppPurchaseLocation::battle);
             answer(true);

@@ -4,7 +4,6 @@
 
 #include "engine/base/Format.h"
 #include "engine/base/Log.h"
-#include "engine/core/BindToLife.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -27,6 +26,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ItemArticle.h"
@@ -56,8 +56,8 @@ void PlaySound(std::string_view key) {
 }
 
 int AdRewardValue() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->BattleSystem().combat_ad_reward_value : 2;
+    GameRoot& root = Root();
+    return root.BattleSystem().combat_ad_reward_value;
 }
 
 // The defeat banners' packages.
@@ -75,17 +75,7 @@ void PopupBattleResult::OnCreate() {
     ManagerViews::Bind(btn_Lose_Merge, *this, [this] { OnClick_Lose_ShortCut("Merge"); });
     ManagerViews::Bind(btn_Lose_BattleEntry, *this, [this] { OnClick_Lose_ShortCut("BattleEntry"); });
     // A purchase changes which offer its banner shows.
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->HudSystem()
-            .PackageGroupsChanged
-            .Subscribe(eng::BindToLife(*this,
-                                       [this](const HudSystem::PackageChange& change) {
-                                           if (!change.mainOnly) {
-                                               CheckBannerPackage();
-                                           }
-                                       }))
-            .AddTo(this);
-    }
+    Root().HudSystem().OnScreenPackagesChanged(*this, [this] { CheckBannerPackage(); });
 }
 
 void PopupBattleResult::OnShowBefore() {
@@ -99,8 +89,8 @@ void PopupBattleResult::SetInfo(int stageIdx, bool isWin, const std::vector<InGa
     for (InGameBattleChar* e : enemies) {
         list_Enemys.emplace_back(e);
     }
-    GameRoot* root = GameRoot::Instance();
-    const std::string title = root != nullptr ? root->BattleSystem().GetStageName(stage) : std::string();
+    GameRoot& root = Root();
+    const std::string title = root.BattleSystem().GetStageName(stage);
     if (text_Win_Stage.Get() != nullptr) {
         text_Win_Stage->SetText(title);
     }
@@ -174,8 +164,8 @@ void PopupBattleResult::DrawWin() {
             }
         }
     }
-    GameRoot* root = GameRoot::Instance();
-    if (!isAds && root != nullptr && root->ShopSystem().IsAdFreeActive()) {
+    GameRoot& root = Root();
+    if (!isAds && root.ShopSystem().IsAdFreeActive()) {
         if (btn_Win_Ads.Get() != nullptr) {
             btn_Win_Ads->gameObject()->SetActive(false);
         }
@@ -215,9 +205,9 @@ void PopupBattleResult::OnClick_Ads() {
 }
 
 void PopupBattleResult::GrantAdBonus(int stageIdx) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Stage_InfoData* row = StageRow(stageIdx);
-    if (root == nullptr || row == nullptr) {
+    if (row == nullptr) {
         eng::Log::Warning("[PopupBattleResult] stage " + std::to_string(stageIdx) + " has no rewards to double");
         return;
     }
@@ -225,7 +215,7 @@ void PopupBattleResult::GrantAdBonus(int stageIdx) {
         const int type = row->_stage_reward_type[i];
         const int idx = row->_stage_reward_idx[i];
         const int value = row->_stage_reward_value[i];
-        root->UserData().SetReward(static_cast<ConfigEnums::RewardType>(type), idx, eng::BigInteger(value), true);
+        root.UserData().SetReward(static_cast<ConfigEnums::RewardType>(type), idx, eng::BigInteger(value), true);
         if (type == static_cast<int>(ConfigEnums::RewardType::Currency) &&
             idx == static_cast<int>(ConfigEnums::CurrencyID::Cash)) {
             ProjectUtility::LogCash(LogCashPlaceType::Get_Battle_Reward, value);
@@ -252,24 +242,19 @@ void PopupBattleResult::ShowAdBonusDrawn() {
 
 void PopupBattleResult::OnClick_Close() {
     Hide();
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().OpenUI<PopupBattleEntry>();
-    }
+    Root().UISystem().OpenUI<PopupBattleEntry>();
 }
 
 void PopupBattleResult::OnClick_Lose_ShortCut(const std::string& key) {
     Hide();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    BattleSystem& battles = root->BattleSystem();
+    GameRoot& root = Root();
+    BattleSystem& battles = root.BattleSystem();
     if (key == "Manager" || key == "Merge") {
         if (BattleManager* engine = battles.GetBattleManager()) {
             engine->BattleOut();
         }
         battles.SetBattleScene(false);
-        root->UISystem().OpenUI<PageManager>();
+        root.UISystem().OpenUI<PageManager>();
         if (SoundPlayer* sound = SoundPlayer::Instance()) {
             sound->PlayBGM("bgm");
         }
@@ -277,7 +262,7 @@ void PopupBattleResult::OnClick_Lose_ShortCut(const std::string& key) {
     }
     if (key == "BattleEntry") {
         battles.SetBattleScene(true);
-        if (PopupBattle* popup = root->UISystem().GetUI<PopupBattle>()) {
+        if (PopupBattle* popup = root.UISystem().GetUI<PopupBattle>()) {
             popup->InitPopup();
             popup->ShowImediately();
         }
@@ -309,8 +294,8 @@ void PopupBattleResult::Serialize(eng::Fields& f) {
 void PopupBattleResult::CheckBannerPackage() {
     ItemBannerPackage* normal = itemBannerPack.Get();
     ItemBannerPackage* epic = itemBannerPack_Epic.Get();
-    GameRoot* root = GameRoot::Instance();
-    if (normal == nullptr || epic == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (normal == nullptr || epic == nullptr) {
         return;
     }
     if (isWinResult) {
@@ -318,7 +303,7 @@ void PopupBattleResult::CheckBannerPackage() {
         epic->gameObject()->SetActive(false);
         return;
     }
-    ShopPackageSystem& packages = root->ShopPackageSystem();
+    ShopPackageSystem& packages = root.ShopPackageSystem();
     if (packages.IsPackageContentsOpen(kEpicManagerPackage) && !packages.IsPackagePurchased(kEpicManagerPackage)) {
         normal->gameObject()->SetActive(false);
         epic->SetInfo(kEpicManagerPackage, {});

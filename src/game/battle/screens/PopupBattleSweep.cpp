@@ -18,6 +18,7 @@
 #include "game/managers/screens/ManagerViews.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ItemArticle.h"
 #include "game/shop/screens/ItemBannerPackage_Gem.h"
 
@@ -29,13 +30,13 @@ using CID = ConfigEnums::CurrencyID;
 using RewardType = ConfigEnums::RewardType;
 
 const Stage_InfoData* SweepRow() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Tables* tables = Tables::Instance();
     const Table<Stage_InfoData>* rows = tables != nullptr ? tables->GetTable<Stage_InfoData>() : nullptr;
-    if (root == nullptr || rows == nullptr) {
+    if (rows == nullptr) {
         return nullptr;
     }
-    return rows->GetData(root->BattleSystem().GetStage() - 1);
+    return rows->GetData(root.BattleSystem().GetStage() - 1);
 }
 
 size_t RewardCount(const Stage_InfoData& row) {
@@ -61,18 +62,15 @@ void SetText(const eng::Ref<eng::Text>& text, const std::string& value) {
 } // namespace
 
 int PopupBattleSweep::GetGemPrice() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return 0;
-    }
-    const BattleSystem& battles = root->BattleSystem();
+    GameRoot& root = Root();
+    const BattleSystem& battles = root.BattleSystem();
     return battles.combat_sweep_gem_value * (battles.GetBattleSweepGemCount() + 1);
 }
 
 bool PopupBattleSweep::GrantSweep(int multiple) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Stage_InfoData* row = SweepRow();
-    if (root == nullptr || row == nullptr) {
+    if (row == nullptr) {
         eng::Log::Warning("[PopupBattleSweep] no cleared stage to sweep");
         return false;
     }
@@ -82,10 +80,10 @@ bool PopupBattleSweep::GrantSweep(int multiple) {
         if (IsGem(type, idx)) {
             continue;
         }
-        root->UserData().SetReward(static_cast<RewardType>(type), idx,
-                                   eng::BigInteger(row->_stage_reward_value[i]) * eng::BigInteger(multiple), true);
+        root.UserData().SetReward(static_cast<RewardType>(type), idx,
+                                  eng::BigInteger(row->_stage_reward_value[i]) * eng::BigInteger(multiple), true);
     }
-    root->BattleSystem().AddBattleSweepTotalCount();
+    root.BattleSystem().AddBattleSweepTotalCount();
     return true;
 }
 
@@ -114,12 +112,12 @@ void PopupBattleSweep::Update() {
 }
 
 void PopupBattleSweep::RedrawInfo() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Stage_InfoData* row = SweepRow();
-    if (root == nullptr || row == nullptr) {
+    if (row == nullptr) {
         return;
     }
-    const BattleSystem& battles = root->BattleSystem();
+    const BattleSystem& battles = root.BattleSystem();
     for (const auto& cell : list_Rewards) {
         if (cell.Get() != nullptr) {
             cell->gameObject()->SetActive(false);
@@ -163,11 +161,8 @@ void PopupBattleSweep::RedrawInfo() {
 }
 
 void PopupBattleSweep::RedrawAdsCoolTime() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const BattleSystem& battles = root->BattleSystem();
+    GameRoot& root = Root();
+    const BattleSystem& battles = root.BattleSystem();
     const bool allowed = battles.IsBattleSweepAds();
     SetShown(obj_Ads_Reddot.Get(), allowed);
     if (eng::Button* ads = btn_Ads.Get()) {
@@ -187,12 +182,12 @@ void PopupBattleSweep::RedrawAdsCoolTime() {
 
 void PopupBattleSweep::CheckGemBanner() {
     ItemBannerPackage_Gem* banner = item_Banner_Gem.Get();
-    GameRoot* root = GameRoot::Instance();
-    if (banner == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (banner == nullptr) {
         return;
     }
     const int price = GetGemPrice();
-    const int gems = root->UserData().Cash.Value();
+    const int gems = root.UserData().Cash.Value();
     if (!isGemReward && gems < price) {
         const int pack = ProjectUtility::FindGemShopIdx(price - gems);
         if (pack > 0) {
@@ -236,11 +231,8 @@ void PopupBattleSweep::AfterSweep() {
 }
 
 void PopupBattleSweep::OnClick_Free() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    BattleSystem& battles = root->BattleSystem();
+    GameRoot& root = Root();
+    BattleSystem& battles = root.BattleSystem();
     if (battles.GetBattleSweepFreeCount() >= battles.combat_sweep_free_count) {
         return;
     }
@@ -252,9 +244,9 @@ void PopupBattleSweep::OnClick_Free() {
 }
 
 void PopupBattleSweep::OnClick_Ads() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     VsAdxProp* ads = VsAdxProp::Current();
-    if (root == nullptr || ads == nullptr || isAdPending || root->BattleSystem().GetBattleSweepRemainAdTime() > 0) {
+    if (ads == nullptr || isAdPending || root.BattleSystem().GetBattleSweepRemainAdTime() > 0) {
         return;
     }
     isAdPending = true;
@@ -265,12 +257,13 @@ void PopupBattleSweep::OnClick_Ads() {
         if (popup != nullptr) {
             popup->isAdPending = false;
         }
-        GameRoot* r = GameRoot::Instance();
-        if (!success || r == nullptr) {
+        // The answer may outlive the popup, but a paid answer only comes under a running root.
+        if (!success) {
             return;
         }
-        r->BattleSystem().AddBattleSweepAdCount();
-        r->BattleSystem().SetBattleSweepAdCoolTime();
+        BattleSystem& battles = Root().BattleSystem();
+        battles.AddBattleSweepAdCount();
+        battles.SetBattleSweepAdCoolTime();
         const bool granted = GrantSweep(1);
         if (popup != nullptr && granted) {
             popup->FlyRewards(1);
@@ -280,8 +273,8 @@ void PopupBattleSweep::OnClick_Ads() {
 }
 
 void PopupBattleSweep::OnClick_Gem() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || SweepRow() == nullptr) {
+    GameRoot& root = Root();
+    if (SweepRow() == nullptr) {
         return;
     }
     const int price = GetGemPrice();
@@ -289,11 +282,11 @@ void PopupBattleSweep::OnClick_Gem() {
         ProjectUtility::CostGoToShop(CID::Cash, true, false);
         return;
     }
-    root->UserData().SetReward(RewardType::Currency, static_cast<int>(CID::Cash), eng::BigInteger(-price), true);
+    root.UserData().SetReward(RewardType::Currency, static_cast<int>(CID::Cash), eng::BigInteger(-price), true);
     ProjectUtility::LogCash(LogCashPlaceType::Use_Combat_Sweep_Gem, price);
-    root->BattleSystem().AddBattleSweepGemCount();
+    root.BattleSystem().AddBattleSweepGemCount();
     isGemReward = true;
-    const int multiple = root->BattleSystem().combat_sweep_gem_multiple_value;
+    const int multiple = root.BattleSystem().combat_sweep_gem_multiple_value;
     if (GrantSweep(multiple)) {
         FlyRewards(multiple);
     }

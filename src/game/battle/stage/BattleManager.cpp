@@ -19,6 +19,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/ContentsOpenSystem.h"
@@ -32,6 +33,8 @@ namespace {
 
 using Tile = BattleTile::E_GROUND_TILE_TYPE;
 
+// The battle routines ask these after their waits, which may resume once the root is gone at shutdown: no
+// root reads as no battle.
 BattleSystem* Battles() {
     GameRoot* root = GameRoot::Instance();
     return root != nullptr ? &root->BattleSystem() : nullptr;
@@ -138,8 +141,7 @@ InGameBattleChar* BattleManager::TakeFighter(std::map<int, eng::Ref<InGameBattle
         return cached;
     }
     eng::Transform* parent = transform();
-    if (InGameMode* mode =
-            GameRoot::Instance() != nullptr ? GameRoot::Instance()->InGameSystem().CurInGame.Get() : nullptr) {
+    if (InGameMode* mode = Root().InGameSystem().CurInGame.Get()) {
         if (auto* base = dynamic_cast<InGameBase*>(mode); base != nullptr && base->CharacterRoot.Get() != nullptr) {
             parent = base->CharacterRoot.Get();
         }
@@ -364,8 +366,8 @@ eng::Camera* BattleManager::GetBattleCam() {
     if (battleCam.Get() != nullptr) {
         return battleCam.Get();
     }
-    GameRoot* root = GameRoot::Instance();
-    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    GameRoot& root = Root();
+    InGameMode* mode = root.InGameSystem().CurInGame.Get();
     if (mode != nullptr) {
         battleCam = eng::Ref<eng::Camera>(mode->MainCamera());
     }
@@ -633,6 +635,7 @@ eng::Routine BattleManager::FinishBattleSequence(bool playerVictory) {
         popup->InitSkills();
     }
     BattleSystem* battles = Battles();
+    // After the waits above the root may be gone at shutdown.
     GameRoot* root = GameRoot::Instance();
     if (battles == nullptr || root == nullptr) {
         co_return;

@@ -161,6 +161,7 @@ void BattleManager::AddHitResult(std::vector<DamageHitResult>& hitResults, InGam
 }
 
 InGameBattleChar* BattleManager::FindReviveTarget(const Fighters& allies) const {
+    // Asked from a skill wave after its waits, which may resume once the root is gone at shutdown.
     GameRoot* root = GameRoot::Instance();
     const Tables* tables = Tables::Instance();
     const Table<Manager_InfoData>* infos = tables != nullptr ? tables->GetTable<Manager_InfoData>() : nullptr;

@@ -13,6 +13,7 @@
 #include "game/battle/stage/BattleManager.h"
 #include "game/battle/stage/BattleTile.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 
 #include <algorithm>
 
@@ -38,11 +39,11 @@ bool IsOverUI(eng::Vector2 screenPos, int pointerId) {
 } // namespace
 
 bool BattleManager::CanHandleManagerDrag() const {
-    GameRoot* root = GameRoot::Instance();
-    if (isBattleStart || root == nullptr || !GameRoot::LoadComplete()) {
+    GameRoot& root = Root();
+    if (isBattleStart || !GameRoot::LoadComplete()) {
         return false;
     }
-    const BattleSystem& battles = root->BattleSystem();
+    const BattleSystem& battles = root.BattleSystem();
     return battles.IsBattleScene && !battles.IsTrialBattle();
 }
 
@@ -103,11 +104,11 @@ void BattleManager::OnDragPress(eng::Vector2 screenPos) {
     dragStartScreenPos = screenPos;
     isDrag = false;
     const int slot = FindManagerTileAt(screenPos);
-    GameRoot* root = GameRoot::Instance();
-    if (slot < 0 || root == nullptr) {
+    GameRoot& root = Root();
+    if (slot < 0) {
         return;
     }
-    const std::vector<int>& deck = root->BattleSystem().GetManagerDeck();
+    const std::vector<int>& deck = root.BattleSystem().GetManagerDeck();
     const int managerIdx = static_cast<size_t>(slot) < deck.size() ? deck[static_cast<size_t>(slot)] : 0;
     if (managerIdx <= 0) {
         return;
@@ -143,10 +144,10 @@ void BattleManager::OnDragMove(eng::Vector2 screenPos) {
 void BattleManager::OnDragRelease(eng::Vector2 screenPos) {
     if (isDrag && dragManagerChar.Get() != nullptr) {
         const int toSlot = FindManagerTileAt(screenPos);
-        GameRoot* root = GameRoot::Instance();
+        GameRoot& root = Root();
         // An accepted swap places the line-up again, which puts the fighter on its new tile.
-        const bool swapped = toSlot >= 0 && toSlot != dragFromSlot && root != nullptr &&
-                             root->BattleSystem().SwapManagerDeckSlot(dragFromSlot, toSlot);
+        const bool swapped =
+            toSlot >= 0 && toSlot != dragFromSlot && root.BattleSystem().SwapManagerDeckSlot(dragFromSlot, toSlot);
         if (!swapped) {
             ReturnDragCharToTile();
         }

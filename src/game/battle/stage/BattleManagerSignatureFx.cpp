@@ -63,6 +63,7 @@ SignatureSkillFx* BattleManager::LoadSignatureFx(int skillIdx) {
 
 eng::Routine BattleManager::PlaySignatureFx(SignatureSkillFx* effect, BattleSkillCast cast) {
     const eng::Ref<SignatureSkillFx> fx(effect);
+    // Started from a skill wave after its waits, which may resume once the root is gone at shutdown.
     ManagerSystem* managers = GameRoot::Instance() != nullptr ? &GameRoot::Instance()->ManagerSystem() : nullptr;
     const Manager_Skill_InfoData* row = managers != nullptr ? managers->GetSkillInfo(cast.SkillIdx) : nullptr;
     InGameBattleChar* caster = cast.Caster.Get();

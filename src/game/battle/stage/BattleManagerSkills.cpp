@@ -23,6 +23,8 @@ using Skill = ConfigEnums::E_SKILL_TYPE;
 using Target = ConfigEnums::E_SKILL_TARGET_TYPE;
 using Cast = ConfigEnums::E_SKILL_CAST_TYPE;
 
+// The skill waves ask these after their waits, which may resume once the root is gone at shutdown: no root
+// reads as no managers.
 ManagerSystem* Managers() {
     GameRoot* root = GameRoot::Instance();
     return root != nullptr ? &root->ManagerSystem() : nullptr;

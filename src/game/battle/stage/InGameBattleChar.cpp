@@ -27,6 +27,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/ui_common/AnimatorListener.h"
 #include "game/ui_common/EffectSystem.h"
 
@@ -196,10 +197,8 @@ void InGameBattleChar::LoadCharacter() {
                                      *this, [this](eng::GameObject* model) { OnModelLoaded(model); },
                                      [](eng::GameObject* model) { Release(model); }));
     }
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().LoadFloatingUI<BattleCharacterUI>(
-            eng::BindToLife(*this, [this](BattleCharacterUI* ui) { OnBarsLoaded(ui); }), false, 1.f);
-    }
+    Root().UISystem().LoadFloatingUI<BattleCharacterUI>(
+        eng::BindToLife(*this, [this](BattleCharacterUI* ui) { OnBarsLoaded(ui); }), false, 1.f);
 }
 
 void InGameBattleChar::OnModelLoaded(eng::GameObject* model) {
@@ -401,6 +400,7 @@ void InGameBattleChar::Damage(const eng::BigInteger& damage) {
         return;
     }
     Hp -= damage;
+    // Dealt from the battle routines after their waits, which may resume once the root is gone at shutdown.
     GameRoot* root = GameRoot::Instance();
     if (Hp < 1 && !IsEnemy && root != nullptr && root->BattleSystem().IsTrialManager(CharIdx)) {
         Hp = eng::BigInteger(1);
@@ -601,15 +601,15 @@ void InGameBattleChar::StartSkillEffect() {
         ClearAttackAnimState();
         return;
     }
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     for (const DamageHitResult& result : list_DamageResults) {
         InGameBattleChar* target = result.Target.Get();
-        if (_skillIdx != 5 || target == nullptr || root == nullptr) {
+        if (_skillIdx != 5 || target == nullptr) {
             continue;
         }
         eng::Vector3 at = target->UIRootPos();
         at.y -= 0.5f;
-        root->EffectSystem().ShowBattleBombEffect(at, 1.f);
+        root.EffectSystem().ShowBattleBombEffect(at, 1.f);
         if (result.IsEvasion) {
             target->ShowText("MISS", TextColor("TextColor_Yellow"), 0.6f, 0.f);
             continue;
@@ -691,11 +691,11 @@ void InGameBattleChar::OnAnimatorEvent(const std::string& key) {
 }
 
 void InGameBattleChar::ShowShots(bool isSkill) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || list_DamageResults.empty() || Skipping()) {
+    GameRoot& root = Root();
+    if (list_DamageResults.empty() || Skipping()) {
         return;
     }
-    EffectSystem& effects = root->EffectSystem();
+    EffectSystem& effects = root.EffectSystem();
     const int shots = ShotCount(weaponType);
     for (const DamageHitResult& result : list_DamageResults) {
         InGameBattleChar* target = result.Target.Get();

@@ -15,6 +15,7 @@
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/merge/rules/MergeSystem.h"
+#include "game/root/Root.h"
 
 #include <algorithm>
 #include <string>
@@ -28,8 +29,7 @@ using ItemKind = ConfigEnums::E_MERGE_ITEM_KIND;
 using MissionType = ConfigEnums::E_MERGE_MISSION_TYPE;
 
 MergeSystem* Rules() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->MergeSystem() : nullptr;
+    return &Root().MergeSystem();
 }
 
 void SetShown(const eng::Ref<eng::GameObject>& object, bool value) {
@@ -230,8 +230,9 @@ void MergeItem::ReleaseInventoryCallback() {
         return;
     }
     ownsInventoryCallback = false;
-    if (MergeSystem* rules = Rules()) {
-        rules->OnMergeInventoryChange = nullptr;
+    // Also runs from OnDestroy, when the root may be gone first at shutdown.
+    if (GameRoot* root = GameRoot::Instance()) {
+        root->MergeSystem().OnMergeInventoryChange = nullptr;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/base/Mathf.h"
+#include "engine/core/BindToLife.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -17,6 +18,7 @@
 #include "game/merge/screens/MergeReward_Gauge.h"
 #include "game/platform/rules/VostrandNative.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/stage/InGameBase.h"
@@ -91,6 +93,7 @@ void MergeManager::Serialize(eng::Fields& f) {
 // ---- set-up ----
 
 void MergeManager::Init() {
+    WatchRules();
     SubscribeMergeTile5xContentsOpen();
     InitTiles();
     InitMergeItems();
@@ -104,13 +107,56 @@ void MergeManager::Init() {
     }
 }
 
-void MergeManager::SubscribeMergeTile5xContentsOpen() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
+void MergeManager::WatchRules() {
+    MergeSystem* rules = Rules();
+    if (rules == nullptr || rulesWatched_) {
         return;
     }
+    rulesWatched_ = true;
+    // Only the board the rules hold answers; another live one (a world being replaced) stays as it is.
+    rulesWatch_.Add(rules->BoardRequested.Subscribe(eng::BindToLife(*this, [this](const MergeBoardRequest& request) {
+        MergeSystem* r = Rules();
+        if (r == nullptr || r->GetMergeManager() != this) {
+            return;
+        }
+        using Kind = MergeBoardRequest::Kind;
+        switch (request.kind) {
+        case Kind::RefreshTile:
+            RefreshTileVisual(request.tileIdx);
+            break;
+        case Kind::CreateItem:
+            CreateMergeItem(request.tileIdx, request.fromTileIdx);
+            break;
+        case Kind::RedrawTiles:
+            RedrawTile();
+            break;
+        case Kind::MissionCheck:
+            RedrawMissionCheck();
+            break;
+        case Kind::ItemRewards:
+            OnClick_ItemRewards();
+            break;
+        case Kind::FeedUnblocked:
+            IsTutorial_FeedUsed_Block = false;
+            break;
+        }
+    })));
+    rulesWatch_.Add(rules->BoardDragQueried.Subscribe(eng::BindToLife(*this, [this](bool* const& dragging) {
+        MergeSystem* r = Rules();
+        if (r != nullptr && r->GetMergeManager() == this && dragging != nullptr) {
+            *dragging = IsDragging();
+        }
+    })));
+}
+
+void MergeManager::OnDestroy() {
+    rulesWatch_.Dispose();
+}
+
+void MergeManager::SubscribeMergeTile5xContentsOpen() {
+    GameRoot& root = Root();
     using Content = ConfigEnums::E_CONTENTS_OPEN;
-    if (root->ContentsOpenSystem().IsContentsOpen(Content::PACKAGE_MERGE_TILE_5X)) {
+    if (root.ContentsOpenSystem().IsContentsOpen(Content::PACKAGE_MERGE_TILE_5X)) {
         tileStartPos.x = kTileStartX5x;
         return;
     }
@@ -120,7 +166,7 @@ void MergeManager::SubscribeMergeTile5xContentsOpen() {
     }
     tile5xSubscribed = true;
     eng::Ref<MergeManager> self(this);
-    root->ContentsOpenSystem().SubscribeContentsOpen(Content::PACKAGE_MERGE_TILE_5X, kTile5xKey, [self] {
+    root.ContentsOpenSystem().SubscribeContentsOpen(Content::PACKAGE_MERGE_TILE_5X, kTile5xKey, [self] {
         if (MergeManager* board = self.Get()) {
             board->tileStartPos.x = kTileStartX5x;
             board->RedrawTile();
@@ -313,13 +359,10 @@ void MergeManager::ClearPressState() {
 }
 
 void MergeManager::RedrawSelectImg(bool isAni) {
-    GameRoot* root = GameRoot::Instance();
     MergeItem* selected = selectMergeItem.Get();
-    if (root != nullptr) {
-        HudMerge* hud = GetHudMerge();
-        if (HUDMergeBottom* bottom = hud != nullptr ? hud->HudMergeBottom() : nullptr) {
-            bottom->RedrawSelectInfo(selected);
-        }
+    HudMerge* hud = GetHudMerge();
+    if (HUDMergeBottom* bottom = hud != nullptr ? hud->HudMergeBottom() : nullptr) {
+        bottom->RedrawSelectInfo(selected);
     }
     eng::Transform* frame = tr_SelectImg.Get();
     if (frame == nullptr) {
@@ -458,8 +501,7 @@ HudMerge* MergeManager::GetHudMerge() const {
     if (HudMerge* hud = hudMerge.Get()) {
         return hud;
     }
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->UISystem().GetUI<HudMerge>() : nullptr;
+    return Root().UISystem().GetUI<HudMerge>();
 }
 
 void MergeManager::SetHudMerge(HudMerge* hud) {
@@ -550,7 +592,5 @@ void MergeManager::RestartFeedEffect() {
 }
 
 void MergeManager::SaveBoard() const {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Save(false);
-    }
+    Root().UserData().Save(false);
 }

@@ -3,6 +3,7 @@
 #include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
+#include "engine/reactive/CompositeDisposable.h"
 #include "engine/routine/Routine.h"
 #include "game/framework/ConfigEnums.h"
 
@@ -260,9 +261,12 @@ protected:
     void Update() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     void SubscribeMergeTile5xContentsOpen();
+    // The rules' requests to the board they hold; made once, on the first Init.
+    void WatchRules();
     void InitTiles();
     void InitMergeItems();
     void ReadPointer();
@@ -287,4 +291,6 @@ private:
     eng::RoutineHandle missionDeliveryFingerGuideCoroutine;
     bool fingerGuideRunning = false;
     bool tile5xSubscribed = false;
+    eng::CompositeDisposable rulesWatch_;
+    bool rulesWatched_ = false;
 };

@@ -18,6 +18,7 @@
 #include "game/root/IHud.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/PopupSimple.h"
 #include "game/ui_common/PopupToastmessage.h"
@@ -38,48 +39,45 @@ constexpr const char* kTutorialFeedFirstKey = "str_tutorial_3_3";
 constexpr int kMaxFlyingFeedIcons = 5;
 
 void Toast(const std::string& localKey, float posY) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     const std::string text = ProjectUtility::GetLocal(localKey);
-    root->UISystem().OpenUI<PopupToastmessage>(
+    root.UISystem().OpenUI<PopupToastmessage>(
         [text, posY](PopupToastmessage* toast) { toast->Show("", text, 0, posY); });
 }
 } // namespace
 
 void MergeManager::FlyFeedIcons(eng::Vector3 worldFrom, int count) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     HudMerge* hud = GetHudMerge();
     MergeReward_Gauge* gauge = hud != nullptr ? hud->MergeReward_Gauge() : nullptr;
-    if (root == nullptr || gauge == nullptr) {
+    if (gauge == nullptr) {
         return;
     }
     AtlasManager* atlases = AtlasManager::HasInstance() ? AtlasManager::Instance() : nullptr;
     eng::Sprite* icon = atlases != nullptr ? atlases->GetSprite(Atlas::Atlas_UI_Dynamic, "Dynamic_Icon_Feed") : nullptr;
-    root->EffectSystem().StartMoveCustomIcon(icon, ProjectUtility::worldToUISpace(worldFrom), gauge->GetGaugeIconPos(),
-                                             std::min(count, kMaxFlyingFeedIcons), 0.6f, true);
+    root.EffectSystem().StartMoveCustomIcon(icon, ProjectUtility::worldToUISpace(worldFrom), gauge->GetGaugeIconPos(),
+                                            std::min(count, kMaxFlyingFeedIcons), 0.6f, true);
     RestartFeedEffect();
 }
 
 // ---- the second tap ----
 
 void MergeManager::SetUseItem(MergeItem* item) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeSystem* rules = Rules();
-    if (root == nullptr || rules == nullptr || item == nullptr) {
+    if (rules == nullptr || item == nullptr) {
         return;
     }
     if (IsBubbleItem(item)) {
         eng::Ref<MergeItem> view(item);
         const int itemIdx = item->GetItemIdx();
         const int tileIdx = item->GetTileIdx();
-        root->UISystem().OpenUI<PopupMergeBubble>(
+        root.UISystem().OpenUI<PopupMergeBubble>(
             [view, itemIdx, tileIdx](PopupMergeBubble* popup) { popup->SetInfo(view.Get(), itemIdx, tileIdx); });
         return;
     }
     if (item->GetItemIdx() == rules->IDX_mergeInventoryItem) {
-        root->UISystem().OpenUI<PopupAdditionalBox>();
+        root.UISystem().OpenUI<PopupAdditionalBox>();
         return;
     }
     if (TryUseTapActionItem(item)) {
@@ -98,13 +96,13 @@ void MergeManager::SetUseItem(MergeItem* item) {
         break;
     case Result::TimerSpawner: {
         eng::Ref<MergeItem> view(item);
-        root->UISystem().OpenUI<PopupMergeSpawnTimeInfo>(
+        root.UISystem().OpenUI<PopupMergeSpawnTimeInfo>(
             [view](PopupMergeSpawnTimeInfo* popup) { popup->SetInfo(view.Get()); });
         break;
     }
     case Result::NoCount: {
         eng::Ref<MergeItem> view(item);
-        root->UISystem().OpenUI<PopupMergeSpawnerCharge>(
+        root.UISystem().OpenUI<PopupMergeSpawnerCharge>(
             [view](PopupMergeSpawnerCharge* popup) { popup->SetInfo(view.Get()); });
         break;
     }
@@ -114,19 +112,19 @@ void MergeManager::SetUseItem(MergeItem* item) {
             if (OpenMergeTile5xPackagePopup(static_cast<int>(InAppPurchaseLocation::popup))) {
                 inventoryPackageCoolTimer = kInventoryPackageCoolTime;
             } else if (!ProjectUtility::IsBuyInappCheck(MergeSystem::kExtraBoxShopIdx) &&
-                       root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MERGE_INVENTORY)) {
+                       root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MERGE_INVENTORY)) {
                 inventoryPackageCoolTimer = kInventoryPackageCoolTime;
                 eng::Ref<MergeManager> self(this);
-                root->UISystem().OpenUI<PopupAdditionalBox_Purchase>(
+                root.UISystem().OpenUI<PopupAdditionalBox_Purchase>(
                     [](PopupAdditionalBox_Purchase* popup) { popup->SetLocation(InAppPurchaseLocation::popup); },
                     [self] {
-                        GameRoot* r = GameRoot::Instance();
+                        GameRoot& r = Root();
                         MergeManager* board = self.Get();
                         HudMerge* hud = board != nullptr ? board->GetHudMerge() : nullptr;
-                        if (r != nullptr && hud != nullptr) {
+                        if (hud != nullptr) {
                             hud->SetActive_InventoryBtn(
-                                r->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MERGE_INVENTORY) &&
-                                !r->MergeSystem().IsMergeInventoryBuy());
+                                r.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MERGE_INVENTORY) &&
+                                !r.MergeSystem().IsMergeInventoryBuy());
                         }
                     });
             }
@@ -144,10 +142,10 @@ void MergeManager::SetUseItem(MergeItem* item) {
 // ---- feeding ----
 
 void MergeManager::FeedItemToShark(MergeItem* item, int feedTileIdx, bool isAutoFeed) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeSystem* rules = Rules();
     const Merge_Item_InfoData* row = item != nullptr ? item->GetMergeInfo() : nullptr;
-    if (root == nullptr || rules == nullptr || !IsActiveView(item) || IsBubbleItem(item) || row == nullptr ||
+    if (rules == nullptr || !IsActiveView(item) || IsBubbleItem(item) || row == nullptr ||
         row->_type != static_cast<int>(ItemType::FEED)) {
         return;
     }
@@ -176,25 +174,24 @@ void MergeManager::FeedItemToShark(MergeItem* item, int feedTileIdx, bool isAuto
     FlyFeedIcons(GetFeedTargetPos(), value);
     PlaySharkAnim(E_SHARK_ANIM::MergeShark_Eat, true);
     PlaySound("merge_item_delivery_b");
-    root->TaskMissionSystem().AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE::MERGE_FEED_GIVE, -1,
-                                                  eng::BigInteger(1));
+    root.TaskMissionSystem().AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE::MERGE_FEED_GIVE, -1,
+                                                 eng::BigInteger(1));
     SaveBoard();
 }
 
 // ---- currency pieces ----
 
 bool MergeManager::GetCurrencyItem(MergeItem* item) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeSystem* rules = Rules();
     const Merge_Item_InfoData* row = item != nullptr ? item->GetMergeInfo() : nullptr;
-    if (IsTutorial_FeedUsed_Block || root == nullptr || rules == nullptr || row == nullptr ||
-        !IsCurrencyType(row->_type)) {
+    if (IsTutorial_FeedUsed_Block || rules == nullptr || row == nullptr || !IsCurrencyType(row->_type)) {
         return false;
     }
     const int type = row->_type;
     const int value = row->_value;
     const CurrencyID currency = ProjectUtility::GetMergeItemCurrencyID(type);
-    root->UserData().SetReward(currency, eng::BigInteger(value), true);
+    root.UserData().SetReward(currency, eng::BigInteger(value), true);
     const int tileIdx = item->GetTileIdx();
     eng::DOKill(item->transform());
     item->InitData();
@@ -205,10 +202,10 @@ bool MergeManager::GetCurrencyItem(MergeItem* item) {
     PlaySound("merge_item_delivery_b");
     Vibrate();
     if (type == static_cast<int>(ItemType::EMERALD) && rules->ShouldTrackMergeLv3EmeraldFeedForTutorial()) {
-        root->UserData().SetRecordValue(RecordKeys::Tutorial_MergeLv3_EmeraldMergedToHud, 1);
+        root.UserData().SetRecordValue(RecordKeys::Tutorial_MergeLv3_EmeraldMergedToHud, 1);
     }
     if (type == static_cast<int>(ItemType::RUBY) && rules->ShouldTrackMergeRubyFeedForTutorial()) {
-        root->UserData().SetRecordValue(RecordKeys::Tutorial_Merge_RubyMergedToHud, 1);
+        root.UserData().SetRecordValue(RecordKeys::Tutorial_Merge_RubyMergedToHud, 1);
     }
     HudMerge* hud = GetHudMerge();
     if (hud != nullptr) {
@@ -217,13 +214,13 @@ bool MergeManager::GetCurrencyItem(MergeItem* item) {
     const eng::Vector3 from = ProjectUtility::worldToUISpace(GetFeedTargetPos());
     eng::Sprite* icon = ProjectUtility::GetCurrencyIcon(currency);
     if (type == static_cast<int>(ItemType::GEM)) {
-        if (IHud* counter = root->HudSystem().GetHud(CurrencyID::Cash, E_HudGoodsScope::Merge)) {
-            root->EffectSystem().StartMoveCustomIcon(icon, from, counter->GetIconPos(), value, 0.6f, true);
+        if (IHud* counter = root.HudSystem().GetHud(CurrencyID::Cash, E_HudGoodsScope::Merge)) {
+            root.EffectSystem().StartMoveCustomIcon(icon, from, counter->GetIconPos(), value, 0.6f, true);
         }
         ProjectUtility::LogCash(LogCashPlaceType::Get_Merge_Gem, value);
     } else {
         if (hud != nullptr) {
-            root->EffectSystem().StartMoveCustomIcon(icon, from, hud->GetHudGoodsIconPos(currency), value, 0.6f, true);
+            root.EffectSystem().StartMoveCustomIcon(icon, from, hud->GetHudGoodsIconPos(currency), value, 0.6f, true);
             RestartFeedEffect();
         }
         std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam(false);
@@ -508,14 +505,11 @@ bool MergeManager::UseWildItem(MergeItem* useItem, MergeItem* targetItem) {
         SetWildMergeItem(useItem, targetItem);
         return true;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return true;
-    }
+    GameRoot& root = Root();
     eng::Ref<MergeManager> self(this);
     eng::Ref<MergeItem> wild(useItem);
     eng::Ref<MergeItem> target(targetItem);
-    root->UISystem().OpenUI<PopupSimple>([self, wild, target](PopupSimple* popup) {
+    root.UISystem().OpenUI<PopupSimple>([self, wild, target](PopupSimple* popup) {
         popup->SetInfo(
             ProjectUtility::GetLocal("str_merge_mission_guide_desc_1"), ProjectUtility::GetLocal("str_merge"),
             ProjectUtility::GetLocal("str_cancel"),
@@ -663,12 +657,12 @@ bool MergeManager::UseSpawnerChargeAllItem(MergeItem* useItem) {
 }
 
 bool MergeManager::UseHatSewingItem(MergeItem* useItem) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeSystem* rules = Rules();
-    if (root == nullptr || rules == nullptr) {
+    if (rules == nullptr) {
         return false;
     }
-    if (!root->ManagerSystem().IsManagerContentsOpen()) {
+    if (!root.ManagerSystem().IsManagerContentsOpen()) {
         ShowItemUseFailToast(useItem, "str_toast_manager_not_open");
         return true;
     }
@@ -685,10 +679,10 @@ bool MergeManager::UseHatSewingItem(MergeItem* useItem) {
 }
 
 bool MergeManager::UseBigMeatItem(MergeItem* useItem) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeSystem* rules = Rules();
     const int exp = GetExpGaugeGuideAddExp(useItem);
-    if (root == nullptr || rules == nullptr || exp <= 0) {
+    if (rules == nullptr || exp <= 0) {
         return false;
     }
     ProjectUtility::LogMergeItemUse(useItem->GetItemIdx(), 0, GetUseRemainCount(useItem));
@@ -701,7 +695,7 @@ bool MergeManager::UseBigMeatItem(MergeItem* useItem) {
     PlaySharkAnim(E_SHARK_ANIM::MergeShark_Eat, true);
     PlaySound("merge_item_delivery_b");
     Vibrate();
-    root->TaskMissionSystem().AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE::MERGE_FEED_GIVE, -1,
-                                                  eng::BigInteger(1));
+    root.TaskMissionSystem().AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE::MERGE_FEED_GIVE, -1,
+                                                 eng::BigInteger(1));
     return true;
 }

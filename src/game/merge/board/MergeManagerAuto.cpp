@@ -7,6 +7,7 @@
 #include "game/merge/board/MergeTile.h"
 #include "game/merge/screens/HudMerge.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 
 #include <algorithm>
@@ -296,8 +297,8 @@ void MergeManager::CollectMissionFamilySpawners(int needItemIdx, std::vector<eng
 }
 
 bool MergeManager::CanAutoSpawnForMissionFamily(int needItemIdx) const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !HasEmptyMergeTile() || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (!HasEmptyMergeTile() || root.UserData().CurMode == nullptr) {
         return false;
     }
     std::vector<eng::Ref<MergeItem>> withCount;
@@ -306,7 +307,7 @@ bool MergeManager::CanAutoSpawnForMissionFamily(int needItemIdx) const {
     if (!withCount.empty()) {
         return true;
     }
-    const eng::BigInteger meat = root->UserData().CurMode->StageData.GetCurrency(ConfigEnums::CurrencyID::Meat);
+    const eng::BigInteger meat = root.UserData().CurMode->StageData.GetCurrency(ConfigEnums::CurrencyID::Meat);
     return std::any_of(withoutCount.begin(), withoutCount.end(), [&meat](const eng::Ref<MergeItem>& s) {
         const Spawner_InfoData* row = s.Get() != nullptr ? SpawnerRow(s->GetItemIdx()) : nullptr;
         return row != nullptr && meat >= eng::BigInteger(row->_recharge_meat_need_value);
@@ -341,7 +342,8 @@ eng::Routine MergeManager::AutoFeedMergeRoutine() {
     isAutoFeedMergeRunning = true;
     co_await eng::WaitForSeconds(AutoFeedMergeDelay);
     while (true) {
-        if (!IsAutoFeedMerge || !IsMergeMode()) {
+        // Resumed after a wait: at shutdown the root may be gone first, and the aids just stop.
+        if (GameRoot::Instance() == nullptr || !IsAutoFeedMerge || !IsMergeMode()) {
             break;
         }
         if (isDrag) {
@@ -380,6 +382,12 @@ eng::Routine MergeManager::Co_AutoMergeItems(eng::Ref<MergeItem> sourceItem, eng
             .SetEase(eng::Ease::OutQuad);
     }
     co_await eng::WaitForSeconds(AutoFeedMergeMoveDuration);
+    // Resumed after a wait: at shutdown the root may be gone first, and the move is left as it is.
+    if (GameRoot::Instance() == nullptr) {
+        autoMergeSource = nullptr;
+        autoMergeTarget = nullptr;
+        co_return;
+    }
     MergeItem* source = sourceItem.Get();
     MergeItem* target = targetItem.Get();
     if (IsActiveView(source) && IsActiveView(target) && source->GetItemIdx() > 0 &&
@@ -410,6 +418,11 @@ eng::Routine MergeManager::Co_AutoFeedMissionItem(eng::Ref<MergeItem> missionIte
     PlaySound("door_open");
     eng::DOMove(item->transform(), GetFeedTargetPos(), AutoFeedMergeMoveDuration).SetEase(eng::Ease::OutQuad);
     co_await eng::WaitForSeconds(AutoFeedMergeMoveDuration);
+    // Resumed after a wait: at shutdown the root may be gone first, and the feed is left as it is.
+    if (GameRoot::Instance() == nullptr) {
+        autoMergeSource = nullptr;
+        co_return;
+    }
     item = missionItem.Get();
     if (IsActiveView(item) && item->GetItemIdx() > 0 && tileIdx >= 0) {
         int need = 0;
@@ -429,12 +442,12 @@ eng::Routine MergeManager::Co_AutoFeedMissionItem(eng::Ref<MergeItem> missionIte
 // ---- the delivery finger ----
 
 bool MergeManager::OwnsHudMergeMissionFingerGuide() const {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeSystem* rules = Rules();
-    if (root == nullptr || rules == nullptr) {
+    if (rules == nullptr) {
         return false;
     }
-    const TutorialSystem& tutorials = root->TutorialSystem();
+    const TutorialSystem& tutorials = root.TutorialSystem();
     if (!tutorials.IsClearTuto(kMergeTutorial) || tutorials.IsActive(kMergeTutorial) || !rules->IsMergeMode.Value() ||
         rules->GetMergeLevel() <= 1) {
         return false;
@@ -490,6 +503,10 @@ float MergeManager::AdvanceMissionFingerLerp(float deltaTime) {
 eng::Routine MergeManager::Co_MissionDeliveryFingerGuide() {
     missionDeliveryFingerLerpT = 0.f;
     while (true) {
+        // Resumed after a frame: at shutdown the root may be gone first, and the guide just ends.
+        if (GameRoot::Instance() == nullptr) {
+            co_return;
+        }
         MergeSystem* rules = Rules();
         HudMerge* hud = hudMerge.Get();
         const int missionIdx = rules != nullptr ? rules->GetMissionIdx(static_cast<int>(MissionType::NORMAL)) : -1;

@@ -7,6 +7,7 @@
 #include "game/merge/board/MergeTile.h"
 #include "game/merge/screens/HudMerge.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/PopupPackage.h"
 #include "game/world/rules/ContentsOpenSystem.h"
@@ -31,8 +32,8 @@ float PlanarDistance(eng::Vector3 a, eng::Vector3 b) {
 bool MergeManager::IsTargetingLockedTile(eng::Vector2 screenPos, eng::Vector3 itemWorldPos,
                                          MergeTile*& lockedTile) const {
     lockedTile = nullptr;
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->ShopSystem().IsPackageMergeTile5x.Value()) {
+    GameRoot& root = Root();
+    if (root.ShopSystem().IsPackageMergeTile5x.Value()) {
         return false;
     }
     MergeTile* under = nullptr;
@@ -61,13 +62,12 @@ void MergeManager::HandleLockedTileDrop(MergeItem* item, int fromTileIdx, eng::V
 }
 
 bool MergeManager::OpenMergeTile5xPackagePopup(int location) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->ShopSystem().IsPackageMergeTile5x.Value() ||
-        ProjectUtility::IsBuyInappCheck(kTile5xPackage) ||
-        !root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_MERGE_TILE_5X)) {
+    GameRoot& root = Root();
+    if (root.ShopSystem().IsPackageMergeTile5x.Value() || ProjectUtility::IsBuyInappCheck(kTile5xPackage) ||
+        !root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_MERGE_TILE_5X)) {
         return false;
     }
-    root->UISystem().OpenUI<PopupPackage>([location](PopupPackage* popup) {
+    root.UISystem().OpenUI<PopupPackage>([location](PopupPackage* popup) {
         popup->SetPackage(kTile5xPackage, static_cast<InAppPurchaseLocation>(location));
     });
     return true;
@@ -142,9 +142,9 @@ void MergeManager::SetMergeItem(MergeItem* clickItem, MergeItem* targetItem) {
 }
 
 void MergeManager::ApplyMergeResult(MergeItem* targetItem, int targetTileIdx, int mergedFromItemIdx) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeSystem* rules = Rules();
-    if (root == nullptr || rules == nullptr || targetItem == nullptr) {
+    if (rules == nullptr || targetItem == nullptr) {
         return;
     }
     targetItem->SetData(targetTileIdx);
@@ -158,8 +158,8 @@ void MergeManager::ApplyMergeResult(MergeItem* targetItem, int targetTileIdx, in
     const int newIdx = targetItem->GetItemIdx();
     const Merge_Item_InfoData* row = ItemRow(newIdx);
     if (row != nullptr && MergeSystem::IsMergeItemFeed(newIdx)) {
-        root->TaskMissionSystem().AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE::MERGE_FEED_LEVEL_CREATE,
-                                                      row->_level, eng::BigInteger(1));
+        root.TaskMissionSystem().AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE::MERGE_FEED_LEVEL_CREATE,
+                                                     row->_level, eng::BigInteger(1));
     }
     if (row != nullptr && row->_type == static_cast<int>(ItemType::ITEM)) {
         ProjectUtility::LogMergeItemGet(newIdx, "merge", -1);

@@ -16,6 +16,7 @@
 #include "game/merge/screens/MergeReward_Gauge.h"
 #include "game/merge/screens/PopupMergeSpawnerAlert.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/InAppPurchaseLocation.h"
 #include "game/ui_common/PopupSimple.h"
 
@@ -547,16 +548,13 @@ void MergeManager::EndDropOnTile(MergeItem* item, int fromTileIdx, int toTileIdx
 }
 
 void MergeManager::OpenSpawnerAlert(MergeItem* item, int fromTile, MergeItem* target, int targetTile) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     const int itemIdx = item->GetItemIdx();
     const int count = std::max(item->GetSpawnerCount(), target->GetSpawnerCount());
     eng::Ref<MergeManager> self(this);
     eng::Ref<MergeItem> a(item);
     eng::Ref<MergeItem> b(target);
-    root->UISystem().OpenUI<PopupMergeSpawnerAlert>(
+    root.UISystem().OpenUI<PopupMergeSpawnerAlert>(
         [self, a, b, fromTile, targetTile, itemIdx, count](PopupMergeSpawnerAlert* alert) {
             alert->SetInfo(itemIdx, count, [self, a, b, fromTile, targetTile, itemIdx](bool isYes) {
                 MergeManager* board = self.Get();
@@ -576,15 +574,12 @@ void MergeManager::OpenSpawnerAlert(MergeItem* item, int fromTile, MergeItem* ta
 }
 
 void MergeManager::OpenMissionWarning(MergeItem* item, int fromTile, MergeItem* target, int targetTile) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     const int itemIdx = item->GetItemIdx();
     eng::Ref<MergeManager> self(this);
     eng::Ref<MergeItem> a(item);
     eng::Ref<MergeItem> b(target);
-    root->UISystem().OpenUI<PopupSimple>([self, a, b, fromTile, targetTile, itemIdx](PopupSimple* popup) {
+    root.UISystem().OpenUI<PopupSimple>([self, a, b, fromTile, targetTile, itemIdx](PopupSimple* popup) {
         popup->SetInfo(
             ProjectUtility::GetLocal("str_merge_mission_guide_desc_1"), ProjectUtility::GetLocal("str_merge"),
             ProjectUtility::GetLocal("str_cancel"),

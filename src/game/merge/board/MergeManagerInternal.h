@@ -4,6 +4,7 @@
 #include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/merge/rules/MergeSystem.h"
+#include "game/root/Root.h"
 
 // Shared by the board's implementation files only.
 namespace merge_board {
@@ -13,8 +14,7 @@ using ItemKind = ConfigEnums::E_MERGE_ITEM_KIND;
 using MissionType = ConfigEnums::E_MERGE_MISSION_TYPE;
 
 inline MergeSystem* Rules() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->MergeSystem() : nullptr;
+    return &Root().MergeSystem();
 }
 
 inline bool IsActiveView(const MergeItem* item) {

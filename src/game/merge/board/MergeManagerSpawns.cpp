@@ -6,6 +6,7 @@
 #include "game/merge/board/MergeManagerInternal.h"
 #include "game/merge/board/MergeTile.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/PopupToastmessage.h"
@@ -30,8 +31,7 @@ constexpr int kSoldOutFacility = 5;
 constexpr int kFamilySize = 100;
 
 int64_t Record(RecordKeys key) {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->UserData().GetRecordValue(key) : -1;
+    return Root().UserData().GetRecordValue(key);
 }
 
 bool InFamily(int itemIdx, int base) {
@@ -40,14 +40,14 @@ bool InFamily(int itemIdx, int base) {
 } // namespace
 
 MergeManager::E_SpawnFromSpawnerResult MergeManager::TrySpawnFromSpawner(MergeItem* item, bool isAuto) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeSystem* rules = Rules();
     const MergeTileData* data = item != nullptr ? item->GetTileData() : nullptr;
     const Merge_Item_InfoData* row = data != nullptr && data->Itemidx > 0 ? ItemRow(data->Itemidx) : nullptr;
-    if (root == nullptr || rules == nullptr || row == nullptr || !IsSpawnerType(row->_type)) {
+    if (rules == nullptr || row == nullptr || !IsSpawnerType(row->_type)) {
         return Result::Invalid;
     }
-    if (!isAuto && root->TutorialSystem().IsActive(-1) && IsTutorial_SpawnerItemCreatedCount > 1 &&
+    if (!isAuto && root.TutorialSystem().IsActive(-1) && IsTutorial_SpawnerItemCreatedCount > 1 &&
         !IsTutorial_FeedItemDragged && rules->FirstMergeTutorial_Step != MergeSystem::TutorialStep::NONE) {
         return Result::TutorialBlocked;
     }
@@ -101,7 +101,7 @@ MergeManager::E_SpawnFromSpawnerResult MergeManager::TrySpawnFromSpawner(MergeIt
     }
     if (missionIdx == kKnifeMission && pick == kTutorialItem && spawnerIdx == kTutorialSpawner &&
         Record(RecordKeys::Tutorial_MergeItem_knife) <= 0) {
-        root->UserData().SetRecordValue(RecordKeys::Tutorial_MergeItem_knife, 1);
+        root.UserData().SetRecordValue(RecordKeys::Tutorial_MergeItem_knife, 1);
     }
     MergeTileData* self = rules->GetTileData(tileIdx, false);
     if (self == nullptr) {
@@ -126,14 +126,14 @@ MergeManager::E_SpawnFromSpawnerResult MergeManager::TrySpawnFromSpawner(MergeIt
     }
     const Merge_Item_InfoData* made = ItemRow(pick);
     if (made != nullptr && MergeSystem::IsMergeItemFeed(pick)) {
-        root->TaskMissionSystem().AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE::MERGE_FEED_LEVEL_CREATE,
-                                                      made->_level, eng::BigInteger(1));
+        root.TaskMissionSystem().AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE::MERGE_FEED_LEVEL_CREATE,
+                                                     made->_level, eng::BigInteger(1));
     }
     PlaySound("merge_whoosh");
     Vibrate();
     if (!free) {
         if (Record(RecordKeys::Tutorial_MergeSpawner_SoldOut) <= 0 && leftCount <= 0) {
-            root->UserData().SetRecordValue(RecordKeys::Tutorial_MergeSpawner_SoldOut, 1);
+            root.UserData().SetRecordValue(RecordKeys::Tutorial_MergeSpawner_SoldOut, 1);
             InGameBaseStage* stage = ingameStage.Get();
             if (Facility_Base* facility = stage != nullptr ? stage->GetFacility(kSoldOutFacility) : nullptr) {
                 facility->Redraw_FacilityUI();
@@ -158,24 +158,24 @@ MergeManager::E_SpawnFromSpawnerResult MergeManager::TrySpawnFromSpawner(MergeIt
 }
 
 bool MergeManager::TryChargeSpawnerWithMeat(MergeItem* item) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeSystem* rules = Rules();
     const Spawner_InfoData* spawner = item != nullptr ? SpawnerRow(item->GetItemIdx()) : nullptr;
-    if (root == nullptr || rules == nullptr || spawner == nullptr || root->UserData().CurMode == nullptr) {
+    if (rules == nullptr || spawner == nullptr || root.UserData().CurMode == nullptr) {
         return false;
     }
     const eng::BigInteger need(spawner->_recharge_meat_need_value);
-    if (root->UserData().CurMode->StageData.GetCurrency(CurrencyID::Meat) < need) {
+    if (root.UserData().CurMode->StageData.GetCurrency(CurrencyID::Meat) < need) {
         return false;
     }
-    root->UserData().SetReward(CurrencyID::Meat, eng::BigInteger(0) - need, true);
-    root->ShopPackageSystem().OnMeatConsumed();
+    root.UserData().SetReward(CurrencyID::Meat, eng::BigInteger(0) - need, true);
+    root.ShopPackageSystem().OnMeatConsumed();
     if (MergeTileData* data = item->GetTileData()) {
         data->Fixitem = false;
         data->Createcount = spawner->_recharge_meat_reward;
     }
     item->RedrawInfo();
-    root->UserData().AddRecordCount(ConfigEnums::RecordCountKeys::MergeSpawnerChargeCount, 1);
+    root.UserData().AddRecordCount(ConfigEnums::RecordCountKeys::MergeSpawnerChargeCount, 1);
     ProjectUtility::LogMergeRecharge(item->GetItemIdx(), "can");
     return true;
 }
@@ -215,9 +215,9 @@ MergeItem* MergeManager::CreateMergeItem(int tileIdx, int startTileIdx) {
 // ---- reward boxes ----
 
 void MergeManager::OnClick_Rewards() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeSystem* rules = Rules();
-    if (root == nullptr || rules == nullptr || !IsMergeMode()) {
+    if (rules == nullptr || !IsMergeMode()) {
         return;
     }
     const int reward = rules->GetRewardIdx();
@@ -227,7 +227,7 @@ void MergeManager::OnClick_Rewards() {
     int tileIdx = -1;
     if (!rules->AddMergeItem(reward, tileIdx, -1)) {
         const std::string text = ProjectUtility::GetLocal("str_toast_no_merge_space");
-        root->UISystem().OpenUI<PopupToastmessage>([text](PopupToastmessage* t) { t->Show("", text, 0, 300.f); });
+        root.UISystem().OpenUI<PopupToastmessage>([text](PopupToastmessage* t) { t->Show("", text, 0, 300.f); });
         return;
     }
     IsTutorial_RewardClicked = true;
@@ -241,7 +241,7 @@ void MergeManager::OnClick_Rewards() {
     rules->RemoveRewardIdx();
     const Merge_Item_InfoData* row = ItemRow(reward);
     if (rules->GetMergeLevel() == 3 && row != nullptr && row->_type == static_cast<int>(ItemType::SPAWN_ONCE)) {
-        root->UserData().SetRecordValue(RecordKeys::Tutorial_MergeLv3_BundleRewardClaimed, 1);
+        root.UserData().SetRecordValue(RecordKeys::Tutorial_MergeLv3_BundleRewardClaimed, 1);
     }
     PlaySound("merge_reward_touch");
     rules->RedrawRewardUI();
@@ -249,9 +249,9 @@ void MergeManager::OnClick_Rewards() {
 }
 
 void MergeManager::OnClick_ItemRewards() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeSystem* rules = Rules();
-    if (root == nullptr || rules == nullptr || !IsMergeMode()) {
+    if (rules == nullptr || !IsMergeMode()) {
         return;
     }
     const int reward = rules->GetRewardItemIdx();
@@ -261,7 +261,7 @@ void MergeManager::OnClick_ItemRewards() {
     int tileIdx = -1;
     if (!rules->AddMergeItem(reward, tileIdx, -1)) {
         const std::string text = ProjectUtility::GetLocal("str_toast_no_merge_space");
-        root->UISystem().OpenUI<PopupToastmessage>([text](PopupToastmessage* t) { t->Show("", text, 0, 300.f); });
+        root.UISystem().OpenUI<PopupToastmessage>([text](PopupToastmessage* t) { t->Show("", text, 0, 300.f); });
         return;
     }
     if (MergeItem* view = GetCreateMergeItem()) {

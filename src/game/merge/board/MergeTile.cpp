@@ -6,6 +6,7 @@
 #include "game/framework/AtlasManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/merge/rules/MergeSystem.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 
@@ -30,8 +31,8 @@ void MergeTile::SetTileIdx(int idx) {
 }
 
 std::string MergeTile::GetTileSpriteName() const {
-    GameRoot* root = GameRoot::Instance();
-    const MergeTileData* data = root != nullptr && _idx >= 0 ? root->MergeSystem().GetTileData(_idx, false) : nullptr;
+    GameRoot& root = Root();
+    const MergeTileData* data = _idx >= 0 ? root.MergeSystem().GetTileData(_idx, false) : nullptr;
     const Merge_Item_InfoData* row = data != nullptr && data->Itemidx > 0 ? ItemRow(data->Itemidx) : nullptr;
     if (row != nullptr && IsSpawnerType(row->_type)) {
         return "BG_MergeTile_01";
@@ -43,9 +44,9 @@ std::string MergeTile::GetTileSpriteName() const {
 }
 
 void MergeTile::RedrawTile() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     eng::SpriteRenderer* face = sp_Tile.Get();
-    if (face == nullptr || root == nullptr) {
+    if (face == nullptr) {
         return;
     }
     AtlasManager* atlases = AtlasManager::HasInstance() ? AtlasManager::Instance() : nullptr;
@@ -61,14 +62,14 @@ void MergeTile::RedrawTile() {
         return;
     }
     const bool contentOpen =
-        root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_MERGE_TILE_5X);
-    if (!contentOpen || _idx > root->MergeSystem().CurTileCount) {
+        root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::PACKAGE_MERGE_TILE_5X);
+    if (!contentOpen || _idx > root.MergeSystem().CurTileCount) {
         isLocked = true;
         gameObject()->SetActive(false);
         return;
     }
     gameObject()->SetActive(true);
-    isLocked = !root->ShopSystem().IsPackageMergeTile5x.Value();
+    isLocked = !root.ShopSystem().IsPackageMergeTile5x.Value();
     if (isLocked) {
         show(Atlas::Atlas_InGame, "BG_MergeTile_03");
     } else {
@@ -86,12 +87,12 @@ void MergeTile::OnDisable() {
 }
 
 void MergeTile::WatchPackage() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !disposable.IsDisposed()) {
+    GameRoot& root = Root();
+    if (!disposable.IsDisposed()) {
         return;
     }
     eng::Ref<MergeTile> self(this);
-    disposable = root->ShopSystem().IsPackageMergeTile5x.Subscribe(
+    disposable = root.ShopSystem().IsPackageMergeTile5x.Subscribe(
         [self](const bool&) {
             if (MergeTile* tile = self.Get()) {
                 tile->RedrawTile();

@@ -7,6 +7,7 @@
 #include "game/framework/TableRowsMerge.h"
 #include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/root/TimeSystem.h"
 
 #include <cstdint>
@@ -35,9 +36,8 @@ inline const Spawner_InfoData* SpawnerRow(int itemIdx) {
 
 // The current mode's merge record.
 inline MergeData* CurMerge() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->UserData().CurMode != nullptr ? &root->UserData().CurMode->StageData.Mergedata
-                                                                  : nullptr;
+    GameRoot& root = Root();
+    return root.UserData().CurMode != nullptr ? &root.UserData().CurMode->StageData.Mergedata : nullptr;
 }
 
 inline eng::DateTime Now() {
@@ -58,8 +58,7 @@ constexpr int kTimerSpawner = 2;
 
 // Generic records count as set above 0.
 inline bool IsRecordSet(ConfigEnums::RecordKeys key) {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->UserData().GetRecordValue(key) > 0;
+    return Root().UserData().GetRecordValue(key) > 0;
 }
 
 } // namespace merge_rules

@@ -1,7 +1,6 @@
 #include "game/merge/rules/MergeSystem.h"
 
 #include "engine/base/Log.h"
-#include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/world/rules/MissionSystem.h"
@@ -56,7 +55,7 @@ void MergeSystem::Init() {
     IsMergeMode.SetValue(false);
     MergeAdsCount = 0;
     MergeAdsCoolTime = 0;
-    mergeManager = nullptr;
+    mergeManager = eng::Ref<MergeManager>(); // the board type stays unknown here
     OnMergeInventoryChange = nullptr;
     list_PendingLevelRewards.clear();
     isLevelRewardPopupPlaying = false;
@@ -543,8 +542,8 @@ void MergeSystem::RemoveTileItem(int tileIdx) {
     if (MergeTileData* tile = GetTileData(tileIdx, false)) {
         tile->InitData();
     }
-    if (MergeManager* board = GetMergeManager()) {
-        board->RefreshTileVisual(tileIdx);
+    if (GetMergeManager() != nullptr) {
+        BoardRequested.OnNext({.kind = MergeBoardRequest::Kind::RefreshTile, .tileIdx = tileIdx});
     }
 }
 
@@ -620,8 +619,8 @@ void MergeSystem::AddTileCount(int count) {
     }
     merge->Tilecount += count;
     CurTileCount = merge->Tilecount;
-    if (MergeManager* board = GetMergeManager()) {
-        board->RedrawTile();
+    if (GetMergeManager() != nullptr) {
+        BoardRequested.OnNext({.kind = MergeBoardRequest::Kind::RedrawTiles});
     }
 }
 

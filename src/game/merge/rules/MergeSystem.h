@@ -39,6 +39,33 @@ struct MergeHudEvent {
     int64_t reward = 0;
 };
 
+// What the board the rules hold redraws or does for them; it listens while it lives.
+struct MergeBoardRequest {
+    enum class Kind {
+        RefreshTile,   // the view of `tileIdx` follows its record
+        CreateItem,    // a view for the item just placed on `tileIdx`, flying from `fromTileIdx` (-1: none)
+        RedrawTiles,   // the tile count changed
+        MissionCheck,  // the mission marks over the items
+        ItemRewards,   // the item-reward box was tapped
+        FeedUnblocked, // the first tutorial's hold on feeding is lifted
+    };
+    Kind kind = Kind::RedrawTiles;
+    int tileIdx = -1;
+    int fromTileIdx = -1;
+};
+
+// Asked when the rules hold no live board: the loaded world says whether it has a den, and the den's board.
+struct MergeDenQuery {
+    bool hasDen = false;
+    eng::Ref<MergeManager> board;
+};
+
+// The switch the loaded world's den makes (its stage hides the dungeon while the board is up).
+struct MergeModeSwitch {
+    bool isMerge = false;
+    bool isTrialBattle = false;
+};
+
 // The rules of the merge board: tiles, level and reward boxes, spawners, missions and quests, inventory, item
 // shop, bubbles, bestiary, manager keys and the switch into the mode. It keeps no board of its own: every
 // saved value is the current mode's merge record, reached through the root on each call. Callers save after
@@ -303,6 +330,12 @@ public:
     int IDX_mergeInventoryItem = 1000001;
     eng::ReactiveProperty<bool> IsMergeMode{false};
     eng::Subject<MergeHudEvent> HudChanged;
+    eng::Subject<MergeBoardRequest> BoardRequested;
+    // Answered at once by the loaded world.
+    eng::Subject<MergeDenQuery*> DenQueried;
+    eng::Subject<MergeModeSwitch> MergeModeSwitchRequested;
+    // Answered at once by the board the rules hold: true while the player drags an item on it.
+    eng::Subject<bool*> BoardDragQueried;
     eng::ReactiveProperty<int> AdsChargeRemainTime{0};
     eng::ReactiveProperty<int> BubbleAdsRemainTime{0};
     int MergeAdsCount = 0;

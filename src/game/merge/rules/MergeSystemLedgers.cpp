@@ -2,7 +2,6 @@
 
 #include "game/framework/UISystem.h"
 #include "game/managers/rules/ManagerSystem.h"
-#include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/shop/rules/ShopSystem.h"
@@ -102,8 +101,8 @@ bool MergeSystem::RemoveMergeInventorySlotItem(int slotId) {
         return false;
     }
     ClampTimerSpawnerCreatetimeFromInventory(GetTileData(tileIdx, false));
-    if (MergeManager* board = GetMergeManager()) {
-        board->CreateMergeItem(tileIdx, -1);
+    if (GetMergeManager() != nullptr) {
+        BoardRequested.OnNext({.kind = MergeBoardRequest::Kind::CreateItem, .tileIdx = tileIdx});
     }
     merge->Inventorydatas.Remove(slotId);
     CompactMergeInventorySlots();

@@ -3,7 +3,6 @@
 #include "engine/core/BindToLife.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/UISystem.h"
-#include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/ProjectUtility.h"
@@ -198,8 +197,8 @@ void MergeSystem::RedrawRewardUI() {
 }
 
 void MergeSystem::OnClick_ItemRewards() {
-    if (MergeManager* board = GetMergeManager()) {
-        board->OnClick_ItemRewards();
+    if (GetMergeManager() != nullptr) {
+        BoardRequested.OnNext({.kind = MergeBoardRequest::Kind::ItemRewards});
     }
 }
 

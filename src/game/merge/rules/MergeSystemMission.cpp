@@ -4,7 +4,6 @@
 #include "engine/base/Random.h"
 #include "engine/core/BindToLife.h"
 #include "game/framework/UISystem.h"
-#include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/ScreenRequests.h"
@@ -216,8 +215,8 @@ int64_t MergeSystem::GetMissionRewardValue(int missionIdx, bool isPackage2x) con
 
 void MergeSystem::RedrawMissionUI() {
     HudChanged.OnNext({.kind = MergeHudEvent::Kind::Mission});
-    if (MergeManager* board = GetMergeManager()) {
-        board->RedrawMissionCheck();
+    if (GetMergeManager() != nullptr) {
+        BoardRequested.OnNext({.kind = MergeBoardRequest::Kind::MissionCheck});
     }
 }
 

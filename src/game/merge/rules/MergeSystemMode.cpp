@@ -1,6 +1,5 @@
 #include "game/merge/rules/MergeSystem.h"
 
-#include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/platform/rules/PluginSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
@@ -8,9 +7,6 @@
 #include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
 #include "game/shop/rules/ShopSystem.h"
-#include "game/world/rules/FacilitySystem.h"
-#include "game/world/stage/Facility_Creatures.h"
-#include "game/world/stage/InGameBaseStage.h"
 
 #include <algorithm>
 #include <map>
@@ -19,7 +15,6 @@ using namespace merge_rules;
 
 namespace {
 
-constexpr int kDungeon = static_cast<int>(FacilitySystem::FacilityType::Dungeon);
 constexpr int kLv3 = 3;
 
 } // namespace
@@ -30,20 +25,20 @@ MergeManager* MergeSystem::GetMergeManager() {
     if (MergeManager* cached = mergeManager.Get()) {
         return cached;
     }
-    InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-    Facility_Creatures* den = stage != nullptr ? stage->GetFacility_Creatures() : nullptr;
-    if (den == nullptr) {
+    MergeDenQuery query;
+    DenQueried.OnNext(&query);
+    if (!query.hasDen) {
         return nullptr;
     }
-    mergeManager = den->mergeManager;
+    mergeManager = query.board;
     return mergeManager.Get();
 }
 
 void MergeSystem::EndFirstMergeTutorial() {
     FirstMergeTutorial_Step = TutorialStep::NONE;
     // The tutorial's last step holds feeding again; nothing would ever free it once the tutorial is gone.
-    if (MergeManager* board = GetMergeManager()) {
-        board->IsTutorial_FeedUsed_Block = false;
+    if (GetMergeManager() != nullptr) {
+        BoardRequested.OnNext({.kind = MergeBoardRequest::Kind::FeedUnblocked});
     }
 }
 
@@ -52,15 +47,14 @@ bool MergeSystem::HasEmptyTile() const {
 }
 
 void MergeSystem::SetMergeMode(bool isMerge, bool isShowAds, bool isTrialBattle) {
-    InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-    Facility_Creatures* den = stage != nullptr ? stage->GetFacility_Creatures() : nullptr;
-    if (den == nullptr) {
+    MergeDenQuery den;
+    DenQueried.OnNext(&den);
+    if (!den.hasDen) {
         return;
     }
     const bool changed = IsMergeMode.Value() != isMerge;
     IsMergeMode.SetValue(isMerge);
-    den->SetMergeMode(isMerge, isTrialBattle);
-    stage->SetActiveFacility(kDungeon, !isMerge);
+    MergeModeSwitchRequested.OnNext({.isMerge = isMerge, .isTrialBattle = isTrialBattle});
     GameRoot& root = Root();
     if (isMerge) {
         if (changed) {

@@ -1,7 +1,6 @@
 #include "game/merge/rules/MergeSystem.h"
 
 #include "engine/base/Random.h"
-#include "game/merge/board/MergeManager.h"
 #include "game/merge/rules/MergeLookups.h"
 
 #include <algorithm>
@@ -199,8 +198,12 @@ void MergeSystem::CheckSpawnerTimeItem() {
     if (period <= 0 || merge == nullptr) {
         return;
     }
-    MergeManager* board = GetMergeManager();
-    if (board != nullptr && board->IsDragging()) {
+    const bool hasBoard = GetMergeManager() != nullptr;
+    bool dragging = false;
+    if (hasBoard) {
+        BoardDragQueried.OnNext(&dragging);
+    }
+    if (dragging) {
         return;
     }
     const eng::DateTime now = Now();
@@ -245,8 +248,9 @@ void MergeSystem::CheckSpawnerTimeItem() {
                 break;
             }
             free.erase(free.begin() + pick);
-            if (board != nullptr) {
-                board->CreateMergeItem(placed, tileIdx);
+            if (hasBoard) {
+                BoardRequested.OnNext(
+                    {.kind = MergeBoardRequest::Kind::CreateItem, .tileIdx = placed, .fromTileIdx = tileIdx});
             }
             ++made;
         }

@@ -35,6 +35,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/screens/ShopViews.h"
 #include "game/ui_common/IconTextInfo.h"
@@ -122,9 +123,7 @@ void HUDMergeBottom::Awake() {
     }
     defaultSelectLevelWidth = WidthOf(text_Select_Level);
     defaultSelectNameWidth = WidthOf(text_Select_Name);
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().AddLocalizeRefresh(this);
-    }
+    Root().UISystem().AddLocalizeRefresh(this);
 }
 
 void HUDMergeBottom::Start() {
@@ -138,6 +137,7 @@ void HUDMergeBottom::OnDisable() {
 }
 
 void HUDMergeBottom::OnDestroy() {
+    // The root may be gone first when the game shuts down.
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().RemoveLocalizeRefresh(this);
     }
@@ -271,13 +271,13 @@ void HUDMergeBottom::RedrawSelectInfo(MergeItem* selectItem) {
 }
 
 void HUDMergeBottom::RedrawSelectSpawnerTimer() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeItem* item = _selectItem.Get();
     const MergeTileData* tile = item != nullptr ? item->GetTileData() : nullptr;
-    if (root == nullptr || tile == nullptr || tile->Createtime.Ticks() <= 0) {
+    if (tile == nullptr || tile->Createtime.Ticks() <= 0) {
         return;
     }
-    const int total = root->MergeSystem().spawners_to_creature_time_value;
+    const int total = root.MergeSystem().spawners_to_creature_time_value;
     const double elapsed = std::floor((TimeSystem::GetCurTime() - tile->Createtime).TotalSeconds());
     const double remain = std::trunc(static_cast<double>(total) - elapsed);
     ShopViews::SetText(text_Select_TimeValue, remain < 0 ? MergeViews::Loc("str_no_room")
@@ -289,11 +289,8 @@ void HUDMergeBottom::RedrawSelectSpawnerTimer() {
 }
 
 void HUDMergeBottom::RedrawBubbleInfo(int itemLevel) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    MergeSystem& rules = root->MergeSystem();
+    GameRoot& root = Root();
+    MergeSystem& rules = root.MergeSystem();
     const bool needle = rules.HasMergeItemKind(ConfigEnums::E_MERGE_ITEM_KIND::NEEDLE);
     ShopViews::SetActive(btn_Bubble_NeedleItem, needle);
     bool gem = true;
@@ -311,8 +308,8 @@ void HUDMergeBottom::RedrawBubbleInfo(int itemLevel) {
 }
 
 void HUDMergeBottom::OnClick_BubbleNeedle() {
-    GameRoot* root = GameRoot::Instance();
-    MergeManager* board = root != nullptr ? root->MergeSystem().GetMergeManager() : nullptr;
+    GameRoot& root = Root();
+    MergeManager* board = root.MergeSystem().GetMergeManager();
     MergeItem* item = _selectItem.Get();
     if (board == nullptr || item == nullptr || !IsBubble(item)) {
         return;
@@ -330,9 +327,9 @@ void HUDMergeBottom::OnClick_BubbleGem() {
 }
 
 void HUDMergeBottom::OnClick_BubbleAds() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeItem* item = _selectItem.Get();
-    if (root == nullptr || item == nullptr || root->MergeSystem().GetMergeManager() == nullptr || !IsBubble(item)) {
+    if (item == nullptr || root.MergeSystem().GetMergeManager() == nullptr || !IsBubble(item)) {
         return;
     }
     // A paused clock means an ad is already playing for this bubble (or its popup is open).
@@ -341,7 +338,7 @@ void HUDMergeBottom::OnClick_BubbleAds() {
     }
     item->IsBubbleTimerPause = true;
     const MergeBubbleTarget target = MergeBubbleTarget::Of(item);
-    root->PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Merge_Bubble, [target](bool success) {
+    root.PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Merge_Bubble, [target](bool success) {
         // Only the bubble the ad was for, still on its tile and still a bubble.
         if (MergeItem* bubble = target.Still()) {
             bubble->IsBubbleTimerPause = false;
@@ -353,15 +350,12 @@ void HUDMergeBottom::OnClick_BubbleAds() {
 }
 
 void HUDMergeBottom::OnClick_SelectInfo() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    UISystem& ui = root->UISystem();
+    GameRoot& root = Root();
+    UISystem& ui = root.UISystem();
     if (HudMerge* hud = ui.GetUI<HudMerge>(); hud != nullptr && hud->IsOpen()) {
         hud->ShowManagerKeyGuideEff(false);
     }
-    MergeManager* board = root->MergeSystem().GetMergeManager();
+    MergeManager* board = root.MergeSystem().GetMergeManager();
     MergeItem* item = board != nullptr ? board->selectMergeItem.Get() : nullptr;
     if (item == nullptr) {
         return;
@@ -375,7 +369,7 @@ void HUDMergeBottom::OnClick_SelectInfo() {
             [bubble, itemIdx, tileIdx](PopupMergeBubble* popup) { popup->SetInfo(bubble.Get(), itemIdx, tileIdx); });
     } else if (info != nullptr && static_cast<ItemType>(info->_type) == ItemType::SPAWN_ONCE) {
         return;
-    } else if (itemIdx == root->MergeSystem().IDX_mergeInventoryItem) {
+    } else if (itemIdx == root.MergeSystem().IDX_mergeInventoryItem) {
         ui.OpenUI<PopupAdditionalBox>();
     } else if (info != nullptr && static_cast<ItemType>(info->_type) == ItemType::ITEM) {
         ui.OpenUI<PopupMergeItemGuide>([itemIdx](PopupMergeItemGuide* popup) { popup->SetInfo(itemIdx); });
@@ -385,16 +379,13 @@ void HUDMergeBottom::OnClick_SelectInfo() {
 }
 
 bool HUDMergeBottom::IsTapLocked(E_MERGE_TAP tap) const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return true;
-    }
+    GameRoot& root = Root();
     switch (tap) {
     case E_MERGE_TAP::BESTIARY:
-        return root->MergeSystem().GetMergeLevel() <= root->MergeSystem().MergeBestiaryOpenLevel;
+        return root.MergeSystem().GetMergeLevel() <= root.MergeSystem().MergeBestiaryOpenLevel;
     case E_MERGE_TAP::TRADE:
     case E_MERGE_TAP::SHOP:
-        return !root->ContentsOpenSystem().IsContentsOpen(Content::SHOP);
+        return !root.ContentsOpenSystem().IsContentsOpen(Content::SHOP);
     default:
         return false;
     }
@@ -402,13 +393,12 @@ bool HUDMergeBottom::IsTapLocked(E_MERGE_TAP tap) const {
 
 void HUDMergeBottom::OnClick_Toggle(int id) {
     const auto tap = static_cast<E_MERGE_TAP>(id);
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || tap == curTap || id < 0 || id >= static_cast<int>(list_TapButtons.size()) ||
-        IsTapLocked(tap)) {
+    GameRoot& root = Root();
+    if (tap == curTap || id < 0 || id >= static_cast<int>(list_TapButtons.size()) || IsTapLocked(tap)) {
         RedrawToggle();
         return;
     }
-    UISystem& ui = root->UISystem();
+    UISystem& ui = root.UISystem();
     ui.ClosePopupAll();
     curTap = tap;
     if (HudMerge* hud = ui.GetUI<HudMerge>(); hud != nullptr && hud->IsOpen()) {
@@ -419,8 +409,8 @@ void HUDMergeBottom::OnClick_Toggle(int id) {
 }
 
 void HUDMergeBottom::OpenTapScreen(E_MERGE_TAP tap) {
-    GameRoot* root = GameRoot::Instance();
-    UISystem& ui = root->UISystem();
+    GameRoot& root = Root();
+    UISystem& ui = root.UISystem();
     PageMergeTap::E_MERGE_PAGE page = PageMergeTap::E_MERGE_PAGE::SPAWNER;
     switch (tap) {
     case E_MERGE_TAP::SPAWNER_SHOP:
@@ -458,17 +448,14 @@ void HUDMergeBottom::OpenTapScreen(E_MERGE_TAP tap) {
 }
 
 void HUDMergeBottom::OnClick_Close() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     if (curTap == E_MERGE_TAP::NONE) {
-        if (root->MergeSystem().IsMergeMode.Value()) {
-            root->MergeSystem().SetMergeMode(false, true, false);
+        if (root.MergeSystem().IsMergeMode.Value()) {
+            root.MergeSystem().SetMergeMode(false, true, false);
         }
         return;
     }
-    root->UISystem().ClosePopupAll();
+    root.UISystem().ClosePopupAll();
     curTap = E_MERGE_TAP::NONE;
     RestoreOrderDelayed();
     RedrawToggle();
@@ -531,24 +518,21 @@ void HUDMergeBottom::SetTapLock(E_MERGE_TAP tap, bool isOpen) {
         return;
     }
     button->SetToggleLock(!isOpen, "");
-    GameRoot* root = GameRoot::Instance();
-    if (isOpen || root == nullptr || button->text_Lock.Get() == nullptr) {
+    GameRoot& root = Root();
+    if (isOpen || button->text_Lock.Get() == nullptr) {
         return;
     }
     if (tap == E_MERGE_TAP::SHOP || tap == E_MERGE_TAP::TRADE) {
         button->text_Lock->SetText(
-            eng::Format(kLockText, root->ContentsOpenSystem().GetContentsOpenValue(Content::SHOP)));
+            eng::Format(kLockText, root.ContentsOpenSystem().GetContentsOpenValue(Content::SHOP)));
     } else if (tap == E_MERGE_TAP::BESTIARY) {
-        button->text_Lock->SetText(eng::Format(kLockText, root->MergeSystem().MergeBestiaryOpenLevel + 1));
+        button->text_Lock->SetText(eng::Format(kLockText, root.MergeSystem().MergeBestiaryOpenLevel + 1));
     }
 }
 
 void HUDMergeBottom::CheckUnlockContents() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    MergeSystem& rules = root->MergeSystem();
+    GameRoot& root = Root();
+    MergeSystem& rules = root.MergeSystem();
     if (rules.GetMergeLevel() > rules.MergeBestiaryOpenLevel) {
         SetTapLock(E_MERGE_TAP::BESTIARY, true);
         RedrawBestiaryReddot();
@@ -557,8 +541,8 @@ void HUDMergeBottom::CheckUnlockContents() {
         SetTapLock(E_MERGE_TAP::BESTIARY, false);
         if (MergeData* merge = merge_rules::CurMerge()) {
             disposable.Add(merge->Level.Subscribe(eng::BindToLife(*this, [this](const int& level) {
-                GameRoot* r = GameRoot::Instance();
-                if (r == nullptr || level <= r->MergeSystem().MergeBestiaryOpenLevel) {
+                GameRoot& r = Root();
+                if (level <= r.MergeSystem().MergeBestiaryOpenLevel) {
                     return;
                 }
                 SetTapLock(E_MERGE_TAP::BESTIARY, true);
@@ -569,7 +553,7 @@ void HUDMergeBottom::CheckUnlockContents() {
             })));
         }
     }
-    ContentsOpenSystem& contents = root->ContentsOpenSystem();
+    ContentsOpenSystem& contents = root.ContentsOpenSystem();
     if (contents.IsContentsOpen(Content::SHOP)) {
         SetTapLock(E_MERGE_TAP::TRADE, true);
         SetTapLock(E_MERGE_TAP::SHOP, true);
@@ -584,9 +568,9 @@ void HUDMergeBottom::CheckUnlockContents() {
 }
 
 void HUDMergeBottom::RedrawBestiaryReddot() {
-    GameRoot* root = GameRoot::Instance();
-    const bool show = root != nullptr && root->MergeSystem().IsBestiaryReddot() &&
-                      root->MergeSystem().GetMergeLevel() > root->MergeSystem().MergeBestiaryOpenLevel;
+    GameRoot& root = Root();
+    const bool show = root.MergeSystem().IsBestiaryReddot() &&
+                      root.MergeSystem().GetMergeLevel() > root.MergeSystem().MergeBestiaryOpenLevel;
     ShopViews::SetActive(obj_BestiaryReddot.Get(), show);
 }
 

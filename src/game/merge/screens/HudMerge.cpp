@@ -35,6 +35,7 @@
 #include "game/platform/screens/PopupOption.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/TimerSystem.h"
 #include "game/shop/screens/HudPackageGroup.h"
 #include "game/shop/screens/ShopViews.h"
@@ -145,9 +146,7 @@ void HudMerge::OnCreate() {
     ShopViews::Bind(btn_Bestiary, *this, [this] { OnClick_Bestiary(); });
     ShopViews::Bind(btn_Trade, *this, [this] { OnClick_Trade(); });
     ShopViews::Bind(btn_Quest, *this, [this] { OnClick_Quest(); });
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().AddLocalizeRefresh(this);
-    }
+    Root().UISystem().AddLocalizeRefresh(this);
     ListenToRules();
 }
 
@@ -155,6 +154,7 @@ void HudMerge::OnDestroy() {
     disposable.Dispose();
     rulesWatch_.Clear();
     RemoveMissionTimer();
+    // The root may be gone first when the game shuts down.
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().RemoveLocalizeRefresh(this);
     }
@@ -172,11 +172,8 @@ void HudMerge::OnShowBefore() {
     }
     RedrawReward();
     RedrawItemReward();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->WaitEndFrameCallback(eng::BindToLife(*this, [this] {
+    GameRoot& root = Root();
+    root.WaitEndFrameCallback(eng::BindToLife(*this, [this] {
         if (eng::RectTransform* goods = tr_HudGoods.Get()) {
             eng::LayoutRebuilder::ForceRebuildLayoutImmediate(goods);
         }
@@ -189,8 +186,8 @@ void HudMerge::OnShowBefore() {
     if (HudPackageGroup* group = hudPackageGroup.Get()) {
         group->Init();
     }
-    root->GameNotification().UpdateNotification(Category::ManagerKey, -1);
-    root->GameNotification().UpdateNotification(Category::Merge_Quest, -1);
+    root.GameNotification().UpdateNotification(Category::ManagerKey, -1);
+    root.GameNotification().UpdateNotification(Category::Merge_Quest, -1);
     AddMissionTimer();
 }
 
@@ -269,11 +266,8 @@ eng::Vector2 HudMerge::GetButtonScreenPositionForGuide(const eng::RectTransform*
 // ---- redraws ----
 
 void HudMerge::RedrawMissionInfo() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    MergeSystem& rules = root->MergeSystem();
+    GameRoot& root = Root();
+    MergeSystem& rules = root.MergeSystem();
     if (rules.GetMergeLevel() <= 1) {
         ShopViews::SetActive(item_Mission, false);
         ShopViews::SetActive(item_Mission_Event, false);
@@ -296,33 +290,27 @@ void HudMerge::RedrawMissionInfo() {
 }
 
 void HudMerge::RedrawReward() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    RedrawBox(obj_Reward, img_Reward_Icon, obj_Reward_Count, text_Reward_Count, root->MergeSystem().GetRewardIdx(),
-              root->MergeSystem().GetRewardCount());
+    GameRoot& root = Root();
+    RedrawBox(obj_Reward, img_Reward_Icon, obj_Reward_Count, text_Reward_Count, root.MergeSystem().GetRewardIdx(),
+              root.MergeSystem().GetRewardCount());
 }
 
 void HudMerge::RedrawItemReward() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     RedrawBox(obj_ItemReward, img_ItemReward_Icon, obj_ItemReward_Count, text_ItemReward_Count,
-              root->MergeSystem().GetRewardItemIdx(), root->MergeSystem().GetRewardItemCount());
+              root.MergeSystem().GetRewardItemIdx(), root.MergeSystem().GetRewardItemCount());
 }
 
 void HudMerge::RedrawManagerBox() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (root.UserData().CurMode == nullptr) {
         return;
     }
-    const eng::BigInteger keys = root->UserData().CurMode->StageData.GetCurrency(kKeyCurrency);
+    const eng::BigInteger keys = root.UserData().CurMode->StageData.GetCurrency(kKeyCurrency);
     ShopViews::SetText(text_ManagerKeyValue, VsUtility::CalculateMoneyToStringKMBT(keys, true));
     if (eng::Image* gauge = img_ManagerKey_Gauge.Get()) {
-        gauge->SetFillAmount(MergeViews::Ratio(root->MergeSystem().GetManagerKeyMergeCount(),
-                                               root->MergeSystem().MergeManagerKeyNeedCount));
+        gauge->SetFillAmount(MergeViews::Ratio(root.MergeSystem().GetManagerKeyMergeCount(),
+                                               root.MergeSystem().MergeManagerKeyNeedCount));
     }
 }
 
@@ -354,16 +342,13 @@ int HudMerge::MissionRewardIconCount(int64_t count) {
 }
 
 void HudMerge::StartMissionRewardEff(int64_t count) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     const Item_MergeMission* mission = item_Mission.Get();
     const eng::Vector3 from = mission != nullptr ? mission->GetButtonPos() : transform()->Position();
     const HudGoods* contract = GetHudGoods(ConfigEnums::CurrencyID::Contract);
     const eng::Vector3 to = contract != nullptr ? contract->GetIconPos() : from;
-    root->EffectSystem().StartMoveCustomIcon(ProjectUtility::GetCurrencyIcon(ConfigEnums::CurrencyID::Contract), from,
-                                             to, MissionRewardIconCount(count), kRewardIconScale, true);
+    root.EffectSystem().StartMoveCustomIcon(ProjectUtility::GetCurrencyIcon(ConfigEnums::CurrencyID::Contract), from,
+                                            to, MissionRewardIconCount(count), kRewardIconScale, true);
 }
 
 void HudMerge::SetActive_InventoryBtn(bool isActive) {
@@ -433,22 +418,19 @@ eng::Sprite* HudMerge::TutorialGuideDragIcon() const {
 }
 
 bool HudMerge::IsMergeTutorialRunning() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->TutorialSystem().IsActive(kTutorialMerge);
+    return Root().TutorialSystem().IsActive(kTutorialMerge);
 }
 
 void HudMerge::RefreshAllMergeTutorialGuides() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->MergeSystem().SyncSpawnerShopTutorialRecordsFromBoard();
-        ApplyMergeTutorialGuides(root->MergeSystem());
-    }
+    GameRoot& root = Root();
+    root.MergeSystem().SyncSpawnerShopTutorialRecordsFromBoard();
+    ApplyMergeTutorialGuides(root.MergeSystem());
 }
 
 void HudMerge::UpdateMergeTutorialGuides() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->MergeSystem().SyncSpawnerShopTutorialRecordsIfBoardChanged();
-        ApplyMergeTutorialGuides(root->MergeSystem());
-    }
+    GameRoot& root = Root();
+    root.MergeSystem().SyncSpawnerShopTutorialRecordsIfBoardChanged();
+    ApplyMergeTutorialGuides(root.MergeSystem());
 }
 
 void HudMerge::ApplyMergeTutorialGuides(MergeSystem& rules) {
@@ -469,24 +451,18 @@ void HudMerge::ApplyMergeTutorialGuides(MergeSystem& rules) {
 }
 
 void HudMerge::CheckStartItemShopTutorial() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !root->ContentsOpenSystem().IsContentsOpen(Content::MERGE_ITEM_SHOP) ||
-        root->TutorialSystem().IsClearTuto(kTutorialMergeItemShop)) {
+    GameRoot& root = Root();
+    if (!root.ContentsOpenSystem().IsContentsOpen(Content::MERGE_ITEM_SHOP) ||
+        root.TutorialSystem().IsClearTuto(kTutorialMergeItemShop)) {
         return;
     }
-    root->UISystem().OpenUIReady("Tutorial_MergeItemShop", [] {
-        if (GameRoot* r = GameRoot::Instance()) {
-            r->TutorialSystem().StartTutorial(kTutorialMergeItemShop, {}, false);
-        }
-    });
+    root.UISystem().OpenUIReady("Tutorial_MergeItemShop",
+                                [] { Root().TutorialSystem().StartTutorial(kTutorialMergeItemShop, {}, false); });
 }
 
 void HudMerge::CheckUnlockContents() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    ContentsOpenSystem& contents = root->ContentsOpenSystem();
+    GameRoot& root = Root();
+    ContentsOpenSystem& contents = root.ContentsOpenSystem();
     if (contents.IsContentsOpen(Content::MANAGER)) {
         ShopViews::SetActive(btn_ManagerBox, true);
         RedrawManagerBox();
@@ -497,7 +473,7 @@ void HudMerge::CheckUnlockContents() {
                                            RedrawManagerBox();
                                        }));
     }
-    if (root->MergeSystem().IsMergeInventoryBuy()) {
+    if (root.MergeSystem().IsMergeInventoryBuy()) {
         ShopViews::SetActive(btn_Inventory_Purchase, false);
     } else if (contents.IsContentsOpen(Content::MERGE_INVENTORY)) {
         ShopViews::SetActive(btn_Inventory_Purchase, true);
@@ -520,11 +496,11 @@ void HudMerge::CheckUnlockContents() {
 
 void HudMerge::AddMissionTimer() {
     RemoveMissionTimer();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || item_Mission_Event.Get() == nullptr) {
+    GameRoot& root = Root();
+    if (item_Mission_Event.Get() == nullptr) {
         return;
     }
-    cb_MissionTimer = root->TimerSystem().OneSecondCall.Subscribe(
+    cb_MissionTimer = root.TimerSystem().OneSecondCall.Subscribe(
         eng::BindToLife(*this, [this](const eng::Unit&) { OnUpdateMissionTimer(); }));
 }
 
@@ -547,20 +523,18 @@ void HudMerge::OnUpdateMissionTimer() {
 // ---- buttons ----
 
 void HudMerge::OnClick_Option() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().OpenUI<PopupOption>();
-    }
+    Root().UISystem().OpenUI<PopupOption>();
 }
 
 void HudMerge::OnClick_ToCamp() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || IsMergeTutorialRunning() || !IsOpen() || IsHiding()) {
+    GameRoot& root = Root();
+    if (IsMergeTutorialRunning() || !IsOpen() || IsHiding()) {
         return;
     }
     ShowMissionGuideEff(false);
     ShowManagerKeyGuideEff(false);
-    if (root->MergeSystem().IsMergeMode.Value()) {
-        root->MergeSystem().SetMergeMode(false, true, false);
+    if (root.MergeSystem().IsMergeMode.Value()) {
+        root.MergeSystem().SetMergeMode(false, true, false);
     }
     if (IsOpen() && !IsHiding()) {
         Hide();
@@ -576,15 +550,12 @@ void HudMerge::OnClick_SpawnerShop() {
 }
 
 void HudMerge::OpenSpawnerShopPage(std::function<void(PageMergeTap*)> onLoad, std::function<void()> onClose) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     int guideRow = 0;
-    const bool guide = root->MergeSystem().TryGetSpawnerShopTutorialFingerTargetIdx(guideRow);
+    const bool guide = root.MergeSystem().TryGetSpawnerShopTutorialFingerTargetIdx(guideRow);
     _suppressSpawnerShopHudFingerForPopup = true;
     RefreshAllMergeTutorialGuides();
-    root->UISystem().OpenUI<PageMergeTap>(
+    root.UISystem().OpenUI<PageMergeTap>(
         eng::BindToLife(*this,
                         [onLoad = std::move(onLoad), guide, guideRow](PageMergeTap* page) {
                             if (onLoad) {
@@ -612,89 +583,68 @@ void HudMerge::OpenSpawnerShopPage(std::function<void(PageMergeTap*)> onLoad, st
 }
 
 void HudMerge::OnClick_ManagerBox() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     ShowManagerKeyGuideEff(false);
-    root->UISystem().OpenUI<PageManager>({}, eng::BindToLife(*this, [this] { RedrawManagerBox(); }));
+    root.UISystem().OpenUI<PageManager>({}, eng::BindToLife(*this, [this] { RedrawManagerBox(); }));
 }
 
 void HudMerge::OnClick_InventoryPurchase() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->UISystem().OpenUI<PopupAdditionalBox_Purchase>(
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PopupAdditionalBox_Purchase>(
         [](PopupAdditionalBox_Purchase* popup) { popup->SetLocation(InAppPurchaseLocation::hud); },
         eng::BindToLife(*this, [this] {
-            GameRoot* r = GameRoot::Instance();
-            SetActive_InventoryBtn(r != nullptr && r->ContentsOpenSystem().IsContentsOpen(Content::MERGE_INVENTORY) &&
-                                   !r->MergeSystem().IsMergeInventoryBuy());
+            GameRoot& r = Root();
+            SetActive_InventoryBtn(r.ContentsOpenSystem().IsContentsOpen(Content::MERGE_INVENTORY) &&
+                                   !r.MergeSystem().IsMergeInventoryBuy());
         }));
 }
 
 void HudMerge::OnClick_Reward() {
-    GameRoot* root = GameRoot::Instance();
-    if (MergeManager* board = root != nullptr ? root->MergeSystem().GetMergeManager() : nullptr) {
+    GameRoot& root = Root();
+    if (MergeManager* board = root.MergeSystem().GetMergeManager()) {
         board->OnClick_Rewards();
     }
 }
 
 void HudMerge::OnClick_ItemReward() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->MergeSystem().OnClick_ItemRewards();
-    }
+    Root().MergeSystem().OnClick_ItemRewards();
 }
 
 void HudMerge::OnClick_ItemShop() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || IsMergeTutorialRunning() ||
-        !root->ContentsOpenSystem().IsContentsOpen(Content::MERGE_ITEM_SHOP)) {
+    GameRoot& root = Root();
+    if (IsMergeTutorialRunning() || !root.ContentsOpenSystem().IsContentsOpen(Content::MERGE_ITEM_SHOP)) {
         return;
     }
     ShowManagerKeyGuideEff(false);
-    root->UISystem().OpenUI<PopupMergeItemShop>([](PopupMergeItemShop* popup) { popup->SetInfo(); });
+    root.UISystem().OpenUI<PopupMergeItemShop>([](PopupMergeItemShop* popup) { popup->SetInfo(); });
 }
 
 void HudMerge::OnClick_Bestiary() {
     ShowManagerKeyGuideEff(false);
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().OpenUI<PopupMergeBestiary>();
-    }
+    Root().UISystem().OpenUI<PopupMergeBestiary>();
 }
 
 void HudMerge::OnClick_Trade() {
     ShowManagerKeyGuideEff(false);
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().OpenUI<PageMergeTap>(
-            [](PageMergeTap* page) { page->SetOpenPage(PageMergeTap::E_MERGE_PAGE::TRADE); });
-    }
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PageMergeTap>(
+        [](PageMergeTap* page) { page->SetOpenPage(PageMergeTap::E_MERGE_PAGE::TRADE); });
 }
 
 void HudMerge::OnClick_Quest() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        // The quests' badge follows what was claimed in the popup.
-        root->UISystem().OpenUI<PopupMergeQuest>({}, [] {
-            if (GameRoot* r = GameRoot::Instance()) {
-                r->GameNotification().UpdateNotification(Category::Merge_Quest, -1);
-            }
-        });
-    }
+    GameRoot& root = Root();
+    // The quests' badge follows what was claimed in the popup.
+    root.UISystem().OpenUI<PopupMergeQuest>(
+        {}, [] { Root().GameNotification().UpdateNotification(Category::Merge_Quest, -1); });
 }
 
 void HudMerge::OnClick_MissionInfo(int missionIdx, int missionType) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     ShowMissionGuideEff(false);
     ShowManagerKeyGuideEff(false);
-    root->UISystem().OpenUI<PopupMergeMissionInfo>(
+    root.UISystem().OpenUI<PopupMergeMissionInfo>(
         eng::BindToLife(*this, [this, missionIdx, missionType](PopupMergeMissionInfo* popup) {
-            if (GameRoot* r = GameRoot::Instance()) {
-                r->UserData().SetRecordValue(ConfigEnums::RecordKeys::Tutorial_MergeMission_Guide, 1);
-            }
+            Root().UserData().SetRecordValue(ConfigEnums::RecordKeys::Tutorial_MergeMission_Guide, 1);
             RefreshAllMergeTutorialGuides();
             popup->SetInfo(missionIdx, missionType);
         }));

@@ -6,14 +6,12 @@
 #include "game/merge/screens/HudMerge.h"
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
+#include "game/root/Root.h"
 
 void HudMerge::ListenToRules() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     rulesWatch_.Clear();
-    HudSystem& huds = root->HudSystem();
+    HudSystem& huds = root.HudSystem();
     huds.SetMergePackageBottom(eng::BindToLife(*this, [this] { return GetPackageBottomWorldY(); }));
     rulesWatch_.Add(
         huds.PackageGroupsChanged.Subscribe(eng::BindToLife(*this, [this](const HudSystem::PackageChange& change) {
@@ -21,7 +19,7 @@ void HudMerge::ListenToRules() {
                 RefreshPackageGroup();
             }
         })));
-    rulesWatch_.Add(root->MergeSystem().HudChanged.Subscribe(eng::BindToLife(*this, [this](const MergeHudEvent& event) {
+    rulesWatch_.Add(root.MergeSystem().HudChanged.Subscribe(eng::BindToLife(*this, [this](const MergeHudEvent& event) {
         if (!IsOpen()) {
             return;
         }

@@ -15,6 +15,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 
 #include <string>
@@ -58,8 +59,8 @@ void Item_Creature::SetInfo(const Merge_Item_InfoData* info) {
     ShopViews::SetText(text_RewardValue,
                        "+" + VsUtility::CalculateMoneyToStringKMBT(eng::BigInteger(_info._find_gem_value), true));
     gameObject()->SetActive(true);
-    GameRoot* root = GameRoot::Instance();
-    const bool found = root != nullptr && root->MergeSystem().IsBestiaryData(_info._index);
+    GameRoot& root = Root();
+    const bool found = root.MergeSystem().IsBestiaryData(_info._index);
     if (eng::Image* icon = img_Icon.Get()) {
         icon->color = found ? eng::Color(1.f, 1.f, 1.f, 1.f) : eng::Color(0.f, 0.f, 0.f, kUnknownAlpha);
     }
@@ -67,20 +68,20 @@ void Item_Creature::SetInfo(const Merge_Item_InfoData* info) {
 }
 
 bool Item_Creature::IsClaimableReward() const {
-    GameRoot* root = GameRoot::Instance();
-    if (!_hasInfo || root == nullptr || !gameObject()->activeSelf()) {
+    GameRoot& root = Root();
+    if (!_hasInfo || !gameObject()->activeSelf()) {
         return false;
     }
-    const MergeSystem& rules = root->MergeSystem();
+    const MergeSystem& rules = root.MergeSystem();
     return rules.IsBestiaryData(_info._index) && !rules.IsBestiaryReward(_info._index);
 }
 
 void Item_Creature::RedrawButton() {
-    GameRoot* root = GameRoot::Instance();
-    if (!_hasInfo || root == nullptr) {
+    GameRoot& root = Root();
+    if (!_hasInfo) {
         return;
     }
-    const MergeSystem& rules = root->MergeSystem();
+    const MergeSystem& rules = root.MergeSystem();
     const bool rewarded = rules.IsBestiaryReward(_info._index);
     ShopViews::SetInteractable(btn_Get, rules.IsBestiaryData(_info._index) && !rewarded);
     ShopViews::SetActive(btn_Get, !rewarded);
@@ -88,11 +89,11 @@ void Item_Creature::RedrawButton() {
 }
 
 void Item_Creature::OnClick_Get() {
-    GameRoot* root = GameRoot::Instance();
-    if (!_hasInfo || root == nullptr) {
+    GameRoot& root = Root();
+    if (!_hasInfo) {
         return;
     }
-    MergeSystem& rules = root->MergeSystem();
+    MergeSystem& rules = root.MergeSystem();
     const int idx = _info._index;
     // A second tap, or a creature never made, pays nothing.
     if (rules.IsBestiaryReward(idx) || !rules.IsBestiaryData(idx)) {
@@ -102,8 +103,8 @@ void Item_Creature::OnClick_Get() {
     const eng::Vector3 from = ShopViews::PosOf(btn_Get.Get());
     rules.SetBestiaryReward(idx);
     RedrawButton();
-    root->UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(ConfigEnums::CurrencyID::Cash),
-                               eng::BigInteger(gems), true);
+    root.UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(ConfigEnums::CurrencyID::Cash),
+                              eng::BigInteger(gems), true);
     ProjectUtility::LogCash(LogCashPlaceType::Get_Merge_Bestiary, gems);
     ProjectUtility::ShowCurrencyEffectUIAni(ConfigEnums::CurrencyID::Cash, eng::BigInteger(gems), from, eng::Vector3(),
                                             kRewardFlightScale);
@@ -112,5 +113,5 @@ void Item_Creature::OnClick_Get() {
     params.emplace_back("idx", idx);
     VsAnalyticsProp::AllEvent("m_merge_bestiary", params);
     // The mark and the gems leave together: a one-time reward must not come back after a crash.
-    root->UserData().Save(true);
+    root.UserData().Save(true);
 }

@@ -13,6 +13,7 @@
 #include "game/merge/screens/Item_Creature.h"
 #include "game/merge/screens/MergeViews.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
@@ -82,8 +83,8 @@ Item_Creature* Item_Creature_Group::CellAt(std::size_t i) {
 }
 
 void Item_Creature_Group::SetInfo(int startIdx) {
-    GameRoot* root = GameRoot::Instance();
-    const MergeSystem* rules = root != nullptr ? &root->MergeSystem() : nullptr;
+    GameRoot& root = Root();
+    const MergeSystem* rules = &root.MergeSystem();
     ShopViews::SetText(text_Title, MergeViews::Loc(eng::Format("str_group_title_{0}", startIdx / kGroupSpan)));
     const Table<Merge_Item_InfoData>* table = ItemTable();
     std::vector<const Merge_Item_InfoData*> rows;

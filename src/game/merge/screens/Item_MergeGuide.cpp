@@ -10,6 +10,7 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 #include "game/ui_common/IconTextInfo.h"
 
@@ -40,14 +41,14 @@ void Item_MergeGuide::Serialize(eng::Fields& f) {
 void Item_MergeGuide::SetInfo(int itemIdx, int selectIdx) {
     _itemIdx = itemIdx;
     const Merge_Item_InfoData* row = MergeViews::Row<Merge_Item_InfoData>(itemIdx);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
     ShopViews::SetSprite(img_Icon, MergeViews::MergeSprite(row->_icon));
     if (eng::Image* icon = img_Icon.Get()) {
         // Levels above the asked-for one stay a secret until the player has made them once.
-        const bool secret = selectIdx < itemIdx && !root->MergeSystem().IsBestiaryData(itemIdx);
+        const bool secret = selectIdx < itemIdx && !root.MergeSystem().IsBestiaryData(itemIdx);
         icon->color = secret ? eng::Color::Black() : eng::Color::White();
     }
     ShopViews::SetSprite(img_FeedIcon,

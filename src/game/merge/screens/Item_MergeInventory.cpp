@@ -14,6 +14,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 
 #include <string>
@@ -55,17 +56,15 @@ void Item_MergeInventory::SetPurchase() {
     ShopViews::SetActive(obj_Item.Get(), false);
     ShopViews::SetActive(obj_Lock.Get(), false);
     ShopViews::SetActive(obj_Purchase.Get(), true);
-    if (GameRoot* root = GameRoot::Instance()) {
-        ShopViews::SetText(text_PurchasePrice, std::to_string(root->MergeSystem().GetMergeInventorySlotPrice()));
-    }
+    ShopViews::SetText(text_PurchasePrice, std::to_string(Root().MergeSystem().GetMergeInventorySlotPrice()));
 }
 
 void Item_MergeInventory::RedrawInfo() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || _slotId < 0) {
+    GameRoot& root = Root();
+    if (_slotId < 0) {
         return;
     }
-    MergeSystem& rules = root->MergeSystem();
+    MergeSystem& rules = root.MergeSystem();
     const int open = rules.GetMergeInventoryOpenSlotCount();
     ShopViews::SetActive(img_ItemCheck, false);
     if (_slotId == open) {
@@ -98,11 +97,11 @@ void Item_MergeInventory::RedrawInfo() {
 }
 
 void Item_MergeInventory::OnClick_Inven() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || _slotId < 0) {
+    GameRoot& root = Root();
+    if (_slotId < 0) {
         return;
     }
-    MergeSystem& rules = root->MergeSystem();
+    MergeSystem& rules = root.MergeSystem();
     const int open = rules.GetMergeInventoryOpenSlotCount();
     if (_slotId < open && rules.GetMergeInventoryItemIdx(_slotId) > 0) {
         if (!rules.RemoveMergeInventorySlotItem(_slotId)) {
@@ -115,8 +114,8 @@ void Item_MergeInventory::OnClick_Inven() {
             ShopViews::Toast(ProjectUtility::GetToastCostText(ConfigEnums::CurrencyID::Cash));
             return;
         }
-        root->UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(ConfigEnums::CurrencyID::Cash),
-                                   eng::BigInteger(-price), true);
+        root.UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(ConfigEnums::CurrencyID::Cash),
+                                  eng::BigInteger(-price), true);
         rules.SetMergeInventorySlotPurchase();
         ProjectUtility::LogCash(LogCashPlaceType::Use_Merge_Inventory_Add, static_cast<int>(price));
     } else {

@@ -17,6 +17,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
@@ -45,8 +46,8 @@ void Item_MergeItemShop::Awake() {
 }
 
 const Merge_Item_ShopData* Item_MergeItemShop::Info() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && _offerIdx > 0 ? root->MergeSystem().GetItemShopInfo(_offerIdx) : nullptr;
+    GameRoot& root = Root();
+    return _offerIdx > 0 ? root.MergeSystem().GetItemShopInfo(_offerIdx) : nullptr;
 }
 
 std::string Item_MergeItemShop::GetRewardName() const {
@@ -82,12 +83,12 @@ void Item_MergeItemShop::SetInfo(const Merge_Item_ShopData* info, std::function<
 }
 
 void Item_MergeItemShop::Redraw() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Merge_Item_ShopData* info = Info();
-    if (root == nullptr || info == nullptr) {
+    if (info == nullptr) {
         return;
     }
-    const MergeSystem& rules = root->MergeSystem();
+    const MergeSystem& rules = root.MergeSystem();
     if (text_RemainCount.Get() != nullptr) {
         const int limit = MergeSystem::GetItemShopLimit(info);
         ShopViews::SetActive(text_RemainCount, limit != -1);
@@ -101,22 +102,22 @@ void Item_MergeItemShop::Redraw() {
 }
 
 void Item_MergeItemShop::OnClick_Info() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Merge_Item_ShopData* info = Info();
-    if (root == nullptr || info == nullptr || info->_reward_type != kMergeItemReward) {
+    if (info == nullptr || info->_reward_type != kMergeItemReward) {
         return;
     }
     const int itemIdx = info->_reward_index;
-    root->UISystem().OpenUI<PopupMergeItemGuide>([itemIdx](PopupMergeItemGuide* popup) { popup->SetInfo(itemIdx); });
+    root.UISystem().OpenUI<PopupMergeItemGuide>([itemIdx](PopupMergeItemGuide* popup) { popup->SetInfo(itemIdx); });
 }
 
 void Item_MergeItemShop::OnClick_Buy() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Merge_Item_ShopData* info = Info();
-    if (root == nullptr || info == nullptr) {
+    if (info == nullptr) {
         return;
     }
-    MergeSystem& rules = root->MergeSystem();
+    MergeSystem& rules = root.MergeSystem();
     if (rules.IsItemShopSoldOut(info->_index)) {
         return;
     }
@@ -127,7 +128,7 @@ void Item_MergeItemShop::OnClick_Buy() {
     }
     // A copy: granting may reload what the row points at, and the callback rebuilds this row.
     const Merge_Item_ShopData offer = *info;
-    UserDataSystem& user = root->UserData();
+    UserDataSystem& user = root.UserData();
     user.SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(ConfigEnums::CurrencyID::Cash),
                    eng::BigInteger(-price), true);
     ProjectUtility::LogCash(LogCashPlaceType::Use_Merge_Item_Shop, price);

@@ -12,6 +12,7 @@
 #include "game/merge/screens/Item_MergeMissionIcon.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ShopViews.h"
@@ -45,9 +46,8 @@ void Item_MergeMission::Awake() {
 }
 
 int64_t Item_MergeMission::RemainSeconds() const {
-    GameRoot* root = GameRoot::Instance();
-    MergeMissionData* data =
-        root != nullptr ? root->MergeSystem().GetMissionData(static_cast<MissionType>(_missionType)) : nullptr;
+    GameRoot& root = Root();
+    MergeMissionData* data = root.MergeSystem().GetMissionData(static_cast<MissionType>(_missionType));
     if (data == nullptr || data->Endtime.Ticks() <= 0) {
         return -1;
     }
@@ -56,22 +56,18 @@ int64_t Item_MergeMission::RemainSeconds() const {
 }
 
 bool Item_MergeMission::IsTimeOver() const {
-    GameRoot* root = GameRoot::Instance();
-    MergeMissionData* data =
-        root != nullptr ? root->MergeSystem().GetMissionData(static_cast<MissionType>(_missionType)) : nullptr;
+    GameRoot& root = Root();
+    MergeMissionData* data = root.MergeSystem().GetMissionData(static_cast<MissionType>(_missionType));
     return data != nullptr && data->Endtime.Ticks() > 0 && data->Endtime <= TimeSystem::GetCurTime();
 }
 
 void Item_MergeMission::SetDrawOrders() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     _drawOrders.clear();
     for (int order = 1; order <= static_cast<int>(list_Icons.size()); ++order) {
         _drawOrders.push_back(order);
     }
-    if (root == nullptr) {
-        return;
-    }
-    const MergeSystem& rules = root->MergeSystem();
+    const MergeSystem& rules = root.MergeSystem();
     const auto type = static_cast<MissionType>(_missionType);
     auto key = [&](int order) {
         const int idx = rules.GetMissionNeedItemIdx(_missionIdx, order, type);
@@ -85,13 +81,13 @@ void Item_MergeMission::SetMissionInfo(int missionIdx, int missionType, std::fun
     _clickCB = std::move(clickCB);
     _missionIdx = missionIdx;
     _missionType = missionType;
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const auto type = static_cast<MissionType>(missionType);
-    if (root == nullptr || root->MergeSystem().GetMissionTableData(missionIdx, type) == nullptr || IsTimeOver()) {
+    if (root.MergeSystem().GetMissionTableData(missionIdx, type) == nullptr || IsTimeOver()) {
         gameObject()->SetActive(false);
         return;
     }
-    MergeSystem& rules = root->MergeSystem();
+    MergeSystem& rules = root.MergeSystem();
     const MergeMissionData* data = rules.GetMissionData(type);
     const bool isSpecial = data != nullptr && data->Endtime.Ticks() > 0;
     SetDrawOrders();
@@ -103,7 +99,7 @@ void Item_MergeMission::SetMissionInfo(int missionIdx, int missionType, std::fun
     ShopViews::SetActive(obj_SpecialBG.Get(), isSpecial);
     ShopViews::SetSprite(img_RewardIcon, ProjectUtility::GetCurrencyIcon(ConfigEnums::CurrencyID::Contract));
     ShopViews::SetText(text_RewardValue, std::to_string(rules.GetMissionRewardValue(missionIdx, true)));
-    const bool is2x = root->ShopSystem().IsPackageMergeMission2x.Value();
+    const bool is2x = root.ShopSystem().IsPackageMergeMission2x.Value();
     ShopViews::SetActive(obj_RewardBG_2X.Get(), is2x);
     ShopViews::SetActive(obj_Reward2X_Tag.Get(), is2x);
     ShopViews::SetActive(obj_RewardBG.Get(), !is2x);

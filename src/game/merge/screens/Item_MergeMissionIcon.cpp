@@ -12,6 +12,7 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PopupMergeGuide.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
@@ -40,10 +41,10 @@ void Item_MergeMissionIcon::SetInfo(int missionIdx, int order, int missionType, 
     _order = order;
     _missionType = missionType;
     _itemIdx = -1;
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const auto type = static_cast<MissionType>(missionType);
-    if (root != nullptr && root->MergeSystem().GetMissionTableData(missionIdx, type) != nullptr) {
-        const MergeSystem& rules = root->MergeSystem();
+    if (root.MergeSystem().GetMissionTableData(missionIdx, type) != nullptr) {
+        const MergeSystem& rules = root.MergeSystem();
         const int key = rules.GetMissionNeedItemIdx(missionIdx, order, type);
         const int need = rules.GetMissionNeedItemCount(missionIdx, order, type);
         const Merge_Item_InfoData* row = MergeViews::Row<Merge_Item_InfoData>(key);
@@ -63,12 +64,12 @@ void Item_MergeMissionIcon::SetInfo(int missionIdx, int order, int missionType, 
 }
 
 void Item_MergeMissionIcon::RedrawValue(int needValue) {
-    GameRoot* root = GameRoot::Instance();
-    if (_itemIdx <= 0 || root == nullptr) {
+    GameRoot& root = Root();
+    if (_itemIdx <= 0) {
         return;
     }
     const auto type = static_cast<MissionType>(_missionType);
-    const MergeSystem& rules = root->MergeSystem();
+    const MergeSystem& rules = root.MergeSystem();
     const int need = needValue < 0 ? rules.GetMissionNeedItemCount(_missionIdx, _order, type) : needValue;
     if (need <= 0) {
         return;
@@ -90,10 +91,10 @@ void Item_MergeMissionIcon::RedrawValue(int needValue) {
 
 void Item_MergeMissionIcon::OnClick_Info() {
     // A need without a creature has nothing to show.
-    GameRoot* root = GameRoot::Instance();
-    if (_itemIdx <= 0 || root == nullptr) {
+    GameRoot& root = Root();
+    if (_itemIdx <= 0) {
         return;
     }
     const int itemIdx = _itemIdx;
-    root->UISystem().OpenUI<PopupMergeGuide>([itemIdx](PopupMergeGuide* popup) { popup->SetInfo(itemIdx); });
+    root.UISystem().OpenUI<PopupMergeGuide>([itemIdx](PopupMergeGuide* popup) { popup->SetInfo(itemIdx); });
 }

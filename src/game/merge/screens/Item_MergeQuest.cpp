@@ -18,6 +18,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
@@ -90,12 +91,12 @@ void Item_MergeQuest::SetInfo(const Merge_QuestData* info, std::function<void()>
 }
 
 void Item_MergeQuest::RedrawValue() {
-    GameRoot* root = GameRoot::Instance();
-    if (!_hasInfo || root == nullptr) {
+    GameRoot& root = Root();
+    if (!_hasInfo) {
         return;
     }
-    const int value = root->MergeSystem().GetMergeQuestValue(_info.slot);
-    const bool cleared = root->MergeSystem().IsMergeQuestClear(_info.slot);
+    const int value = root.MergeSystem().GetMergeQuestValue(_info.slot);
+    const bool cleared = root.MergeSystem().IsMergeQuestClear(_info.slot);
     if (eng::Slider* slider = slider_Value.Get()) {
         slider->SetValueWithoutNotify(MergeViews::Ratio(std::min(value, _info.questValue), _info.questValue));
     }
@@ -106,11 +107,11 @@ void Item_MergeQuest::RedrawValue() {
 }
 
 void Item_MergeQuest::OnClick_Claim() {
-    GameRoot* root = GameRoot::Instance();
-    if (!_hasInfo || root == nullptr) {
+    GameRoot& root = Root();
+    if (!_hasInfo) {
         return;
     }
-    MergeSystem& rules = root->MergeSystem();
+    MergeSystem& rules = root.MergeSystem();
     // A second tap, or a tap before the quest is done, pays nothing.
     if (rules.IsMergeQuestClear(_info.slot) || rules.GetMergeQuestValue(_info.slot) < _info.questValue) {
         RedrawValue();
@@ -118,8 +119,8 @@ void Item_MergeQuest::OnClick_Claim() {
     }
     const Info info = _info;
     const eng::Vector3 from = ShopViews::PosOf(btn_Claim.Get());
-    root->UserData().SetReward(static_cast<ConfigEnums::RewardType>(info.rewardType), info.rewardIdx,
-                               eng::BigInteger(info.rewardValue), true);
+    root.UserData().SetReward(static_cast<ConfigEnums::RewardType>(info.rewardType), info.rewardIdx,
+                              eng::BigInteger(info.rewardValue), true);
     if (info.rewardType == static_cast<int>(ConfigEnums::RewardType::Currency)) {
         ProjectUtility::ShowCurrencyEffectUIAni(static_cast<ConfigEnums::CurrencyID>(info.rewardIdx),
                                                 eng::BigInteger(info.rewardValue), from, eng::Vector3(), 0.8f, 0.f,

@@ -26,6 +26,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
@@ -96,8 +97,8 @@ void Item_SpawnerShop::Awake() {
 }
 
 const Spawner_ShopData* Item_SpawnerShop::ShopInfo() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && _shopIdx > 0 ? root->MergeSystem().GetSpawnerShopDataByTableIdx(_shopIdx) : nullptr;
+    GameRoot& root = Root();
+    return _shopIdx > 0 ? root.MergeSystem().GetSpawnerShopDataByTableIdx(_shopIdx) : nullptr;
 }
 
 const Merge_Item_InfoData* Item_SpawnerShop::ItemInfo() const {
@@ -107,12 +108,12 @@ const Merge_Item_InfoData* Item_SpawnerShop::ItemInfo() const {
 void Item_SpawnerShop::SetInfo(const Spawner_ShopData* shopInfo, std::function<void()> buyCB) {
     _shopIdx = shopInfo != nullptr ? shopInfo->_idx : 0;
     cb_Buy = std::move(buyCB);
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Merge_Item_InfoData* item = ItemInfo();
-    if (shopInfo == nullptr || item == nullptr || root == nullptr) {
+    if (shopInfo == nullptr || item == nullptr) {
         return;
     }
-    MergeSystem& rules = root->MergeSystem();
+    MergeSystem& rules = root.MergeSystem();
     ShopViews::SetSprite(img_Icon, MergeViews::MergeItemIcon(item->_index));
     ShopViews::SetText(text_Name, ProjectUtility::GetLocal(item->_name));
     const int quest = rules.GetMergeQuestIdx();
@@ -140,12 +141,9 @@ void Item_SpawnerShop::SetInfo(const Spawner_ShopData* shopInfo, std::function<v
 }
 
 void Item_SpawnerShop::RedrawQuest() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const int clear = root->MergeSystem().GetMergeQuestClearCount();
-    const int max = root->MergeSystem().GetMergeQuestMaxCount();
+    GameRoot& root = Root();
+    const int clear = root.MergeSystem().GetMergeQuestClearCount();
+    const int max = root.MergeSystem().GetMergeQuestMaxCount();
     ShopViews::SetText(text_Quest, eng::Format("{0}/{1}", clear, max));
     for (const eng::Ref<eng::Image>& pip : list_QuestGauge) {
         ShopViews::SetActive(pip, false);
@@ -179,21 +177,18 @@ bool Item_SpawnerShop::MatchesShopTableIdx(int tableIdx) const {
 }
 
 void Item_SpawnerShop::OnClick_Info() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Merge_Item_InfoData* item = ItemInfo();
-    if (root == nullptr || item == nullptr) {
+    if (item == nullptr) {
         return;
     }
     const int itemIdx = item->_index;
-    root->UISystem().OpenUI<PopupMergeGuideInfo>([itemIdx](PopupMergeGuideInfo* popup) { popup->SetInfo(itemIdx); });
+    root.UISystem().OpenUI<PopupMergeGuideInfo>([itemIdx](PopupMergeGuideInfo* popup) { popup->SetInfo(itemIdx); });
 }
 
 void Item_SpawnerShop::OnClick_QuestMove() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    UISystem& ui = root->UISystem();
+    GameRoot& root = Root();
+    UISystem& ui = root.UISystem();
     HudMerge* hud = ui.GetUI<HudMerge>();
     if (hud != nullptr && hud->IsOpen() && hud->HudMergeBottom() != nullptr) {
         hud->HudMergeBottom()->MoveTap(HUDMergeBottom::E_MERGE_TAP::QUEST);
@@ -203,13 +198,13 @@ void Item_SpawnerShop::OnClick_QuestMove() {
 }
 
 void Item_SpawnerShop::OnClick_Buy() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Spawner_ShopData* shop = ShopInfo();
     const Merge_Item_InfoData* item = ItemInfo();
-    if (root == nullptr || shop == nullptr || item == nullptr) {
+    if (shop == nullptr || item == nullptr) {
         return;
     }
-    MergeSystem& rules = root->MergeSystem();
+    MergeSystem& rules = root.MergeSystem();
     if (rules.GetMergeQuestIdx() <= shop->_need_merge_quest) {
         return;
     }
@@ -218,7 +213,7 @@ void Item_SpawnerShop::OnClick_Buy() {
         ShopViews::Toast(ProjectUtility::GetToastCostText(shop->_need_currency_idx));
         return;
     }
-    UserDataSystem& user = root->UserData();
+    UserDataSystem& user = root.UserData();
     user.SetReward(static_cast<ConfigEnums::RewardType>(shop->_need_currency_type), shop->_need_currency_idx, -price,
                    true);
     const int itemIdx = item->_index;
@@ -234,7 +229,7 @@ void Item_SpawnerShop::OnClick_Buy() {
         user.GetRecordValue(RK::Tutorial_Merge_RubyMergedToHud) >= 1) {
         user.SetRecordValue(RK::Tutorial_Merge_SpawnerShopIdx10Bought, 1);
     }
-    UISystem& ui = root->UISystem();
+    UISystem& ui = root.UISystem();
     if (HudMerge* hud = ui.GetUI<HudMerge>(); hud != nullptr && hud->IsOpen()) {
         hud->RefreshAllMergeTutorialGuides();
     }
@@ -250,7 +245,7 @@ void Item_SpawnerShop::OnClick_Buy() {
         done();
     }
     std::vector<VsParameter> args = VsAnalyticsProp::GetBaseParam();
-    args.emplace_back("lv", root->MergeSystem().GetMergeLevel());
+    args.emplace_back("lv", root.MergeSystem().GetMergeLevel());
     args.emplace_back("idx", itemIdx);
     args.emplace_back("currency_type", currency);
     args.emplace_back("currency_spent", spent);

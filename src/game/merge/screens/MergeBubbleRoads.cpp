@@ -10,12 +10,12 @@
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 
 namespace {
 
 MergeManager* Board() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->MergeSystem().GetMergeManager() : nullptr;
+    return Root().MergeSystem().GetMergeManager();
 }
 
 } // namespace
@@ -53,22 +53,21 @@ int ItemLevel(int itemIdx) {
 }
 
 int64_t GemPrice(int itemIdx) {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->MergeSystem().GetBubbleUnlockGemPrice(ItemLevel(itemIdx)) : 0;
+    return Root().MergeSystem().GetBubbleUnlockGemPrice(ItemLevel(itemIdx));
 }
 
 bool CanAskAd(int itemIdx) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Merge_Item_InfoData* info = itemIdx > 0 ? MergeViews::Row<Merge_Item_InfoData>(itemIdx) : nullptr;
-    return root != nullptr && info != nullptr && root->MergeSystem().IsBubbleAdsLevelOk(info->_level) &&
-           root->MergeSystem().IsBubbleAdsAvailable();
+    return info != nullptr && root.MergeSystem().IsBubbleAdsLevelOk(info->_level) &&
+           root.MergeSystem().IsBubbleAdsAvailable();
 }
 
 bool FreeForGems(const MergeBubbleTarget& target) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeManager* board = Board();
     MergeItem* bubble = target.Still();
-    if (root == nullptr || board == nullptr || bubble == nullptr) {
+    if (board == nullptr || bubble == nullptr) {
         return false;
     }
     const int64_t price = GemPrice(target.itemIdx);
@@ -79,21 +78,21 @@ bool FreeForGems(const MergeBubbleTarget& target) {
     if (!board->ReleaseBubbleItem(bubble)) {
         return false;
     }
-    root->UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(ConfigEnums::CurrencyID::Cash),
-                               eng::BigInteger(-price), true);
+    root.UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(ConfigEnums::CurrencyID::Cash),
+                              eng::BigInteger(-price), true);
     ProjectUtility::LogCash(LogCashPlaceType::Use_Merge_Bubble_Buy, static_cast<int>(price));
     ProjectUtility::LogMergeBubble(target.itemIdx, "gem");
     return true;
 }
 
 bool FreeAfterAd(const MergeBubbleTarget& target) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeManager* board = Board();
-    if (root == nullptr || board == nullptr) {
+    if (board == nullptr) {
         return false;
     }
     // The ad was watched: it counts towards the cap whatever became of the bubble meanwhile.
-    root->MergeSystem().AddBubbleAdsCount();
+    root.MergeSystem().AddBubbleAdsCount();
     MergeItem* bubble = target.Still();
     if (bubble == nullptr || !board->ReleaseBubbleItem(bubble)) {
         return false;

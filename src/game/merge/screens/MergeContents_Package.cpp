@@ -8,6 +8,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/PageAdsPackage.h"
@@ -63,12 +64,12 @@ void MergeContents_Package::CheckSoldOut() {
 }
 
 void MergeContents_Package::OnClick_NoAdsPackage() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->ShopSystem().IsAdFreePermanent()) {
+    GameRoot& root = Root();
+    if (root.ShopSystem().IsAdFreePermanent()) {
         return;
     }
     eng::Ref<MergeContents_Package> self(this);
-    root->UISystem().OpenUI<PageAdsPackage>([self](PageAdsPackage* page) {
+    root.UISystem().OpenUI<PageAdsPackage>([self](PageAdsPackage* page) {
         page->SetInfo(InAppPurchaseLocation::merge, [self] {
             if (MergeContents_Package* panel = self.Get()) {
                 panel->CheckSoldOut();

@@ -9,6 +9,7 @@
 #include "game/merge/screens/Item_SpawnerShop.h"
 #include "game/merge/screens/PageMergeTap.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 
 void MergeContents_Spawner::Serialize(eng::Fields& f) {
@@ -49,7 +50,5 @@ bool MergeContents_Spawner::IsTutorialGuideShown() const {
 }
 
 void MergeContents_Spawner::CB_Buy() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().CloseUI<PageMergeTap>();
-    }
+    Root().UISystem().CloseUI<PageMergeTap>();
 }

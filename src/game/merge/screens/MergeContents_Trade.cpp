@@ -10,6 +10,7 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/Item_CurrencyTrade.h"
@@ -38,8 +39,9 @@ void MergeContents_Trade::InitContents() {
 }
 
 void MergeContents_Trade::InitTradeTime() {
-    if (GameRoot* root = GameRoot::Instance(); root != nullptr && root->ShopSystem().IsTradeRecycleTime()) {
-        root->ShopSystem().SetTradeRecycleTime();
+    GameRoot& root = Root();
+    if (root.ShopSystem().IsTradeRecycleTime()) {
+        root.ShopSystem().SetTradeRecycleTime();
     }
 }
 
@@ -47,11 +49,8 @@ void MergeContents_Trade::SetItems() {
     for (const eng::Ref<Item_CurrencyTrade>& row : list_Items) {
         ShopViews::SetActive(row.Get(), false);
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    std::vector<int>& stock = root->UserData().Shopdata.Tradelist;
+    GameRoot& root = Root();
+    std::vector<int>& stock = root.UserData().Shopdata.Tradelist;
     std::sort(stock.begin(), stock.end());
     // A saved stock longer than the page's cells shows what fits; the rest stays saved.
     const std::size_t shown = std::min(stock.size(), list_Items.size());
@@ -67,11 +66,8 @@ void MergeContents_Trade::SetItems() {
 }
 
 void MergeContents_Trade::RedrawTradeTime() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const eng::DateTime end = root->UserData().Shopdata.Traderecycletime;
+    GameRoot& root = Root();
+    const eng::DateTime end = root.UserData().Shopdata.Traderecycletime;
     const eng::DateTime now = TimeSystem::GetCurTime();
     const int seconds = end > now ? static_cast<int>((end - now).TotalSeconds()) : 0;
     ShopViews::SetText(

@@ -19,6 +19,7 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PopupMergeReward.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 
 #include <algorithm>
@@ -80,12 +81,9 @@ void MergeReward_Gauge::Init() {
 }
 
 void MergeReward_Gauge::RedrawInfo() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const int level = root->MergeSystem().GetMergeLevel();
-    const int exp = root->MergeSystem().GetMergeExp();
+    GameRoot& root = Root();
+    const int level = root.MergeSystem().GetMergeLevel();
+    const int exp = root.MergeSystem().GetMergeExp();
     const Merge_LevelData* row = MergeViews::Row<Merge_LevelData>(level);
     if (row == nullptr) {
         SetSlider(slider_Gauge, 1.f);
@@ -151,9 +149,9 @@ void MergeReward_Gauge::PlaceRewards(int count) {
 }
 
 void MergeReward_Gauge::SetRewardItems(int level) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     if (level == -1) {
-        level = root != nullptr ? root->MergeSystem().GetMergeLevel() : 0;
+        level = root.MergeSystem().GetMergeLevel();
     }
     const Merge_LevelData* row = MergeViews::Row<Merge_LevelData>(level);
     if (row == nullptr) {
@@ -239,9 +237,9 @@ void MergeReward_Gauge::OnClick_Gauge() {
     if (SoundPlayer* sound = SoundPlayer::Instance()) {
         sound->PlaySound("btn");
     }
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeData* merge = merge_rules::CurMerge();
-    if (root == nullptr || merge == nullptr) {
+    if (merge == nullptr) {
         return;
     }
     const int level = merge->Level.Value();
@@ -253,10 +251,8 @@ void MergeReward_Gauge::OnClick_Gauge() {
     std::vector<int> types;
     std::vector<int> idxs;
     MergeSystem::GetLevelUpRewards(*row, types, idxs);
-    root->UISystem().OpenUI<PopupMergeReward>([types, idxs, level](PopupMergeReward* popup) {
-        if (GameRoot* r = GameRoot::Instance()) {
-            r->MergeSystem().NotifyMergeTutorialStep4OnMergeRewardPreviewOpened();
-        }
+    root.UISystem().OpenUI<PopupMergeReward>([types, idxs, level](PopupMergeReward* popup) {
+        Root().MergeSystem().NotifyMergeTutorialStep4OnMergeRewardPreviewOpened();
         popup->SetInfo(types, idxs, level, true);
     });
 }

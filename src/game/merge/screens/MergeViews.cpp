@@ -4,7 +4,6 @@
 #include "game/framework/LocalizeExtention.h"
 #include "game/framework/TableRowsCore.h"
 #include "game/framework/TableRowsMerge.h"
-#include "game/root/GameRoot.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,10 +16,6 @@ const Table<LocalizeData>* Texts() {
     return tables != nullptr ? tables->GetTable<LocalizeData>() : nullptr;
 }
 } // namespace
-
-GameRoot* Root() {
-    return GameRoot::Instance();
-}
 
 std::string Loc(std::string_view key) {
     return LocalizeExtention::GetString(Texts(), key);

@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-class GameRoot;
-
 namespace eng {
 class Sprite;
 } // namespace eng
@@ -26,7 +24,6 @@ const T* Row(int key) {
     return table != nullptr ? table->GetData(key) : nullptr;
 }
 
-GameRoot* Root();
 std::string Loc(std::string_view key);
 // A localised text used as a pattern; a bad pattern from data yields its text and one log line.
 std::string LocFormat(std::string_view key, const std::vector<eng::FormatArg>& args);

@@ -7,6 +7,7 @@
 #include "game/merge/screens/MergeContents.h"
 #include "game/merge/screens/MergeContents_Spawner.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 
@@ -71,8 +72,8 @@ void PageMergeTap::SetOpenPage(E_MERGE_PAGE page) {
 }
 
 void PageMergeTap::CheckUnlockContents() {
-    GameRoot* root = GameRoot::Instance();
-    const bool shop = root != nullptr && root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SHOP);
+    GameRoot& root = Root();
+    const bool shop = root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SHOP);
     for (const E_MERGE_PAGE page : {E_MERGE_PAGE::PACKAGE, E_MERGE_PAGE::TRADE}) {
         const auto i = static_cast<std::size_t>(page);
         if (i < list_Toggle.size()) {

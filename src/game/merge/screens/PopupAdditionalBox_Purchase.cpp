@@ -10,6 +10,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ShopViews.h"
 
@@ -39,34 +40,31 @@ void PopupAdditionalBox_Purchase::OnShowBefore() {
 
 void PopupAdditionalBox_Purchase::SetLocation(InAppPurchaseLocation location) {
     _location = location;
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Shop_InfoData* row = ShopViews::Row(kShopIdx);
-    if (root == nullptr || row == nullptr) {
+    if (row == nullptr) {
         return;
     }
     std::vector<VsParameter> args = VsAnalyticsProp::GetBaseParam();
     args.emplace_back("idx", kShopIdx);
     args.emplace_back("place", std::string(InAppPurchaseLocationName(location)));
     args.emplace_back("product_id", row->_product_id);
-    args.emplace_back("is_purchased", root->MergeSystem().IsMergeInventoryBuy() ? 1 : 0);
+    args.emplace_back("is_purchased", root.MergeSystem().IsMergeInventoryBuy() ? 1 : 0);
     VsAnalyticsProp::AllEvent("m_purchase_popup_open", args);
 }
 
 void PopupAdditionalBox_Purchase::OnClick_Purchase() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Shop_InfoData* row = ShopViews::Row(kShopIdx);
-    if (root == nullptr || row == nullptr) {
+    if (row == nullptr) {
         return;
     }
-    root->ShopSystem().InappPurchase(row->_product_id, kShopIdx, _location, eng::BindToLife(*this, [this] {
-                                         GameRoot* r = GameRoot::Instance();
-                                         if (r == nullptr) {
-                                             return;
-                                         }
-                                         r->MergeSystem().SetMergeInventoryBuy(true);
-                                         r->UserData().SetReward(ConfigEnums::RewardType::MergeItem,
-                                                                 r->MergeSystem().IDX_mergeInventoryItem,
-                                                                 eng::BigInteger(1), true);
-                                         Hide();
-                                     }));
+    root.ShopSystem().InappPurchase(row->_product_id, kShopIdx, _location, eng::BindToLife(*this, [this] {
+                                        GameRoot& r = Root();
+                                        r.MergeSystem().SetMergeInventoryBuy(true);
+                                        r.UserData().SetReward(ConfigEnums::RewardType::MergeItem,
+                                                               r.MergeSystem().IDX_mergeInventoryItem,
+                                                               eng::BigInteger(1), true);
+                                        Hide();
+                                    }));
 }

@@ -16,6 +16,7 @@
 #include "game/platform/rules/PluginSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 
 #include <string>
@@ -71,19 +72,18 @@ void PopupMergeBubble::SetInfo(MergeItem* item, int itemIdx, int tileIdx) {
     _tileIdx = tileIdx;
     _isRewarded = false;
     _adsRedrawTimer = 0.f;
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeItem* bubble = Target().Still();
-    _isBubbleRemoveOnClose =
-        root != nullptr && bubble != nullptr &&
-        bubble->GetBubbleRemainTime() <= static_cast<float>(root->MergeSystem().bubble_appearance_time_2);
+    _isBubbleRemoveOnClose = bubble != nullptr && bubble->GetBubbleRemainTime() <=
+                                                      static_cast<float>(root.MergeSystem().bubble_appearance_time_2);
     if (bubble != nullptr) {
         bubble->IsBubbleTimerPause = true;
     }
     const Merge_Item_InfoData* info = itemIdx > 0 ? MergeViews::Row<Merge_Item_InfoData>(itemIdx) : nullptr;
-    if (root == nullptr || info == nullptr) {
+    if (info == nullptr) {
         return;
     }
-    MergeSystem& rules = root->MergeSystem();
+    MergeSystem& rules = root.MergeSystem();
     if (eng::Sprite* icon = MergeViews::MergeItemIcon(itemIdx)) {
         ShopViews::SetSprite(img_Icon, icon);
     }
@@ -100,11 +100,8 @@ void PopupMergeBubble::SetInfo(MergeItem* item, int itemIdx, int tileIdx) {
 }
 
 void PopupMergeBubble::RedrawAds() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const MergeSystem& rules = root->MergeSystem();
+    GameRoot& root = Root();
+    const MergeSystem& rules = root.MergeSystem();
     const bool available = rules.IsBubbleAdsAvailable();
     ShopViews::SetInteractable(btn_Ads, available);
     if (ButtonAdsTicket* ticket = buttonAdsTicket.Get()) {
@@ -144,16 +141,16 @@ void PopupMergeBubble::OnClick_Gem() {
 }
 
 void PopupMergeBubble::OnClick_Ads() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const MergeBubbleTarget target = Target();
-    if (root == nullptr || _isRewarded || adWaiting_ || IsHiding() || !IsOpen() || target.Still() == nullptr ||
+    if (_isRewarded || adWaiting_ || IsHiding() || !IsOpen() || target.Still() == nullptr ||
         !MergeBubbleRoads::CanAskAd(_itemIdx)) {
         return;
     }
     adWaiting_ = true;
     const int opening = opening_;
     eng::Ref<PopupMergeBubble> self = this;
-    root->PluginSystem().ADProp.ShowRewardAD(
+    root.PluginSystem().ADProp.ShowRewardAD(
         VsAdxProp::AdRewardType::Merge_Bubble, [self, target, opening](bool success) {
             PopupMergeBubble* popup = self.Get();
             const bool sameOpening = popup != nullptr && popup->opening_ == opening;
@@ -175,8 +172,8 @@ void PopupMergeBubble::OnClick_Ads() {
 }
 
 void PopupMergeBubble::OnClick_NeedleItem() {
-    GameRoot* root = GameRoot::Instance();
-    MergeManager* board = root != nullptr ? root->MergeSystem().GetMergeManager() : nullptr;
+    GameRoot& root = Root();
+    MergeManager* board = root.MergeSystem().GetMergeManager();
     MergeItem* bubble = Target().Still();
     if (board == nullptr || bubble == nullptr || _isRewarded || IsHiding() || !IsOpen()) {
         return;

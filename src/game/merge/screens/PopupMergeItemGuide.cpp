@@ -21,6 +21,7 @@
 #include "game/merge/screens/PopupMergeGuide.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 
 namespace {
@@ -91,9 +92,9 @@ void PopupMergeItemGuide::OnHideBefore() {
 }
 
 void PopupMergeItemGuide::SetInfo(int mergeItemIdx) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Merge_Item_InfoData* row = MergeViews::Row<Merge_Item_InfoData>(mergeItemIdx);
-    const int kind = root != nullptr && row != nullptr ? root->MergeSystem().GetMergeItemKind(mergeItemIdx) : -1;
+    const int kind = row != nullptr ? root.MergeSystem().GetMergeItemKind(mergeItemIdx) : -1;
     // Only the action items have a demo; a kind the board does not know has nothing to show.
     if (row == nullptr || row->_type != static_cast<int>(ItemType::ITEM) || !IsKnownKind(kind)) {
         _kind = -1;
@@ -112,11 +113,11 @@ void PopupMergeItemGuide::SetInfo(int mergeItemIdx) {
 
 void PopupMergeItemGuide::SetChainIcons(int mergeItemIdx) {
     const Merge_Item_InfoData* row = MergeViews::Row<Merge_Item_InfoData>(mergeItemIdx);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
-    if (root->MergeSystem().IsMergeCountItem(mergeItemIdx)) {
+    if (root.MergeSystem().IsMergeCountItem(mergeItemIdx)) {
         // A counted item has no levels: only its own icon.
         ShopViews::SetSprite(img_Icon, MergeViews::MergeSprite(row->_icon));
         ShopViews::SetActive(img_Icon, true);

@@ -12,6 +12,7 @@
 #include "game/merge/screens/Item_MergeItemShop.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/TimerSystem.h"
 #include "game/shop/screens/ShopViews.h"
 
@@ -52,15 +53,15 @@ void PopupMergeItemShop::RedrawItems() {
     for (const auto& row : list_Items) {
         ShopViews::SetActive(row, false);
     }
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Tables* tables = Tables::Instance();
     const Table<Merge_Item_ShopData>* shop = tables != nullptr ? tables->GetTable<Merge_Item_ShopData>() : nullptr;
-    if (root == nullptr || shop == nullptr) {
+    if (shop == nullptr) {
         return;
     }
     std::size_t shown = 0;
     for (const Merge_Item_ShopData& row : shop->mDataList) {
-        if (row._index <= 0 || !root->MergeSystem().IsItemShopUnlock(&row)) {
+        if (row._index <= 0 || !root.MergeSystem().IsItemShopUnlock(&row)) {
             continue;
         }
         Item_MergeItemShop* cell = RowAt(shown);
@@ -75,11 +76,11 @@ void PopupMergeItemShop::RedrawItems() {
 }
 
 void PopupMergeItemShop::RedrawTime() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || text_RemainTime.Get() == nullptr) {
+    GameRoot& root = Root();
+    if (text_RemainTime.Get() == nullptr) {
         return;
     }
-    const int seconds = std::max(root->TimerSystem().RemainTime.Value(), 0);
+    const int seconds = std::max(root.TimerSystem().RemainTime.Value(), 0);
     ShopViews::SetText(
         text_RemainTime,
         ProjectUtility::GetLocalFormat("str_shop_restock_time", ProjectUtility::GetTimeStringFormattingShort(seconds)));

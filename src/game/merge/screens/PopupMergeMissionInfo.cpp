@@ -11,6 +11,7 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PopupMergeGuide.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 
 #include <string>
@@ -37,11 +38,8 @@ void PopupMergeMissionInfo::OnCreate() {
 void PopupMergeMissionInfo::SetInfo(int missionIdx, int missionType) {
     _missionIdx = missionIdx;
     _missionType = missionType;
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const MergeSystem& rules = root->MergeSystem();
+    GameRoot& root = Root();
+    const MergeSystem& rules = root.MergeSystem();
     const auto type = static_cast<MergeSystem::MissionType>(missionType);
     // The panel's own mission: an event mission's key never reads the normal mission's figures.
     if (rules.GetMissionTableData(missionIdx, type) == nullptr) {
@@ -70,15 +68,12 @@ void PopupMergeMissionInfo::SetInfo(int missionIdx, int missionType) {
 }
 
 void PopupMergeMissionInfo::OnClick_Info() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const MergeSystem& rules = root->MergeSystem();
+    GameRoot& root = Root();
+    const MergeSystem& rules = root.MergeSystem();
     const auto type = static_cast<MergeSystem::MissionType>(_missionType);
     if (rules.GetMissionTableData(_missionIdx, type) == nullptr) {
         return;
     }
     const int itemIdx = rules.GetMissionNeedItemIdx(_missionIdx, kFirstNeed, type);
-    root->UISystem().OpenUI<PopupMergeGuide>([itemIdx](PopupMergeGuide* popup) { popup->SetInfo(itemIdx); });
+    root.UISystem().OpenUI<PopupMergeGuide>([itemIdx](PopupMergeGuide* popup) { popup->SetInfo(itemIdx); });
 }

@@ -21,6 +21,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ItemBannerPackage_Contract.h"
 #include "game/shop/screens/ItemBannerPackage_Gem.h"
@@ -83,19 +84,19 @@ PopupMergeMultiplyReward::GemPrices PopupMergeMultiplyReward::CalcGemPrices(int6
 }
 
 void PopupMergeMultiplyReward::SetInfo(int missionIdx) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     missionIdx_ = missionIdx;
     ++opening_;
     adWaiting_ = false;
     _logType = "basic";
-    if (root == nullptr || root->MergeSystem().GetMissionTableData(missionIdx) == nullptr) {
+    if (root.MergeSystem().GetMissionTableData(missionIdx) == nullptr) {
         // Nothing to show: the owed reward stays in the save and is paid at the next start.
         granted_ = true;
         Hide();
         return;
     }
     granted_ = false;
-    const MergeSystem& rules = root->MergeSystem();
+    const MergeSystem& rules = root.MergeSystem();
     const int64_t reward = rules.GetMissionRewardValue(missionIdx, true);
 
     eng::Button* close = btn_Close.Get();
@@ -146,11 +147,8 @@ void PopupMergeMultiplyReward::SetInfo(int missionIdx) {
 }
 
 void PopupMergeMultiplyReward::CheckPackage() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const int64_t cash = root->UserData().Cash.Value();
+    GameRoot& root = Root();
+    const int64_t cash = root.UserData().Cash.Value();
     if (cash < _needGem_x3) {
         if (ItemBannerPackage_Gem* banner = itemBannerPackage_Gem.Get()) {
             banner->gameObject()->SetActive(true);
@@ -164,7 +162,7 @@ void PopupMergeMultiplyReward::CheckPackage() {
     if (contract == nullptr) {
         return;
     }
-    const bool show = !root->ShopSystem().IsPackageMergeMission2x.Value();
+    const bool show = !root.ShopSystem().IsPackageMergeMission2x.Value();
     contract->gameObject()->SetActive(show);
     if (show) {
         contract->SetInfo(eng::BindToLife(*this, [this] {
@@ -176,45 +174,42 @@ void PopupMergeMultiplyReward::CheckPackage() {
 }
 
 void PopupMergeMultiplyReward::OnClick_Ads() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || granted_ || adWaiting_ || IsHiding()) {
+    GameRoot& root = Root();
+    if (granted_ || adWaiting_ || IsHiding()) {
         return;
     }
     adWaiting_ = true;
     const int opening = opening_;
-    root->PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Merge_Multiply,
-                                             eng::BindToLife(*this, [this, opening](bool success) {
-                                                 if (opening != opening_) {
-                                                     return;
-                                                 }
-                                                 adWaiting_ = false;
-                                                 // Closed while the ad played: the x1 was granted then.
-                                                 if (!success || granted_ || IsHiding() || !IsOpen()) {
-                                                     return;
-                                                 }
-                                                 GameRoot* r = GameRoot::Instance();
-                                                 if (r == nullptr) {
-                                                     return;
-                                                 }
-                                                 r->MergeSystem().AddMergeRewardAdCount();
-                                                 _logType = "ads";
-                                                 SetReward(r->MergeSystem().merge_reward_ad_multiple_value);
-                                             }));
+    root.PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Merge_Multiply,
+                                            eng::BindToLife(*this, [this, opening](bool success) {
+                                                if (opening != opening_) {
+                                                    return;
+                                                }
+                                                adWaiting_ = false;
+                                                // Closed while the ad played: the x1 was granted then.
+                                                if (!success || granted_ || IsHiding() || !IsOpen()) {
+                                                    return;
+                                                }
+                                                GameRoot& r = Root();
+                                                r.MergeSystem().AddMergeRewardAdCount();
+                                                _logType = "ads";
+                                                SetReward(r.MergeSystem().merge_reward_ad_multiple_value);
+                                            }));
 }
 
 void PopupMergeMultiplyReward::OnClick_Gem(int id) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || granted_ || IsHiding()) {
+    GameRoot& root = Root();
+    if (granted_ || IsHiding()) {
         return;
     }
     const int64_t price = id == 2 ? _needGem_x3 : _needGem_x5;
-    UserDataSystem& user = root->UserData();
+    UserDataSystem& user = root.UserData();
     if (user.Cash.Value() < price) {
         ShopViews::Toast(ProjectUtility::GetToastCostText(1));
         return;
     }
     // Nothing owed any more (paid elsewhere): no gems for nothing.
-    if (root->MergeSystem().GetPendingMissionReward() <= 0) {
+    if (root.MergeSystem().GetPendingMissionReward() <= 0) {
         granted_ = true;
         Hide();
         return;
@@ -222,7 +217,7 @@ void PopupMergeMultiplyReward::OnClick_Gem(int id) {
     user.SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(ConfigEnums::CurrencyID::Cash),
                    eng::BigInteger(-price), true);
     _logType = "gem";
-    const MergeSystem& rules = root->MergeSystem();
+    const MergeSystem& rules = root.MergeSystem();
     SetReward(id == 2 ? rules.merge_reward_gem_multiple_value : rules.merge_reward_gem_multiple_value_2);
     ProjectUtility::LogCash(LogCashPlaceType::Use_Merge_Reward_Multiply, static_cast<int>(price));
 }
@@ -236,13 +231,13 @@ void PopupMergeMultiplyReward::OnHideBefore() {
 }
 
 void PopupMergeMultiplyReward::SetReward(int multiple) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || granted_) {
+    GameRoot& root = Root();
+    if (granted_) {
         return;
     }
     granted_ = true;
     adWaiting_ = false;
-    MergeSystem& rules = root->MergeSystem();
+    MergeSystem& rules = root.MergeSystem();
     const int64_t base = rules.GetMissionRewardValue(missionIdx_, false);
     const int64_t owed = rules.GetPendingMissionReward();
     if (rules.GrantPendingMissionReward(multiple)) {
@@ -252,7 +247,7 @@ void PopupMergeMultiplyReward::SetReward(int multiple) {
         params.emplace_back("reward", base);
         params.emplace_back("multiply", multiple);
         params.emplace_back("type", _logType);
-        params.emplace_back("2x_merge", root->ShopSystem().IsPackageMergeMission2x.Value() ? 1 : 0);
+        params.emplace_back("2x_merge", root.ShopSystem().IsPackageMergeMission2x.Value() ? 1 : 0);
         VsAnalyticsProp::AllEvent("m_merge_reward", params);
     }
     if (IsOpen() && !IsHiding()) {

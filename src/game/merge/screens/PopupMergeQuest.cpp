@@ -15,6 +15,7 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PopupMergeGuideInfo.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 
 PopupMergeQuest::PopupMergeQuest(const PopupMergeQuest& other)
@@ -72,11 +73,8 @@ Item_MergeQuest* PopupMergeQuest::RowAt(std::size_t i) {
 }
 
 void PopupMergeQuest::RedrawItems() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    MergeSystem& rules = root->MergeSystem();
+    GameRoot& root = Root();
+    MergeSystem& rules = root.MergeSystem();
     const bool allClear = rules.IsAllClear();
     ShopViews::SetActive(obj_AllClear.Get(), allClear);
     ShopViews::SetActive(obj_ListItem.Get(), !allClear);
@@ -141,10 +139,10 @@ void PopupMergeQuest::CB_QuestClear() {
 }
 
 void PopupMergeQuest::OnClick_Info() {
-    GameRoot* root = GameRoot::Instance();
-    if (_findSpawnerIdx <= 0 || root == nullptr) {
+    GameRoot& root = Root();
+    if (_findSpawnerIdx <= 0) {
         return;
     }
     const int itemIdx = _findSpawnerIdx;
-    root->UISystem().OpenUI<PopupMergeGuideInfo>([itemIdx](PopupMergeGuideInfo* popup) { popup->SetInfo(itemIdx); });
+    root.UISystem().OpenUI<PopupMergeGuideInfo>([itemIdx](PopupMergeGuideInfo* popup) { popup->SetInfo(itemIdx); });
 }

@@ -12,6 +12,7 @@
 #include "game/merge/screens/MergeViews.h"
 #include "game/merge/screens/PopupAdditionalBox_Purchase.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/PopupPackage.h"
 #include "game/shop/screens/ShopViews.h"
 #include "game/world/rules/ContentsOpenSystem.h"
@@ -96,53 +97,50 @@ void PopupMergeReward::Hide() {
         return;
     }
     closeHandled_ = true;
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     // The rules keep their playing mark up until this popup has closed; what matters is whether another level's
     // popup is still queued behind this one.
-    if (_isPreview || root == nullptr || !root->MergeSystem().PendingLevelRewards().empty()) {
+    if (_isPreview || !root.MergeSystem().PendingLevelRewards().empty()) {
         return;
     }
     CheckPackagePopupOpen(Content::MERGE_INVENTORY);
     CheckPackagePopupOpen(Content::PACKAGE_MERGE_TILE_5X);
     CheckPackagePopupOpen(Content::PACKAGE_RUBY_EMERALD_PACK);
-    HudMerge* hud = root->UISystem().GetUI<HudMerge>();
+    HudMerge* hud = root.UISystem().GetUI<HudMerge>();
     if (hud != nullptr && hud->IsOpen()) {
         hud->CheckStartItemShopTutorial();
     }
 }
 
 void PopupMergeReward::CheckPackagePopupOpen(Content content) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const int package = PackageOf(content);
-    if (root == nullptr || package == 0 || !root->ContentsOpenSystem().IsContentsOpen(content) || isOpenPackage) {
+    if (package == 0 || !root.ContentsOpenSystem().IsContentsOpen(content) || isOpenPackage) {
         return;
     }
-    UserDataSystem& user = root->UserData();
+    UserDataSystem& user = root.UserData();
     if (user.GetRecordValue(ConfigEnums::RecordKeys::ShopPackage_Exposed, package) > 0) {
         return;
     }
     user.SetRecordValue(ConfigEnums::RecordKeys::ShopPackage_Exposed, 1, package);
     if (package == kPackageMergeInventory) {
-        if (root->MergeSystem().IsMergeInventoryBuy()) {
+        if (root.MergeSystem().IsMergeInventoryBuy()) {
             return;
         }
-        root->UISystem().OpenUI<PopupAdditionalBox_Purchase>(
+        root.UISystem().OpenUI<PopupAdditionalBox_Purchase>(
             [](PopupAdditionalBox_Purchase* popup) { popup->SetLocation(InAppPurchaseLocation::popup); },
             [] {
-                GameRoot* r = GameRoot::Instance();
-                if (r == nullptr) {
-                    return;
-                }
-                if (HudMerge* hud = r->UISystem().GetUI<HudMerge>()) {
-                    hud->SetActive_InventoryBtn(r->ContentsOpenSystem().IsContentsOpen(Content::MERGE_INVENTORY) &&
-                                                !r->MergeSystem().IsMergeInventoryBuy());
+                GameRoot& r = Root();
+                if (HudMerge* hud = r.UISystem().GetUI<HudMerge>()) {
+                    hud->SetActive_InventoryBtn(r.ContentsOpenSystem().IsContentsOpen(Content::MERGE_INVENTORY) &&
+                                                !r.MergeSystem().IsMergeInventoryBuy());
                 }
             });
     } else {
         if (user.IsInappBuy(package)) {
             return;
         }
-        root->UISystem().OpenUI<PopupPackage>(
+        root.UISystem().OpenUI<PopupPackage>(
             [package](PopupPackage* popup) { popup->SetPackage(package, InAppPurchaseLocation::popup, {}); });
     }
     isOpenPackage = true;

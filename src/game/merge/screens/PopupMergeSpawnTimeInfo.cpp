@@ -18,6 +18,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/screens/ShopViews.h"
 #include "game/ui_common/ButtonTextColor.h"
@@ -53,8 +54,8 @@ void PopupMergeSpawnTimeInfo::Update() {
 
 void PopupMergeSpawnTimeInfo::SetInfo(MergeItem* item) {
     _item = item;
-    GameRoot* root = GameRoot::Instance();
-    if (item == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (item == nullptr) {
         return;
     }
     const Spawner_InfoData* spawner = MergeViews::Row<Spawner_InfoData>(item->GetItemIdx());
@@ -63,7 +64,7 @@ void PopupMergeSpawnTimeInfo::SetInfo(MergeItem* item) {
         return;
     }
     ShopViews::SetSprite(img_Icon, MergeViews::MergeSprite(row->_icon));
-    const int price = root->MergeSystem().spawners_to_creature_gem_value;
+    const int price = root.MergeSystem().spawners_to_creature_gem_value;
     ShopViews::SetText(text_PurchasePrice, std::to_string(price));
     const bool affordable = ProjectUtility::CheckCost(1, 1, eng::BigInteger(price));
     if (text_PurchasePrice.Get() != nullptr) {
@@ -76,13 +77,13 @@ void PopupMergeSpawnTimeInfo::SetInfo(MergeItem* item) {
 }
 
 void PopupMergeSpawnTimeInfo::RedrawTimer() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeItem* item = _item.Get();
     const MergeTileData* tile = item != nullptr ? item->GetTileData() : nullptr;
-    if (root == nullptr || tile == nullptr || tile->Createtime.Ticks() <= 0) {
+    if (tile == nullptr || tile->Createtime.Ticks() <= 0) {
         return;
     }
-    const int total = root->MergeSystem().spawners_to_creature_time_value;
+    const int total = root.MergeSystem().spawners_to_creature_time_value;
     const double elapsed = (TimeSystem::GetCurTime() - tile->Createtime).TotalSeconds();
     const double remain = std::trunc(static_cast<double>(total) - elapsed);
     ShopViews::SetText(text_Time, remain < 0 ? MergeViews::Loc("str_no_room")
@@ -94,16 +95,14 @@ void PopupMergeSpawnTimeInfo::RedrawTimer() {
 }
 
 void PopupMergeSpawnTimeInfo::OnClick_Purchase() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeItem* item = _item.Get();
-    MergeData* merge = root != nullptr && root->UserData().CurMode != nullptr
-                           ? &root->UserData().CurMode->StageData.Mergedata
-                           : nullptr;
+    MergeData* merge = root.UserData().CurMode != nullptr ? &root.UserData().CurMode->StageData.Mergedata : nullptr;
     MergeTileData* tile = item != nullptr && merge != nullptr ? merge->Tiledatas.Find(item->GetTileIdx()) : nullptr;
     if (tile == nullptr) {
         return;
     }
-    MergeSystem& rules = root->MergeSystem();
+    MergeSystem& rules = root.MergeSystem();
     const int price = rules.spawners_to_creature_gem_value;
     if (!ProjectUtility::CheckCost(1, 1, eng::BigInteger(price))) {
         ShopViews::Toast(ProjectUtility::GetToastCostText(ConfigEnums::CurrencyID::Cash));
@@ -125,8 +124,8 @@ void PopupMergeSpawnTimeInfo::OnClick_Purchase() {
     if (!rules.AddMergeItem(itemIdx, tileIdx, picked) || tileIdx == -1) {
         return;
     }
-    root->UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(ConfigEnums::CurrencyID::Cash),
-                               eng::BigInteger(-price), true);
+    root.UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(ConfigEnums::CurrencyID::Cash),
+                              eng::BigInteger(-price), true);
     ProjectUtility::LogCash(LogCashPlaceType::Use_Merge_Spawner_TimeReset, price);
     if (MergeTileData* spawner = merge->Tiledatas.Find(spawnerTile)) {
         spawner->Createtime = TimeSystem::GetCurTime();

@@ -21,6 +21,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/screens/ItemBannerPackage_Gem.h"
 #include "game/shop/screens/ShopViews.h"
@@ -37,9 +38,9 @@ constexpr int kAltar = 5;
 constexpr int kTutorialAltar = 3;
 
 eng::BigInteger Meat() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->UserData().CurMode != nullptr
-               ? root->UserData().CurMode->StageData.GetCurrency(ConfigEnums::CurrencyID::Meat)
+    GameRoot& root = Root();
+    return root.UserData().CurMode != nullptr
+               ? root.UserData().CurMode->StageData.GetCurrency(ConfigEnums::CurrencyID::Meat)
                : eng::BigInteger(0);
 }
 
@@ -106,8 +107,8 @@ MergeTileData* PopupMergeSpawnerCharge::TileOf(const MergeItem* item) const {
 
 void PopupMergeSpawnerCharge::SetInfo(MergeItem* mergeItem) {
     _disposables.Clear();
-    GameRoot* root = GameRoot::Instance();
-    if (mergeItem == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (mergeItem == nullptr) {
         return;
     }
     _mergeItem = mergeItem;
@@ -120,13 +121,13 @@ void PopupMergeSpawnerCharge::SetInfo(MergeItem* mergeItem) {
         ShopViews::SetSprite(img_Icon, icon);
     }
     ShopViews::SetActive(itemBannerPackage_Gem, false);
-    MergeSystem& rules = root->MergeSystem();
+    MergeSystem& rules = root.MergeSystem();
     const eng::BigInteger meat = Meat();
     ShopViews::SetActive(obj_Guide.Get(), rules.GetMissionIdx(0) < kMissionWithGuide && meat <= eng::BigInteger(0));
     ShopViews::SetText(text_Count, eng::Format("0/{0}", info->_recharge_meat_reward));
     const eng::BigInteger need(info->_recharge_meat_need_value);
     const bool meatEnough = meat >= need;
-    const bool neverCharged = root->UserData().GetRecordCount(RC::MergeSpawnerChargeCount) < 1;
+    const bool neverCharged = root.UserData().GetRecordCount(RC::MergeSpawnerChargeCount) < 1;
     ShopViews::SetActive(obj_Charge_Ads.Get(), !neverCharged && !meatEnough);
     ShopViews::SetActive(obj_Charge_Gem.Get(), !neverCharged && !meatEnough);
     ShopViews::SetInteractable(btn_Charge_Meat, meatEnough);
@@ -143,24 +144,24 @@ void PopupMergeSpawnerCharge::SetInfo(MergeItem* mergeItem) {
 }
 
 int64_t PopupMergeSpawnerCharge::GemPrice() const {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const MergeItem* item = _mergeItem.Get();
-    if (root == nullptr || item == nullptr) {
+    if (item == nullptr) {
         return 0;
     }
-    const int64_t base = root->MergeSystem().spawners_recharge_need_gem_value;
-    const int n = root->MergeSystem().GetSpawnerGemChargeCount(item->GetTileIdx());
+    const int64_t base = root.MergeSystem().spawners_recharge_need_gem_value;
+    const int n = root.MergeSystem().GetSpawnerGemChargeCount(item->GetTileIdx());
     return n > 0 ? base * (1 + n) : base;
 }
 
 void PopupMergeSpawnerCharge::RedrawGem() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Spawner_InfoData* info = SpawnerRow(spawnerIdx_);
-    if (root == nullptr || info == nullptr) {
+    if (info == nullptr) {
         return;
     }
     const int64_t price = GemPrice();
-    const int64_t gems = root->UserData().Cash.Value();
+    const int64_t gems = root.UserData().Cash.Value();
     ShopViews::SetText(text_Charge_Gem_Value, eng::Format("+{0}", info->_recharge_gem_reward));
     ShopViews::SetText(text_Charge_Gem_Price, std::to_string(price));
     ShopViews::SetInteractable(btn_Charge_Gem, gems >= price);
@@ -180,12 +181,12 @@ void PopupMergeSpawnerCharge::RedrawGem() {
 }
 
 void PopupMergeSpawnerCharge::RedrawAds() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Spawner_InfoData* info = SpawnerRow(spawnerIdx_);
-    if (root == nullptr || info == nullptr) {
+    if (info == nullptr) {
         return;
     }
-    const MergeSystem& rules = root->MergeSystem();
+    const MergeSystem& rules = root.MergeSystem();
     const int left = rules.spawners_recharge_able_to_ad_max - rules.GetSpawnerAdsChargeCount();
     ShopViews::SetText(text_Charge_Ads_Value, eng::Format("+{0}", info->_recharge_ad_reward));
     ShopViews::SetInteractable(btn_Charge_Ads, left > 0);
@@ -199,73 +200,74 @@ void PopupMergeSpawnerCharge::RedrawAds() {
 }
 
 void PopupMergeSpawnerCharge::FinishCharge(MergeItem* item, int reward, const char* logType) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     MergeTileData* tile = TileOf(item);
-    if (root == nullptr || tile == nullptr) {
+    if (tile == nullptr) {
         return;
     }
     tile->Fixitem = false;
     tile->Createcount = reward;
     item->RedrawInfo();
-    root->UserData().AddRecordCount(RC::MergeSpawnerChargeCount, 1);
+    root.UserData().AddRecordCount(RC::MergeSpawnerChargeCount, 1);
     ProjectUtility::LogMergeRecharge(spawnerIdx_, logType);
     Hide();
 }
 
 void PopupMergeSpawnerCharge::OnClick_Meat() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Spawner_InfoData* info = SpawnerRow(spawnerIdx_);
     MergeItem* item = _mergeItem.Get();
     // The tile is checked before anything is paid: a spawner that is gone takes no meat.
-    if (root == nullptr || info == nullptr || TileOf(item) == nullptr || IsHiding()) {
+    if (info == nullptr || TileOf(item) == nullptr || IsHiding()) {
         return;
     }
     const eng::BigInteger need(info->_recharge_meat_need_value);
     if (Meat() < need) {
         return;
     }
-    root->UserData().SetReward(ConfigEnums::CurrencyID::Meat, -need, true);
-    root->ShopPackageSystem().OnMeatConsumed();
+    root.UserData().SetReward(ConfigEnums::CurrencyID::Meat, -need, true);
+    root.ShopPackageSystem().OnMeatConsumed();
     FinishCharge(item, info->_recharge_meat_reward, "can");
 }
 
 void PopupMergeSpawnerCharge::OnClick_Ads() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Spawner_InfoData* info = SpawnerRow(spawnerIdx_);
     MergeItem* item = _mergeItem.Get();
-    if (root == nullptr || info == nullptr || TileOf(item) == nullptr || IsHiding()) {
+    if (info == nullptr || TileOf(item) == nullptr || IsHiding()) {
         return;
     }
-    const MergeSystem& rules = root->MergeSystem();
+    const MergeSystem& rules = root.MergeSystem();
     if (rules.spawners_recharge_able_to_ad_max - rules.GetSpawnerAdsChargeCount() <= 0) {
         return;
     }
     eng::Ref<MergeItem> asked = item;
     const int reward = info->_recharge_ad_reward;
-    root->PluginSystem().ADProp.ShowRewardAD(
-        VsAdxProp::AdRewardType::Spawners_Recharge, eng::BindToLife(*this, [this, asked, reward](bool success) {
-            GameRoot* r = GameRoot::Instance();
-            // The view may have moved on while the ad played: only the spawner it was for is charged.
-            MergeItem* still = asked.Get();
-            if (!success || r == nullptr || still != _mergeItem.Get() || TileOf(still) == nullptr) {
-                return;
-            }
-            r->MergeSystem().AddSpawnerAdsChargeCount();
-            r->UserData().AddRecordCount(RC::MergeSpawnerChargeAdsCount, 1);
-            FinishCharge(still, reward, "ads");
-        }));
+    root.PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Spawners_Recharge,
+                                            eng::BindToLife(*this, [this, asked, reward](bool success) {
+                                                GameRoot& r = Root();
+                                                // The view may have moved on while the ad played: only the spawner it
+                                                // was for is charged.
+                                                MergeItem* still = asked.Get();
+                                                if (!success || still != _mergeItem.Get() || TileOf(still) == nullptr) {
+                                                    return;
+                                                }
+                                                r.MergeSystem().AddSpawnerAdsChargeCount();
+                                                r.UserData().AddRecordCount(RC::MergeSpawnerChargeAdsCount, 1);
+                                                FinishCharge(still, reward, "ads");
+                                            }));
 }
 
 void PopupMergeSpawnerCharge::OnClick_Gem() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Spawner_InfoData* info = SpawnerRow(spawnerIdx_);
     MergeItem* item = _mergeItem.Get();
     MergeTileData* tile = TileOf(item);
-    if (root == nullptr || info == nullptr || tile == nullptr || IsHiding()) {
+    if (info == nullptr || tile == nullptr || IsHiding()) {
         return;
     }
     const int64_t price = GemPrice();
-    UserDataSystem& user = root->UserData();
+    UserDataSystem& user = root.UserData();
     if (user.Cash.Value() < price) {
         ShopViews::Toast(ProjectUtility::GetToastCostText(1));
         return;
@@ -278,12 +280,9 @@ void PopupMergeSpawnerCharge::OnClick_Gem() {
 
 void PopupMergeSpawnerCharge::OnClick_MoveToChapel() {
     Hide();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    TutorialSystem& tutorial = root->TutorialSystem();
-    FacilitySystem& facilities = root->FacilitySystem();
+    GameRoot& root = Root();
+    TutorialSystem& tutorial = root.TutorialSystem();
+    FacilitySystem& facilities = root.FacilitySystem();
     if (!tutorial.IsClearTuto(kTutorialAltar) && !tutorial.IsActive(kTutorialAltar) &&
         facilities.IsLockFacility(kAltar) && facilities.IsUnlockFacility(kAltar)) {
         tutorial.StartTutorial(kTutorialAltar, {}, false);

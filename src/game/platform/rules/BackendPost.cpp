@@ -178,6 +178,7 @@ bool BackendPost::Receive(int postType, const Post& post) {
         return true;
     }
     if (result.statusCode == "404") {
+        // A server answer may come once the root is gone.
         if (GameRoot* root = GameRoot::Instance()) {
             root->ScreenRequests().Raise(MessageRequest{ProjectUtility::GetLocal("str_error_title"),
                                                         ProjectUtility::GetLocal("str_backend_post_invalidpost"),
@@ -209,6 +210,7 @@ int BackendPost::SavePostToLocal(const std::string& postItemsJson) {
     if (!ParseJson(postItemsJson, items) || !items.is_array()) {
         return 0;
     }
+    // Posts are read from server answers, which may come before the root is up or after it is gone.
     GameRoot* root = GameRoot::Instance();
     int granted = 0;
     for (const auto& element : items) {

@@ -105,6 +105,7 @@ void BackendReturnObjectExtention::ErrorChecker(const sdk::BackEndResult& result
     if (error.undefined) {
         message += result.statusCode + " " + result.message;
     }
+    // A server answer may come before the root is up or after it is gone: then there is no one to tell.
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr) {
         return;

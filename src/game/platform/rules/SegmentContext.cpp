@@ -20,6 +20,8 @@ std::string SegmentContext::CountryCode() {
     return ProjectUtility::GetDeviceCountryCode();
 }
 
+// The segment rules read these from start-up on and in tools, with or without a root: no root reads as a
+// new player.
 int SegmentContext::InappCount() {
     GameRoot* root = GameRoot::Instance();
     return root != nullptr ? root->UserData().GetRecordCount(ConfigEnums::RecordCountKeys::BuyInAppCountTotal) : 0;
@@ -36,6 +38,7 @@ eng::DateTime SegmentContext::FirstLoginTime() {
 }
 
 void SegmentContext::ApplyServerConfig(const std::string& json) {
+    // The server config may come back once the root is gone.
     if (GameRoot* root = GameRoot::Instance()) {
         root->ShopSystem().ApplyServerConfig(json);
     }

@@ -95,6 +95,7 @@ std::vector<VsParameter> VsAnalyticsProp::GetBaseParam(bool isEmptyParam) {
     }
     // Room for the few keys every caller adds, so adding them does not move the whole list.
     params.reserve(kBaseParamRoom);
+    // Analytics describe events from start-up to shutdown, with or without a root.
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr || root->UserData().CurMode == nullptr) {
         // Before the save is loaded nothing can be described, but every key still goes out with its kind.

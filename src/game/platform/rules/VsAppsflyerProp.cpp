@@ -85,6 +85,7 @@ void VsAppsflyerProp::InAppPurchaseEvent(const std::vector<std::string>& args) {
     Put(values, "af_order_id", arg(3));
     Put(values, "af_revenue", arg(2));
     Put(values, "idx", arg(4));
+    // A store answer may come before the save is loaded or after the root is gone.
     GameRoot* root = GameRoot::Instance();
     const bool loaded = root != nullptr && root->UserData().CurMode != nullptr;
     Put(values, "main_stage", loaded ? std::to_string(root->UserData().mainData.CurStageMax) : std::string("0"));

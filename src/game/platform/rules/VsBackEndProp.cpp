@@ -128,6 +128,7 @@ void VsBackEndProp::BackendTokenLogin(std::function<void(bool)> action) {
 }
 
 void VsBackEndProp::OpenRelogin(const char* key, std::function<void()> signOutAction) {
+    // Static, called from server answers that may come before the root is up or after it is gone.
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr) {
         return;
@@ -138,6 +139,7 @@ void VsBackEndProp::OpenRelogin(const char* key, std::function<void()> signOutAc
 
 bool VsBackEndProp::PlatformLogin(std::function<void()> signOutAction) {
     CheckInit();
+    // Static, called from start-up and server answers that may come without a root.
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr) {
         return false;

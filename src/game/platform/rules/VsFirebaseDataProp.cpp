@@ -72,6 +72,7 @@ std::string VsFirebaseDataProp::DocumentPath(const std::string& uid) {
 }
 
 std::optional<sdk::AuthUser> VsFirebaseDataProp::User() {
+    // Static, asked by the cloud save from start-up on, which may run without a root.
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr || !root->PluginSystem().LoginProp.fUser) {
         return std::nullopt;
@@ -143,6 +144,7 @@ void VsFirebaseDataProp::UpLoadData(std::function<void(bool)> OnEnd) {
             OnEnd(v != 0);
         }
     };
+    // The upload may be asked for while the root is not (yet) there: it then reports a failure.
     GameRoot* root = GameRoot::Instance();
     const auto user = User();
     const std::filesystem::path file = root != nullptr ? root->UserData().GetSaveFilePath() : std::filesystem::path();
@@ -219,6 +221,7 @@ void VsFirebaseDataProp::DownLoadData(std::function<void(bool)> OnEnd) {
             OnEnd(v != 0);
         }
     };
+    // The download may be asked for while the root is not (yet) there: it then reports a failure.
     GameRoot* root = GameRoot::Instance();
     const auto user = User();
     if (!user || root == nullptr) {

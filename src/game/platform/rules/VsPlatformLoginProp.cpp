@@ -63,6 +63,7 @@ void VsPlatformLoginProp::Update() {
 }
 
 bool VsPlatformLoginProp::FacebookReady() const {
+    // The login asks this from start-up on, before the root may be up.
     GameRoot* root = GameRoot::Instance();
     return root != nullptr && root->PluginSystem().IsInitFacebook();
 }

@@ -4,6 +4,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/platform/rules/ABTestSystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 
 void ABTest_ChangeObject::Serialize(eng::Fields& f) {
     eng::Behaviour::Serialize(f);
@@ -13,8 +14,8 @@ void ABTest_ChangeObject::Serialize(eng::Fields& f) {
 }
 
 void ABTest_ChangeObject::OnEnable() {
-    GameRoot* root = GameRoot::Instance();
-    const bool isB = root != nullptr && root->ABTestSystem().CheckABTest(static_cast<ABTestSystem::ABTest>(abTestKey));
+    GameRoot& root = Root();
+    const bool isB = root.ABTestSystem().CheckABTest(static_cast<ABTestSystem::ABTest>(abTestKey));
     VsUtility::SetActiveCheck(abObject, isB);
     VsUtility::SetActiveCheck(originObject, !isB);
 }

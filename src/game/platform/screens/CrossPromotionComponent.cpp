@@ -13,6 +13,7 @@
 #include "game/platform/rules/PluginSystem.h"
 #include "game/platform/screens/PopupOption.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 
 void CrossPromotionComponent::Serialize(eng::Fields& f) {
     eng::Behaviour::Serialize(f);
@@ -29,10 +30,8 @@ void CrossPromotionComponent::Awake() {
     if (eng::Button* button = btn.Get()) {
         button->onClick.AddListener(eng::BindToLife(*this, [this] { OnClick(); }));
     }
-    if (GameRoot* root = GameRoot::Instance()) {
-        pauseSubscription_ = root->PluginSystem().ApplicationPauseChanged.Subscribe(
-            eng::BindToLife(*this, [this](const bool& pause) { OnApplicationPause(pause); }));
-    }
+    pauseSubscription_ = Root().PluginSystem().ApplicationPauseChanged.Subscribe(
+        eng::BindToLife(*this, [this](const bool& pause) { OnApplicationPause(pause); }));
     if (eng::AppEvents* app = eng::AppEvents::Current()) {
         focusSubscription_ = app->FocusChanged.Subscribe(
             eng::BindToLife(*this, [this](const bool& focus) { OnApplicationFocus(focus); }));

@@ -12,6 +12,7 @@
 #include "game/platform/screens/CrossPromotionComponent.h"
 #include "game/platform/screens/CrossPromotionTabText.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 
 #include <algorithm>
 
@@ -120,8 +121,8 @@ void PageCrossPromotion::Build(std::function<void()> onReward) {
     const Table<CrossPromotionInfoData>* games =
         tables != nullptr ? tables->GetTable<CrossPromotionInfoData>() : nullptr;
     const CrossPromotionInfoData* own = games != nullptr ? games->GetData(static_cast<int>(appMyIdx)) : nullptr;
-    GameRoot* root = GameRoot::Instance();
-    if (own == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (own == nullptr) {
         return;
     }
     const std::string channel = own->_campaign_name;
@@ -144,60 +145,55 @@ void PageCrossPromotion::Build(std::function<void()> onReward) {
             continue;
         }
         listItem.emplace_back(item);
-        const int* taken = root->UserData().RecordCount.Find(row->_campaign_name);
+        const int* taken = root.UserData().RecordCount.Find(row->_campaign_name);
         const bool reward = taken != nullptr && *taken > 0;
         const int idx = row->_idx;
         const std::string campaign = row->_campaign_name;
         const std::string name = row->_name;
         eng::Ref<CrossPromotionComponent> target(item);
-        item->Set(
-            idx, spriteAtlas.Get(), reward, channel, name,
-            eng::BindToLife(*this, [this, idx, campaign, channel, name, target] {
-                const Table<CrossPromotionInfoData>* table = Tables::Instance()->GetTable<CrossPromotionInfoData>();
-                const CrossPromotionInfoData* game = table != nullptr ? table->GetData(idx) : nullptr;
-                if (game == nullptr ||
-                    !((!game->_package_id.empty() && AppInstaller::IsAppInstalled(game->_package_id)) ||
-                      game->_pre_register == 1)) {
-                    return;
-                }
-                if (onReward_) {
-                    onReward_();
-                }
-                if (GameRoot* r = GameRoot::Instance(); r != nullptr && !r->UserData().RecordCount.Contains(campaign)) {
-                    r->UserData().RecordCount[campaign] = 1;
-                }
-                if (CrossPromotionComponent* again = target.Get()) {
-                    again->Set(idx, spriteAtlas.Get(), true, channel, name, nullptr);
-                }
-            }));
+        item->Set(idx, spriteAtlas.Get(), reward, channel, name,
+                  eng::BindToLife(*this, [this, idx, campaign, channel, name, target] {
+                      const Table<CrossPromotionInfoData>* table =
+                          Tables::Instance()->GetTable<CrossPromotionInfoData>();
+                      const CrossPromotionInfoData* game = table != nullptr ? table->GetData(idx) : nullptr;
+                      if (game == nullptr ||
+                          !((!game->_package_id.empty() && AppInstaller::IsAppInstalled(game->_package_id)) ||
+                            game->_pre_register == 1)) {
+                          return;
+                      }
+                      if (onReward_) {
+                          onReward_();
+                      }
+                      if (UserDataSystem& data = Root().UserData(); !data.RecordCount.Contains(campaign)) {
+                          data.RecordCount[campaign] = 1;
+                      }
+                      if (CrossPromotionComponent* again = target.Get()) {
+                          again->Set(idx, spriteAtlas.Get(), true, channel, name, nullptr);
+                      }
+                  }));
     }
 }
 
 void PageCrossPromotion::SelectTab() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     const Tables* tables = Tables::Instance();
     const Table<CrossPromotionInfoData>* games =
         tables != nullptr ? tables->GetTable<CrossPromotionInfoData>() : nullptr;
     if (games == nullptr || games->GetData(static_cast<int>(appMyIdx)) == nullptr) {
         return; // without its own row the page stays empty and selects nothing
     }
-    root->WaitEndFrameCallback(eng::BindToLife(*this, [this] {
-        if (GameRoot* r = GameRoot::Instance()) {
-            r->WaitEndFrameCallback(eng::BindToLife(*this, [this] {
-                for (const eng::Ref<eng::Toggle>& toggle : list_toggle) {
-                    if (toggle) {
-                        toggle->SetIsOnWithoutNotify(false);
-                    }
+    root.WaitEndFrameCallback(eng::BindToLife(*this, [this] {
+        Root().WaitEndFrameCallback(eng::BindToLife(*this, [this] {
+            for (const eng::Ref<eng::Toggle>& toggle : list_toggle) {
+                if (toggle) {
+                    toggle->SetIsOnWithoutNotify(false);
                 }
-                const size_t index = static_cast<size_t>(CurTab);
-                if (index < list_toggle.size() && list_toggle[index]) {
-                    list_toggle[index]->SetIsOn(true);
-                }
-            }));
-        }
+            }
+            const size_t index = static_cast<size_t>(CurTab);
+            if (index < list_toggle.size() && list_toggle[index]) {
+                list_toggle[index]->SetIsOn(true);
+            }
+        }));
     }));
 }
 

@@ -20,6 +20,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/InAppPurchaseManager.h"
 #include "game/ui_common/LocalizeString.h"
 #include "game/ui_common/PopupToastmessage.h"
@@ -53,11 +54,8 @@ void PopupOption::Serialize(eng::Fields& f) {
 
 void PopupOption::OnCreate() {
     UIBase::OnCreate();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    UserDataSystem& data = root->UserData();
+    GameRoot& root = Root();
+    UserDataSystem& data = root.UserData();
     if (ToggleController* t = VibToggle.Get()) {
         t->Init(data.Vib);
         t->setToggleListener(eng::BindToLife(*this, [this](bool on) { OnClickVibration(on); }));
@@ -107,47 +105,44 @@ void PopupOption::FillLanguageList() {
 
 void PopupOption::OnShowBefore() {
     UIBase::OnShowBefore();
-    GameRoot* root = GameRoot::Instance();
-    if (eng::Dropdown* list = langDropdown.Get(); list != nullptr && root != nullptr) {
+    GameRoot& root = Root();
+    if (eng::Dropdown* list = langDropdown.Get(); list != nullptr) {
         // The cached popup may come back after the language changed elsewhere.
         FillLanguageList();
-        list->SetValueWithoutNotify(root->UserData().Language);
+        list->SetValueWithoutNotify(root.UserData().Language);
     }
 }
 
 void PopupOption::OnClickVibration(bool isOn) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Vib = isOn;
-        root->UserData().Save(false);
-    }
+    GameRoot& root = Root();
+    root.UserData().Vib = isOn;
+    root.UserData().Save(false);
 }
 
 void PopupOption::OnClickEffect(bool isOn) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Effect = isOn;
-        if (SoundPlayer* sound = SoundPlayer::Instance()) {
-            sound->soundon = isOn;
-        }
-        root->UserData().Save(false);
+    GameRoot& root = Root();
+    root.UserData().Effect = isOn;
+    if (SoundPlayer* sound = SoundPlayer::Instance()) {
+        sound->soundon = isOn;
     }
+    root.UserData().Save(false);
 }
 
 void PopupOption::OnClickBGM(bool isOn) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Bgm = isOn;
-        if (SoundPlayer* sound = SoundPlayer::Instance()) {
-            sound->BgmSwitch(isOn);
-        }
-        root->UserData().Save(false);
+    GameRoot& root = Root();
+    root.UserData().Bgm = isOn;
+    if (SoundPlayer* sound = SoundPlayer::Instance()) {
+        sound->BgmSwitch(isOn);
     }
+    root.UserData().Save(false);
 }
 
 void PopupOption::OnClickSelectLang(int index) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || index < 0 || index >= kLanguageCount) {
+    GameRoot& root = Root();
+    if (index < 0 || index >= kLanguageCount) {
         return;
     }
-    root->UserData().Language = index;
+    root.UserData().Language = index;
     ProjectUtility::Init();
     if (Config* config = Config::Instance()) {
         config->UpdateFallbackOrder(static_cast<Config::Language>(index));
@@ -157,15 +152,13 @@ void PopupOption::OnClickSelectLang(int index) {
         list->SetValueWithoutNotify(index);
     }
     LocalizeString::RefreshAll();
-    root->UISystem().RefreshLocalizeText();
+    root.UISystem().RefreshLocalizeText();
     // The choice outlives a quit that comes before the next save of the game.
-    root->UserData().Save(false);
+    root.UserData().Save(false);
 }
 
 void PopupOption::OnClickDataSave() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().OpenUI<PopupSaveLoad>();
-    }
+    Root().UISystem().OpenUI<PopupSaveLoad>();
 }
 
 void PopupOption::OnClickRestore() {
@@ -175,14 +168,12 @@ void PopupOption::OnClickRestore() {
         return;
     }
     b->SetInteractable(false);
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    if (::Loading* loading = root->Loading()) {
+    GameRoot& root = Root();
+    if (::Loading* loading = root.Loading()) {
         loading->Show(false);
     }
     const auto done = [](InAppPurchaseManager::Result result) {
+        // The store's answer may come once the root is gone.
         GameRoot* r = GameRoot::Instance();
         if (r == nullptr) {
             return;
@@ -200,7 +191,7 @@ void PopupOption::OnClickRestore() {
             loading->Hide(true, {});
         }
     };
-    if (::InAppPurchaseManager* store = root->InAppPurchaseManager()) {
+    if (::InAppPurchaseManager* store = root.InAppPurchaseManager()) {
         store->RestorePurchase(done);
     } else {
         done(InAppPurchaseManager::Result::Failed);
@@ -234,12 +225,12 @@ std::string PopupOption::MailLink(const std::string& address, const std::string&
 }
 
 void PopupOption::OnClickMail() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !root->PluginSystem().LoginProp.IsLoggedIn()) {
+    GameRoot& root = Root();
+    if (!root.PluginSystem().LoginProp.IsLoggedIn()) {
         return;
     }
     const std::string address = PlatformSettings::Load().supportMail;
     if (!address.empty()) {
-        eng::OpenUrl(MailLink(address, root->PluginSystem().LoginProp.UserId()));
+        eng::OpenUrl(MailLink(address, root.PluginSystem().LoginProp.UserId()));
     }
 }

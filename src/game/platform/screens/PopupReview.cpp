@@ -6,6 +6,7 @@
 #include "game/framework/SoundPlayer.h"
 #include "game/platform/rules/PluginSystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 
 void PopupReview::Serialize(eng::Fields& f) {
     UIBase::Serialize(f);
@@ -27,8 +28,6 @@ void PopupReview::OnShowBefore() {
 }
 
 void PopupReview::OnClickReview() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->PluginSystem().StartReview();
-    }
+    Root().PluginSystem().StartReview();
     Hide();
 }

@@ -13,6 +13,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/ScreenRequests.h"
 #include "game/root/TimeSystem.h"
 
@@ -21,11 +22,6 @@
 #include <system_error>
 
 namespace {
-
-PluginSystem* Plugins() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->PluginSystem() : nullptr;
-}
 
 void Wire(eng::Ref<eng::Button>& ref, const eng::Object& owner, std::function<void()> action) {
     if (eng::Button* b = ref.Get()) {
@@ -42,12 +38,9 @@ void ShowButton(eng::Ref<eng::Button>& ref, bool on, bool interactable) {
 
 // The local save's date: when its file was last written.
 std::int64_t LocalSaveTicks() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return 0;
-    }
+    GameRoot& root = Root();
     std::error_code ec;
-    const auto written = std::filesystem::last_write_time(root->UserData().GetSaveFilePath(), ec);
+    const auto written = std::filesystem::last_write_time(root.UserData().GetSaveFilePath(), ec);
     if (ec) {
         return 0;
     }
@@ -88,9 +81,7 @@ std::string PopupSaveLoad::DateText(std::int64_t ticks) {
 }
 
 void PopupSaveLoad::Toast(const std::string& text) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->ScreenRequests().Raise(ToastRequest{"", text, -1, 0.f});
-    }
+    Root().ScreenRequests().Raise(ToastRequest{"", text, -1, 0.f});
 }
 
 void PopupSaveLoad::SetBusy(bool busy) {
@@ -99,12 +90,12 @@ void PopupSaveLoad::SetBusy(bool busy) {
 }
 
 void PopupSaveLoad::Refresh() {
-    PluginSystem* plugins = Plugins();
-    const bool signedIn = plugins != nullptr && plugins->LoginProp.IsLoggedIn();
-    const bool facebook = plugins != nullptr && plugins->IsInitFacebook();
+    PluginSystem& plugins = Root().PluginSystem();
+    const bool signedIn = plugins.LoginProp.IsLoggedIn();
+    const bool facebook = plugins.IsInitFacebook();
     if (eng::Text* t = text_Account.Get()) {
         t->SetText(signedIn ? ProjectUtility::GetLocalFormat("str_popup_saveload_account",
-                                                             eng::FormatArg(plugins->LoginProp.UserId()))
+                                                             eng::FormatArg(plugins.LoginProp.UserId()))
                             : ProjectUtility::GetLocal("str_popup_saveload_account_none"));
     }
     if (eng::Text* t = text_SaveDate.Get()) {
@@ -124,33 +115,33 @@ void PopupSaveLoad::Refresh() {
 }
 
 void PopupSaveLoad::RefreshDate() {
-    PluginSystem* plugins = Plugins();
-    if (plugins == nullptr || !plugins->LoginProp.IsLoggedIn()) {
+    PluginSystem& plugins = Root().PluginSystem();
+    if (!plugins.LoginProp.IsLoggedIn()) {
         cloudDate_ = -1;
         Refresh();
         return;
     }
-    plugins->DataProp.GetSaveDate(eng::BindToLife(*this, [this](std::int64_t date) {
+    plugins.DataProp.GetSaveDate(eng::BindToLife(*this, [this](std::int64_t date) {
         cloudDate_ = date;
         Refresh();
     }));
 }
 
 void PopupSaveLoad::Login(int type) {
-    PluginSystem* plugins = Plugins();
-    if (busy_ || plugins == nullptr) {
+    PluginSystem& plugins = Root().PluginSystem();
+    if (busy_) {
         return;
     }
     SetBusy(true);
-    plugins->LoginProp.Login(static_cast<VsPlatformLoginProp::LoginPlatformType>(type),
-                             eng::BindToLife(*this, [this](const sdk::AuthUser* user) {
-                                 SetBusy(false);
-                                 if (user == nullptr) {
-                                     Toast(ProjectUtility::GetLocal("str_popup_saveload_signin_failed"));
-                                     return;
-                                 }
-                                 RefreshDate();
-                             }));
+    plugins.LoginProp.Login(static_cast<VsPlatformLoginProp::LoginPlatformType>(type),
+                            eng::BindToLife(*this, [this](const sdk::AuthUser* user) {
+                                SetBusy(false);
+                                if (user == nullptr) {
+                                    Toast(ProjectUtility::GetLocal("str_popup_saveload_signin_failed"));
+                                    return;
+                                }
+                                RefreshDate();
+                            }));
 }
 
 void PopupSaveLoad::OnClickGoogle() {
@@ -162,29 +153,29 @@ void PopupSaveLoad::OnClickFacebook() {
 }
 
 void PopupSaveLoad::OnClickLogout() {
-    PluginSystem* plugins = Plugins();
-    if (busy_ || plugins == nullptr) {
+    PluginSystem& plugins = Root().PluginSystem();
+    if (busy_) {
         return;
     }
-    plugins->LoginProp.Logout();
+    plugins.LoginProp.Logout();
     cloudDate_ = -1;
     Refresh();
 }
 
 void PopupSaveLoad::OnClickSave() {
-    GameRoot* root = GameRoot::Instance();
-    if (busy_ || root == nullptr || !root->PluginSystem().LoginProp.IsLoggedIn()) {
+    GameRoot& root = Root();
+    if (busy_ || !root.PluginSystem().LoginProp.IsLoggedIn()) {
         return;
     }
     SetBusy(true);
     // What the player did a moment ago must be in the file that goes up, not waiting for the deferred save.
-    root->UserData().Save(true);
-    if (!root->UserData().WaitForSave()) {
+    root.UserData().Save(true);
+    if (!root.UserData().WaitForSave()) {
         SetBusy(false);
         Toast(ProjectUtility::GetLocal("str_popup_saveload_save_failed"));
         return;
     }
-    root->PluginSystem().DataProp.UpLoadData(eng::BindToLife(*this, [this](bool ok) {
+    root.PluginSystem().DataProp.UpLoadData(eng::BindToLife(*this, [this](bool ok) {
         SetBusy(false);
         if (!ok) {
             Toast(ProjectUtility::GetLocal("str_popup_saveload_save_failed"));
@@ -198,12 +189,12 @@ void PopupSaveLoad::OnClickSave() {
 }
 
 void PopupSaveLoad::OnClickLoad() {
-    GameRoot* root = GameRoot::Instance();
-    if (busy_ || root == nullptr || !root->PluginSystem().LoginProp.IsLoggedIn()) {
+    GameRoot& root = Root();
+    if (busy_ || !root.PluginSystem().LoginProp.IsLoggedIn()) {
         return;
     }
     SetBusy(true);
-    root->PluginSystem().DataProp.GetSaveDate(eng::BindToLife(*this, [this](std::int64_t date) {
+    root.PluginSystem().DataProp.GetSaveDate(eng::BindToLife(*this, [this](std::int64_t date) {
         cloudDate_ = date;
         if (date == 0) {
             SetBusy(false);
@@ -215,18 +206,12 @@ void PopupSaveLoad::OnClickLoad() {
             Toast(ProjectUtility::GetLocal("str_popup_saveload_unreachable"));
             return;
         }
-        GameRoot* r = GameRoot::Instance();
-        if (r == nullptr) {
-            return;
-        }
+        GameRoot& r = Root();
         const std::string question = ProjectUtility::GetLocalFormat(
             "str_popup_saveload_confirm", eng::FormatArg(DateText(date)), eng::FormatArg(DateText(LocalSaveTicks())));
         auto yes = eng::BindToLife(*this, [this] {
-            GameRoot* g = GameRoot::Instance();
-            if (g == nullptr) {
-                return;
-            }
-            g->PluginSystem().DataProp.DownLoadData(eng::BindToLife(*this, [this](bool ok) {
+            GameRoot& g = Root();
+            g.PluginSystem().DataProp.DownLoadData(eng::BindToLife(*this, [this](bool ok) {
                 if (!ok) {
                     SetBusy(false);
                     Toast(ProjectUtility::GetLocal("str_popup_saveload_load_failed"));
@@ -237,7 +222,7 @@ void PopupSaveLoad::OnClickLoad() {
             }));
         });
         auto no = eng::BindToLife(*this, [this] { SetBusy(false); });
-        r->ScreenRequests().Raise(QuestionRequest{question, ProjectUtility::GetLocal("str_yes"),
-                                                  ProjectUtility::GetLocal("str_no"), yes, no});
+        r.ScreenRequests().Raise(QuestionRequest{question, ProjectUtility::GetLocal("str_yes"),
+                                                 ProjectUtility::GetLocal("str_no"), yes, no});
     }));
 }

@@ -8,6 +8,7 @@
 #include "game/framework/Tables.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalMissionSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/rules/SeasonalSystemDetail.h"

@@ -13,6 +13,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupCharacterAdsSupply.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
@@ -82,9 +83,9 @@ void HUD_Btn_SeasonalCoinSupply::Hide() {
 }
 
 void HUD_Btn_SeasonalCoinSupply::OnClick() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     SeasonalSystem* seasons = views::Seasons();
-    if (root == nullptr || seasons == nullptr) {
+    if (seasons == nullptr) {
         return;
     }
     if (!seasons->IsCoinSupplyTime()) {
@@ -94,7 +95,7 @@ void HUD_Btn_SeasonalCoinSupply::OnClick() {
         return;
     }
     eng::Ref<HUD_Btn_SeasonalCoinSupply> self(this);
-    root->UISystem().OpenUI<PopupCharacterAdsSupply>([self](PopupCharacterAdsSupply* popup) {
+    root.UISystem().OpenUI<PopupCharacterAdsSupply>([self](PopupCharacterAdsSupply* popup) {
         popup->SetInfo(
             0,
             [self](bool isReward) {

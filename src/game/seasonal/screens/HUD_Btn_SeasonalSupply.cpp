@@ -16,6 +16,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupSeasonalAdSupply.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
@@ -135,15 +136,15 @@ void HUD_Btn_SeasonalSupply::Hide() {
 }
 
 void HUD_Btn_SeasonalSupply::OnClick() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || limitTime <= 0.f) {
+    GameRoot& root = Root();
+    if (limitTime <= 0.f) {
         return;
     }
     pausedTime = limitTime;
     limitTime = 0.f;
     const eng::BigInteger amount = value;
     eng::Ref<HUD_Btn_SeasonalSupply> self(this);
-    root->UISystem().OpenUI<PopupSeasonalAdSupply>([self, amount](PopupSeasonalAdSupply* popup) {
+    root.UISystem().OpenUI<PopupSeasonalAdSupply>([self, amount](PopupSeasonalAdSupply* popup) {
         popup->SetInfo(amount, [self](bool isReward) {
             if (HUD_Btn_SeasonalSupply* button = self.Get()) {
                 button->OnSupplyAnswer(isReward);

@@ -8,6 +8,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
@@ -50,15 +51,15 @@ void HUD_ItemPackage_Seasonal::Redraw() {
 }
 
 void HUD_ItemPackage_Seasonal::OnClick_Pack() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || shopIdx == 0) {
+    GameRoot& root = Root();
+    if (shopIdx == 0) {
         return;
     }
-    const HudSeasonal* hud = root->UISystem().GetUI<HudSeasonal>();
+    const HudSeasonal* hud = root.UISystem().GetUI<HudSeasonal>();
     const InAppPurchaseLocation location =
         hud != nullptr && hud->IsPackageGuideShow() ? InAppPurchaseLocation::tutorial : InAppPurchaseLocation::hud;
     eng::Ref<HUD_ItemPackage_Seasonal> self(this);
-    root->SeasonalSystem().OpenPackage(
+    root.SeasonalSystem().OpenPackage(
         shopIdx,
         [self] {
             if (HUD_ItemPackage_Seasonal* button = self.Get()) {

@@ -16,6 +16,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalMissionSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/HUD_Btn_SeasonalCoinSupply.h"
@@ -57,8 +58,7 @@ std::string Short(const eng::BigInteger& value) {
 }
 
 InGameSeasonal* Mode() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->InGameSystem().GetInGame<InGameSeasonal>() : nullptr;
+    return Root().InGameSystem().GetInGame<InGameSeasonal>();
 }
 
 } // namespace
@@ -102,18 +102,15 @@ void HudSeasonal::OnDestroy() {
 }
 
 void HudSeasonal::InitHud() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     disposable.Clear();
-    SeasonalSystem& seasons = root->SeasonalSystem();
+    SeasonalSystem& seasons = root.SeasonalSystem();
     seasons.SubscribeMilestoneScore(eng::BindToLife(*this, [this](const eng::BigInteger&) { RedrawMilestone(); }),
                                     disposable, false);
     isSeasonEndNotified = false;
     timer = 0.f;
-    root->HudSystem().SubscribeHud(CurrencyID::Seasonal_Money, false);
-    root->HudSystem().SubscribeHud(CurrencyID::Seasonal_Coin, false);
+    root.HudSystem().SubscribeHud(CurrencyID::Seasonal_Money, false);
+    root.HudSystem().SubscribeHud(CurrencyID::Seasonal_Coin, false);
     RedrawMission();
     if (HUD_Btn_SeasonalSupply* money = btn_MoneySupply.Get()) {
         money->ResetSupply();
@@ -128,7 +125,7 @@ void HudSeasonal::InitHud() {
         reward->gameObject()->AddComponent<TutorialRegister>()->AddData(
             static_cast<int>(TutorialIdent::HudSeasonal_RewardBtn));
     }
-    if (root->TutorialSystem().IsClearTuto(kEnterTutorial) && seasons.IsCurSeasonActive()) {
+    if (root.TutorialSystem().IsClearTuto(kEnterTutorial) && seasons.IsCurSeasonActive()) {
         seasons.OpenStartPackage();
     }
     seasons.CheckStartPackageReshow();
@@ -137,13 +134,12 @@ void HudSeasonal::InitHud() {
 }
 
 void HudSeasonal::CheckEnterTutorial() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !root->SeasonalSystem().IsCurSeasonActive() ||
-        root->TutorialSystem().IsClearTuto(kEnterTutorial)) {
+    GameRoot& root = Root();
+    if (!root.SeasonalSystem().IsCurSeasonActive() || root.TutorialSystem().IsClearTuto(kEnterTutorial)) {
         return;
     }
     eng::Ref<HudSeasonal> self(this);
-    root->TutorialSystem().StartTutorialReady(kEnterTutorial, [self] {
+    root.TutorialSystem().StartTutorialReady(kEnterTutorial, [self] {
         const HudSeasonal* hud = self.Get();
         return hud != nullptr && hud->IsSeasonalHudVisible();
     });
@@ -154,22 +150,19 @@ bool HudSeasonal::IsSeasonalHudVisible() const {
 }
 
 void HudSeasonal::CheckStepRewardTutorial() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    TutorialSystem& tutorials = root->TutorialSystem();
+    GameRoot& root = Root();
+    TutorialSystem& tutorials = root.TutorialSystem();
     if (tutorials.IsActive() || !tutorials.IsClearTuto(kEnterTutorial) || tutorials.IsClearTuto(kStepRewardTutorial) ||
-        !root->SeasonalSystem().HasReceivableStep()) {
+        !root.SeasonalSystem().HasReceivableStep()) {
         return;
     }
     eng::Ref<HudSeasonal> self(this);
     tutorials.StartTutorialReady(kStepRewardTutorial, [self] {
         const HudSeasonal* hud = self.Get();
-        GameRoot* r = GameRoot::Instance();
+        GameRoot& r = Root();
         // A package guide's dim lies over the whole HUD, the reward button too: its finger goes first.
-        return hud != nullptr && r != nullptr && hud->IsSeasonalHudVisible() && !hud->IsPackageGuideShow() &&
-               r->SeasonalSystem().HasReceivableStep();
+        return hud != nullptr && hud->IsSeasonalHudVisible() && !hud->IsPackageGuideShow() &&
+               r.SeasonalSystem().HasReceivableStep();
     });
 }
 
@@ -201,11 +194,8 @@ void HudSeasonal::Update() {
 }
 
 void HudSeasonal::RedrawMission() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    SeasonalMissionSystem& missions = root->SeasonalMissionSystem();
+    GameRoot& root = Root();
+    SeasonalMissionSystem& missions = root.SeasonalMissionSystem();
     ShopViews::SetActive(obj_MissionList, missions.IsMissionOpen());
     views::HideAll(list_MissionItems);
     const std::vector<int>& played = missions.GetPlayMissionIdxs();
@@ -270,13 +260,10 @@ void HudSeasonal::TryShowMoneySupply() {
 }
 
 bool HudSeasonal::IsSeasonEndPopupReady() const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return false;
-    }
-    if (root->UISystem().GetOpenPopupAndPageCount() > 0 ||
-        root->ShopSystem().state == ShopSystem::ShopState::Purchasing || root->PluginSystem().ADProp.ShowingAd ||
-        root->TutorialSystem().IsActive() || root->TutorialSystem().IsTuto || IsPackageGuideShow()) {
+    GameRoot& root = Root();
+    if (root.UISystem().GetOpenPopupAndPageCount() > 0 ||
+        root.ShopSystem().state == ShopSystem::ShopState::Purchasing || root.PluginSystem().ADProp.ShowingAd ||
+        root.TutorialSystem().IsActive() || root.TutorialSystem().IsTuto || IsPackageGuideShow()) {
         return false;
     }
     InGameSeasonalStage* stage = views::Stage();
@@ -285,16 +272,15 @@ bool HudSeasonal::IsSeasonEndPopupReady() const {
 }
 
 void HudSeasonal::CheckSeasonEnd() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || isSeasonEndNotified || !root->SeasonalSystem().IsCurSeasonEnded() ||
-        !IsSeasonEndPopupReady()) {
+    GameRoot& root = Root();
+    if (isSeasonEndNotified || !root.SeasonalSystem().IsCurSeasonEnded() || !IsSeasonEndPopupReady()) {
         return;
     }
     isSeasonEndNotified = true;
     if (InGameSeasonalStage* stage = views::Stage()) {
         stage->HideTouchUI();
     }
-    root->UISystem().OpenUI<PopupSimple>([](PopupSimple* popup) {
+    root.UISystem().OpenUI<PopupSimple>([](PopupSimple* popup) {
         // Whichever way the notice goes, the player goes home: the season is over.
         popup->SetOneBtn(ProjectUtility::GetLocal("str_seasonal_close"), ProjectUtility::GetLocal("str_check"), [] {
             if (InGameSeasonal* mode = Mode()) {
@@ -358,11 +344,8 @@ void HudSeasonal::RedrawMilestone() {
 }
 
 void HudSeasonal::OpenRewardPopup(std::function<void(PopupSeasonalReward*)> cbOpened) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->UISystem().OpenUI<PopupSeasonalReward>(
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PopupSeasonalReward>(
         [cb = std::move(cbOpened)](PopupSeasonalReward* popup) {
             popup->SetInfo();
             if (cb) {
@@ -371,8 +354,9 @@ void HudSeasonal::OpenRewardPopup(std::function<void(PopupSeasonalReward*)> cbOp
         },
         eng::BindToLife(*this, [this] {
             RedrawMilestone();
-            if (GameRoot* r = GameRoot::Instance(); r != nullptr && r->SeasonalSystem().IsCurSeasonActive()) {
-                r->SeasonalSystem().OpenStartPackage();
+            GameRoot& r = Root();
+            if (r.SeasonalSystem().IsCurSeasonActive()) {
+                r.SeasonalSystem().OpenStartPackage();
             }
         }));
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/seasonal/screens/PageSeasonalTap.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/ui_common/GameNotificationSystem.h"
@@ -110,11 +111,8 @@ bool HudSeasonalBottom::IsOpenPage() const {
 }
 
 void HudSeasonalBottom::OpenTap(E_SEASONAL_TAP tap, std::function<void(PageSeasonalTap*)> cb_Open) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    UISystem& ui = root->UISystem();
+    GameRoot& root = Root();
+    UISystem& ui = root.UISystem();
     if (tap == curTap) {
         if (cb_Open && IsOpenPage()) {
             ui.ClosePopupAll();
@@ -151,11 +149,10 @@ void HudSeasonalBottom::OpenTap(E_SEASONAL_TAP tap, std::function<void(PageSeaso
 }
 
 void HudSeasonalBottom::CloseTap() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().ClosePopupAll();
-        if (PageSeasonalTap* page = ui_Page.Get(); page != nullptr && page->IsOpen()) {
-            page->Hide();
-        }
+    GameRoot& root = Root();
+    root.UISystem().ClosePopupAll();
+    if (PageSeasonalTap* page = ui_Page.Get(); page != nullptr && page->IsOpen()) {
+        page->Hide();
     }
     curTap = E_SEASONAL_TAP::NONE;
     ui_Page = nullptr;
@@ -164,15 +161,12 @@ void HudSeasonalBottom::CloseTap() {
 }
 
 void HudSeasonalBottom::OnClick_Close() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    if (curTap != E_SEASONAL_TAP::NONE || root->UISystem().GetOpenPopupLastUI() != nullptr) {
+    GameRoot& root = Root();
+    if (curTap != E_SEASONAL_TAP::NONE || root.UISystem().GetOpenPopupLastUI() != nullptr) {
         CloseTap();
         return;
     }
-    if (InGameSeasonal* mode = root->InGameSystem().GetInGame<InGameSeasonal>()) {
+    if (InGameSeasonal* mode = root.InGameSystem().GetInGame<InGameSeasonal>()) {
         mode->GoMain();
     }
 }

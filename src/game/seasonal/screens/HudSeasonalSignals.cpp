@@ -2,6 +2,7 @@
 #include "engine/core/BindToLife.h"
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalMissionSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/HudSeasonal.h"
@@ -10,16 +11,13 @@
 #include "game/shop/screens/PageShop.h"
 
 void HudSeasonal::ListenToRules() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     rulesWatch_.Clear();
-    rulesWatch_.Add(root->SeasonalMissionSystem().MissionChanged.Subscribe(
+    rulesWatch_.Add(root.SeasonalMissionSystem().MissionChanged.Subscribe(
         eng::BindToLife(*this, [this](const eng::Unit&) { RedrawMission(); })));
-    rulesWatch_.Add(root->SeasonalSystem().PackageGuideRequested.Subscribe(
+    rulesWatch_.Add(root.SeasonalSystem().PackageGuideRequested.Subscribe(
         eng::BindToLife(*this, [this](const int& shopIdx) { ShowPackageGuide(shopIdx); })));
-    HudSystem& huds = root->HudSystem();
+    HudSystem& huds = root.HudSystem();
     huds.SetSeasonalTabPosition(eng::BindToLife(*this, [this](HudSystem::SeasonalTab tab) {
         return GetTabPosition(tab == HudSystem::SeasonalTab::Modify ? E_TAB::MODIFY : E_TAB::MANAGER);
     }));

@@ -12,6 +12,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
 #include "game/seasonal/screens/PopupSeasonalModify.h"
@@ -136,8 +137,8 @@ void Item_Modify::SetModifyEnable(bool isEnable) {
 
 void Item_Modify::OnClick_Modify() {
     SeasonalSystem* seasons = views::Seasons();
-    GameRoot* root = GameRoot::Instance();
-    if (seasons == nullptr || root == nullptr || stationIdx < 0) {
+    GameRoot& root = Root();
+    if (seasons == nullptr || stationIdx < 0) {
         return;
     }
     const int idx = stationIdx;
@@ -148,10 +149,10 @@ void Item_Modify::OnClick_Modify() {
         }
     };
     if (seasons->IsFacilityEnforceEnough(stationIdx)) {
-        root->UISystem().OpenUI<PopupSeasonalModify>(
+        root.UISystem().OpenUI<PopupSeasonalModify>(
             [idx, modified](PopupSeasonalModify* popup) { popup->SetInfo(idx, modified); });
     } else {
-        root->UISystem().OpenUI<PopupSeasonalManagerUpgrade>(
+        root.UISystem().OpenUI<PopupSeasonalManagerUpgrade>(
             [idx, modified](PopupSeasonalManagerUpgrade* popup) { popup->SetFacilityInfo(idx, modified); });
     }
 }
@@ -163,10 +164,10 @@ void Item_Modify::OnModified() {
 }
 
 void Item_Modify::OnClick_LevelInfo() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || stationIdx < 0) {
+    GameRoot& root = Root();
+    if (stationIdx < 0) {
         return;
     }
     const int idx = stationIdx;
-    root->UISystem().OpenUI<PopupSeasonalModifyInfo>([idx](PopupSeasonalModifyInfo* popup) { popup->SetInfo(idx); });
+    root.UISystem().OpenUI<PopupSeasonalModifyInfo>([idx](PopupSeasonalModifyInfo* popup) { popup->SetInfo(idx); });
 }

@@ -12,6 +12,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupSeasonalManager.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
@@ -41,12 +42,11 @@ void Item_SeasonalManager::Serialize(eng::Fields& f) {
 
 void Item_SeasonalManager::Awake() {
     ShopViews::Bind(btn_Info, *this, [this] { OnClick_Info(); });
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().AddLocalizeRefresh(this);
-    }
+    Root().UISystem().AddLocalizeRefresh(this);
 }
 
 void Item_SeasonalManager::OnDestroy() {
+    // The root may be gone first when the game shuts down.
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().RemoveLocalizeRefresh(this);
     }
@@ -97,15 +97,15 @@ void Item_SeasonalManager::Redraw() {
 }
 
 void Item_SeasonalManager::OnClick_Info() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || managerIdx < 0) {
+    GameRoot& root = Root();
+    if (managerIdx < 0) {
         return;
     }
     const int idx = managerIdx;
-    root->UISystem().OpenUI<PopupSeasonalManager>([idx](PopupSeasonalManager* popup) { popup->SetInfo(idx); },
-                                                  eng::BindToLife(*this, [this] {
-                                                      if (onUpgrade) {
-                                                          onUpgrade();
-                                                      }
-                                                  }));
+    root.UISystem().OpenUI<PopupSeasonalManager>([idx](PopupSeasonalManager* popup) { popup->SetInfo(idx); },
+                                                 eng::BindToLife(*this, [this] {
+                                                     if (onUpgrade) {
+                                                         onUpgrade();
+                                                     }
+                                                 }));
 }

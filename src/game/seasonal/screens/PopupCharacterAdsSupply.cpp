@@ -15,6 +15,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupSeasonalModifyInfo.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
@@ -37,8 +38,7 @@ using CurrencyID = ConfigEnums::CurrencyID;
 constexpr int kAdFreePackage = 124;
 
 bool IsAdFree() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->ShopSystem().IsAdFreeActive();
+    return Root().ShopSystem().IsAdFreeActive();
 }
 
 void Fly(int coins) {
@@ -127,12 +127,9 @@ void PopupCharacterAdsSupply::RedrawLevel() {
 }
 
 void PopupCharacterAdsSupply::RedrawBanner() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    ShopSystem& shop = root->ShopSystem();
-    const bool show = root->ShopPackageSystem().IsPackageContentsOpen(kAdFreePackage) &&
+    GameRoot& root = Root();
+    ShopSystem& shop = root.ShopSystem();
+    const bool show = root.ShopPackageSystem().IsPackageContentsOpen(kAdFreePackage) &&
                       shop.IsSubscribePackageShow(kAdFreePackage) && !shop.IsAdFreePermanent();
     ShopViews::SetActive(obj_Banner, show);
     if (show) {
@@ -158,10 +155,7 @@ bool PopupCharacterAdsSupply::SetReward() {
 }
 
 void PopupCharacterAdsSupply::LogSupply(int coins, int level, const char* type) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam(false);
     params.emplace_back("reward", VsUtility::CalculateMoneyToStringKMBT(eng::BigInteger(coins), true));
     params.emplace_back("multiply", static_cast<int64_t>(1));
@@ -170,13 +164,13 @@ void PopupCharacterAdsSupply::LogSupply(int coins, int level, const char* type) 
     params.emplace_back("supply_lv", static_cast<int64_t>(level));
     params.emplace_back("category", std::string("seasonal_coin"));
     params.emplace_back("first_benefit", static_cast<int64_t>(1));
-    params.emplace_back("2x_currency", static_cast<int64_t>(root->ShopSystem().IsPackageCurrency2x.Value() ? 1 : 0));
+    params.emplace_back("2x_currency", static_cast<int64_t>(root.ShopSystem().IsPackageCurrency2x.Value() ? 1 : 0));
     VsAnalyticsProp::AllEvent(IngameEventType::None, "m_adsupply_reward", params);
 }
 
 void PopupCharacterAdsSupply::OnClick_Ads() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !IsOpen() || IsHiding() || adPending || isRewardComplete) {
+    GameRoot& root = Root();
+    if (!IsOpen() || IsHiding() || adPending || isRewardComplete) {
         return;
     }
     if (adType < 0) {
@@ -185,7 +179,7 @@ void PopupCharacterAdsSupply::OnClick_Ads() {
     }
     adPending = true;
     eng::Ref<PopupCharacterAdsSupply> self(this);
-    root->PluginSystem().ADProp.ShowRewardAD(static_cast<VsAdxProp::AdRewardType>(adType), [self](bool isSuccess) {
+    root.PluginSystem().ADProp.ShowRewardAD(static_cast<VsAdxProp::AdRewardType>(adType), [self](bool isSuccess) {
         if (PopupCharacterAdsSupply* popup = self.Get()) {
             popup->OnAdAnswer(isSuccess);
             return;
@@ -240,12 +234,12 @@ void PopupCharacterAdsSupply::OnClick_Gem() {
 }
 
 void PopupCharacterAdsSupply::OnClick_Banner() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || IsAdFree()) {
+    GameRoot& root = Root();
+    if (IsAdFree()) {
         return;
     }
     eng::Ref<PopupCharacterAdsSupply> self(this);
-    root->UISystem().OpenUI<PageAdsPackage>([self](PageAdsPackage* page) {
+    root.UISystem().OpenUI<PageAdsPackage>([self](PageAdsPackage* page) {
         page->SetInfo(InAppPurchaseLocation::banner, [self] {
             if (PopupCharacterAdsSupply* popup = self.Get()) {
                 popup->Redraw();
@@ -255,10 +249,8 @@ void PopupCharacterAdsSupply::OnClick_Banner() {
 }
 
 void PopupCharacterAdsSupply::OnClick_Info() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().OpenUI<PopupSeasonalModifyInfo>(
-            [](PopupSeasonalModifyInfo* popup) { popup->SetCoinSupplyInfo(); });
-    }
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PopupSeasonalModifyInfo>([](PopupSeasonalModifyInfo* popup) { popup->SetCoinSupplyInfo(); });
 }
 
 void PopupCharacterAdsSupply::Hide() {

@@ -14,6 +14,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ShopViews.h"
@@ -26,8 +27,7 @@ namespace {
 using CurrencyID = ConfigEnums::CurrencyID;
 
 bool IsAdFree() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->ShopSystem().IsAdFreeActive();
+    return Root().ShopSystem().IsAdFreeActive();
 }
 
 } // namespace
@@ -68,8 +68,8 @@ void PopupSeasonalAdSupply::Redraw() {
 }
 
 void PopupSeasonalAdSupply::OnClick_Ads() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !IsOpen() || IsHiding() || adPending || isRewardComplete) {
+    GameRoot& root = Root();
+    if (!IsOpen() || IsHiding() || adPending || isRewardComplete) {
         return;
     }
     adPending = true;
@@ -77,20 +77,18 @@ void PopupSeasonalAdSupply::OnClick_Ads() {
     DontCloseInteraction = true;
     const eng::BigInteger amount = value;
     eng::Ref<PopupSeasonalAdSupply> self(this);
-    root->PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Seasonal_MoneySupply,
-                                             [self, amount](bool isSuccess) {
-                                                 if (PopupSeasonalAdSupply* popup = self.Get()) {
-                                                     popup->OnAdAnswer(isSuccess);
-                                                     return;
-                                                 }
-                                                 // The stage went while the ad ran: the watched ad still pays.
-                                                 if (isSuccess) {
-                                                     Grant(amount);
-                                                     if (GameRoot* r = GameRoot::Instance()) {
-                                                         r->SeasonalSystem().AddMoneySupplyCount();
-                                                     }
-                                                 }
-                                             });
+    root.PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Seasonal_MoneySupply,
+                                            [self, amount](bool isSuccess) {
+                                                if (PopupSeasonalAdSupply* popup = self.Get()) {
+                                                    popup->OnAdAnswer(isSuccess);
+                                                    return;
+                                                }
+                                                // The stage went while the ad ran: the watched ad still pays.
+                                                if (isSuccess) {
+                                                    Grant(amount);
+                                                    Root().SeasonalSystem().AddMoneySupplyCount();
+                                                }
+                                            });
 }
 
 void PopupSeasonalAdSupply::OnAdAnswer(bool isSuccess) {
@@ -124,12 +122,9 @@ bool PopupSeasonalAdSupply::SetReward() {
 }
 
 void PopupSeasonalAdSupply::Grant(const eng::BigInteger& amount) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(CurrencyID::Seasonal_Money), amount,
-                               true);
+    GameRoot& root = Root();
+    root.UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(CurrencyID::Seasonal_Money), amount,
+                              true);
     std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam(false);
     params.emplace_back("reward", VsUtility::CalculateMoneyToStringKMBT(amount, true));
     params.emplace_back("multiply", static_cast<int64_t>(1));
@@ -138,9 +133,9 @@ void PopupSeasonalAdSupply::Grant(const eng::BigInteger& amount) {
     params.emplace_back("supply_lv", static_cast<int64_t>(0));
     params.emplace_back("category", std::string("seasonal_money"));
     params.emplace_back("first_benefit", static_cast<int64_t>(1));
-    params.emplace_back("2x_currency", static_cast<int64_t>(root->ShopSystem().IsPackageCurrency2x.Value() ? 1 : 0));
+    params.emplace_back("2x_currency", static_cast<int64_t>(root.ShopSystem().IsPackageCurrency2x.Value() ? 1 : 0));
     VsAnalyticsProp::AllEvent(IngameEventType::None, "m_adsupply_reward", params);
-    SeasonalSystem& seasons = root->SeasonalSystem();
+    SeasonalSystem& seasons = root.SeasonalSystem();
     seasons.ShowRewardMoveEffect(static_cast<int>(ConfigEnums::RewardType::Currency),
                                  static_cast<int>(CurrencyID::Seasonal_Money), amount, seasons.GetScreenCenterUIPos());
 }

@@ -12,6 +12,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupSeasonalManager.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
@@ -155,15 +156,15 @@ void PopupSeasonalAuto::OnClick_Auto() {
 
 void PopupSeasonalAuto::OnClick_GoUpgrade() {
     SeasonalSystem* seasons = views::Seasons();
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Seasonal_Manager_InfoData* manager =
         seasons != nullptr && facilityIdx >= 0 ? seasons->GetFacilityManagerInfo(facilityIdx) : nullptr;
-    if (manager == nullptr || root == nullptr) {
+    if (manager == nullptr) {
         return;
     }
     const int managerIdx = manager->_index;
     eng::Ref<PopupSeasonalAuto> self(this);
-    root->UISystem().OpenUI<PopupSeasonalManager>(
+    root.UISystem().OpenUI<PopupSeasonalManager>(
         [managerIdx](PopupSeasonalManager* popup) { popup->SetInfo(managerIdx); },
         [self] {
             if (PopupSeasonalAuto* popup = self.Get()) {

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "game/data/UserDataSystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
 #include "game/shop/screens/ItemArticle.h"
 #include "game/shop/screens/ShopViews.h"
@@ -60,13 +61,13 @@ void PopupSeasonalClose::SetReward() {
     }
     isRewardComplete = true;
     SeasonalSystem* seasons = views::Seasons();
-    GameRoot* root = GameRoot::Instance();
-    if (seasons == nullptr || root == nullptr || !seasons->HasUnreceivedReward()) {
+    GameRoot& root = Root();
+    if (seasons == nullptr || !seasons->HasUnreceivedReward()) {
         return; // received already: a second opening grants nothing
     }
     managerGetEffect = seasons->GetManagerGetEffect(list_Reward);
     for (const SeasonalSystem::StepRewardInfo& reward : list_Reward) {
-        root->UserData().SetReward(static_cast<ConfigEnums::RewardType>(reward.type), reward.index, reward.value, true);
+        root.UserData().SetReward(static_cast<ConfigEnums::RewardType>(reward.type), reward.index, reward.value, true);
     }
     seasons->SetRewardReceived();
 }
@@ -87,9 +88,5 @@ void PopupSeasonalClose::Hide() {
     // Taken, so a later opening without an action of its own does not run this one again.
     std::function<void()> onClose = std::move(OnCloseAction);
     OnCloseAction = nullptr;
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->ManagerSystem().ShowManagerGetEffect(std::move(effect), std::move(onClose));
-    } else if (onClose) {
-        onClose();
-    }
+    Root().ManagerSystem().ShowManagerGetEffect(std::move(effect), std::move(onClose));
 }

@@ -11,6 +11,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/world/screens/HUDTotal.h"
 
@@ -54,11 +55,8 @@ void PopupSeasonalEntry::OnShowBefore() {
 }
 
 const Seasonal_ThemeData* PopupSeasonalEntry::GetEntryThemeInfo() const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return nullptr;
-    }
-    SeasonalSystem& seasons = root->SeasonalSystem();
+    GameRoot& root = Root();
+    SeasonalSystem& seasons = root.SeasonalSystem();
     if (seasons.IsCurSeasonActive()) {
         return seasons.GetCurThemeInfo();
     }
@@ -70,11 +68,8 @@ const Seasonal_ThemeData* PopupSeasonalEntry::GetEntryThemeInfo() const {
 }
 
 void PopupSeasonalEntry::Redraw() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    isWait = root->SeasonalSystem().GetEntryState() == EntryState::WAIT;
+    GameRoot& root = Root();
+    isWait = root.SeasonalSystem().GetEntryState() == EntryState::WAIT;
     if (eng::GameObject* reward = obj_Reward.Get()) {
         reward->SetActive(!isWait);
     }
@@ -97,11 +92,11 @@ void PopupSeasonalEntry::Redraw() {
 }
 
 void PopupSeasonalEntry::RedrawRemainTime() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || text_RemainTime.Get() == nullptr) {
+    GameRoot& root = Root();
+    if (text_RemainTime.Get() == nullptr) {
         return;
     }
-    const double seconds = root->SeasonalSystem().GetActiveRemainTime().TotalSeconds();
+    const double seconds = root.SeasonalSystem().GetActiveRemainTime().TotalSeconds();
     if (eng::GameObject* time = obj_Time.Get()) {
         time->SetActive(seconds > 0);
     }
@@ -109,27 +104,24 @@ void PopupSeasonalEntry::RedrawRemainTime() {
 }
 
 void PopupSeasonalEntry::RedrawWaitTime() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !isWait || text_WaitTime.Get() == nullptr) {
+    GameRoot& root = Root();
+    if (!isWait || text_WaitTime.Get() == nullptr) {
         return;
     }
-    const double seconds = root->SeasonalSystem().GetNextStartRemainTime().TotalSeconds();
+    const double seconds = root.SeasonalSystem().GetNextStartRemainTime().TotalSeconds();
     text_WaitTime->SetText(ProjectUtility::GetTimeStringFormattingShort(static_cast<int>(std::max(seconds, 0.0))));
 }
 
 void PopupSeasonalEntry::OnClick_Entry() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    switch (root->SeasonalSystem().GetEntryState()) {
+    GameRoot& root = Root();
+    switch (root.SeasonalSystem().GetEntryState()) {
     case EntryState::ENTER:
-        root->SeasonalSystem().StartNewSeason();
+        root.SeasonalSystem().StartNewSeason();
         [[fallthrough]];
     case EntryState::CONTINUE:
         isEnter = true;
         Hide();
-        root->ChangeGameType(GameType::Seasonal, false, {}, false);
+        root.ChangeGameType(GameType::Seasonal, false, {}, false);
         return;
     case EntryState::REWARD:
     case EntryState::WAIT:
@@ -140,9 +132,9 @@ void PopupSeasonalEntry::OnClick_Entry() {
 
 void PopupSeasonalEntry::Hide() {
     UIBase::Hide();
-    GameRoot* root = GameRoot::Instance();
-    if (!isEnter && root != nullptr) {
-        if (HUDTotal* hud = root->UISystem().GetUI<HUDTotal>()) {
+    GameRoot& root = Root();
+    if (!isEnter) {
+        if (HUDTotal* hud = root.UISystem().GetUI<HUDTotal>()) {
             hud->CheckSniperOpenTutorial(false);
         }
     }
@@ -154,8 +146,8 @@ void PopupSeasonalEntry::Update() {
         return;
     }
     timer = 0.f;
-    GameRoot* root = GameRoot::Instance();
-    if (isWait && root != nullptr && root->SeasonalSystem().GetEntryState() != EntryState::WAIT) {
+    GameRoot& root = Root();
+    if (isWait && root.SeasonalSystem().GetEntryState() != EntryState::WAIT) {
         Redraw();
     } else {
         RedrawRemainTime();

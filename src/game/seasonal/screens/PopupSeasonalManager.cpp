@@ -11,6 +11,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/ItemBannerPackage_Seasonal.h"
 #include "game/seasonal/screens/PopupSeasonalManagerUpgrade.h"
@@ -126,14 +127,14 @@ void PopupSeasonalManager::RedrawPrice() {
 
 void PopupSeasonalManager::OnClick_Upgrade() {
     SeasonalSystem* seasons = views::Seasons();
-    GameRoot* root = GameRoot::Instance();
-    if (seasons == nullptr || root == nullptr || seasons->GetManagerInfo(managerIdx) == nullptr) {
+    GameRoot& root = Root();
+    if (seasons == nullptr || seasons->GetManagerInfo(managerIdx) == nullptr) {
         return;
     }
     if (!seasons->IsManagerUpgradeEnough(managerIdx)) {
         const int idx = managerIdx;
         eng::Ref<PopupSeasonalManager> self(this);
-        root->UISystem().OpenUI<PopupSeasonalManagerUpgrade>([idx, self](PopupSeasonalManagerUpgrade* popup) {
+        root.UISystem().OpenUI<PopupSeasonalManagerUpgrade>([idx, self](PopupSeasonalManagerUpgrade* popup) {
             popup->SetInfo(idx, [self] {
                 if (PopupSeasonalManager* owner = self.Get()) {
                     owner->CB_Upgrade();
@@ -159,11 +160,11 @@ void PopupSeasonalManager::CB_Upgrade() {
 }
 
 void PopupSeasonalManager::OnClick_Info() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || managerIdx < 0) {
+    GameRoot& root = Root();
+    if (managerIdx < 0) {
         return;
     }
     const int idx = managerIdx;
-    root->UISystem().OpenUI<PopupSeasonalModifyInfo>(
+    root.UISystem().OpenUI<PopupSeasonalModifyInfo>(
         [idx](PopupSeasonalModifyInfo* popup) { popup->SetManagerInfo(idx); });
 }

@@ -14,6 +14,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/LogCashPlaceType.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/world/rules/OfflineSystem.h"
 
@@ -55,27 +56,20 @@ void PopupSeasonalOffline::SetInfo(int time) {
 }
 
 void PopupSeasonalOffline::AddTime(int time) {
-    GameRoot* root = GameRoot::Instance();
-    const int cap = root != nullptr ? std::max(root->SeasonalSystem().seasonal_offline_reward_max_time, 0) : 0;
+    GameRoot& root = Root();
+    const int cap = std::max(root.SeasonalSystem().seasonal_offline_reward_max_time, 0);
     const int64_t total = static_cast<int64_t>(diffTime) + std::max(time, 0);
     diffTime = static_cast<int>(std::min<int64_t>(total, cap));
     Redraw();
 }
 
 eng::BigInteger PopupSeasonalOffline::RewardAmount(int multiple) const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return 0;
-    }
-    return root->SeasonalSystem().GetOfflineReward(diffTime) * eng::BigInteger(multiple);
+    return Root().SeasonalSystem().GetOfflineReward(diffTime) * eng::BigInteger(multiple);
 }
 
 void PopupSeasonalOffline::Redraw() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    SeasonalSystem& seasons = root->SeasonalSystem();
+    GameRoot& root = Root();
+    SeasonalSystem& seasons = root.SeasonalSystem();
     const int maxTime = seasons.seasonal_offline_reward_max_time;
     if (eng::Text* income = text_Income.Get()) {
         income->SetText(VsUtility::CalculateMoneyToStringKMBT(RewardAmount(1), true));
@@ -101,23 +95,23 @@ void PopupSeasonalOffline::Redraw() {
 }
 
 bool PopupSeasonalOffline::SetReward(int multiple) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || isRewardComplete) {
+    GameRoot& root = Root();
+    if (isRewardComplete) {
         return false;
     }
     isRewardComplete = true;
-    SeasonalSystem& seasons = root->SeasonalSystem();
+    SeasonalSystem& seasons = root.SeasonalSystem();
     const eng::BigInteger amount = RewardAmount(multiple);
     if (seasons.HasCurSeason()) {
         seasons.GetCurSeason().Offlinependingtime = 0; // saved with the grant below
     }
     if (amount <= 0) {
-        root->UserData().Save(true);
+        root.UserData().Save(true);
         return false;
     }
-    root->UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(CurrencyID::Seasonal_Money), amount,
-                               true);
-    root->UserData().Save(true);
+    root.UserData().SetReward(ConfigEnums::RewardType::Currency, static_cast<int>(CurrencyID::Seasonal_Money), amount,
+                              true);
+    root.UserData().Save(true);
     std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam(false);
     params.emplace_back("time", static_cast<int64_t>(diffTime));
     params.emplace_back("multiply", static_cast<int64_t>(multiple));
@@ -126,7 +120,7 @@ bool PopupSeasonalOffline::SetReward(int multiple) {
     params.emplace_back("is_forced", static_cast<int64_t>(0));
     params.emplace_back("event_type", static_cast<int64_t>(1));
     params.emplace_back(
-        "4h_offline", static_cast<int64_t>(root->UserData().IsInappBuy(OfflineSystem::kOfflinePackageShopIdx) ? 1 : 0));
+        "4h_offline", static_cast<int64_t>(root.UserData().IsInappBuy(OfflineSystem::kOfflinePackageShopIdx) ? 1 : 0));
     VsAnalyticsProp::AllEvent(IngameEventType::None, "m_offline_reward", params);
     seasons.ShowRewardMoveEffect(static_cast<int>(ConfigEnums::RewardType::Currency),
                                  static_cast<int>(CurrencyID::Seasonal_Money), amount, seasons.GetScreenCenterUIPos());
@@ -139,17 +133,17 @@ void PopupSeasonalOffline::OnClick_Reward() {
 }
 
 void PopupSeasonalOffline::OnClick_Gem() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || isRewardComplete || RewardAmount(1) <= 0) {
+    GameRoot& root = Root();
+    if (isRewardComplete || RewardAmount(1) <= 0) {
         return;
     }
-    SeasonalSystem& seasons = root->SeasonalSystem();
+    SeasonalSystem& seasons = root.SeasonalSystem();
     const int price = seasons.GetOfflineGemPrice(diffTime);
     if (!ProjectUtility::CheckCost(1, static_cast<int>(CurrencyID::Cash), eng::BigInteger(price))) {
         ProjectUtility::CostGoToShop(CurrencyID::Cash, true, true);
         return;
     }
-    root->UserData().SetReward(CurrencyID::Cash, eng::BigInteger(-price), true);
+    root.UserData().SetReward(CurrencyID::Cash, eng::BigInteger(-price), true);
     ProjectUtility::LogCash(LogCashPlaceType::Use_Seasonal_Offline, price);
     SetReward(seasons.seasonal_offline_reward_gem_multiple);
     Hide();

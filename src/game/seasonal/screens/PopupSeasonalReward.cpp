@@ -13,6 +13,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/screens/Item_SeasonalReward.h"
 #include "game/seasonal/screens/SeasonalBoxQueue.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
@@ -208,8 +209,8 @@ void PopupSeasonalReward::OnClick_FinalBubble() {
 
 void PopupSeasonalReward::OnClick_Receive(eng::Vector3 startPos) {
     SeasonalSystem* seasons = views::Seasons();
-    GameRoot* root = GameRoot::Instance();
-    if (seasons == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (seasons == nullptr) {
         return;
     }
     std::optional<ManagerSystem::ManagerGetEffect> managerGetEffect;
@@ -221,7 +222,7 @@ void PopupSeasonalReward::OnClick_Receive(eng::Vector3 startPos) {
     views::PlaySound("currency_get");
 
     // The boxes were rolled and granted with the claim; their pages only show what they gave, one after another.
-    SeasonalBoxQueue* queue = SeasonalBoxQueue::Of(root);
+    SeasonalBoxQueue* queue = SeasonalBoxQueue::Of(&root);
     std::size_t box = 0;
     for (const SeasonalSystem::StepRewardInfo& reward : rewards) {
         if (reward.type != static_cast<int>(RT::SeasonalBox)) {
@@ -233,9 +234,7 @@ void PopupSeasonalReward::OnClick_Receive(eng::Vector3 startPos) {
         ++box;
     }
     auto showManagers = [effect = std::move(managerGetEffect)]() mutable {
-        if (GameRoot* r = GameRoot::Instance()) {
-            r->ManagerSystem().ShowManagerGetEffect(std::move(effect));
-        }
+        Root().ManagerSystem().ShowManagerGetEffect(std::move(effect));
     };
     if (queue != nullptr) {
         queue->Then(std::move(showManagers));

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/seasonal/screens/PageGacha_Seasonal.h"
 
 SeasonalBoxQueue* SeasonalBoxQueue::Of(GameRoot* root) {
@@ -27,7 +28,8 @@ void SeasonalBoxQueue::Push(int boxIdx, std::vector<SeasonalSystem::BoxRewardInf
 }
 
 void SeasonalBoxQueue::Awake() {
-    // The root it sits on, whose rules open the boxes.
+    // The root it sits on, whose rules open the boxes. It is made while the root starts up, before the root
+    // may be found through Instance(); without any root it hears no boxes.
     GameRoot* root = GetComponent<GameRoot>();
     if (root == nullptr) {
         root = GameRoot::Instance();
@@ -47,11 +49,11 @@ void SeasonalBoxQueue::Then(std::function<void()> onDone) {
 }
 
 void SeasonalBoxQueue::ShowNext() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     while (!pending.empty()) {
         Entry entry = std::move(pending.front());
         pending.pop_front();
-        if (entry.results.empty() || root == nullptr) {
+        if (entry.results.empty()) {
             if (entry.onDone) {
                 entry.onDone();
             }
@@ -61,7 +63,7 @@ void SeasonalBoxQueue::ShowNext() {
         loaded = false;
         currentDone = std::move(entry.onDone);
         const int generation = ++pageGeneration;
-        root->UISystem().OpenUI<PageGacha_Seasonal>(
+        root.UISystem().OpenUI<PageGacha_Seasonal>(
             eng::BindToLife(*this,
                             [this, generation, boxIdx = entry.boxIdx,
                              results = std::move(entry.results)](PageGacha_Seasonal* page) {
@@ -98,11 +100,8 @@ void SeasonalBoxQueue::Update() {
     if (!showing || loaded) {
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    UISystem& ui = root->UISystem();
+    GameRoot& root = Root();
+    UISystem& ui = root.UISystem();
     // Nothing on its way and no page: the load failed. The box was granted already; the queue goes on.
     if (!ui.IsLoading() && ui.GetUI<PageGacha_Seasonal>() == nullptr) {
         eng::Log::Warning("[SeasonalBoxQueue] the box page could not be shown; its rewards were granted");

@@ -15,6 +15,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalMissionSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/HudSeasonal.h"
@@ -34,8 +35,7 @@ using RewardType = ConfigEnums::RewardType;
 using Tap = HudSeasonalBottom::E_SEASONAL_TAP;
 
 SeasonalMissionSystem* Missions() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->SeasonalMissionSystem() : nullptr;
+    return &Root().SeasonalMissionSystem();
 }
 
 std::string Short(const eng::BigInteger& value) {
@@ -220,18 +220,17 @@ void SeasonalMission::NavigateFacility(const Seasonal_Mission_DataData& row) {
     if (TypeOf(row) == MissionType::FACILITY_AUTO && seasons != nullptr && seasons->IsOpenFacility(facilityIdx) &&
         !seasons->IsAutoFacility(facilityIdx)) {
         stage->HideTouchUI();
-        if (GameRoot* root = GameRoot::Instance()) {
-            root->UISystem().OpenUI<PopupSeasonalAuto>(
-                [facilityIdx](PopupSeasonalAuto* popup) { popup->SetInfo(facilityIdx); });
-        }
+        GameRoot& root = Root();
+        root.UISystem().OpenUI<PopupSeasonalAuto>(
+            [facilityIdx](PopupSeasonalAuto* popup) { popup->SetInfo(facilityIdx); });
         return;
     }
     stage->ShowFacilityTouchUI(facility, false);
 }
 
 void SeasonalMission::NavigateTap(int tap) {
-    GameRoot* root = GameRoot::Instance();
-    HudSeasonal* hud = root != nullptr ? root->UISystem().GetUI<HudSeasonal>() : nullptr;
+    GameRoot& root = Root();
+    HudSeasonal* hud = root.UISystem().GetUI<HudSeasonal>();
     HudSeasonalBottom* bar = hud != nullptr ? hud->GetHudSeasonalBottom() : nullptr;
     if (bar == nullptr) {
         return;
@@ -258,9 +257,8 @@ void SeasonalMission::OnClick_Claim() {
     }
     views::PlaySound("mission_clear");
     if (row != nullptr) {
-        if (GameRoot* root = GameRoot::Instance()) {
-            root->UserData().SetReward(static_cast<RewardType>(row->_mission_reward_type), row->_mission_reward_index,
-                                       row->_mission_reward_value, true);
-        }
+        GameRoot& root = Root();
+        root.UserData().SetReward(static_cast<RewardType>(row->_mission_reward_type), row->_mission_reward_index,
+                                  row->_mission_reward_value, true);
     }
 }

@@ -5,6 +5,7 @@
 #include "game/framework/TableRowsShop.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ShopViews.h"
@@ -24,16 +25,13 @@ void DrawPrice(const PriceTexts& texts, const Shop_InfoData& row, bool showSale)
 }
 
 void Purchase(int shopIdx, InAppPurchaseLocation location, std::function<void()> onSuccess) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    SeasonalSystem& seasons = root->SeasonalSystem();
+    GameRoot& root = Root();
+    SeasonalSystem& seasons = root.SeasonalSystem();
     const Shop_InfoData* row = seasons.GetShopInfo(shopIdx);
     if (row == nullptr || !seasons.CanBuyPackage(shopIdx)) {
         return;
     }
-    root->ShopSystem().InappPurchase(row->_product_id, row->_index, location, std::move(onSuccess));
+    root.ShopSystem().InappPurchase(row->_product_id, row->_index, location, std::move(onSuccess));
 }
 
 } // namespace SeasonalPackageViews

@@ -12,6 +12,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
@@ -23,13 +24,12 @@
 namespace SeasonalScreenViews {
 
 SeasonalSystem* Seasons() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->SeasonalSystem() : nullptr;
+    return &Root().SeasonalSystem();
 }
 
 InGameSeasonalStage* Stage() {
-    GameRoot* root = GameRoot::Instance();
-    InGameSeasonal* mode = root != nullptr ? root->InGameSystem().GetInGame<InGameSeasonal>() : nullptr;
+    GameRoot& root = Root();
+    InGameSeasonal* mode = root.InGameSystem().GetInGame<InGameSeasonal>();
     return mode != nullptr ? mode->Stage() : nullptr;
 }
 

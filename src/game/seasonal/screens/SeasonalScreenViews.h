@@ -50,7 +50,7 @@ void HideAll(const std::vector<eng::Ref<T>>& rows) {
     }
 }
 
-// The seasonal system while a root exists.
+// The running root's seasonal system.
 SeasonalSystem* Seasons();
 
 // The running seasonal stage, null outside the seasonal mode.

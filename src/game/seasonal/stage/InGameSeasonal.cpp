@@ -10,6 +10,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/PopupSeasonalOffline.h"
@@ -42,10 +43,9 @@ void InGameSeasonal::Load() {
     if (PanAndZoom* camera = IngameCamera()) {
         camera->enableZoom = false; // the stage is shown at one zoom
     }
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->SeasonalSystem().ClearFacilityStock();
-        root->SeasonalSystem().StartPlaySession();
-    }
+    GameRoot& root = Root();
+    root.SeasonalSystem().ClearFacilityStock();
+    root.SeasonalSystem().StartPlaySession();
     eng::Ref<InGameSeasonal> self(this);
     LoadStage([self] {
         if (InGameSeasonal* mode = self.Get()) {
@@ -66,6 +66,7 @@ void InGameSeasonal::LoadStage(std::function<void()> onComplete) {
         if (mode != nullptr) {
             mode->isStageLoading = false;
         }
+        // A load may finish after its asker and the root are gone at shutdown.
         GameRoot* root = GameRoot::Instance();
         const bool running = mode != nullptr && root != nullptr && root->InGameSystem().CurInGame.Get() == mode;
         if (!running) {
@@ -85,10 +86,7 @@ void InGameSeasonal::LoadStage(std::function<void()> onComplete) {
 }
 
 void InGameSeasonal::OpenHud() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     eng::AssetService* assets = Assets();
     const std::string hudPath = UISystem::GetUIPath<HudSeasonal>();
     if (assets == nullptr || assets->Catalogue().FindAddress(hudPath) == nullptr) {
@@ -99,16 +97,16 @@ void InGameSeasonal::OpenHud() {
         return;
     }
     eng::Ref<InGameSeasonal> self(this);
-    root->UISystem().OpenUI<HudSeasonal>([self](HudSeasonal* hud) {
+    root.UISystem().OpenUI<HudSeasonal>([self](HudSeasonal* hud) {
         InGameSeasonal* mode = self.Get();
-        GameRoot* r = GameRoot::Instance();
-        if (mode == nullptr || r == nullptr) {
+        GameRoot& r = Root();
+        if (mode == nullptr) {
             return;
         }
         hud->InitHud();
         mode->HideLoading();
         mode->OpenOfflinePopup();
-        r->BattleSystem().OpenSeasonalTrialReturnUI(hud);
+        r.BattleSystem().OpenSeasonalTrialReturnUI(hud);
         hud->CheckEnterTutorial();
     });
 }
@@ -118,11 +116,8 @@ void InGameSeasonal::HideLoading() {
 }
 
 void InGameSeasonal::OpenOfflinePopup() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    SeasonalSystem& seasons = root->SeasonalSystem();
+    GameRoot& root = Root();
+    SeasonalSystem& seasons = root.SeasonalSystem();
     const bool isReward = seasons.IsOfflineReward();
     const int span = isReward ? seasons.GetOfflineTime() : 0;
     int pending = 0;
@@ -139,20 +134,18 @@ void InGameSeasonal::OpenOfflinePopup() {
     if (pending <= 0 || !seasons.IsCurSeasonActive()) {
         return;
     }
-    if (PopupSeasonalOffline* open = root->UISystem().GetUI<PopupSeasonalOffline>();
-        open != nullptr && open->IsOpen()) {
+    if (PopupSeasonalOffline* open = root.UISystem().GetUI<PopupSeasonalOffline>(); open != nullptr && open->IsOpen()) {
         open->AddTime(span);
         return;
     }
-    root->UISystem().OpenUI<PopupSeasonalOffline>([pending](PopupSeasonalOffline* popup) { popup->SetInfo(pending); });
+    root.UISystem().OpenUI<PopupSeasonalOffline>([pending](PopupSeasonalOffline* popup) { popup->SetInfo(pending); });
 }
 
 void InGameSeasonal::UnLoad(bool nextStage) {
     InGameMode::UnLoad(nextStage);
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->SeasonalSystem().EndPlaySession();
-        root->SeasonalSystem().SetLastPlayTime();
-    }
+    GameRoot& root = Root();
+    root.SeasonalSystem().EndPlaySession();
+    root.SeasonalSystem().SetLastPlayTime();
     UnLoadStage();
 }
 
@@ -167,9 +160,7 @@ void InGameSeasonal::GoMain() {
     if (isStageLoading) {
         return;
     }
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->ChangeGameType(GameType::Main, false, {}, false);
-    }
+    Root().ChangeGameType(GameType::Main, false, {}, false);
 }
 
 void InGameSeasonal::OnDestroy() {

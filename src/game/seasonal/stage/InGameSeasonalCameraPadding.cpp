@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/stage/InGameMode.h"
 
@@ -17,8 +18,8 @@ void InGameSeasonalCameraPadding::Serialize(eng::Fields& f) {
 }
 
 void InGameSeasonalCameraPadding::SetCamera() {
-    GameRoot* root = GameRoot::Instance();
-    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    GameRoot& root = Root();
+    InGameMode* mode = root.InGameSystem().CurInGame.Get();
     if (mode == nullptr) {
         return;
     }

@@ -11,6 +11,7 @@
 #include "game/framework/SoundPlayer.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/stage/InGameSeasonalCameraPadding.h"
 #include "game/seasonal/stage/SeasonalCoinAds.h"
@@ -34,13 +35,11 @@ constexpr float kPackageFocusTime = 0.7f;
 constexpr float kTouchPanelScale = 0.55f;
 
 InGameMode* RunningMode() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    return Root().InGameSystem().CurInGame.Get();
 }
 
 SeasonalSystem* Seasons() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->SeasonalSystem() : nullptr;
+    return &Root().SeasonalSystem();
 }
 
 void PlayButtonSound() {
@@ -99,12 +98,9 @@ void InGameSeasonalStage::Set() {
 }
 
 void InGameSeasonalStage::LoadTouchUI() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     eng::Ref<InGameSeasonalStage> self(this);
-    root->UISystem().LoadFloatingUI<SeasonalUnlockUI>(
+    root.UISystem().LoadFloatingUI<SeasonalUnlockUI>(
         [self](SeasonalUnlockUI* panel) {
             if (InGameSeasonalStage* stage = self.Get(); stage != nullptr && panel != nullptr) {
                 stage->ui_Unlock = panel;
@@ -114,7 +110,7 @@ void InGameSeasonalStage::LoadTouchUI() {
             }
         },
         false, kTouchPanelScale);
-    root->UISystem().LoadFloatingUI<SeasonalUpgradeUI>(
+    root.UISystem().LoadFloatingUI<SeasonalUpgradeUI>(
         [self](SeasonalUpgradeUI* panel) {
             if (InGameSeasonalStage* stage = self.Get(); stage != nullptr && panel != nullptr) {
                 stage->ui_Upgrade = panel;

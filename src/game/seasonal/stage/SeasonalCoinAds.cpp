@@ -8,6 +8,7 @@
 #include "game/ads/rules/VsAdxProp.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/PopupCharacterAdsSupply.h"
@@ -18,8 +19,7 @@ namespace {
 constexpr float kRedrawInterval = 1.f;
 
 SeasonalSystem* Seasons() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->SeasonalSystem() : nullptr;
+    return &Root().SeasonalSystem();
 }
 
 } // namespace
@@ -39,8 +39,8 @@ void SeasonalCoinAds::Set() {
             coin->Redraw();
         }
     });
-    if (GameRoot* root = GameRoot::Instance(); root != nullptr && ui_Character.Get() == nullptr) {
-        root->UISystem().LoadFloatingUI<SeasonalCharacterUI>(
+    if (ui_Character.Get() == nullptr) {
+        Root().UISystem().LoadFloatingUI<SeasonalCharacterUI>(
             [self](SeasonalCharacterUI* panel) {
                 SeasonalCoinAds* coin = self.Get();
                 if (panel == nullptr) {
@@ -125,13 +125,13 @@ void SeasonalCoinAds::OnClickCharacter() {
 
 void SeasonalCoinAds::OnClick_Supply() {
     SeasonalSystem* seasons = Seasons();
-    GameRoot* root = GameRoot::Instance();
-    if (seasons == nullptr || root == nullptr || !seasons->IsCoinSupplyTime()) {
+    GameRoot& root = Root();
+    if (seasons == nullptr || !seasons->IsCoinSupplyTime()) {
         Redraw();
         return;
     }
     eng::Ref<SeasonalCoinAds> self(this);
-    root->UISystem().OpenUI<PopupCharacterAdsSupply>([self](PopupCharacterAdsSupply* popup) {
+    root.UISystem().OpenUI<PopupCharacterAdsSupply>([self](PopupCharacterAdsSupply* popup) {
         popup->SetInfo(
             0,
             [self](bool isReward) {
@@ -141,10 +141,9 @@ void SeasonalCoinAds::OnClick_Supply() {
                 if (SeasonalCoinAds* coin = self.Get()) {
                     coin->Redraw();
                 }
-                if (GameRoot* r = GameRoot::Instance()) {
-                    if (HudSeasonal* hud = r->UISystem().GetUI<HudSeasonal>()) {
-                        hud->CheckCoinSupply();
-                    }
+                GameRoot& r = Root();
+                if (HudSeasonal* hud = r.UISystem().GetUI<HudSeasonal>()) {
+                    hud->CheckCoinSupply();
                 }
             },
             static_cast<int>(VsAdxProp::AdRewardType::Seasonal_CoinSupply));

@@ -10,6 +10,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
 #include "game/seasonal/stage/SeasonalDeliveryUI.h"
@@ -26,8 +27,7 @@ constexpr int kPutStreamCount = 15;
 constexpr float kPutStreamFlight = 0.5f;
 
 SeasonalSystem* Seasons() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->SeasonalSystem() : nullptr;
+    return &Root().SeasonalSystem();
 }
 
 } // namespace
@@ -60,12 +60,12 @@ void SeasonalDelivery::Set(InGameSeasonalStage* owner, SeasonalFacility* facilit
 }
 
 void SeasonalDelivery::LoadUI() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || ui_Delivery.Get() != nullptr) {
+    GameRoot& root = Root();
+    if (ui_Delivery.Get() != nullptr) {
         return;
     }
     eng::Ref<SeasonalDelivery> self(this);
-    root->UISystem().LoadFloatingUI<SeasonalDeliveryUI>(
+    root.UISystem().LoadFloatingUI<SeasonalDeliveryUI>(
         [self](SeasonalDeliveryUI* panel) {
             SeasonalDelivery* delivery = self.Get();
             if (panel == nullptr) {
@@ -168,19 +168,18 @@ void SeasonalDelivery::StartPut() {
 void SeasonalDelivery::PlayPutStream() {
     // The load streams to the collector over about the drop-off's time, only where the player can see it.
     InGameSeasonalStage* owner = stage.Get();
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     SeasonalSystem* seasons = Seasons();
     eng::Transform* collector = owner != nullptr ? owner->Pos_CurrencyEnd() : nullptr;
-    if (collector == nullptr || root == nullptr || seasons == nullptr ||
-        !ProjectUtility::IsInMainCameraScreen(Pos_UI()->Position())) {
+    if (collector == nullptr || seasons == nullptr || !ProjectUtility::IsInMainCameraScreen(Pos_UI()->Position())) {
         return;
     }
     eng::Sprite* icon = AtlasManager::Instance() != nullptr
                             ? AtlasManager::Instance()->GetSprite(Atlas::Atlas_UI_Dynamic, "Dynamic_Icon_Spawner")
                             : nullptr;
     const float t = seasons->delivery_cat_time;
-    root->EffectSystem().StartMoveCurveIcon(icon, Pos_UI()->Position(), collector->Position(), kPutStreamCount, 1.f,
-                                            kPutStreamFlight, t > 0.f ? t / kPutStreamCount : 0.f);
+    root.EffectSystem().StartMoveCurveIcon(icon, Pos_UI()->Position(), collector->Position(), kPutStreamCount, 1.f,
+                                           kPutStreamFlight, t > 0.f ? t / kPutStreamCount : 0.f);
 }
 
 bool SeasonalDelivery::IsWorkDone() {

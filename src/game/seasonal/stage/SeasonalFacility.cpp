@@ -9,6 +9,7 @@
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/stage/SeasonalFacilityUI.h"
 #include "game/seasonal/stage/SeasonalStockUI.h"
@@ -18,8 +19,7 @@ namespace {
 constexpr float kGrowTime = 0.35f;
 
 SeasonalSystem* Seasons() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->SeasonalSystem() : nullptr;
+    return &Root().SeasonalSystem();
 }
 
 } // namespace
@@ -115,12 +115,9 @@ void SeasonalFacility::Set() {
 }
 
 void SeasonalFacility::LoadUI() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     eng::Ref<SeasonalFacility> self(this);
-    root->UISystem().LoadFloatingUI<SeasonalFacilityUI>(
+    root.UISystem().LoadFloatingUI<SeasonalFacilityUI>(
         [self](SeasonalFacilityUI* panel) {
             SeasonalFacility* facility = self.Get();
             if (facility == nullptr || panel == nullptr) {
@@ -132,7 +129,7 @@ void SeasonalFacility::LoadUI() {
             facility->Redraw();
         },
         false, 1.f);
-    root->UISystem().LoadFloatingUI<SeasonalStockUI>(
+    root.UISystem().LoadFloatingUI<SeasonalStockUI>(
         [self](SeasonalStockUI* panel) {
             SeasonalFacility* facility = self.Get();
             if (facility == nullptr || panel == nullptr) {

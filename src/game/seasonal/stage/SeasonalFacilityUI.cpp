@@ -14,6 +14,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/HudSeasonalBottom.h"
@@ -30,8 +31,7 @@ constexpr float kMoneyTextScale = 0.7f;
 constexpr float kMoneyBurstScale = 3.f;
 
 SeasonalSystem* Seasons() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->SeasonalSystem() : nullptr;
+    return &Root().SeasonalSystem();
 }
 
 } // namespace
@@ -162,24 +162,24 @@ void SeasonalFacilityUI::OnClick_Claim() {
 
 void SeasonalFacilityUI::Claim() {
     SeasonalSystem* seasons = Seasons();
-    GameRoot* root = GameRoot::Instance();
-    if (seasons == nullptr || root == nullptr || facilityIdx < 0) {
+    GameRoot& root = Root();
+    if (seasons == nullptr || facilityIdx < 0) {
         return;
     }
     const eng::BigInteger income = seasons->GetFacilityIncome(facilityIdx);
     seasons->AddCurrency(ConfigEnums::CurrencyID::Seasonal_Money, income);
     seasons->AddFacilityStock(facilityIdx, income);
     seasons->OnClaimFacility(facilityIdx);
-    if (InGameSeasonal* mode = root->InGameSystem().GetInGame<InGameSeasonal>(); mode != nullptr && mode->Stage()) {
+    if (InGameSeasonal* mode = root.InGameSystem().GetInGame<InGameSeasonal>(); mode != nullptr && mode->Stage()) {
         mode->Stage()->PlayManagerJump(facilityIdx);
     }
     if (eng::Transform* anchor = FollowTrans.Get();
         anchor != nullptr && ProjectUtility::IsInMainCameraScreen(anchor->Position())) {
-        root->EffectSystem().MultiPlay<MoneyDirectionalEffect>(anchor->Position(), kMoneyBurstScale);
+        root.EffectSystem().MultiPlay<MoneyDirectionalEffect>(anchor->Position(), kMoneyBurstScale);
         ProjectUtility::ShowMoneyEffectUI(ConfigEnums::CurrencyID::Seasonal_Money, income, anchor->Position(), nullptr,
                                           false, kMoneyTextScale);
         // Quiet while a tab page covers the stage.
-        HudSeasonal* hud = root->UISystem().GetUI<HudSeasonal>();
+        HudSeasonal* hud = root.UISystem().GetUI<HudSeasonal>();
         HudSeasonalBottom* bottom = hud != nullptr ? hud->GetHudSeasonalBottom() : nullptr;
         if (SoundPlayer* sound = SoundPlayer::Instance();
             sound != nullptr && (bottom == nullptr || !bottom->IsOpenPage())) {

@@ -10,6 +10,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupSeasonalAuto.h"
 #include "game/seasonal/screens/PopupSeasonalManager.h"
@@ -21,8 +22,7 @@ constexpr int kCoinStatType = 4;
 constexpr float kCoinRedrawInterval = 1.f;
 
 SeasonalSystem* Seasons() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->SeasonalSystem() : nullptr;
+    return &Root().SeasonalSystem();
 }
 
 } // namespace
@@ -53,12 +53,12 @@ void SeasonalManager::Set() {
 }
 
 void SeasonalManager::LoadUI() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || ui_Character.Get() != nullptr || (GetFacilityIdx() <= 0 && !IsCoinManager())) {
+    GameRoot& root = Root();
+    if (ui_Character.Get() != nullptr || (GetFacilityIdx() <= 0 && !IsCoinManager())) {
         return;
     }
     eng::Ref<SeasonalManager> self(this);
-    root->UISystem().LoadFloatingUI<SeasonalCharacterUI>(
+    root.UISystem().LoadFloatingUI<SeasonalCharacterUI>(
         [self](SeasonalCharacterUI* panel) {
             SeasonalManager* manager = self.Get();
             if (panel == nullptr) {
@@ -206,23 +206,19 @@ void SeasonalManager::MoveCoinToHud() {
 }
 
 void SeasonalManager::OnClick_ManagerInfo() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     const int managerIdx = idx;
-    root->UISystem().OpenUI<PopupSeasonalManager>(
+    root.UISystem().OpenUI<PopupSeasonalManager>(
         [managerIdx](PopupSeasonalManager* popup) { popup->SetInfo(managerIdx); });
 }
 
 void SeasonalManager::OnClick_Auto() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const int facilityIdx = GetFacilityIdx();
-    if (root == nullptr || facilityIdx <= 0) {
+    if (facilityIdx <= 0) {
         return;
     }
-    root->UISystem().OpenUI<PopupSeasonalAuto>(
-        [facilityIdx](PopupSeasonalAuto* popup) { popup->SetInfo(facilityIdx); });
+    root.UISystem().OpenUI<PopupSeasonalAuto>([facilityIdx](PopupSeasonalAuto* popup) { popup->SetInfo(facilityIdx); });
 }
 
 void SeasonalManager::PlayJump() {

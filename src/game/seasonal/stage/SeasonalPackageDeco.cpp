@@ -11,6 +11,7 @@
 #include "game/data/SeasonalData.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/shop/rules/InAppPurchaseLocation.h"
 
@@ -21,8 +22,7 @@ namespace {
 constexpr float kOpenTime = 0.3f;
 
 SeasonalSystem* Seasons() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->SeasonalSystem() : nullptr;
+    return &Root().SeasonalSystem();
 }
 
 } // namespace

@@ -17,6 +17,7 @@
 #include "game/framework/UIBase.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
 #include "game/seasonal/stage/SeasonalFacility.h"
@@ -47,12 +48,12 @@ InGameSeasonalStage* SeasonalUpgradeDirection::Stage() {
 }
 
 void SeasonalUpgradeDirection::PlayManager(int managerIdx) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     InGameSeasonalStage* stage = Stage();
-    if (root == nullptr || stage == nullptr) {
+    if (stage == nullptr) {
         return;
     }
-    SeasonalSystem& seasons = root->SeasonalSystem();
+    SeasonalSystem& seasons = root.SeasonalSystem();
     const Seasonal_Manager_InfoData* info = seasons.GetManagerInfo(managerIdx);
     if (info == nullptr || (info->_manager_stat_type != 1 && info->_manager_stat_type != 2)) {
         return; // only income managers have a value to show
@@ -75,13 +76,13 @@ void SeasonalUpgradeDirection::PlayManager(int managerIdx) {
 }
 
 void SeasonalUpgradeDirection::PlayFacility(int facilityIdx) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     InGameSeasonalStage* stage = Stage();
     SeasonalFacility* facility = stage != nullptr ? stage->GetFacility(facilityIdx) : nullptr;
-    if (root == nullptr || facility == nullptr) {
+    if (facility == nullptr) {
         return;
     }
-    SeasonalSystem& seasons = root->SeasonalSystem();
+    SeasonalSystem& seasons = root.SeasonalSystem();
     const Seasonal_Facility_EnforceData* before =
         seasons.GetFacilityEnforceInfo(facilityIdx, seasons.GetFacilityEnforceLevel(facilityIdx) - 1);
     Play(facility->gameObject(), ValueOr1(before != nullptr ? &before->_value : nullptr),
@@ -90,12 +91,12 @@ void SeasonalUpgradeDirection::PlayFacility(int facilityIdx) {
 
 void SeasonalUpgradeDirection::Play(eng::GameObject* target, const eng::BigInteger& before,
                                     const eng::BigInteger& after) {
-    GameRoot* root = GameRoot::Instance();
-    if (isPlaying || target == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (isPlaying || target == nullptr) {
         return; // a second presentation while one runs is ignored
     }
     isPlaying = true;
-    root->UISystem().SetLockScreen(true);
+    root.UISystem().SetLockScreen(true);
     StartCoroutine(CoPlay(eng::Ref<eng::GameObject>(target), before, after));
 }
 
@@ -106,7 +107,8 @@ eng::Routine SeasonalUpgradeDirection::CoPlay(eng::Ref<eng::GameObject> target, 
     for (float waited = 0.f; waited < fxWaitTime && target.Get() != nullptr; waited += eng::Time::DeltaTime()) {
         co_await eng::NextFrame();
     }
-    if (target.Get() == nullptr) {
+    // Resumed after a wait: at shutdown the root may be gone first, and the presentation just ends.
+    if (target.Get() == nullptr || GameRoot::Instance() == nullptr) {
         End();
         co_return;
     }
@@ -114,8 +116,7 @@ eng::Routine SeasonalUpgradeDirection::CoPlay(eng::Ref<eng::GameObject> target, 
     ShowDim();
     LiftTarget(target.Get());
     auto progress = std::make_shared<Progress>();
-    GameRoot* root = GameRoot::Instance();
-    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    InGameMode* mode = Root().InGameSystem().CurInGame.Get();
     PanAndZoom* camera = mode != nullptr ? mode->IngameCamera() : nullptr;
     eng::Camera* view = mode != nullptr ? mode->MainCamera() : nullptr;
     if (camera != nullptr && view != nullptr) {
@@ -153,7 +154,8 @@ eng::Routine SeasonalUpgradeDirection::CoPlay(eng::Ref<eng::GameObject> target, 
         sound->PlaySound("rank_up");
     }
 
-    root = GameRoot::Instance();
+    // Resumed after a wait: the root may be gone by now at shutdown.
+    GameRoot* root = GameRoot::Instance();
     if (root == nullptr) {
         End();
         co_return;
@@ -162,9 +164,7 @@ eng::Routine SeasonalUpgradeDirection::CoPlay(eng::Ref<eng::GameObject> target, 
     root->UISystem().OpenUI<PopupToastmessageCapo>(
         [before, after](PopupToastmessageCapo* toast) {
             toast->Show(ConfigEnums::CurrencyID::Seasonal_Money, before, after, true);
-            if (GameRoot* r = GameRoot::Instance()) {
-                r->UISystem().SetLockScreen(true);
-            }
+            Root().UISystem().SetLockScreen(true);
         },
         [weak] {
             if (auto p = weak.lock()) {
@@ -181,11 +181,8 @@ eng::Routine SeasonalUpgradeDirection::CoPlay(eng::Ref<eng::GameObject> target, 
 }
 
 void SeasonalUpgradeDirection::HideUI() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    UISystem& ui = root->UISystem();
+    GameRoot& root = Root();
+    UISystem& ui = root.UISystem();
     for (eng::Transform* layer : {ui.UIRootT(), ui.HUDUIRootT()}) {
         if (layer == nullptr) {
             continue;
@@ -236,8 +233,8 @@ void SeasonalUpgradeDirection::ShowUI() {
 }
 
 void SeasonalUpgradeDirection::ShowDim() {
-    GameRoot* root = GameRoot::Instance();
-    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    GameRoot& root = Root();
+    InGameMode* mode = root.InGameSystem().CurInGame.Get();
     eng::Camera* view = mode != nullptr ? mode->MainCamera() : nullptr;
     if (view == nullptr) {
         return;
@@ -293,6 +290,7 @@ void SeasonalUpgradeDirection::End() {
     LowerTarget();
     HideDim();
     ShowUI();
+    // Also runs from OnDisable and OnDestroy, when the root may be gone first at shutdown.
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().SetLockScreen(false);
     }

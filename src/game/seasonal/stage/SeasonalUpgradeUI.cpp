@@ -16,6 +16,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/HudSeasonal.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
@@ -121,10 +122,9 @@ void SeasonalUpgradeUI::Redraw() {
     ShopViews::SetActive(obj_Max, isMax);
     // Short of money for the next level: the HUD offers its money supply.
     if (!isMax && !affordable) {
-        if (GameRoot* root = GameRoot::Instance()) {
-            if (HudSeasonal* hud = root->UISystem().GetUI<HudSeasonal>(); hud != nullptr && hud->IsOpen()) {
-                hud->TryShowMoneySupply();
-            }
+        GameRoot& root = Root();
+        if (HudSeasonal* hud = root.UISystem().GetUI<HudSeasonal>(); hud != nullptr && hud->IsOpen()) {
+            hud->TryShowMoneySupply();
         }
     }
 }
@@ -218,8 +218,8 @@ void SeasonalUpgradeUI::OnClick_Upgrade() {
 
 void SeasonalUpgradeUI::GrantStepReward(int level) {
     SeasonalSystem* seasons = SeasonalScreenViews::Seasons();
-    GameRoot* root = GameRoot::Instance();
-    if (seasons == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (seasons == nullptr) {
         return;
     }
     const std::optional<SeasonalSystem::StepRewardInfo> reward = seasons->GetLevelStepReward(facilityIdx, level);
@@ -229,7 +229,7 @@ void SeasonalUpgradeUI::GrantStepReward(int level) {
     int type = reward->type;
     int index = reward->index;
     seasons->PickRandomReward(type, index);
-    root->UserData().SetReward(static_cast<ConfigEnums::RewardType>(type), index, reward->value, true);
+    root.UserData().SetReward(static_cast<ConfigEnums::RewardType>(type), index, reward->value, true);
     const eng::Component* from = btn_Upgrade.Get();
     seasons->ShowRewardMoveEffect(type, index, reward->value,
                                   ProjectUtility::worldToUISpace(ShopViews::PosOf(from != nullptr ? from : this)));

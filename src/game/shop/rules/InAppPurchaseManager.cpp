@@ -14,6 +14,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/ScreenRequests.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/shop/rules/ShopSystem.h"
@@ -33,9 +34,8 @@ std::string FirstProduct(const sdk::StoreOrder& order) {
 }
 
 std::string LocationName() {
-    GameRoot* root = GameRoot::Instance();
-    return std::string(
-        InAppPurchaseLocationName(root != nullptr ? root->ShopSystem().curLocation : InAppPurchaseLocation::none));
+    GameRoot& root = Root();
+    return std::string(InAppPurchaseLocationName(root.ShopSystem().curLocation));
 }
 
 } // namespace
@@ -160,9 +160,9 @@ bool InAppPurchaseManager::TryRestoreNonConsumableItem(const std::string& produc
     if (!IsNonConsumableProduct(productID) || ShopSystem::IsSubscribePackageProduct(productID)) {
         return false;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr && !root->UserData().IsInappBuy(productID)) {
-        root->ShopSystem().AddRestorePackageProductID(productID);
+    GameRoot& root = Root();
+    if (!root.UserData().IsInappBuy(productID)) {
+        root.ShopSystem().AddRestorePackageProductID(productID);
     }
     return true;
 }
@@ -181,11 +181,10 @@ void InAppPurchaseManager::SyncStoreNonConsumablePurchases() {
     if (!isStoreConnected) {
         return;
     }
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     for (const sdk::StoreOrder& order : Store().OwnedPurchases()) {
         const std::string productId = FirstProduct(order);
-        if (order.pending || !IsNonConsumableProduct(productId) ||
-            (root != nullptr && root->UserData().IsInappBuy(productId))) {
+        if (order.pending || !IsNonConsumableProduct(productId) || root.UserData().IsInappBuy(productId)) {
             continue;
         }
         // Owned elsewhere: only a receipt of the store's brings it into this save.
@@ -196,20 +195,20 @@ void InAppPurchaseManager::SyncStoreNonConsumablePurchases() {
 }
 
 bool InAppPurchaseManager::IsGranted(const std::string& transactionId) const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || transactionId.empty()) {
+    GameRoot& root = Root();
+    if (transactionId.empty()) {
         return false;
     }
-    const std::vector<std::string>& granted = root->UserData().Shopdata.Grantedtransactionids;
+    const std::vector<std::string>& granted = root.UserData().Shopdata.Grantedtransactionids;
     return std::find(granted.begin(), granted.end(), transactionId) != granted.end();
 }
 
 void InAppPurchaseManager::RecordGranted(const std::string& transactionId) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || transactionId.empty() || IsGranted(transactionId)) {
+    GameRoot& root = Root();
+    if (transactionId.empty() || IsGranted(transactionId)) {
         return;
     }
-    std::vector<std::string>& granted = root->UserData().Shopdata.Grantedtransactionids;
+    std::vector<std::string>& granted = root.UserData().Shopdata.Grantedtransactionids;
     granted.push_back(transactionId);
     if (granted.size() > ShopData::kGrantedTransactionKeep) {
         granted.erase(granted.begin(), granted.begin() + static_cast<std::ptrdiff_t>(
@@ -218,14 +217,13 @@ void InAppPurchaseManager::RecordGranted(const std::string& transactionId) {
 }
 
 void InAppPurchaseManager::SaveThenConfirm(const std::string& transactionId) {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UserData().Save(true);
-        if (!root->UserData().WaitForSave()) {
-            // Unconfirmed, the store delivers it again and the granted list answers it.
-            eng::Log::Error("[InAppPurchaseManager] the save did not reach the disk; order " + transactionId +
-                            " stays unconfirmed");
-            return;
-        }
+    GameRoot& root = Root();
+    root.UserData().Save(true);
+    if (!root.UserData().WaitForSave()) {
+        // Unconfirmed, the store delivers it again and the granted list answers it.
+        eng::Log::Error("[InAppPurchaseManager] the save did not reach the disk; order " + transactionId +
+                        " stays unconfirmed");
+        return;
     }
     Store().ConfirmPurchase(transactionId);
 }
@@ -327,8 +325,8 @@ void InAppPurchaseManager::HandleUnaskedOrder(const sdk::StoreOrder& order) {
     if (std::any_of(waitingOrders_.begin(), waitingOrders_.end(), same)) {
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !root->ShopSystem().isSystemInit) {
+    GameRoot& root = Root();
+    if (!root.ShopSystem().isSystemInit) {
         waitingOrders_.push_back(order);
         return;
     }
@@ -348,9 +346,9 @@ void InAppPurchaseManager::DeliverWaitingOrders() {
 }
 
 void InAppPurchaseManager::DeliverOrder(const sdk::StoreOrder& order) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const std::string productId = FirstProduct(order);
-    if (root == nullptr || !Verify(order, productId)) {
+    if (!Verify(order, productId)) {
         return;
     }
     if (IsNonConsumableProduct(productId)) {
@@ -358,7 +356,7 @@ void InAppPurchaseManager::DeliverOrder(const sdk::StoreOrder& order) {
             return;
         }
     } else {
-        ShopSystem& shop = root->ShopSystem();
+        ShopSystem& shop = root.ShopSystem();
         const int idx = shop.GetPackageProductID_FindIdx(productId);
         // The store's own subscriptions are never restored by this road; an unknown product is left alone.
         if (idx < 0 || ShopSystem::IsSubscribePackageProduct(productId)) {
@@ -374,7 +372,7 @@ void InAppPurchaseManager::DeliverOrder(const sdk::StoreOrder& order) {
         }
         shop.InappSuccess(productId, idx, false);
         if (isPiggy) {
-            root->PiggyBankSystem().PurchasePiggyBank(root->PiggyBankSystem().GetPiggyBankValue());
+            root.PiggyBankSystem().PurchasePiggyBank(root.PiggyBankSystem().GetPiggyBankValue());
         } else {
             shop.GrantShopGoodsWithoutEffect(idx);
         }
@@ -403,20 +401,20 @@ void InAppPurchaseManager::OnPurchaseFailed(const std::optional<sdk::StoreOrder>
 }
 
 void InAppPurchaseManager::FailDuplicateTransaction(const std::string& productId) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const bool nonConsumable = IsNonConsumableProduct(productId);
-    if (nonConsumable && checkItemBought(productId) && root != nullptr && !root->UserData().IsInappBuy(productId)) {
+    if (nonConsumable && checkItemBought(productId) && !root.UserData().IsInappBuy(productId)) {
         TryRestoreNonConsumableItem(productId);
     }
     // Only a one-time product is already the player's; a consumable bought before is no purchase now.
-    if (nonConsumable && root != nullptr && root->UserData().IsInappBuy(productId)) {
+    if (nonConsumable && root.UserData().IsInappBuy(productId)) {
         EmitBuy(Result::Success, productId);
         return;
     }
     EmitBuy(Result::Failed, productId);
-    if (nonConsumable && root != nullptr) {
-        root->ScreenRequests().Raise(ToastRequest{ProjectUtility::GetLocal("str_iap_recommend_restore_title"),
-                                                  ProjectUtility::GetLocal("str_iap_recommend_restore_desc"), -1, 0.f});
+    if (nonConsumable) {
+        root.ScreenRequests().Raise(ToastRequest{ProjectUtility::GetLocal("str_iap_recommend_restore_title"),
+                                                 ProjectUtility::GetLocal("str_iap_recommend_restore_desc"), -1, 0.f});
     }
 }
 
@@ -528,12 +526,12 @@ eng::Routine InAppPurchaseManager::WaitTime(float time, std::function<void()> En
 }
 
 void InAppPurchaseManager::SendInAppPurchaseEvent(const sdk::StoreOrder& order, bool redelivered) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (root.UserData().CurMode == nullptr) {
         return;
     }
     const std::string productId = FirstProduct(order);
-    UserDataSystem& user = root->UserData();
+    UserDataSystem& user = root.UserData();
     user.AddRecordCount(ConfigEnums::RecordCountKeys::BuyInAppCountTotal, 1);
     const int count = user.GetRecordCount(ConfigEnums::RecordCountKeys::BuyInAppCountTotal);
     const std::string place = LocationName();
@@ -555,7 +553,7 @@ void InAppPurchaseManager::SendInAppPurchaseEvent(const sdk::StoreOrder& order, 
         again.emplace_back("idx", tableIdx);
         again.emplace_back("count", count);
         again.emplace_back("place", place);
-        again.emplace_back("user_id", root->PluginSystem().LoginProp.UserId());
+        again.emplace_back("user_id", root.PluginSystem().LoginProp.UserId());
         again.emplace_back("order_id", order.transactionId);
         VsAnalyticsProp::AllEvent("m_purchase_restore", again);
     }

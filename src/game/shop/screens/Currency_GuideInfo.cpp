@@ -12,6 +12,7 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/stage/Facility_Base.h"
 #include "game/world/stage/InGameBaseStage.h"
@@ -33,12 +34,12 @@ void Currency_GuideInfo::Awake() {
 
 void Currency_GuideInfo::Set(CurrencyID currencyID) {
     _currencyID = currencyID;
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     if (eng::Image* icon = img_Icon.Get()) {
         icon->SetSprite(ProjectUtility::GetCurrencyIcon(currencyID));
     }
-    if (eng::Text* value = text_Value.Get(); value != nullptr && root != nullptr) {
-        UserDataSystem& data = root->UserData();
+    if (eng::Text* value = text_Value.Get(); value != nullptr) {
+        UserDataSystem& data = root.UserData();
         const eng::BigInteger held =
             currencyID == CurrencyID::Cash
                 ? data.Cash.Value()
@@ -55,16 +56,16 @@ void Currency_GuideInfo::SetGlowEff(bool isGlow) {
 }
 
 void Currency_GuideInfo::OnClick() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-    if (_currencyID == CurrencyID::None || root == nullptr || stage == nullptr) {
+    if (_currencyID == CurrencyID::None || stage == nullptr) {
         return;
     }
     constexpr int kCreatures = static_cast<int>(FacilitySystem::FacilityType::Creatures);
     switch (_currencyID) {
     case CurrencyID::BossCoin: {
         stage->HideFacilityUpgradeUI();
-        const BattleSystem& battles = root->BattleSystem();
+        const BattleSystem& battles = root.BattleSystem();
         const eng::Vector3 entry{battles.Pos_BattleEntry.x, battles.Pos_BattleEntry.y, 0.f};
         ProjectUtility::SetCameraFocus(entry, battles.BattleOutCameraSize, [] {
             InGameBaseStage* now = ProjectUtility::GetIngameStage();
@@ -76,8 +77,8 @@ void Currency_GuideInfo::OnClick() {
     }
     case CurrencyID::Contract:
         stage->HideFacilityUpgradeUI();
-        if (root->FacilitySystem().IsOpenFacility(kCreatures)) {
-            root->MergeSystem().SetMergeMode(true, true, false);
+        if (root.FacilitySystem().IsOpenFacility(kCreatures)) {
+            root.MergeSystem().SetMergeMode(true, true, false);
         } else {
             ProjectUtility::SetFacilityFocus(kCreatures);
         }

@@ -16,6 +16,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/shop/screens/PopupPiggyBank.h"
 #include "game/shop/screens/ShopViews.h"
@@ -26,8 +27,8 @@ namespace {
 constexpr auto kPiggyContent = ConfigEnums::E_CONTENTS_OPEN::PACKAGE_PIGGYBANK;
 
 bool IsPiggyOpen() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->ContentsOpenSystem().IsContentsOpen(kPiggyContent);
+    GameRoot& root = Root();
+    return root.ContentsOpenSystem().IsContentsOpen(kPiggyContent);
 }
 
 } // namespace
@@ -43,31 +44,25 @@ void HudPiggyBank::Serialize(eng::Fields& f) {
 void HudPiggyBank::Awake() {
     ShopViews::Bind(btn_PiggyBank, *this, [this] { OnClick(); });
     // The bank's gems fly here: the HUD tells where the button is, shown or not.
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->HudSystem().SetPiggyButton(transform(), vec3_piggyPos);
-    }
+    GameRoot& root = Root();
+    root.HudSystem().SetPiggyButton(transform(), vec3_piggyPos);
     if (IsPiggyOpen()) {
         return;
     }
     gameObject()->SetActive(false);
-    if (GameRoot* root = GameRoot::Instance()) {
-        eng::Ref<HudPiggyBank> self(this);
-        root->ContentsOpenSystem().SubscribeContentsOpen(kPiggyContent, "Hud_PiggyBank", [self] {
-            if (HudPiggyBank* hud = self.Get()) {
-                hud->gameObject()->SetActive(true);
-                hud->RememberPos();
-            }
-        });
-    }
+    eng::Ref<HudPiggyBank> self(this);
+    root.ContentsOpenSystem().SubscribeContentsOpen(kPiggyContent, "Hud_PiggyBank", [self] {
+        if (HudPiggyBank* hud = self.Get()) {
+            hud->gameObject()->SetActive(true);
+            hud->RememberPos();
+        }
+    });
 }
 
 void HudPiggyBank::OnEnable() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     disposable_.Clear();
-    disposable_.Add(root->UserData().Piggybankdata.Value.Subscribe(
+    disposable_.Add(root.UserData().Piggybankdata.Value.Subscribe(
         eng::BindToLife(*this, [this](const int& value) { Redraw(value); })));
     RememberPos();
 }
@@ -82,14 +77,13 @@ void HudPiggyBank::OnDestroy() {
 
 void HudPiggyBank::RememberPos() {
     vec3_piggyPos = transform()->Position();
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->HudSystem().SetPiggyButton(transform(), vec3_piggyPos);
-    }
+    GameRoot& root = Root();
+    root.HudSystem().SetPiggyButton(transform(), vec3_piggyPos);
 }
 
 void HudPiggyBank::Redraw(int value) {
-    GameRoot* root = GameRoot::Instance();
-    const Piggy_BankData* row = root != nullptr ? root->PiggyBankSystem().CurrentRow() : nullptr;
+    GameRoot& root = Root();
+    const Piggy_BankData* row = root.PiggyBankSystem().CurrentRow();
     if (row == nullptr) {
         return;
     }

@@ -10,6 +10,7 @@
 #include "game/framework/UISystem.h"
 #include "game/managers/screens/PopupLegendManagerPackage.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/HudPackageGroup.h"
@@ -74,19 +75,19 @@ void Hud_ItemPacakge::ApplyHudVisibility(bool visible) {
 void Hud_ItemPacakge::SetPacakge(int packIdx) {
     packageIdx = packIdx;
     _disposable.Clear();
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Shop_InfoData* row = ShopViews::Row(packIdx);
-    if (root == nullptr || row == nullptr) {
+    if (row == nullptr) {
         SetEligible(false);
         return;
     }
-    ShopSystem& shop = root->ShopSystem();
-    ShopPackageSystem& packages = root->ShopPackageSystem();
+    ShopSystem& shop = root.ShopSystem();
+    ShopPackageSystem& packages = root.ShopPackageSystem();
     const bool subscription = IsSubscription(*row);
     if (ShopSystem::IsAdFreePackage(packIdx)) {
         SubscribeAdFreeActive();
     }
-    if (root->UserData().IsInappBuy(row->_product_id) && !subscription) {
+    if (root.UserData().IsInappBuy(row->_product_id) && !subscription) {
         SetEligible(false);
         return;
     }
@@ -104,39 +105,39 @@ void Hud_ItemPacakge::SetPacakge(int packIdx) {
         const std::string productId = row->_product_id;
         packages.SubscribePackageExposed(packIdx, "Hud_ItemPacakge_" + std::to_string(packIdx),
                                          eng::BindToLife(*this, [this, productId] {
-                                             GameRoot* r = GameRoot::Instance();
-                                             if (r != nullptr && !r->UserData().IsInappBuy(productId)) {
+                                             GameRoot& r = Root();
+                                             if (!r.UserData().IsInappBuy(productId)) {
                                                  SetEligible(true);
                                              }
                                          }));
         return;
     }
     const int content = ShopPackageSystem::GetPackageContentsOpen(packIdx);
-    if (content <= 0 || root->ContentsOpenSystem().IsContentsOpen(content)) {
+    if (content <= 0 || root.ContentsOpenSystem().IsContentsOpen(content)) {
         SetEligible(true);
         SubscribePackage();
         return;
     }
     SetEligible(false);
-    root->ContentsOpenSystem().SubscribeContentsOpen(static_cast<ConfigEnums::E_CONTENTS_OPEN>(content),
-                                                     "Hud_ItemPacakge_" + std::to_string(packIdx) + "_" +
-                                                         std::to_string(gameObject()->GetInstanceID()),
-                                                     eng::BindToLife(*this, [this] {
-                                                         SetEligible(true);
-                                                         SubscribePackage();
-                                                     }));
+    root.ContentsOpenSystem().SubscribeContentsOpen(static_cast<ConfigEnums::E_CONTENTS_OPEN>(content),
+                                                    "Hud_ItemPacakge_" + std::to_string(packIdx) + "_" +
+                                                        std::to_string(gameObject()->GetInstanceID()),
+                                                    eng::BindToLife(*this, [this] {
+                                                        SetEligible(true);
+                                                        SubscribePackage();
+                                                    }));
 }
 
 void Hud_ItemPacakge::SubscribePackage() {
     _disposable.Clear();
-    GameRoot* root = GameRoot::Instance();
-    if (packageIdx <= 0 || root == nullptr) {
+    GameRoot& root = Root();
+    if (packageIdx <= 0) {
         return;
     }
     if (ShopSystem::IsAdFreePackage(packageIdx)) {
         SubscribeAdFreeActive();
     }
-    ShopSystem& shop = root->ShopSystem();
+    ShopSystem& shop = root.ShopSystem();
     eng::ReactiveProperty<bool>* flag = packageIdx == 101   ? &shop.IsPackageCurrency2x
                                         : packageIdx == 102 ? &shop.IsPackageMergeMission2x
                                         : packageIdx == 103 ? &shop.IsPackageChapelSpeed2x
@@ -151,15 +152,12 @@ void Hud_ItemPacakge::SubscribePackage() {
 }
 
 void Hud_ItemPacakge::SubscribeAdFreeActive() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    ShopSystem& shop = root->ShopSystem();
+    GameRoot& root = Root();
+    ShopSystem& shop = root.ShopSystem();
     _lastAdFreeActive = shop.IsAdFreeActive();
     auto recheck = eng::BindToLife(*this, [this] {
-        GameRoot* r = GameRoot::Instance();
-        if (r != nullptr && r->ShopSystem().IsAdFreeActive() != _lastAdFreeActive) {
+        GameRoot& r = Root();
+        if (r.ShopSystem().IsAdFreeActive() != _lastAdFreeActive) {
             SetPacakge(packageIdx);
         }
     });
@@ -174,12 +172,12 @@ void Hud_ItemPacakge::CB_Purchase() {
 }
 
 void Hud_ItemPacakge::OnClick_Pack() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Shop_InfoData* row = ShopViews::Row(packageIdx);
-    if (root == nullptr || row == nullptr) {
+    if (row == nullptr) {
         return;
     }
-    UISystem& ui = root->UISystem();
+    UISystem& ui = root.UISystem();
     eng::Ref<Hud_ItemPacakge> self(this);
     auto bought = [self] {
         if (Hud_ItemPacakge* button = self.Get()) {
@@ -191,7 +189,7 @@ void Hud_ItemPacakge::OnClick_Pack() {
         ui.OpenUI<PopupLegendManagerPackage>(
             [bought](PopupLegendManagerPackage* popup) { popup->SetInfo(InAppPurchaseLocation::hud, bought); });
     } else if (ShopSystem::IsAdFreePackage(idx)) {
-        if (!root->ShopSystem().IsAdFreePermanent()) {
+        if (!root.ShopSystem().IsAdFreePermanent()) {
             ui.OpenUI<PageAdsPackage>([](PageAdsPackage* page) { page->SetInfo(InAppPurchaseLocation::hud, {}); });
         }
     } else if (row->_subscribe_time > 0) {

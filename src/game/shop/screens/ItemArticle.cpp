@@ -15,6 +15,7 @@
 #include "game/managers/screens/PopupManagerInfo.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ShopViews.h"
 #include "game/sniper/rules/SniperSystem.h"
 
@@ -130,8 +131,8 @@ void ItemArticle::SetInfo(int rewardType, int rewardIdx, const eng::BigInteger& 
         break;
     case RT::SniperWeapon: {
         ShopViews::SetText(text_Value, "");
-        GameRoot* root = GameRoot::Instance();
-        if (const Sniper_InfoData* weapon = root != nullptr ? root->SniperSystem().GetWeaponInfo(rewardIdx) : nullptr) {
+        GameRoot& root = Root();
+        if (const Sniper_InfoData* weapon = root.SniperSystem().GetWeaponInfo(rewardIdx)) {
             ShopViews::SetText(text_Name, ProjectUtility::GetLocal(weapon->_name));
             const bool framed = weapon->_grade == kLegendGrade;
             ShopViews::SetActive(obj_Frame_Weapon.Get(), framed);
@@ -191,8 +192,8 @@ void ItemArticle::SetTooltip() {
     std::string desc;
     switch (static_cast<RT>(_rewardType)) {
     case RT::SniperWeapon: {
-        GameRoot* root = GameRoot::Instance();
-        const Sniper_InfoData* weapon = root != nullptr ? root->SniperSystem().GetWeaponInfo(_rewardIdx) : nullptr;
+        GameRoot& root = Root();
+        const Sniper_InfoData* weapon = root.SniperSystem().GetWeaponInfo(_rewardIdx);
         if (weapon != nullptr && !weapon->_desc.empty()) {
             desc = ProjectUtility::GetLocal(weapon->_desc);
         }

@@ -8,6 +8,7 @@
 #include "game/framework/TableRowsShop.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ItemArticle.h"
 #include "game/shop/screens/ShopViews.h"
@@ -79,13 +80,13 @@ void ItemBannerPackage::SetInfo(int shopIdx, std::function<void(const Shop_InfoD
 
 void ItemBannerPackage::OnClick_Buy() {
     const Shop_InfoData* row = SellableRow(shopIdx_);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
     const int idx = shopIdx_;
     // The road grants the contents and logs their gems; granting here too would pay the package twice.
-    root->ShopSystem().InappPurchase(
+    root.ShopSystem().InappPurchase(
         row->_product_id, idx, InAppPurchaseLocation::banner, eng::BindToLife(*this, [this, idx] {
             const Shop_InfoData* bought = ShopViews::Row(idx);
             if (bought != nullptr) {

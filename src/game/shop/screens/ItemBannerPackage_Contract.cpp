@@ -10,6 +10,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/IHud.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ShopViews.h"
 #include "game/ui_common/EffectSystem.h"
@@ -35,8 +36,8 @@ void ItemBannerPackage_Contract::Awake() {
 
 void ItemBannerPackage_Contract::SetInfo(std::function<void()> purchaseCB) {
     _purchaseCB = std::move(purchaseCB);
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->ShopSystem().IsPackageMergeMission2x.Value()) {
+    GameRoot& root = Root();
+    if (root.ShopSystem().IsPackageMergeMission2x.Value()) {
         ShopViews::SetActive(gameObject(), false);
         return;
     }
@@ -50,16 +51,16 @@ void ItemBannerPackage_Contract::SetInfo(std::function<void()> purchaseCB) {
 
 void ItemBannerPackage_Contract::OnClick_Buy() {
     const Shop_InfoData* row = ShopViews::Row(kPackage);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr || row->_price_type != kStorePrice) {
+    GameRoot& root = Root();
+    if (row == nullptr || row->_price_type != kStorePrice) {
         return;
     }
-    root->ShopSystem().InappPurchase(
+    root.ShopSystem().InappPurchase(
         row->_product_id, kPackage, InAppPurchaseLocation::banner, eng::BindToLife(*this, [this] {
             ShopViews::SetActive(gameObject(), false);
-            GameRoot* r = GameRoot::Instance();
-            if (r != nullptr && r->UISystem().GetUI<HudMerge>() != nullptr) {
-                r->EffectSystem().StartMoveCustomIcon(
+            GameRoot& r = Root();
+            if (r.UISystem().GetUI<HudMerge>() != nullptr) {
+                r.EffectSystem().StartMoveCustomIcon(
                     ProjectUtility::GetCurrencyIcon(ConfigEnums::CurrencyID::Cash), ShopViews::CanvasPos(),
                     ShopViews::GemCounterPos(static_cast<int>(E_HudGoodsScope::Merge)), kGemIcons, kFlightScale, true);
             }

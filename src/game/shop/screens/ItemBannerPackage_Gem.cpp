@@ -10,6 +10,7 @@
 #include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ShopViews.h"
 
@@ -58,22 +59,22 @@ void ItemBannerPackage_Gem::SetInfo(int shopIdx, std::function<void(const Shop_I
 }
 
 void ItemBannerPackage_Gem::OnClick_Buy() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Shop_InfoData* row = shopIdx_ > 0 ? Row(shopIdx_) : nullptr;
-    if (root == nullptr || row == nullptr || row->_price_type != kStorePrice) {
+    if (row == nullptr || row->_price_type != kStorePrice) {
         return;
     }
     const int shopIdx = shopIdx_;
-    root->ShopSystem().InappPurchase(row->_product_id, shopIdx, InAppPurchaseLocation::banner,
-                                     eng::BindToLife(*this, [this, shopIdx] { OnPurchased(shopIdx); }));
+    root.ShopSystem().InappPurchase(row->_product_id, shopIdx, InAppPurchaseLocation::banner,
+                                    eng::BindToLife(*this, [this, shopIdx] { OnPurchased(shopIdx); }));
 }
 
 void ItemBannerPackage_Gem::OnPurchased(int shopIdx) {
     // A gem pack is no package: the purchase road only counts it, so the banner pays the gems (the save follows
     // at once on the road).
     const Shop_InfoData* bought = Row(shopIdx);
-    GameRoot* root = GameRoot::Instance();
-    if (bought != nullptr && root != nullptr) {
+    GameRoot& root = Root();
+    if (bought != nullptr) {
         const eng::Vector3 from = ShopViews::PosOf(this);
         const eng::Vector3 to = ShopViews::GemCounterPos(0);
         const std::size_t count = ShopViews::RewardCount(*bought);
@@ -84,7 +85,7 @@ void ItemBannerPackage_Gem::OnPurchased(int shopIdx) {
             if (type <= 0) {
                 continue;
             }
-            root->UserData().SetReward(static_cast<ConfigEnums::RewardType>(type), idx, eng::BigInteger(value), true);
+            root.UserData().SetReward(static_cast<ConfigEnums::RewardType>(type), idx, eng::BigInteger(value), true);
             if (type != static_cast<int>(ConfigEnums::RewardType::Currency)) {
                 continue;
             }

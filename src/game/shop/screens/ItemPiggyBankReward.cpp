@@ -11,6 +11,7 @@
 #include "game/framework/TableRowsShop.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/shop/screens/ItemArticle.h"
 #include "game/shop/screens/ShopViews.h"
@@ -50,8 +51,8 @@ void ItemPiggyBankReward::Awake() {
 
 void ItemPiggyBankReward::SetInfo(const Piggy_BankData* row, std::function<void()> onTaken) {
     onTaken_ = std::move(onTaken);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         level_ = 0;
         ShopViews::SetActive(gameObject(), false);
         return;
@@ -77,7 +78,7 @@ void ItemPiggyBankReward::SetInfo(const Piggy_BankData* row, std::function<void(
                              ProjectUtility::GetRewardIcon(row->_reward_type[1], row->_reward_index[1]));
         ShopViews::SetText(text_SecondValue, ShopViews::Money(eng::BigInteger(row->_reward_count[1])));
     }
-    const PiggyBankSystem& piggy = root->PiggyBankSystem();
+    const PiggyBankSystem& piggy = root.PiggyBankSystem();
     const bool rewardable = piggy.IsLevelRewardable(row->_level);
     ShopViews::SetInteractable(btn_Get, rewardable);
     ShopViews::SetActive(obj_Reddot.Get(), rewardable);
@@ -87,13 +88,13 @@ void ItemPiggyBankReward::SetInfo(const Piggy_BankData* row, std::function<void(
 }
 
 void ItemPiggyBankReward::OnClick_Get() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Piggy_BankData* row = ShopViews::PiggyRow(level_);
-    if (root == nullptr || row == nullptr || !root->PiggyBankSystem().IsLevelRewardable(level_)) {
+    if (row == nullptr || !root.PiggyBankSystem().IsLevelRewardable(level_)) {
         return;
     }
     const Piggy_BankData taken = *row;
-    root->PiggyBankSystem().GetLevelReward(level_);
+    root.PiggyBankSystem().GetLevelReward(level_);
     const eng::Vector3 from = ShopViews::PosOf(article.Get());
     const eng::Vector3 to = ShopViews::GemCounterPos(0);
     const std::size_t entries = EntryCount(taken);

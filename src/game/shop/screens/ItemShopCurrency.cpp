@@ -16,6 +16,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/TimeSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupSeasonalBoxInfo.h"
@@ -103,19 +104,13 @@ void ItemShopCurrency::Update() {
 }
 
 std::string ItemShopCurrency::SeasonalSkipValue(const Shop_InfoData& row) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return {};
-    }
-    return ShopViews::Money(root->SeasonalSystem().GetSkipTimeMoney(ShopViews::FirstRewardValue(row)));
+    GameRoot& root = Root();
+    return ShopViews::Money(root.SeasonalSystem().GetSkipTimeMoney(ShopViews::FirstRewardValue(row)));
 }
 
 void ItemShopCurrency::SendBoxEvent() const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const SeasonalSystem& seasonal = root->SeasonalSystem();
+    GameRoot& root = Root();
+    const SeasonalSystem& seasonal = root.SeasonalSystem();
     std::vector<VsParameter> params = seasonal.GetLogParam();
     const Seasonal_Box_RatioData* box = seasonal.GetBoxInfo(GetSeasonalBoxIdx());
     params.emplace_back("box", box != nullptr ? box->_box_type : 0);
@@ -177,11 +172,11 @@ void ItemShopCurrency::ShowCoolTime(int seconds) {
 
 void ItemShopCurrency::RedrawButton() {
     const Shop_InfoData* row = Info();
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
-    ShopSystem& shop = root->ShopSystem();
+    ShopSystem& shop = root.ShopSystem();
     ShopViews::SetText(text_Ads, "");
     if (row->_index == kFreeTimeRow && !shop.IsFree1mRewardRecycleTime()) {
         ShowCoolTime(shop.GetFree1mRewardRecycleRemainTime());
@@ -197,7 +192,7 @@ void ItemShopCurrency::RedrawButton() {
         ShopViews::SetText(text_Ads, eng::Format("{0}/{1}", limit - count, limit));
     }
     if (row->_index == kSeasonalAdsBoxRow) {
-        SeasonalSystem& seasonal = root->SeasonalSystem();
+        SeasonalSystem& seasonal = root.SeasonalSystem();
         if (!seasonal.IsBoxAdsTime()) {
             ShowCoolTime(seasonal.GetBoxAdsRemainTime());
             return;
@@ -219,9 +214,8 @@ bool ItemShopCurrency::IsBonusIndex() const {
 
 bool ItemShopCurrency::IsBonusAvailable() const {
     const Shop_InfoData* row = Info();
-    GameRoot* root = GameRoot::Instance();
-    return row != nullptr && root != nullptr && IsBonusIndex() && row->_bonus > 0 &&
-           !root->UserData().IsInappBuy(row->_product_id);
+    GameRoot& root = Root();
+    return row != nullptr && IsBonusIndex() && row->_bonus > 0 && !root.UserData().IsInappBuy(row->_product_id);
 }
 
 int ItemShopCurrency::GetBonusValue(int value) const {
@@ -254,8 +248,8 @@ void ItemShopCurrency::RedrawTag() {
 
 void ItemShopCurrency::SetReward(bool isBonus) {
     const Shop_InfoData* found = Info();
-    GameRoot* root = GameRoot::Instance();
-    if (found == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (found == nullptr) {
         return;
     }
     const Shop_InfoData row = *found; // a grant may reload the tables
@@ -269,12 +263,12 @@ void ItemShopCurrency::SetReward(bool isBonus) {
             amount += amount * row._bonus / 100;
         }
         if (type == static_cast<int>(RT::SkipTime)) {
-            root->OfflineSystem().SetSkipTimeReward(static_cast<int>(amount), transform());
+            root.OfflineSystem().SetSkipTimeReward(static_cast<int>(amount), transform());
             continue;
         }
         if (type == static_cast<int>(RT::SeasonalSkipTime)) {
-            const eng::BigInteger money = root->SeasonalSystem().GetSkipTimeMoney(static_cast<int>(amount));
-            root->UserData().SetReward(CID::Seasonal_Money, money, true);
+            const eng::BigInteger money = root.SeasonalSystem().GetSkipTimeMoney(static_cast<int>(amount));
+            root.UserData().SetReward(CID::Seasonal_Money, money, true);
             ProjectUtility::ShowCurrencyEffectUIAni(CID::Seasonal_Money, money, from, ShopViews::GemCounterPos(0),
                                                     kFlightScale);
             continue;
@@ -282,7 +276,7 @@ void ItemShopCurrency::SetReward(bool isBonus) {
         if (type <= 0) {
             continue;
         }
-        root->UserData().SetReward(static_cast<RT>(type), idx, eng::BigInteger(amount), true);
+        root.UserData().SetReward(static_cast<RT>(type), idx, eng::BigInteger(amount), true);
         if (type == static_cast<int>(RT::Currency)) {
             const auto currency = static_cast<CID>(idx);
             ProjectUtility::ShowCurrencyEffectUIAni(currency, eng::BigInteger(amount), from,
@@ -296,53 +290,53 @@ void ItemShopCurrency::SetReward(bool isBonus) {
 
 void ItemShopCurrency::OnClick_Free() {
     const Shop_InfoData* row = Info();
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr || row->_index != kFreeTimeRow || PriceOf(*row) != PriceType::FREE ||
-        !root->ShopSystem().IsFree1mRewardRecycleTime()) {
+    GameRoot& root = Root();
+    if (row == nullptr || row->_index != kFreeTimeRow || PriceOf(*row) != PriceType::FREE ||
+        !root.ShopSystem().IsFree1mRewardRecycleTime()) {
         return;
     }
     SetReward(false);
-    root->ShopSystem().SetFree1mRewardRecycleTime();
+    root.ShopSystem().SetFree1mRewardRecycleTime();
     RedrawButton();
 }
 
 void ItemShopCurrency::OnClick_Ads() {
     const Shop_InfoData* row = Info();
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr || PriceOf(*row) != PriceType::ADS) {
+    GameRoot& root = Root();
+    if (row == nullptr || PriceOf(*row) != PriceType::ADS) {
         return;
     }
-    if (row->_index == kAdsTimeRow && root->ShopSystem().GetAds2mRewardCount() >= row->_daily_limit) {
+    if (row->_index == kAdsTimeRow && root.ShopSystem().GetAds2mRewardCount() >= row->_daily_limit) {
         return;
     }
-    if (row->_index == kSeasonalAdsBoxRow && !root->SeasonalSystem().IsBoxAdsTime()) {
+    if (row->_index == kSeasonalAdsBoxRow && !root.SeasonalSystem().IsBoxAdsTime()) {
         return;
     }
     const int idx = row->_index;
     const VsAdxProp::AdRewardType kind = idx == kAdsTimeRow          ? VsAdxProp::AdRewardType::Shop_Ads_2m
                                          : idx == kSeasonalAdsBoxRow ? VsAdxProp::AdRewardType::Seasonal_Box
                                                                      : VsAdxProp::AdRewardType::None;
-    root->PluginSystem().ADProp.ShowRewardAD(kind, eng::BindToLife(*this, [this, idx](bool success) {
-                                                 GameRoot* r = GameRoot::Instance();
-                                                 if (!success || r == nullptr) {
-                                                     return;
-                                                 }
-                                                 if (idx == kAdsTimeRow) {
-                                                     r->ShopSystem().AddAds2mRewardCount();
-                                                 }
-                                                 SetReward(false);
-                                                 if (idx == kSeasonalAdsBoxRow) {
-                                                     r->SeasonalSystem().SetBoxAdsReceived();
-                                                     SendBoxEvent();
-                                                 }
-                                                 RedrawButton();
-                                             }));
+    root.PluginSystem().ADProp.ShowRewardAD(kind, eng::BindToLife(*this, [this, idx](bool success) {
+                                                GameRoot& r = Root();
+                                                if (!success) {
+                                                    return;
+                                                }
+                                                if (idx == kAdsTimeRow) {
+                                                    r.ShopSystem().AddAds2mRewardCount();
+                                                }
+                                                SetReward(false);
+                                                if (idx == kSeasonalAdsBoxRow) {
+                                                    r.SeasonalSystem().SetBoxAdsReceived();
+                                                    SendBoxEvent();
+                                                }
+                                                RedrawButton();
+                                            }));
 }
 
 void ItemShopCurrency::OnClick_Gem() {
     const Shop_InfoData* row = Info();
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr || PriceOf(*row) != PriceType::GEM) {
+    GameRoot& root = Root();
+    if (row == nullptr || PriceOf(*row) != PriceType::GEM) {
         return;
     }
     if (!ProjectUtility::CheckCost(static_cast<int>(RT::Currency), static_cast<int>(CID::Cash),
@@ -352,7 +346,7 @@ void ItemShopCurrency::OnClick_Gem() {
     }
     const int idx = row->_index;
     const int price = row->_price;
-    root->UserData().SetReward(CID::Cash, eng::BigInteger(-static_cast<int64_t>(price)), true);
+    root.UserData().SetReward(CID::Cash, eng::BigInteger(-static_cast<int64_t>(price)), true);
     LogCashPlaceType place = LogCashPlaceType::Use_Shop_Gem;
     if (In(idx, 10, 17)) {
         place = LogCashPlaceType::Use_Shop_TimeSkip;
@@ -377,14 +371,14 @@ void ItemShopCurrency::OnClick_Gem() {
 
 void ItemShopCurrency::OnClick_Purchase() {
     const Shop_InfoData* row = Info();
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr || PriceOf(*row) != PriceType::INAPP) {
+    GameRoot& root = Root();
+    if (row == nullptr || PriceOf(*row) != PriceType::INAPP) {
         return;
     }
     const bool isBonus = IsBonusAvailable();
     const int idx = row->_index;
     const std::string productId = row->_product_id;
-    root->ShopSystem().InappPurchase(
+    root.ShopSystem().InappPurchase(
         productId, idx, InAppPurchaseLocation::shop, eng::BindToLife(*this, [this, isBonus, idx, productId] {
             SetReward(isBonus);
             if (isBonus) {

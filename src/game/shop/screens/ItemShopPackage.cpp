@@ -14,6 +14,7 @@
 #include "game/framework/TableRowsShop.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ItemArticle.h"
@@ -48,8 +49,8 @@ void ItemShopPackage::Awake() {
 
 bool ItemShopPackage::IsBuy() const {
     const Shop_InfoData* row = ShopViews::Row(packageIdx);
-    GameRoot* root = GameRoot::Instance();
-    return row == nullptr || root == nullptr || root->UserData().IsInappBuy(row->_product_id);
+    GameRoot& root = Root();
+    return row == nullptr || root.UserData().IsInappBuy(row->_product_id);
 }
 
 void ItemShopPackage::RefreshText() {
@@ -62,12 +63,12 @@ void ItemShopPackage::RefreshText() {
 void ItemShopPackage::SetPacakge(InAppPurchaseLocation location, std::function<void()> purchaseCB) {
     const Shop_InfoData* row = ShopViews::Row(packageIdx);
     _location = location;
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
     _purchaseCB = std::move(purchaseCB);
-    if (!root->ShopPackageSystem().IsPackageShopShow(packageIdx)) {
+    if (!root.ShopPackageSystem().IsPackageShopShow(packageIdx)) {
         ShopViews::SetActive(gameObject(), false);
         return;
     }
@@ -112,11 +113,11 @@ void ItemShopPackage::OnDisable() {
 
 std::vector<eng::Sprite*> ItemShopPackage::CycleIcons() {
     std::vector<eng::Sprite*> icons;
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->UserData().CurMode == nullptr) {
+    GameRoot& root = Root();
+    if (root.UserData().CurMode == nullptr) {
         return icons;
     }
-    for (const auto& [idx, facility] : root->UserData().CurMode->StageData.Facilitydata) {
+    for (const auto& [idx, facility] : root.UserData().CurMode->StageData.Facilitydata) {
         if (!facility.Isopen.Value() || !FacilitySystem::IsCurrencyFacility(idx, false, false)) {
             continue;
         }
@@ -172,33 +173,33 @@ eng::Routine ItemShopPackage::IconChange(std::vector<eng::Sprite*> icons) {
 
 void ItemShopPackage::OnClick_Purchase() {
     const Shop_InfoData* row = ShopViews::Row(packageIdx);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
     const int idx = packageIdx;
-    root->ShopSystem().InappPurchase(row->_product_id, idx, _location, eng::BindToLife(*this, [this, idx] {
-                                         const Shop_InfoData* bought = ShopViews::Row(idx);
-                                         ShopViews::SetActive(gameObject(), false);
-                                         if (bought != nullptr) {
-                                             const eng::Vector3 from = ShopViews::PosOf(this);
-                                             const eng::Vector3 to = ShopViews::GemCounterPos(0);
-                                             float delay = 0.f;
-                                             const std::size_t count = ShopViews::RewardCount(*bought);
-                                             for (std::size_t i = 0; i < count; ++i) {
-                                                 if (bought->_reward_type[i] != 1) {
-                                                     continue;
-                                                 }
-                                                 ProjectUtility::ShowCurrencyEffectUIAni(
-                                                     static_cast<ConfigEnums::CurrencyID>(bought->_reward_index[i]),
-                                                     eng::BigInteger(bought->_reward_value[i]), from, to, kFlightScale,
-                                                     delay);
-                                                 delay += kFlightStagger;
-                                             }
-                                         }
-                                         if (_purchaseCB) {
-                                             auto callback = _purchaseCB;
-                                             callback();
-                                         }
-                                     }));
+    root.ShopSystem().InappPurchase(row->_product_id, idx, _location, eng::BindToLife(*this, [this, idx] {
+                                        const Shop_InfoData* bought = ShopViews::Row(idx);
+                                        ShopViews::SetActive(gameObject(), false);
+                                        if (bought != nullptr) {
+                                            const eng::Vector3 from = ShopViews::PosOf(this);
+                                            const eng::Vector3 to = ShopViews::GemCounterPos(0);
+                                            float delay = 0.f;
+                                            const std::size_t count = ShopViews::RewardCount(*bought);
+                                            for (std::size_t i = 0; i < count; ++i) {
+                                                if (bought->_reward_type[i] != 1) {
+                                                    continue;
+                                                }
+                                                ProjectUtility::ShowCurrencyEffectUIAni(
+                                                    static_cast<ConfigEnums::CurrencyID>(bought->_reward_index[i]),
+                                                    eng::BigInteger(bought->_reward_value[i]), from, to, kFlightScale,
+                                                    delay);
+                                                delay += kFlightStagger;
+                                            }
+                                        }
+                                        if (_purchaseCB) {
+                                            auto callback = _purchaseCB;
+                                            callback();
+                                        }
+                                    }));
 }

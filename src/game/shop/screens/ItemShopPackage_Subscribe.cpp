@@ -12,6 +12,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
@@ -105,20 +106,20 @@ void ItemShopPackage_Subscribe::Update() {
 }
 
 bool ItemShopPackage_Subscribe::IsBuy() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->ShopSystem().IsSubscribePackageActiveCheck(packageIdx);
+    GameRoot& root = Root();
+    return root.ShopSystem().IsSubscribePackageActiveCheck(packageIdx);
 }
 
 void ItemShopPackage_Subscribe::SetPacakge(InAppPurchaseLocation location, std::function<void()> purchaseCB) {
     const Shop_InfoData* row = ShopViews::Row(packageIdx);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
     _location = location;
     _purchaseCB = std::move(purchaseCB);
-    ShopSystem& shop = root->ShopSystem();
-    if (!shop.IsSubscribePackageShow(packageIdx) || !root->ShopPackageSystem().IsPackageContentsOpen(packageIdx)) {
+    ShopSystem& shop = root.ShopSystem();
+    if (!shop.IsSubscribePackageShow(packageIdx) || !root.ShopPackageSystem().IsPackageContentsOpen(packageIdx)) {
         _bound = false;
         ShopViews::SetActive(gameObject(), false);
         return;
@@ -151,11 +152,11 @@ void ItemShopPackage_Subscribe::SetPacakge(InAppPurchaseLocation location, std::
 
 void ItemShopPackage_Subscribe::RedrawSubscribeTime() {
     const Shop_InfoData* row = ShopViews::Row(packageIdx);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
-    ShopSystem& shop = root->ShopSystem();
+    ShopSystem& shop = root.ShopSystem();
     const bool active = shop.IsSubscribePackageActiveCheck(packageIdx);
     // The old ad-ticket subscription is no longer sold: its card only pays out while it runs.
     const bool sellable = packageIdx != kLegacyAdsTicket;
@@ -197,11 +198,11 @@ void ItemShopPackage_Subscribe::OnClick_PurchasePlus() {
 
 void ItemShopPackage_Subscribe::Purchase(bool plus) {
     const Shop_InfoData* row = ShopViews::Row(packageIdx);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
-    ShopSystem& shop = root->ShopSystem();
+    ShopSystem& shop = root.ShopSystem();
     if (plus) {
         shop.IsPurchaseSubscribeAddTime = true;
     }
@@ -216,26 +217,27 @@ void ItemShopPackage_Subscribe::Purchase(bool plus) {
                                        }),
                        [plus] {
                            // The grant uses the flag up on success; a failed purchase must not lengthen the next one.
-                           if (GameRoot* r = GameRoot::Instance(); r != nullptr && plus) {
-                               r->ShopSystem().IsPurchaseSubscribeAddTime = false;
+                           GameRoot& r = Root();
+                           if (plus) {
+                               r.ShopSystem().IsPurchaseSubscribeAddTime = false;
                            }
                        });
 }
 
 void ItemShopPackage_Subscribe::OnClick_DailyReward() {
     const Shop_InfoData* row = ShopViews::Row(packageIdx);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (row == nullptr) {
         return;
     }
-    ShopSystem& shop = root->ShopSystem();
+    ShopSystem& shop = root.ShopSystem();
     SubscribePackageData* record = shop.GetSubscribePackageData(packageIdx);
     const std::size_t count = ShopViews::DailyRewardCount(*row);
     // A run-out subscription keeps its record until the next check; it pays nothing more.
     if (record == nullptr || record->Isreward || count == 0 || !shop.IsSubscribePackageActiveCheck(packageIdx)) {
         return;
     }
-    UserDataSystem& user = root->UserData();
+    UserDataSystem& user = root.UserData();
     const eng::Vector3 from = ShopViews::PosOf(btn_DailyReward.Get());
     const eng::Vector3 to = ShopViews::GemCounterPos(0);
     for (std::size_t i = 0; i < count; ++i) {

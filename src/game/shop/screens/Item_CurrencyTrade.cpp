@@ -22,6 +22,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/PageShop.h"
 #include "game/shop/screens/ShopViews.h"
@@ -72,12 +73,12 @@ void Item_CurrencyTrade::OnClick_Info() {
     const Merge_Item_InfoData* item = info != nullptr && info->_reward_type == kMergeItemReward
                                           ? TableRow<Merge_Item_InfoData>(info->_reward_index)
                                           : nullptr;
-    GameRoot* root = GameRoot::Instance();
-    if (item == nullptr || item->_type != kSpawnerType || root == nullptr) {
+    GameRoot& root = Root();
+    if (item == nullptr || item->_type != kSpawnerType) {
         return;
     }
     const int itemIdx = item->_index;
-    root->UISystem().OpenUI<PopupMergeGuideInfo>([itemIdx](PopupMergeGuideInfo* popup) { popup->SetInfo(itemIdx); });
+    root.UISystem().OpenUI<PopupMergeGuideInfo>([itemIdx](PopupMergeGuideInfo* popup) { popup->SetInfo(itemIdx); });
 }
 
 const Trade_InfoData* Item_CurrencyTrade::Info() const {
@@ -122,44 +123,43 @@ void Item_CurrencyTrade::SetInfo(const Trade_InfoData* info, int order) {
 }
 
 bool Item_CurrencyTrade::IsStillInStock() const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || _order < 0) {
+    GameRoot& root = Root();
+    if (_order < 0) {
         return false;
     }
-    const std::vector<int>& stock = root->UserData().Shopdata.Tradelist;
+    const std::vector<int>& stock = root.UserData().Shopdata.Tradelist;
     return static_cast<std::size_t>(_order) < stock.size() && stock[static_cast<std::size_t>(_order)] == _tradeIdx;
 }
 
 void Item_CurrencyTrade::RedrawInfo() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     // A row left from before a restock is no offer any more: it shows sold out until its list is rebuilt.
-    const bool sold =
-        root != nullptr && _order >= 0 && (root->ShopSystem().IsTradeBuyItem(_order) || !IsStillInStock());
+    const bool sold = _order >= 0 && (root.ShopSystem().IsTradeBuyItem(_order) || !IsStillInStock());
     ShopViews::SetActive(obj_SoldOut.Get(), sold);
     ShopViews::SetActive(obj_Active.Get(), !sold);
 }
 
 void Item_CurrencyTrade::OnClick_Purchase() {
     const Trade_InfoData* info = Info();
-    GameRoot* root = GameRoot::Instance();
-    if (info == nullptr || root == nullptr || _order < 0) {
+    GameRoot& root = Root();
+    if (info == nullptr || _order < 0) {
         return;
     }
-    ShopSystem& shop = root->ShopSystem();
+    ShopSystem& shop = root.ShopSystem();
     // A bought offer waits for the next restock, and a row drawn before a restock no longer matches its
     // position: neither pays nor grants. Redrawn, the row shows the player why.
     if (shop.IsTradeBuyItem(_order) || !IsStillInStock()) {
         RedrawInfo();
         return;
     }
-    UserDataSystem& user = root->UserData();
+    UserDataSystem& user = root.UserData();
     const int gem = std::max(info->_gem, 0);
     if (user.Cash.Value() < gem) {
         ShopViews::Toast(ProjectUtility::GetToastCostText(ConfigEnums::CurrencyID::Cash));
-        UISystem& ui = root->UISystem();
+        UISystem& ui = root.UISystem();
         if (PageShop* page = ui.GetUI<PageShop>(); page != nullptr && page->IsOpen()) {
             page->SetOpenPage(PageShop::E_SHOP_PAGE::GEM, false, false);
-        } else if (root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SHOP)) {
+        } else if (root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SHOP)) {
             ui.OpenUI<PageShop>([](PageShop* p) { p->SetOpenPage(PageShop::E_SHOP_PAGE::GEM, false, false); });
             // The merge page would stay under the shop with rows of a stock the shop may restock.
             ui.CloseUI<PageMergeTap>();
@@ -185,7 +185,7 @@ void Item_CurrencyTrade::OnClick_Purchase() {
                                                 eng::BigInteger(info->_reward_value), from, eng::Vector3(), 1.f, 0.f,
                                                 false);
     }
-    MergeSystem& merge = root->MergeSystem();
+    MergeSystem& merge = root.MergeSystem();
     const std::string currency = info->_reward_type == kCurrencyReward ? CurrencyName(info->_reward_index) : "";
     if (info->_reward_type == kMergeItemReward && merge.IsMergeItemSpawner(info->_reward_index)) {
         std::vector<VsParameter> args = VsAnalyticsProp::GetBaseParam();

@@ -10,6 +10,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ShopViews.h"
 
@@ -58,8 +59,8 @@ void PageAdsPackage::Awake() {
 }
 
 void PageAdsPackage::Update() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !root->ShopSystem().IsAdFreeActive() || root->ShopSystem().IsAdFreePermanent()) {
+    GameRoot& root = Root();
+    if (!root.ShopSystem().IsAdFreeActive() || root.ShopSystem().IsAdFreePermanent()) {
         return;
     }
     timer += eng::Time::UnscaledDeltaTime();
@@ -80,17 +81,14 @@ void PageAdsPackage::SetInfo(InAppPurchaseLocation location, std::function<void(
 }
 
 void PageAdsPackage::Redraw() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     const Shop_InfoData* week = ShopViews::Row(kAdFreePackage);
     const Shop_InfoData* lasting = ShopViews::Row(kAdFreeSubscription);
     ShopViews::SetText(text_Price_7, week != nullptr ? ProjectUtility::GetInappPrice(week->_product_id) : "");
     ShopViews::SetText(text_Day_7, DaysText(week));
     ShopViews::SetText(text_Price_30, lasting != nullptr ? ProjectUtility::GetInappPrice(lasting->_product_id) : "");
     ShopViews::SetText(text_Day_30, DaysText(lasting));
-    const bool permanent = root->ShopSystem().IsAdFreePermanent();
+    const bool permanent = root.ShopSystem().IsAdFreePermanent();
     // A missing row has nothing to sell.
     ShopViews::SetInteractable(btn_Purchase_7, !permanent && week != nullptr);
     ShopViews::SetInteractable(btn_Purchase_30, !permanent && lasting != nullptr);
@@ -106,11 +104,8 @@ void PageAdsPackage::Redraw() {
 }
 
 void PageAdsPackage::RedrawRemain() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const ShopSystem& shop = root->ShopSystem();
+    GameRoot& root = Root();
+    const ShopSystem& shop = root.ShopSystem();
     const bool active = shop.IsAdFreeActive();
     ShopViews::SetActive(obj_Remain.Get(), active);
     if (!active) {
@@ -124,20 +119,20 @@ void PageAdsPackage::RedrawRemain() {
 
 void PageAdsPackage::OnClick_Purchase(int packageIdx) {
     const Shop_InfoData* row = ShopViews::Row(packageIdx);
-    GameRoot* root = GameRoot::Instance();
-    if (row == nullptr || root == nullptr || root->ShopSystem().IsAdFreePermanent()) {
+    GameRoot& root = Root();
+    if (row == nullptr || root.ShopSystem().IsAdFreePermanent()) {
         return;
     }
-    root->ShopSystem().InappPurchase(row->_product_id, packageIdx, _location, eng::BindToLife(*this, [this] {
-                                         if (_purchaseCB) {
-                                             auto callback = _purchaseCB;
-                                             callback();
-                                         }
-                                         GameRoot* r = GameRoot::Instance();
-                                         if (r != nullptr && r->ShopSystem().IsAdFreePermanent()) {
-                                             Hide();
-                                         } else {
-                                             Redraw();
-                                         }
-                                     }));
+    root.ShopSystem().InappPurchase(row->_product_id, packageIdx, _location, eng::BindToLife(*this, [this] {
+                                        if (_purchaseCB) {
+                                            auto callback = _purchaseCB;
+                                            callback();
+                                        }
+                                        GameRoot& r = Root();
+                                        if (r.ShopSystem().IsAdFreePermanent()) {
+                                            Hide();
+                                        } else {
+                                            Redraw();
+                                        }
+                                    }));
 }

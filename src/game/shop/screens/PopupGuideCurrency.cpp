@@ -15,6 +15,7 @@
 #include "game/merge/screens/HudMerge.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/PageShop.h"
 #include "game/world/rules/FacilitySystem.h"
 
@@ -83,7 +84,7 @@ void PopupGuideCurrency::SetInfo(CurrencyID currencyID) {
             icon->SetSprite(ProjectUtility::GetFacilityIcon(facility));
         }
     };
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     switch (currencyID) {
     case CID::Contract:
     case CID::Key:
@@ -92,8 +93,7 @@ void PopupGuideCurrency::SetInfo(CurrencyID currencyID) {
         SetShown(obj_MoveInfo, true);
         SetShown(obj_Guide2, currencyID == CID::Key);
         shortcutIcon(kCreatures);
-        SetShown(obj_Guide, root != nullptr &&
-                                root->UserData().GetRecordValue(ConfigEnums::RecordKeys::Tutorial_Contract_Guide) <= 0);
+        SetShown(obj_Guide, root.UserData().GetRecordValue(ConfigEnums::RecordKeys::Tutorial_Contract_Guide) <= 0);
         break;
     case CID::LuckyCoin:
         SetShown(obj_MoveInfo, true);
@@ -114,10 +114,7 @@ void PopupGuideCurrency::SetInfo(CurrencyID currencyID) {
 
 void PopupGuideCurrency::OnClick_Go() {
     Hide();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     switch (_currencyID) {
     case CID::Cash:
         ProjectUtility::CostGoToShop(CID::Cash, false, false);
@@ -125,14 +122,14 @@ void PopupGuideCurrency::OnClick_Go() {
     case CID::Contract:
     case CID::Key: {
         const bool isKey = _currencyID == CID::Key;
-        if (root->FacilitySystem().IsOpenFacility(kCreatures)) {
-            BattleSystem& battles = root->BattleSystem();
+        if (root.FacilitySystem().IsOpenFacility(kCreatures)) {
+            BattleSystem& battles = root.BattleSystem();
             if (battles.IsBattleScene) {
-                root->UISystem().CloseUI<PopupBattle>();
+                root.UISystem().CloseUI<PopupBattle>();
                 battles.SetBattleScene(false);
             }
-            root->UISystem().ClosePopupAll();
-            root->MergeSystem().SetMergeMode(true, true, false);
+            root.UISystem().ClosePopupAll();
+            root.MergeSystem().SetMergeMode(true, true, false);
             auto highlight = [isKey](HudMerge* hud) {
                 if (isKey) {
                     hud->ShowManagerKeyGuideEff(true);
@@ -140,27 +137,27 @@ void PopupGuideCurrency::OnClick_Go() {
                     hud->ShowMissionGuideEff(true);
                 }
             };
-            if (HudMerge* hud = root->UISystem().GetUI<HudMerge>(highlight)) {
+            if (HudMerge* hud = root.UISystem().GetUI<HudMerge>(highlight)) {
                 highlight(hud);
             }
         } else {
-            root->UISystem().ClosePopupAll();
+            root.UISystem().ClosePopupAll();
             ProjectUtility::SetFacilityFocus(kCreatures);
         }
-        root->UserData().SetRecordValue(ConfigEnums::RecordKeys::Tutorial_Contract_Guide, 1);
+        root.UserData().SetRecordValue(ConfigEnums::RecordKeys::Tutorial_Contract_Guide, 1);
         return;
     }
     case CID::LuckyCoin:
     case CID::BossCoin: {
-        root->UISystem().ClosePopupAll();
-        BattleSystem& battles = root->BattleSystem();
+        root.UISystem().ClosePopupAll();
+        BattleSystem& battles = root.BattleSystem();
         if (battles.IsBattleScene) {
             return;
         }
-        const bool open = root->FacilitySystem().IsOpenFacility(kDungeon);
+        const bool open = root.FacilitySystem().IsOpenFacility(kDungeon);
         ProjectUtility::SetFacilityFocus(kDungeon, battles.BattleOutCameraSize);
         if (open) {
-            root->UISystem().OpenUI<PopupBattleEntry>();
+            root.UISystem().OpenUI<PopupBattleEntry>();
         }
         return;
     }
@@ -171,14 +168,11 @@ void PopupGuideCurrency::OnClick_Go() {
 
 void PopupGuideCurrency::OnClick_Go2() {
     Hide();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     if (_currencyID == CID::LuckyCoin || _currencyID == CID::Key) {
         const auto focus =
             _currencyID == CID::LuckyCoin ? PageShop::E_SHOP_FOCUS::LUCKY_COIN : PageShop::E_SHOP_FOCUS::FEDORA;
-        root->UISystem().OpenUI<PageShop>([focus](PageShop* shop) {
+        root.UISystem().OpenUI<PageShop>([focus](PageShop* shop) {
             shop->SetOpenPage(PageShop::E_SHOP_PAGE::TIMES, false, false);
             shop->SetFocus(focus);
         });

@@ -10,6 +10,7 @@
 #include "game/framework/TableRowsShop.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ItemShopPackage.h"
 #include "game/shop/screens/ShopViews.h"
 
@@ -169,11 +170,10 @@ void PopupPackage::SetPackages(const std::vector<int>& packageIdxs, InAppPurchas
     packages_ = packageIdxs;
     location_ = location;
     _purchaseCB = nullptr;
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     for (int idx : packageIdxs) {
         const Shop_InfoData* row = ShopViews::Row(idx);
-        if (row == nullptr || row->_prefab.empty() || root == nullptr ||
-            root->UserData().IsInappBuy(row->_product_id)) {
+        if (row == nullptr || row->_prefab.empty() || root.UserData().IsInappBuy(row->_product_id)) {
             continue;
         }
         Create(idx, [this, idx](ItemShopPackage& card) {

@@ -14,6 +14,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ItemPiggyBankReward.h"
@@ -62,8 +63,8 @@ void PopupPiggyBank::OnShowBefore() {
 
 void PopupPiggyBank::SetPlace(InAppPurchaseLocation location) {
     place_ = location;
-    GameRoot* root = GameRoot::Instance();
-    const Piggy_BankData* row = root != nullptr ? root->PiggyBankSystem().CurrentRow() : nullptr;
+    GameRoot& root = Root();
+    const Piggy_BankData* row = root.PiggyBankSystem().CurrentRow();
     const Shop_InfoData* shop = row != nullptr ? ShopViews::Row(row->_shop_index) : nullptr;
     std::vector<VsParameter> args;
     args.emplace_back("idx", row != nullptr ? row->_shop_index : 0);
@@ -75,12 +76,12 @@ void PopupPiggyBank::SetPlace(InAppPurchaseLocation location) {
 }
 
 void PopupPiggyBank::Redraw() {
-    GameRoot* root = GameRoot::Instance();
-    const Piggy_BankData* row = root != nullptr ? root->PiggyBankSystem().CurrentRow() : nullptr;
+    GameRoot& root = Root();
+    const Piggy_BankData* row = root.PiggyBankSystem().CurrentRow();
     if (row == nullptr) {
         return;
     }
-    const PiggyBankSystem& piggy = root->PiggyBankSystem();
+    const PiggyBankSystem& piggy = root.PiggyBankSystem();
     const int value = piggy.GetPiggyBankValue();
     ShopViews::SetText(text_Value, std::to_string(value));
     ShopViews::SetText(text_Level, ProjectUtility::GetLocalFormat("str_lv", piggy.GetPiggyBankLevel()));
@@ -120,11 +121,8 @@ void PopupPiggyBank::Redraw() {
 }
 
 void PopupPiggyBank::OnClick_Buy() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    PiggyBankSystem& piggy = root->PiggyBankSystem();
+    GameRoot& root = Root();
+    PiggyBankSystem& piggy = root.PiggyBankSystem();
     const Piggy_BankData* row = piggy.CurrentRow();
     const Shop_InfoData* shop = row != nullptr ? ShopViews::Row(row->_shop_index) : nullptr;
     if (!piggy.IsBuyAvailable() || shop == nullptr) {
@@ -134,16 +132,13 @@ void PopupPiggyBank::OnClick_Buy() {
     const int rewardGem = piggy.GetPiggyBankValue();
     const int level = piggy.GetPiggyBankLevel();
     const InAppPurchaseLocation place = place_;
-    root->ShopSystem().InappPurchase(
+    root.ShopSystem().InappPurchase(
         shop->_product_id, shop->_index, place, eng::BindToLife(*this, [this, rewardGem, level, place] {
-            GameRoot* r = GameRoot::Instance();
-            if (r == nullptr) {
-                return;
-            }
-            r->PiggyBankSystem().PurchasePiggyBank(rewardGem);
-            r->EffectSystem().StartMoveCustomIcon(ProjectUtility::GetCurrencyIcon(ConfigEnums::CurrencyID::Cash),
-                                                  ShopViews::CanvasPos(), ShopViews::GemCounterPos(0),
-                                                  std::clamp(rewardGem, 1, kMaxIcons), kFlightScale, true);
+            GameRoot& r = Root();
+            r.PiggyBankSystem().PurchasePiggyBank(rewardGem);
+            r.EffectSystem().StartMoveCustomIcon(ProjectUtility::GetCurrencyIcon(ConfigEnums::CurrencyID::Cash),
+                                                 ShopViews::CanvasPos(), ShopViews::GemCounterPos(0),
+                                                 std::clamp(rewardGem, 1, kMaxIcons), kFlightScale, true);
             std::vector<VsParameter> args;
             args.emplace_back("place", InAppPurchaseLocationName(place));
             args.emplace_back("gem_value", rewardGem);

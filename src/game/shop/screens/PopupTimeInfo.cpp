@@ -9,6 +9,7 @@
 #include "game/framework/TableRowsShop.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/Item_TimeInfo_Currency.h"
 #include "game/shop/screens/ShopViews.h"
 #include "game/world/rules/FacilitySystem.h"
@@ -26,13 +27,13 @@ void PopupTimeInfo::SetInfo(int idx) {
     }
     ShopViews::SetActive(obj_Empty.Get(), true);
     const Shop_InfoData* info = ShopViews::Row(idx);
-    GameRoot* root = GameRoot::Instance();
-    if (info == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (info == nullptr) {
         return;
     }
     const int seconds = ShopViews::FirstRewardValue(*info);
     ShopViews::SetSprite(img_Icon, ShopViews::ShopSprite(eng::Format("DynamicShop_Icon_Time{0:D2}", idx - 9)));
-    FacilitySystem& facilities = root->FacilitySystem();
+    FacilitySystem& facilities = root.FacilitySystem();
     std::size_t used = 0;
     for (int facility : facilities.GetOfflineFacilityList()) {
         const eng::BigInteger value = facilities.GetValuePerSec(facility, seconds, true);

@@ -13,6 +13,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/IHud.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ItemShopCurrency.h"
 #include "game/shop/screens/ShopViews.h"
@@ -78,24 +79,20 @@ void ShopContents_Gem::InitContents() {
                 row, eng::BindToLife(*this, [this](const Shop_InfoData& bought) { CB_InappGem(bought); }));
         }
     }
-    if (GameRoot* root = GameRoot::Instance()) {
-        const ShopSystem& shop = root->ShopSystem();
-        const int gems[kLadderSteps] = {shop.shop_ad_gem_1, shop.shop_ad_gem_2, shop.shop_ad_gem_3};
-        for (int i = 0; i < kLadderSteps; ++i) {
-            if (Shop_GemStep* step = Step(i)) {
-                step->SetValue(gems[i]);
-            }
+    GameRoot& root = Root();
+    const ShopSystem& shop = root.ShopSystem();
+    const int gems[kLadderSteps] = {shop.shop_ad_gem_1, shop.shop_ad_gem_2, shop.shop_ad_gem_3};
+    for (int i = 0; i < kLadderSteps; ++i) {
+        if (Shop_GemStep* step = Step(i)) {
+            step->SetValue(gems[i]);
         }
     }
     RedrawAdsGem();
 }
 
 void ShopContents_Gem::RedrawAdsGem() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const ShopSystem& shop = root->ShopSystem();
+    GameRoot& root = Root();
+    const ShopSystem& shop = root.ShopSystem();
     const int count = shop.GetAdsGemCount();
     ShopViews::SetActive(btn_FreeGem, count == 0);
     ShopViews::SetActive(btn_AdsGem, count == 1 || count == 2);
@@ -122,11 +119,11 @@ void ShopContents_Gem::RedrawAdsGem() {
 }
 
 void ShopContents_Gem::OnClick_FreeGem() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->ShopSystem().GetAdsGemCount() != 0) {
+    GameRoot& root = Root();
+    if (root.ShopSystem().GetAdsGemCount() != 0) {
         return;
     }
-    root->ShopSystem().AddAdsGemCount(1);
+    root.ShopSystem().AddAdsGemCount(1);
     SetRewardGem();
     RedrawAdsGem();
     if (Shop_GemStep* step = Step(0)) {
@@ -135,20 +132,20 @@ void ShopContents_Gem::OnClick_FreeGem() {
 }
 
 void ShopContents_Gem::OnClick_AdsGem() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->ShopSystem().GetAdsGemCount() > 2) {
+    GameRoot& root = Root();
+    if (root.ShopSystem().GetAdsGemCount() > 2) {
         return;
     }
-    root->PluginSystem().ADProp.ShowRewardAD(
+    root.PluginSystem().ADProp.ShowRewardAD(
         VsAdxProp::AdRewardType::Shop_Ads_Gem, eng::BindToLife(*this, [this](bool success) {
-            GameRoot* r = GameRoot::Instance();
-            if (!success || r == nullptr) {
+            GameRoot& r = Root();
+            if (!success) {
                 return;
             }
-            r->ShopSystem().AddAdsGemCount(1);
+            r.ShopSystem().AddAdsGemCount(1);
             SetRewardGem();
             RedrawAdsGem();
-            const int count = r->ShopSystem().GetAdsGemCount();
+            const int count = r.ShopSystem().GetAdsGemCount();
             if (Shop_GemStep* step = Step(count - 1); step != nullptr && count >= 2) {
                 step->StartTween();
             }
@@ -156,14 +153,11 @@ void ShopContents_Gem::OnClick_AdsGem() {
 }
 
 void ShopContents_Gem::SetRewardGem() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    ShopSystem& shop = root->ShopSystem();
+    GameRoot& root = Root();
+    ShopSystem& shop = root.ShopSystem();
     const int count = shop.GetAdsGemCount();
     const int gems = count == 2 ? shop.shop_ad_gem_2 : count == 3 ? shop.shop_ad_gem_3 : shop.shop_ad_gem_1;
-    root->UserData().SetReward(CID::Cash, eng::BigInteger(gems), true);
+    root.UserData().SetReward(CID::Cash, eng::BigInteger(gems), true);
     if (count == 1) {
         ProjectUtility::LogCash(LogCashPlaceType::Get_Shop_Free_Gem, gems);
         shop.SetAdsGemRecycleTime();
@@ -176,18 +170,15 @@ void ShopContents_Gem::SetRewardGem() {
 }
 
 void ShopContents_Gem::CB_InappGem(const Shop_InfoData& row) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     // A row without gems flies none (the first value of an empty list is 0, not a crash).
     const int icons = std::min(ShopViews::FirstRewardValue(row), kMaxIconFlight);
     if (icons <= 0) {
         return;
     }
-    root->EffectSystem().StartMoveCustomIcon(ProjectUtility::GetCurrencyIcon(CID::Cash), ShopViews::CanvasPos(),
-                                             ShopViews::GemCounterPos(static_cast<int>(E_HudGoodsScope::Shop)), icons,
-                                             kIconScale, true, {});
+    root.EffectSystem().StartMoveCustomIcon(ProjectUtility::GetCurrencyIcon(CID::Cash), ShopViews::CanvasPos(),
+                                            ShopViews::GemCounterPos(static_cast<int>(E_HudGoodsScope::Shop)), icons,
+                                            kIconScale, true, {});
 }
 
 void ShopContents_Gem::SetFocus(int /*focus*/) {

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/PageAdsPackage.h"
@@ -67,12 +68,12 @@ bool ShopContents_Package::IsSoldOut() const {
 }
 
 void ShopContents_Package::OnClick_NoAdsPackage() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->ShopSystem().IsAdFreePermanent()) {
+    GameRoot& root = Root();
+    if (root.ShopSystem().IsAdFreePermanent()) {
         return;
     }
     eng::Ref<ShopContents_Package> self(this);
-    root->UISystem().OpenUI<PageAdsPackage>([self](PageAdsPackage* page) {
+    root.UISystem().OpenUI<PageAdsPackage>([self](PageAdsPackage* page) {
         page->SetInfo(InAppPurchaseLocation::shop, [self] {
             if (ShopContents_Package* panel = self.Get()) {
                 if (panel->_packageList) {

@@ -9,6 +9,7 @@
 #include "game/framework/ConfigEnums.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ItemShopCurrency.h"
 #include "game/shop/screens/PageShop.h"
 #include "game/shop/screens/ShopViews.h"
@@ -58,9 +59,8 @@ void ShopContents_Times::InitContents() {
     Fill(list_ShopFedora, 20, 2);
     ShopViews::SetActive(obj_AdsTicket.Get(), false); // ad tickets are not sold here
     Fill(list_ShopLuckyCoin, 30, 4);
-    GameRoot* root = GameRoot::Instance();
-    const bool managers =
-        root != nullptr && root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MANAGER);
+    GameRoot& root = Root();
+    const bool managers = root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::MANAGER);
     ShopViews::SetActive(obj_Fedora.Get(), managers);
     ShopViews::SetActive(obj_LuckyCoin.Get(), managers);
 }

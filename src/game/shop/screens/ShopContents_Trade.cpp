@@ -12,6 +12,7 @@
 #include "game/framework/Tables.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/Item_CurrencyTrade.h"
@@ -34,8 +35,9 @@ void ShopContents_Trade::Update() {
 }
 
 void ShopContents_Trade::InitContents() {
-    if (GameRoot* root = GameRoot::Instance(); root != nullptr && root->ShopSystem().IsTradeRecycleTime()) {
-        root->ShopSystem().SetTradeRecycleTime();
+    GameRoot& root = Root();
+    if (root.ShopSystem().IsTradeRecycleTime()) {
+        root.ShopSystem().SetTradeRecycleTime();
     }
     SetItems();
     RedrawTradeTime();
@@ -45,13 +47,13 @@ void ShopContents_Trade::SetItems() {
     for (const eng::Ref<Item_CurrencyTrade>& row : list_Items) {
         ShopViews::SetActive(row.Get(), false);
     }
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Tables* tables = Tables::Instance();
     const Table<Trade_InfoData>* trade = tables != nullptr ? tables->GetTable<Trade_InfoData>() : nullptr;
-    if (root == nullptr || trade == nullptr) {
+    if (trade == nullptr) {
         return;
     }
-    std::vector<int>& stock = root->UserData().Shopdata.Tradelist;
+    std::vector<int>& stock = root.UserData().Shopdata.Tradelist;
     std::sort(stock.begin(), stock.end());
     // A saved stock longer than the panel's rows shows what fits; the rest stays saved.
     const std::size_t shown = std::min(stock.size(), list_Items.size());
@@ -74,11 +76,8 @@ int ShopContents_Trade::ShownCount() const {
 }
 
 void ShopContents_Trade::RedrawTradeTime() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const eng::DateTime end = root->UserData().Shopdata.Traderecycletime;
+    GameRoot& root = Root();
+    const eng::DateTime end = root.UserData().Shopdata.Traderecycletime;
     const eng::DateTime now = TimeSystem::GetCurTime();
     const int seconds = end > now ? static_cast<int>((end - now).TotalSeconds()) : 0;
     ShopViews::SetText(

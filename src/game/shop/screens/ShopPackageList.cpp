@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopPackageSystem.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ItemShopPackage.h"
@@ -64,8 +65,8 @@ std::vector<ItemShopPackage*> ShopPackageList::Cards() const {
 }
 
 bool ShopPackageList::IsSoldOut() const {
-    GameRoot* root = GameRoot::Instance();
-    return root == nullptr || root->ShopPackageSystem().GetShopPackageInfos(_place).empty();
+    GameRoot& root = Root();
+    return root.ShopPackageSystem().GetShopPackageInfos(_place).empty();
 }
 
 void ShopPackageList::Bind(ItemShopPackage& card) {
@@ -79,12 +80,9 @@ void ShopPackageList::Bind(ItemShopPackage& card) {
 }
 
 void ShopPackageList::Redraw() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     state_->isReleased = false;
-    const std::vector<const Shop_InfoData*> infos = root->ShopPackageSystem().GetShopPackageInfos(_place);
+    const std::vector<const Shop_InfoData*> infos = root.ShopPackageSystem().GetShopPackageInfos(_place);
     auto listed = [&infos](int idx) {
         return std::any_of(infos.begin(), infos.end(), [idx](const Shop_InfoData* row) { return row->_index == idx; });
     };
@@ -186,13 +184,10 @@ void ShopPackageList::Release() {
 void ShopPackageList::RedrawAdFreeAndSoldOut(const ShopPackageList* list, eng::Component* noAdsButton,
                                              eng::GameObject* noAdsBefore, eng::GameObject* noAdsAfter,
                                              eng::GameObject* soldOut) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const ShopSystem& shop = root->ShopSystem();
+    GameRoot& root = Root();
+    const ShopSystem& shop = root.ShopSystem();
     const int adFree = PageAdsPackage::kAdFreePackage;
-    const bool noAds = root->ShopPackageSystem().IsPackageContentsOpen(adFree) && shop.IsSubscribePackageShow(adFree);
+    const bool noAds = root.ShopPackageSystem().IsPackageContentsOpen(adFree) && shop.IsSubscribePackageShow(adFree);
     ShopViews::SetActive(noAdsButton, noAds);
     ShopViews::SetActive(noAdsBefore, !shop.IsAdFreeActive());
     ShopViews::SetActive(noAdsAfter, shop.IsAdFreeActive());

@@ -15,6 +15,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/IHud.h"
+#include "game/root/Root.h"
 #include "game/ui_common/PopupToastmessage.h"
 
 #include <algorithm>
@@ -30,13 +31,9 @@ const Table<T>* TableOf() {
 
 } // namespace
 
-GameRoot* ShopViews::Root() {
-    return GameRoot::Instance();
-}
-
 UISystem* ShopViews::UI() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->UISystem() : nullptr;
+    GameRoot& root = Root();
+    return &root.UISystem();
 }
 
 const Shop_InfoData* ShopViews::Row(int shopIdx) {
@@ -123,17 +120,14 @@ eng::Vector3 ShopViews::PosOf(const eng::Component* target) {
 }
 
 eng::Vector3 ShopViews::CanvasPos() {
-    GameRoot* root = GameRoot::Instance();
-    eng::Canvas* canvas = root != nullptr ? root->GetMainCanvas() : nullptr;
+    GameRoot& root = Root();
+    eng::Canvas* canvas = root.GetMainCanvas();
     return PosOf(canvas);
 }
 
 eng::Vector3 ShopViews::GemCounterPos(int scope) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return eng::Vector3();
-    }
-    HudSystem& huds = root->HudSystem();
+    GameRoot& root = Root();
+    HudSystem& huds = root.HudSystem();
     IHud* hud = huds.GetHud(ConfigEnums::CurrencyID::Cash, static_cast<E_HudGoodsScope>(scope));
     if (hud == nullptr) {
         hud = huds.GetHud(ConfigEnums::CurrencyID::Cash);

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-class GameRoot;
 class UISystem;
 struct Shop_InfoData;
 struct Piggy_BankData;
@@ -28,7 +27,6 @@ class Text;
 // reads of a row's reward lists (a broken row must not crash a screen).
 class ShopViews {
 public:
-    static GameRoot* Root();
     static UISystem* UI();
 
     static const Shop_InfoData* Row(int shopIdx);

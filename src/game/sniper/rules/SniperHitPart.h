@@ -1,5 +1,4 @@
 #pragma once
 
-// Where a shot landed on an enemy, a hostage or a barrel: the rules price the damage by it, the scene's hit
-// boxes are tagged with it.
+// The part of a target a shot lands on; the damage rules read it, the stage's hit boxes carry it.
 enum class SniperHitPart : int { Head = 0, Body = 1, Tail = 2 };

@@ -19,6 +19,7 @@
 #include "game/platform/screens/PopupOption.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/stage/InGameSniper.h"
 #include "game/tutorial/rules/TutorialRegister.h"
@@ -31,8 +32,8 @@
 namespace {
 
 InGameSniper* Mode() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->InGameSystem().GetInGame<InGameSniper>() : nullptr;
+    GameRoot& root = Root();
+    return root.InGameSystem().GetInGame<InGameSniper>();
 }
 
 void SetActive(const eng::Ref<eng::GameObject>& object, bool active) {
@@ -83,9 +84,8 @@ void HudSniper::OnCreate() {
     }
     if (eng::Button* b = btn_Option.Get()) {
         b->onClick.AddListener([] {
-            if (GameRoot* root = GameRoot::Instance()) {
-                root->UISystem().OpenUI<PopupOption>();
-            }
+            GameRoot& root = Root();
+            root.UISystem().OpenUI<PopupOption>();
         });
     }
     if (eng::Button* b = btn_AimCancel.Get()) {
@@ -120,8 +120,8 @@ void HudSniper::OnShowBefore() {
 }
 
 bool HudSniper::IsTutorialBattle() const {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->TutorialSystem().IsActive(kTutorialPlay);
+    GameRoot& root = Root();
+    return root.TutorialSystem().IsActive(kTutorialPlay);
 }
 
 bool HudSniper::IsAimingNow() const {
@@ -174,19 +174,16 @@ void HudSniper::SetReloadProgress(float value) {
 }
 
 void HudSniper::RedrawBullet() {
-    GameRoot* root = GameRoot::Instance();
-    const int bullets = root != nullptr ? root->SniperSystem().CurBullet : 0;
+    GameRoot& root = Root();
+    const int bullets = root.SniperSystem().CurBullet;
     for (size_t i = 0; i < list_Bullets.size(); ++i) {
         SetActive(list_Bullets[i], static_cast<int>(i) < bullets);
     }
 }
 
 void HudSniper::RedrawPlayerHP() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const SniperSystem& sniper = root->SniperSystem();
+    GameRoot& root = Root();
+    const SniperSystem& sniper = root.SniperSystem();
     const int max = sniper.GetPlayerMaxHP();
     const float v = max > 0 ? static_cast<float>(sniper.PlayerHP) / static_cast<float>(max) : 0.f;
     if (eng::Slider* slider = slider_PlayerHP.Get()) {
@@ -275,19 +272,13 @@ void HudSniper::StopHitGlow() {
 }
 
 void HudSniper::OnClick_GoMain() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->UISystem().OpenUI<PopupSimple>([](PopupSimple* popup) {
+    GameRoot& root = Root();
+    root.UISystem().OpenUI<PopupSimple>([](PopupSimple* popup) {
         popup->SetInfo(ProjectUtility::GetLocal("str_sniper_exit_warning"), ProjectUtility::GetLocal("str_exit"),
                        ProjectUtility::GetLocal("str_continue"),
                        [] {
-                           GameRoot* r = GameRoot::Instance();
-                           if (r == nullptr) {
-                               return;
-                           }
-                           r->UISystem().ClosePopupAll();
+                           GameRoot& r = Root();
+                           r.UISystem().ClosePopupAll();
                            if (InGameSniper* mode = Mode()) {
                                mode->ExitBattle(); // the ticket spent on the battle stays spent
                            }

@@ -10,6 +10,7 @@
 #include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/shop/screens/ItemArticle.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/screens/PageSniperPass.h"
@@ -68,13 +69,13 @@ ItemArticle* ItemSniperPass::CellOf(Track track, size_t cell) const {
 }
 
 void ItemSniperPass::Redraw() {
-    GameRoot* root = GameRoot::Instance();
-    const Sniper_PassData* row = root != nullptr ? root->SniperPassSystem().GetPassInfo(idx) : nullptr;
+    GameRoot& root = Root();
+    const Sniper_PassData* row = root.SniperPassSystem().GetPassInfo(idx);
     if (row == nullptr) {
         gameObject()->SetActive(false);
         return;
     }
-    const SniperPassSystem& pass = root->SniperPassSystem();
+    const SniperPassSystem& pass = root.SniperPassSystem();
     if (eng::Text* t = text_Stage.Get()) {
         t->SetText(std::to_string(SniperSystem::GetChapter(row->_stage)) + "-" +
                    std::to_string(SniperSystem::GetStageIdx(row->_stage)));
@@ -113,11 +114,11 @@ void ItemSniperPass::Redraw() {
 }
 
 void ItemSniperPass::OnClick_Reward(Track track, size_t cell) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->SniperPassSystem().GetPassInfo(idx) == nullptr) {
+    GameRoot& root = Root();
+    if (root.SniperPassSystem().GetPassInfo(idx) == nullptr) {
         return;
     }
-    SniperPassSystem& pass = root->SniperPassSystem();
+    SniperPassSystem& pass = root.SniperPassSystem();
     if (track != Track::FREE && !pass.IsTrackOpen(track)) {
         if (purchaseCB) {
             purchaseCB(track);
@@ -140,8 +141,8 @@ void ItemSniperPass::OnClick_Reward(Track track, size_t cell) {
 }
 
 void ItemSniperPass::ShowRewardEffect(Track track) {
-    GameRoot* root = GameRoot::Instance();
-    const Sniper_PassData* row = root != nullptr ? root->SniperPassSystem().GetPassInfo(idx) : nullptr;
+    GameRoot& root = Root();
+    const Sniper_PassData* row = root.SniperPassSystem().GetPassInfo(idx);
     if (row == nullptr) {
         return;
     }
@@ -159,8 +160,7 @@ void ItemSniperPass::ShowRewardEffect(Track track) {
         }
         if (reward.type == static_cast<int>(ConfigEnums::RewardType::SniperWeapon)) {
             const int weapon = reward.index;
-            root->UISystem().OpenUI<PageSniperRewardGet>(
-                [weapon](PageSniperRewardGet* page) { page->SetInfo(weapon); });
+            root.UISystem().OpenUI<PageSniperRewardGet>([weapon](PageSniperRewardGet* page) { page->SetInfo(weapon); });
             continue;
         }
         SniperRewardFx::ShowRewardText(screen, reward.type, reward.index, reward.value, cell->transform()->Position());

@@ -6,6 +6,7 @@
 #include "engine/ui/Text.h"
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperSystem.h"
 
 #include <string>
@@ -23,8 +24,8 @@ void Item_SniperStage::SetInfo(int stage, bool isCurrent) {
         t->SetText(std::to_string(stage));
     }
     VsUtility::SetActiveCheck(obj_Current, isCurrent);
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr && root->SniperSystem().GetStageInfo(stage) != nullptr) {
-        VsUtility::SetActiveCheck(obj_RewardBubble, root->SniperSystem().IsBonusStage(stage));
+    GameRoot& root = Root();
+    if (root.SniperSystem().GetStageInfo(stage) != nullptr) {
+        VsUtility::SetActiveCheck(obj_RewardBubble, root.SniperSystem().IsBonusStage(stage));
     }
 }

@@ -12,6 +12,7 @@
 #include "game/root/GameIconNames.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 
 #include <string>
 
@@ -30,11 +31,11 @@ void Item_SniperUpgrade::Serialize(eng::Fields& f) {
 }
 
 void Item_SniperUpgrade::SetInfo(const Sniper_Node_UpgradeData* info, SniperSystem::E_NODE_STATE state) {
-    GameRoot* root = GameRoot::Instance();
-    if (info == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (info == nullptr) {
         return;
     }
-    const SniperSystem& sniper = root->SniperSystem();
+    const SniperSystem& sniper = root.SniperSystem();
     nodeIdx = info->_idx;
     const std::string stat = std::to_string(info->_stat_type);
     if (eng::Text* t = text_Step.Get()) {

@@ -12,6 +12,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/screens/SniperWeaponImage.h"
 
@@ -52,11 +53,8 @@ void Item_Weapon_Epic::OnClick_Select() {
 }
 
 int Item_Weapon_Epic::ShownPartCount(int weaponIdx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return 0;
-    }
-    const SniperSystem& sniper = root->SniperSystem();
+    GameRoot& root = Root();
+    const SniperSystem& sniper = root.SniperSystem();
     if (sniper.IsWeaponOpen(weaponIdx) || SniperSystem::IsWeaponIap(weaponIdx)) {
         return SniperSystem::WeaponEpicNeedPart;
     }
@@ -72,13 +70,13 @@ std::string Item_Weapon_Epic::LockText(int weaponIdx, int partCount) {
 }
 
 void Item_Weapon_Epic::SetInfo(const Sniper_InfoData* info, bool isSelect, SelectCallback callback) {
-    GameRoot* root = GameRoot::Instance();
-    if (info == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (info == nullptr) {
         return;
     }
     idx = info->_idx;
     selectCB = std::move(callback);
-    SniperSystem& sniper = root->SniperSystem();
+    SniperSystem& sniper = root.SniperSystem();
     const bool open = sniper.IsWeaponOpen(idx);
     const bool iap = SniperSystem::IsWeaponIap(idx);
     VsUtility::SetActiveCheck(obj_Select, isSelect);
@@ -108,12 +106,9 @@ void Item_Weapon_Epic::Draw(int partCount) {
     }
     weaponImage = eng::Ref<SniperWeaponImage>();
     drawingIdx = idx;
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     const int wanted = idx;
-    root->SniperSystem().LoadWeaponImage(idx, *this, [this, wanted](const std::string& address) {
+    root.SniperSystem().LoadWeaponImage(idx, *this, [this, wanted](const std::string& address) {
         if (drawingIdx != wanted || idx != wanted || weaponImage.Get() != nullptr) {
             return; // the card moved on to another weapon while the drawing loaded
         }

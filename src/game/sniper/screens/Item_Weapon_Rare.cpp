@@ -9,6 +9,7 @@
 #include "game/framework/TableRowsSniper.h"
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperSystem.h"
 
 void Item_Weapon_Rare::Serialize(eng::Fields& f) {
@@ -36,13 +37,13 @@ void Item_Weapon_Rare::OnClick_Select() {
 
 void Item_Weapon_Rare::SetInfo(const Sniper_InfoData* info, bool isSelect, SelectCallback callback,
                                bool playUnlockEff) {
-    GameRoot* root = GameRoot::Instance();
-    if (info == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (info == nullptr) {
         return;
     }
     idx = info->_idx;
     selectCB = std::move(callback);
-    const SniperSystem& sniper = root->SniperSystem();
+    const SniperSystem& sniper = root.SniperSystem();
     const bool open = sniper.IsWeaponOpen(idx);
     if (eng::Image* icon = img_Icon.Get()) {
         icon->SetSprite(sniper.GetWeaponIcon(idx));

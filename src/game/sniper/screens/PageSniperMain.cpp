@@ -20,6 +20,7 @@
 #include "game/root/GameType.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/screens/PageSniperPass.h"
 #include "game/sniper/screens/PopupSniperRecharge.h"
@@ -35,8 +36,8 @@
 namespace {
 
 InGameSniper* Mode() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->InGameSystem().GetInGame<InGameSniper>() : nullptr;
+    GameRoot& root = Root();
+    return root.InGameSystem().GetInGame<InGameSniper>();
 }
 
 template <class T>
@@ -110,9 +111,8 @@ void PageSniperMain::OnCreate() {
     }
     if (eng::Button* b = btn_TicketCharge.Get()) {
         b->onClick.AddListener([] {
-            if (GameRoot* root = GameRoot::Instance()) {
-                root->UISystem().OpenUI<PopupSniperRecharge>();
-            }
+            GameRoot& root = Root();
+            root.UISystem().OpenUI<PopupSniperRecharge>();
         });
     }
     if (eng::Button* b = btn_Back.Get()) {
@@ -120,9 +120,8 @@ void PageSniperMain::OnCreate() {
     }
     if (eng::Button* b = btn_Pass.Get()) {
         b->onClick.AddListener([] {
-            if (GameRoot* root = GameRoot::Instance()) {
-                root->UISystem().OpenUI<PageSniperPass>();
-            }
+            GameRoot& root = Root();
+            root.UISystem().OpenUI<PageSniperPass>();
         });
     }
     for (size_t i = 0; i < list_Toggles.size(); ++i) {
@@ -134,14 +133,14 @@ void PageSniperMain::OnCreate() {
             }));
         }
     }
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().AddLocalizeRefresh(this);
-    }
+    GameRoot& root = Root();
+    root.UISystem().AddLocalizeRefresh(this);
 }
 
 void PageSniperMain::OnDestroy() {
     compositeDisposable.Clear();
     ReleaseBg();
+    // The root may be gone first when the game shuts down.
     if (GameRoot* root = GameRoot::Instance()) {
         root->UISystem().RemoveLocalizeRefresh(this);
     }
@@ -170,26 +169,20 @@ void PageSniperMain::OnHideBefore() {
 
 void PageSniperMain::Subscribe() {
     compositeDisposable.Clear();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     auto redraw = eng::BindToLife(*this, [this] { RedrawTicket(); });
-    if (root->UserData().CurMode != nullptr) {
-        root->UserData().CurMode->StageData.SubscribeCurrency(
+    if (root.UserData().CurMode != nullptr) {
+        root.UserData().CurMode->StageData.SubscribeCurrency(
             ConfigEnums::CurrencyID::Sniper_Enter, [redraw](const eng::BigInteger&) mutable { redraw(); },
             compositeDisposable, false);
     }
     compositeDisposable.Add(
-        root->SniperSystem().TicketChargeRemainTime.Subscribe([redraw](const int&) mutable { redraw(); }));
+        root.SniperSystem().TicketChargeRemainTime.Subscribe([redraw](const int&) mutable { redraw(); }));
 }
 
 void PageSniperMain::RedrawTicket() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const SniperSystem& sniper = root->SniperSystem();
+    GameRoot& root = Root();
+    const SniperSystem& sniper = root.SniperSystem();
     const std::string count =
         std::to_string(sniper.GetTicketCount()) + "/" + std::to_string(sniper.GetTicketMaxCount());
     for (const auto& text : {text_EnterTicket, text_TicketCharge}) {
@@ -238,11 +231,8 @@ void PageSniperMain::SetPage(E_SNIPER_LOBBY page) {
 }
 
 void PageSniperMain::RedrawStages() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const SniperSystem& sniper = root->SniperSystem();
+    GameRoot& root = Root();
+    const SniperSystem& sniper = root.SniperSystem();
     const int s = sniper.GetStageIdx();
     const int c = sniper.GetChapter();
     constexpr int P = SniperSystem::StagePerChapter;
@@ -307,9 +297,9 @@ void PageSniperMain::RefreshText() {
 }
 
 void PageSniperMain::OnClick_Enter() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     InGameSniper* mode = Mode();
-    if (root == nullptr || mode == nullptr) {
+    if (mode == nullptr) {
         return;
     }
     // One ticket per battle: not while a start is pending or the battle runs, and not for a stage that
@@ -317,7 +307,7 @@ void PageSniperMain::OnClick_Enter() {
     if (!mode->CanEnterBattle()) {
         return;
     }
-    if (root->SniperSystem().UseTicket()) {
+    if (root.SniperSystem().UseTicket()) {
         mode->StartBattle();
     }
 }
@@ -327,24 +317,20 @@ void PageSniperMain::OnClick_Back() {
         SetPage(E_SNIPER_LOBBY::MAIN);
         return;
     }
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->ChangeGameType(GameType::Main);
-    }
+    GameRoot& root = Root();
+    root.ChangeGameType(GameType::Main);
 }
 
 void PageSniperMain::CheckTutorial() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    TutorialSystem& tutorials = root->TutorialSystem();
+    GameRoot& root = Root();
+    TutorialSystem& tutorials = root.TutorialSystem();
     if (!tutorials.IsClearTuto(kTutorialOpen)) {
         tutorials.TutoClear(kTutorialOpen);
     }
     if (tutorials.IsClearTuto(kTutorialPlay)) {
         return;
     }
-    if (root->SniperSystem().GetMaxStage() > 0) {
+    if (root.SniperSystem().GetMaxStage() > 0) {
         tutorials.TutoClear(kTutorialPlay);
         tutorials.TutoClear(kTutorialUpgrade);
         return;
@@ -354,14 +340,14 @@ void PageSniperMain::CheckTutorial() {
     }
     tutorialWait = true;
     // Once the cover is down and half a second has passed.
-    root->WaitTimeAndCallback(0.5f, eng::BindToLife(*this, [this] {
-                                  tutorialWait = false;
-                                  GameRoot* r = GameRoot::Instance();
-                                  if (r == nullptr || !gameObject()->activeInHierarchy() ||
-                                      r->TutorialSystem().IsClearTuto(kTutorialPlay) ||
-                                      curPage != E_SNIPER_LOBBY::MAIN || r->SniperSystem().GetTicketCount() <= 0) {
-                                      return;
-                                  }
-                                  r->TutorialSystem().StartTutorial(kTutorialPlay);
-                              }));
+    root.WaitTimeAndCallback(0.5f, eng::BindToLife(*this, [this] {
+                                 tutorialWait = false;
+                                 GameRoot& r = Root();
+                                 if (!gameObject()->activeInHierarchy() ||
+                                     r.TutorialSystem().IsClearTuto(kTutorialPlay) || curPage != E_SNIPER_LOBBY::MAIN ||
+                                     r.SniperSystem().GetTicketCount() <= 0) {
+                                     return;
+                                 }
+                                 r.TutorialSystem().StartTutorial(kTutorialPlay);
+                             }));
 }

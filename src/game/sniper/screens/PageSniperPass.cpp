@@ -8,6 +8,7 @@
 #include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/sniper/screens/ItemSniperPass.h"
 #include "game/sniper/screens/PopupPassPurchase.h"
 #include "game/ui_common/GameNotificationSystem.h"
@@ -44,17 +45,17 @@ void PageSniperPass::OnCreate() {
 
 void PageSniperPass::OnShowBefore() {
     UIBase::OnShowBefore();
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     RecycleScrollRect* list = scroll.Get();
     eng::GameObject* row = item_Pass.Get();
-    if (root != nullptr && list != nullptr && row != nullptr) {
+    if (list != nullptr && row != nullptr) {
         if (!isInitScroll) {
             isInitScroll = true;
             row->SetActive(false);
             list->AddListener(
                 eng::BindToLife(*this, [this](int index, eng::GameObject* slot) { BindRow(index, slot); }));
         }
-        list->SetSlotObject(row, root->SniperPassSystem().GetPassCount());
+        list->SetSlotObject(row, root.SniperPassSystem().GetPassCount());
         ScrollToFocus();
     }
     RedrawButtons();
@@ -81,12 +82,12 @@ int PageSniperPass::FocusLine(int focus, float viewHeight, float rowHeight) {
 }
 
 void PageSniperPass::ScrollToFocus() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     RecycleScrollRect* list = scroll.Get();
-    if (root == nullptr || list == nullptr || !list->IsBuilt()) {
+    if (list == nullptr || !list->IsBuilt()) {
         return;
     }
-    const int focus = focusIdx > 0 ? focusIdx : root->SniperPassSystem().GetFocusIdx();
+    const int focus = focusIdx > 0 ? focusIdx : root.SniperPassSystem().GetFocusIdx();
     const eng::RectTransform* view =
         list->viewport.Get() != nullptr ? list->viewport.Get() : RectOf(list->gameObject());
     const eng::RectTransform* rowRect = RectOf(item_Pass.Get());
@@ -112,37 +113,30 @@ void PageSniperPass::RedrawRows() {
 }
 
 void PageSniperPass::RedrawButtons() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    VsUtility::SetActiveCheck(btn_Primium, !root->SniperPassSystem().IsTrackOpen(Track::PREMIUM));
-    VsUtility::SetActiveCheck(btn_VIP, !root->SniperPassSystem().IsTrackOpen(Track::VIP));
+    GameRoot& root = Root();
+    VsUtility::SetActiveCheck(btn_Primium, !root.SniperPassSystem().IsTrackOpen(Track::PREMIUM));
+    VsUtility::SetActiveCheck(btn_VIP, !root.SniperPassSystem().IsTrackOpen(Track::VIP));
 }
 
 void PageSniperPass::OpenPurchase(Track track) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || track == Track::FREE) {
+    GameRoot& root = Root();
+    if (track == Track::FREE) {
         return;
     }
     auto done = eng::BindToLife(*this, [this] { OnPurchase(); });
-    root->UISystem().OpenUI<PopupPassPurchase>(
+    root.UISystem().OpenUI<PopupPassPurchase>(
         [track, done](PopupPassPurchase* popup) mutable { popup->SetInfo(track, done); });
 }
 
 void PageSniperPass::OnPurchase() {
     RedrawRows();
     RedrawButtons();
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::Sniper_Pass);
-    }
+    GameRoot& root = Root();
+    root.GameNotification().UpdateNotification(GameNotificationSystem::NotificationCategory::Sniper_Pass);
 }
 
 void PageSniperPass::OnReward(int idx, Track track) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->SniperPassSystem().GetReward(idx, track);
+    GameRoot& root = Root();
+    root.SniperPassSystem().GetReward(idx, track);
     RedrawRows();
 }

@@ -23,6 +23,7 @@
 #include "game/root/GameIconNames.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/screens/Item_SniperRewardBox.h"
 #include "game/sniper/screens/PageSniperRewardGet.h"
@@ -37,8 +38,8 @@ namespace {
 using CID = ConfigEnums::CurrencyID;
 
 SniperSystem* Sniper() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->SniperSystem() : nullptr;
+    GameRoot& root = Root();
+    return &root.SniperSystem();
 }
 
 void Release(eng::GameObject* made) {
@@ -253,8 +254,8 @@ void PageSniperReward::RedrawBottom() {
 
 void PageSniperReward::OnOpenBox(Item_SniperRewardBox& box) {
     SniperSystem* sniper = Sniper();
-    GameRoot* root = GameRoot::Instance();
-    if (sniper == nullptr || root == nullptr || keyCount <= 0 || box.Info == nullptr || box.IsOpened) {
+    GameRoot& root = Root();
+    if (sniper == nullptr || keyCount <= 0 || box.Info == nullptr || box.IsOpened) {
         return;
     }
     --keyCount;
@@ -279,10 +280,9 @@ void PageSniperReward::OnOpenBox(Item_SniperRewardBox& box) {
                              image->SetActivePart(part - 1, true);
                          }
                          if (opened) {
-                             if (GameRoot* r = GameRoot::Instance()) {
-                                 r->UISystem().OpenUI<PageSniperRewardGet>(
-                                     [weapon](PageSniperRewardGet* page) { page->SetInfo(weapon); });
-                             }
+                             GameRoot& r = Root();
+                             r.UISystem().OpenUI<PageSniperRewardGet>(
+                                 [weapon](PageSniperRewardGet* page) { page->SetInfo(weapon); });
                          }
                          ended();
                      }));
@@ -290,7 +290,7 @@ void PageSniperReward::OnOpenBox(Item_SniperRewardBox& box) {
     }
     const int amount = SniperSystem::GetRewardValue(info, stage);
     const auto currency = static_cast<CID>(info->_currency_id);
-    root->UserData().SetReward(currency, eng::BigInteger(amount), true);
+    root.UserData().SetReward(currency, eng::BigInteger(amount), true);
     SniperRewardFx::FlyCurrencyIcons(gameObject(), currency, amount, box.transform()->Position());
     box.OpenCurrency(ProjectUtility::GetSprite(GameIconNames::CurrencyIcon(info->_currency_id)),
                      eng::Format("x{0}", amount), ended);
@@ -303,29 +303,29 @@ void PageSniperReward::EndAnimation() {
 
 void PageSniperReward::OnClick_AdsKey() {
     SniperSystem* sniper = Sniper();
-    GameRoot* root = GameRoot::Instance();
-    if (sniper == nullptr || root == nullptr || adPending || isCharged || !sniper->IsRewardAdsAvailable()) {
+    GameRoot& root = Root();
+    if (sniper == nullptr || adPending || isCharged || !sniper->IsRewardAdsAvailable()) {
         return;
     }
     adPending = true;
     RedrawBottom();
-    root->PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Sniper_Parts_key,
-                                             eng::BindToLife(*this, [this](bool success) {
-                                                 adPending = false;
-                                                 SniperSystem* s = Sniper();
-                                                 if (success && s != nullptr && !isCharged) {
-                                                     s->UseRewardAdsCount();
-                                                     Charge();
-                                                     return;
-                                                 }
-                                                 RedrawBottom();
-                                             }));
+    root.PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Sniper_Parts_key,
+                                            eng::BindToLife(*this, [this](bool success) {
+                                                adPending = false;
+                                                SniperSystem* s = Sniper();
+                                                if (success && s != nullptr && !isCharged) {
+                                                    s->UseRewardAdsCount();
+                                                    Charge();
+                                                    return;
+                                                }
+                                                RedrawBottom();
+                                            }));
 }
 
 void PageSniperReward::OnClick_GemKey() {
     SniperSystem* sniper = Sniper();
-    GameRoot* root = GameRoot::Instance();
-    if (sniper == nullptr || root == nullptr || adPending || isCharged) {
+    GameRoot& root = Root();
+    if (sniper == nullptr || adPending || isCharged) {
         return;
     }
     const int price = sniper->GetRewardGemPrice();
@@ -334,7 +334,7 @@ void PageSniperReward::OnClick_GemKey() {
         return;
     }
     if (price > 0) {
-        root->UserData().SetReward(CID::Cash, eng::BigInteger(-static_cast<int64_t>(price)), true);
+        root.UserData().SetReward(CID::Cash, eng::BigInteger(-static_cast<int64_t>(price)), true);
         ProjectUtility::LogCash(LogCashPlaceType::Use_Sniper_Reward_Key, price);
     }
     sniper->AddRewardGemCount();

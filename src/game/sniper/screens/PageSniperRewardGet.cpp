@@ -8,6 +8,7 @@
 #include "game/framework/TableRowsSniper.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/screens/SniperContents_Weapon_Info.h"
 
@@ -26,8 +27,8 @@ void PageSniperRewardGet::OnShowBefore() {
 
 void PageSniperRewardGet::SetInfo(int idx) {
     weaponIdx = idx;
-    GameRoot* root = GameRoot::Instance();
-    const SniperSystem* sniper = root != nullptr ? &root->SniperSystem() : nullptr;
+    GameRoot& root = Root();
+    const SniperSystem* sniper = &root.SniperSystem();
     const Sniper_InfoData* info = sniper != nullptr ? sniper->GetWeaponInfo(idx) : nullptr;
     if (info == nullptr) {
         return;

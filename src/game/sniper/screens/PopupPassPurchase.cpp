@@ -9,6 +9,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/InAppPurchaseLocation.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ItemArticle.h"
@@ -36,11 +37,8 @@ void PopupPassPurchase::OnCreate() {
 void PopupPassPurchase::SetInfo(Track shown, std::function<void()> onBought) {
     track = shown == Track::VIP ? Track::VIP : Track::PREMIUM;
     callback = std::move(onBought);
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const SniperPassSystem& pass = root->SniperPassSystem();
+    GameRoot& root = Root();
+    const SniperPassSystem& pass = root.SniperPassSystem();
     const bool vip = track == Track::VIP;
     if (eng::Text* t = text_Title.Get()) {
         t->SetText(ProjectUtility::GetLocal(vip ? "str_sniper_pass_vip" : "str_sniper_pass_premium"));
@@ -69,19 +67,19 @@ void PopupPassPurchase::SetInfo(Track shown, std::function<void()> onBought) {
 }
 
 void PopupPassPurchase::OnClick_Buy() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->SniperPassSystem().IsTrackOpen(track)) {
+    GameRoot& root = Root();
+    if (root.SniperPassSystem().IsTrackOpen(track)) {
         return;
     }
-    const Shop_InfoData* row = root->SniperPassSystem().GetTrackShopInfo(track);
+    const Shop_InfoData* row = root.SniperPassSystem().GetTrackShopInfo(track);
     if (row == nullptr) {
         return;
     }
-    root->ShopSystem().InappPurchase(row->_product_id, row->_index, InAppPurchaseLocation::popup,
-                                     eng::BindToLife(*this, [this] {
-                                         if (std::function<void()> done = callback) {
-                                             done();
-                                         }
-                                         Hide();
-                                     }));
+    root.ShopSystem().InappPurchase(row->_product_id, row->_index, InAppPurchaseLocation::popup,
+                                    eng::BindToLife(*this, [this] {
+                                        if (std::function<void()> done = callback) {
+                                            done();
+                                        }
+                                        Hide();
+                                    }));
 }

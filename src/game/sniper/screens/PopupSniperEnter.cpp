@@ -7,6 +7,7 @@
 #include "game/framework/SoundPlayer.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameType.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/tutorial/rules/TutorialRegister.h"
 
@@ -37,11 +38,8 @@ void PopupSniperEnter::OnShowBefore() {
 }
 
 void PopupSniperEnter::OnClick_Enter() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->SniperSystem().LogEnter();
+    GameRoot& root = Root();
+    root.SniperSystem().LogEnter();
     Hide();
-    root->ChangeGameType(GameType::Sniper, false);
+    root.ChangeGameType(GameType::Sniper, false);
 }

@@ -12,6 +12,7 @@
 #include "game/platform/rules/PluginSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperPassSystem.h"
 #include "game/sniper/rules/SniperSystem.h"
 
@@ -44,11 +45,10 @@ void PopupSniperRecharge::OnCreate() {
 void PopupSniperRecharge::OnShowBefore() {
     UIBase::OnShowBefore();
     compositeDisposable.Clear();
-    if (GameRoot* root = GameRoot::Instance()) {
-        auto redraw = eng::BindToLife(*this, [this] { RedrawAds(); });
-        compositeDisposable.Add(
-            root->SniperSystem().TicketAdsChargeRemainTime.Subscribe([redraw](const int&) mutable { redraw(); }));
-    }
+    GameRoot& root = Root();
+    auto redraw = eng::BindToLife(*this, [this] { RedrawAds(); });
+    compositeDisposable.Add(
+        root.SniperSystem().TicketAdsChargeRemainTime.Subscribe([redraw](const int&) mutable { redraw(); }));
     Redraw();
 }
 
@@ -63,11 +63,11 @@ void PopupSniperRecharge::OnDestroy() {
 }
 
 int PopupSniperRecharge::GetGemPrice() const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->SniperSystem().GetTicketChargeableCount() <= 0) {
+    GameRoot& root = Root();
+    if (root.SniperSystem().GetTicketChargeableCount() <= 0) {
         return 0;
     }
-    return root->SniperSystem().GetTicketGemPrice();
+    return root.SniperSystem().GetTicketGemPrice();
 }
 
 void PopupSniperRecharge::Redraw() {
@@ -75,19 +75,16 @@ void PopupSniperRecharge::Redraw() {
     if (eng::Text* t = text_Gem.Get()) {
         t->SetText(std::to_string(GetGemPrice()));
     }
-    GameRoot* root = GameRoot::Instance();
-    if (eng::Text* t = text_Pass.Get(); t != nullptr && root != nullptr) {
+    GameRoot& root = Root();
+    if (eng::Text* t = text_Pass.Get(); t != nullptr) {
         t->SetText(ProjectUtility::GetLocal(
-            root->SniperPassSystem().GetRewardableCount() > 0 ? "str_sniper_pass_noti_1" : "str_sniper_pass_noti_2"));
+            root.SniperPassSystem().GetRewardableCount() > 0 ? "str_sniper_pass_noti_1" : "str_sniper_pass_noti_2"));
     }
 }
 
 void PopupSniperRecharge::RedrawAds() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const SniperSystem& sniper = root->SniperSystem();
+    GameRoot& root = Root();
+    const SniperSystem& sniper = root.SniperSystem();
     if (eng::Button* b = btn_Ads.Get()) {
         b->SetInteractable(sniper.IsTicketAdsAvailable());
     }
@@ -102,28 +99,28 @@ void PopupSniperRecharge::RedrawAds() {
 }
 
 void PopupSniperRecharge::OnClick_Ads() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || adPending || !root->SniperSystem().IsTicketAdsAvailable()) {
+    GameRoot& root = Root();
+    if (adPending || !root.SniperSystem().IsTicketAdsAvailable()) {
         return;
     }
     adPending = true;
-    root->PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Sniper_Ticket_Recharge,
-                                             eng::BindToLife(*this, [this](bool success) {
-                                                 adPending = false;
-                                                 GameRoot* r = GameRoot::Instance();
-                                                 if (!success || r == nullptr) {
-                                                     return;
-                                                 }
-                                                 r->SniperSystem().AddTicketAdsCount();
-                                                 r->SniperSystem().AddTicketFull();
-                                                 Hide();
-                                             }));
+    root.PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Sniper_Ticket_Recharge,
+                                            eng::BindToLife(*this, [this](bool success) {
+                                                adPending = false;
+                                                GameRoot& r = Root();
+                                                if (!success) {
+                                                    return;
+                                                }
+                                                r.SniperSystem().AddTicketAdsCount();
+                                                r.SniperSystem().AddTicketFull();
+                                                Hide();
+                                            }));
 }
 
 void PopupSniperRecharge::OnClick_Gem() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const int price = GetGemPrice();
-    if (root == nullptr || price <= 0 || adPending) {
+    if (price <= 0 || adPending) {
         return;
     }
     using CurrencyID = ConfigEnums::CurrencyID;
@@ -132,9 +129,9 @@ void PopupSniperRecharge::OnClick_Gem() {
         ProjectUtility::CostGoToShop(CurrencyID::Cash, true, true);
         return;
     }
-    root->UserData().SetReward(CurrencyID::Cash, eng::BigInteger(-price), true);
+    root.UserData().SetReward(CurrencyID::Cash, eng::BigInteger(-price), true);
     ProjectUtility::LogCash(LogCashPlaceType::Use_Sniper_Ticket_Charge, price);
-    root->SniperSystem().AddTicketGemCount();
-    root->SniperSystem().AddTicketFull();
+    root.SniperSystem().AddTicketGemCount();
+    root.SniperSystem().AddTicketFull();
     Hide();
 }

@@ -19,6 +19,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/shop/screens/ItemArticle.h"
 #include "game/sniper/rules/SniperPassSystem.h"
@@ -33,8 +34,8 @@
 namespace {
 
 InGameSniper* Mode() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->InGameSystem().GetInGame<InGameSniper>() : nullptr;
+    GameRoot& root = Root();
+    return root.InGameSystem().GetInGame<InGameSniper>();
 }
 
 void ShowObj(const eng::Ref<eng::GameObject>& o, bool show) {
@@ -102,9 +103,8 @@ void PopupSniperResult::OnShowBefore() {
     UIBase::OnShowBefore();
     Redraw();
     if (upgradeLockWait) {
-        if (GameRoot* root = GameRoot::Instance()) {
-            root->UISystem().SetLockScreen(true);
-        }
+        GameRoot& root = Root();
+        root.UISystem().SetLockScreen(true);
     }
 }
 
@@ -119,9 +119,9 @@ void PopupSniperResult::SetInfo(bool win, int stage, int enemyDead, int hostageD
     if (SoundPlayer* sound = SoundPlayer::Instance()) {
         sound->PlaySound(win ? "sniper_win" : "sniper_defeat");
     }
-    GameRoot* root = GameRoot::Instance();
-    if (!win && root != nullptr) {
-        auto params = root->SniperSystem().GetBattleLogParam(clearedStage);
+    GameRoot& root = Root();
+    if (!win) {
+        auto params = root.SniperSystem().GetBattleLogParam(clearedStage);
         InGameSniper* mode = Mode();
         params.emplace_back("is_revival", mode != nullptr && mode->IsUsedRevive() ? 1 : 0);
         VsAnalyticsProp::AllEvent("m_sniper_stage_fail", params);
@@ -146,11 +146,8 @@ void PopupSniperResult::RedrawWin() {
     for (const auto& cell : list_Win_Rewards) {
         ShowObj(cell, false);
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const SniperSystem& sniper = root->SniperSystem();
+    GameRoot& root = Root();
+    const SniperSystem& sniper = root.SniperSystem();
     const Sniper_Stage_InfoData* row = sniper.GetStageInfo(clearedStage);
     if (row == nullptr) {
         return;
@@ -194,14 +191,14 @@ void PopupSniperResult::RedrawWin() {
 void PopupSniperResult::RedrawLose() {
     InGameSniper* mode = Mode();
     ShowObj(btn_Lose_ReviveAds, mode != nullptr && mode->CanRevive());
-    GameRoot* root = GameRoot::Instance();
-    const bool vipOpen = root != nullptr && root->SniperPassSystem().IsTrackOpen(SniperPassSystem::E_PASS_TRACK::VIP);
+    GameRoot& root = Root();
+    const bool vipOpen = root.SniperPassSystem().IsTrackOpen(SniperPassSystem::E_PASS_TRACK::VIP);
     ShowObj(btn_Lose_PackagePass, !vipOpen);
 }
 
 void PopupSniperResult::CheckAdFree() {
-    GameRoot* root = GameRoot::Instance();
-    if (isAdFreeChecked || root == nullptr || !root->ShopSystem().IsAdFreeActive()) {
+    GameRoot& root = Root();
+    if (isAdFreeChecked || !root.ShopSystem().IsAdFreeActive()) {
         return;
     }
     isAdFreeChecked = true;
@@ -214,25 +211,25 @@ void PopupSniperResult::OnClick_AdsReward() {
 }
 
 void PopupSniperResult::Double() {
-    GameRoot* root = GameRoot::Instance();
-    if (isAds || adPending || root == nullptr) {
+    GameRoot& root = Root();
+    if (isAds || adPending) {
         return;
     }
     adPending = true;
-    root->PluginSystem().ADProp.ShowRewardAD(
+    root.PluginSystem().ADProp.ShowRewardAD(
         VsAdxProp::AdRewardType::Sniper_Reward_2x, eng::BindToLife(*this, [this](bool success) {
             adPending = false;
-            GameRoot* r = GameRoot::Instance();
-            if (!success || isAds || r == nullptr) {
+            GameRoot& r = Root();
+            if (!success || isAds) {
                 return;
             }
             isAds = true;
-            const SniperSystem& sniper = r->SniperSystem();
+            const SniperSystem& sniper = r.SniperSystem();
             const Sniper_Stage_InfoData* row = sniper.GetStageInfo(clearedStage);
             const int slots = sniper.GetStageRewardSlotCount(clearedStage);
             for (int i = 0; row != nullptr && i < slots; ++i) {
                 const auto at = static_cast<size_t>(i);
-                r->UserData().SetReward(
+                r.UserData().SetReward(
                     static_cast<ConfigEnums::RewardType>(row->_stage_reward_type[at]), row->_stage_reward_idx[at],
                     eng::BigInteger(sniper.GetStageRewardValue(clearedStage, i, hostageDeadCount)), true);
             }
@@ -241,34 +238,31 @@ void PopupSniperResult::Double() {
 }
 
 void PopupSniperResult::OnClick_Revive() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     InGameSniper* mode = Mode();
-    if (root == nullptr || mode == nullptr || !mode->CanRevive()) {
+    if (mode == nullptr || !mode->CanRevive()) {
         return;
     }
-    root->PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Sniper_Revival,
-                                             eng::BindToLife(*this, [this](bool success) {
-                                                 InGameSniper* m = Mode();
-                                                 if (!success || m == nullptr || !m->CanRevive()) {
-                                                     return;
-                                                 }
-                                                 Hide();
-                                                 m->Revive();
-                                             }));
+    root.PluginSystem().ADProp.ShowRewardAD(VsAdxProp::AdRewardType::Sniper_Revival,
+                                            eng::BindToLife(*this, [this](bool success) {
+                                                InGameSniper* m = Mode();
+                                                if (!success || m == nullptr || !m->CanRevive()) {
+                                                    return;
+                                                }
+                                                Hide();
+                                                m->Revive();
+                                            }));
 }
 
 void PopupSniperResult::Leave(int guidePage) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     if (guidePage >= 0) {
-        if (PageSniperMain* page = root->UISystem().GetUI<PageSniperMain>()) {
+        if (PageSniperMain* page = root.UISystem().GetUI<PageSniperMain>()) {
             page->openPage = static_cast<PageSniperMain::E_SNIPER_LOBBY>(guidePage);
         }
     }
     if (isWin) {
-        auto params = root->SniperSystem().GetBattleLogParam(clearedStage);
+        auto params = root.SniperSystem().GetBattleLogParam(clearedStage);
         params.emplace_back("type", std::string(isAds ? "ads" : "basic"));
         InGameSniper* mode = Mode();
         params.emplace_back("is_revival", mode != nullptr && mode->IsUsedRevive() ? 1 : 0);
@@ -277,10 +271,10 @@ void PopupSniperResult::Leave(int guidePage) {
     Hide();
     const bool win = isWin;
     const int stage = clearedStage;
-    if (win && root->SniperSystem().IsBonusStage(stage) && HasRewardPage()) {
+    if (win && root.SniperSystem().IsBonusStage(stage) && HasRewardPage()) {
         // The boxes first; the road goes on once they close.
-        root->UISystem().OpenUI<PageSniperReward>([stage](PageSniperReward* page) { page->SetInfo(stage); },
-                                                  [win, stage] { GoOn(win, stage); });
+        root.UISystem().OpenUI<PageSniperReward>([stage](PageSniperReward* page) { page->SetInfo(stage); },
+                                                 [win, stage] { GoOn(win, stage); });
         return;
     }
     // Without the boxes' screen the road goes on at once rather than wait for one that never opens.
@@ -293,12 +287,9 @@ bool PopupSniperResult::HasRewardPage() {
 }
 
 void PopupSniperResult::GoOn(bool win, int stage) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    if (win && stage >= root->ShopSystem().Interstitial_ad_sniper_win_apply_stage) {
-        root->PluginSystem().ADProp.ShowInterstitialAD(VsAdxProp::AdInterType::Sniper_Win);
+    GameRoot& root = Root();
+    if (win && stage >= root.ShopSystem().Interstitial_ad_sniper_win_apply_stage) {
+        root.PluginSystem().ADProp.ShowInterstitialAD(VsAdxProp::AdInterType::Sniper_Win);
     }
     if (InGameSniper* mode = Mode()) {
         mode->ExitBattle();
@@ -310,15 +301,12 @@ void PopupSniperResult::OnClick_PackagePass() {
 }
 
 void PopupSniperResult::CheckUpgradeTutorial() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    TutorialSystem& tutorials = root->TutorialSystem();
+    GameRoot& root = Root();
+    TutorialSystem& tutorials = root.TutorialSystem();
     if (!tutorials.IsClearTuto(kTutorialPlay) || tutorials.IsClearTuto(kTutorialUpgrade)) {
         return;
     }
-    const SniperSystem& sniper = root->SniperSystem();
+    const SniperSystem& sniper = root.SniperSystem();
     const int weapon = sniper.GetEquipWeaponIdx();
     if (sniper.IsWeaponMaxLevel(weapon) ||
         !ProjectUtility::CheckCost(static_cast<int>(ConfigEnums::RewardType::Currency),
@@ -335,7 +323,7 @@ void PopupSniperResult::CheckUpgradeTutorial() {
     }
     upgradeLockWait = true;
     upgradeWaitTime = 0.f;
-    root->UISystem().SetLockScreen(true);
+    root.UISystem().SetLockScreen(true);
     tutorials.StartTutorial(kTutorialUpgrade);
 }
 
@@ -343,10 +331,10 @@ void PopupSniperResult::Update() {
     if (!upgradeLockWait) {
         return;
     }
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     upgradeWaitTime += eng::Time::UnscaledDeltaTime();
-    const bool running = root != nullptr && root->TutorialSystem().IsActive(kTutorialUpgrade);
-    const bool none = root == nullptr || !root->TutorialSystem().IsActive(-1);
+    const bool running = root.TutorialSystem().IsActive(kTutorialUpgrade);
+    const bool none = !root.TutorialSystem().IsActive(-1);
     if (running || none || upgradeWaitTime >= kTutorialWaitMax) {
         EndTutorialWait();
     }
@@ -354,7 +342,6 @@ void PopupSniperResult::Update() {
 
 void PopupSniperResult::EndTutorialWait() {
     upgradeLockWait = false;
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().SetLockScreen(false);
-    }
+    GameRoot& root = Root();
+    root.UISystem().SetLockScreen(false);
 }

@@ -17,6 +17,7 @@
 #include "game/root/GameIconNames.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/screens/Item_SniperUpgrade.h"
 #include "game/ui_common/RecycleScrollRect.h"
@@ -31,8 +32,8 @@ namespace {
 using State = SniperSystem::E_NODE_STATE;
 
 SniperSystem* Sniper() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->SniperSystem() : nullptr;
+    GameRoot& root = Root();
+    return &root.SniperSystem();
 }
 
 eng::RectTransform* RectOf(const eng::GameObject* object) {
@@ -80,14 +81,14 @@ void SniperContents_PointUpgrade::Awake() {
     if (eng::Button* b = btn_Upgrade_Gem.Get()) {
         b->onClick.AddListener(eng::BindToLife(*this, [this] { OnClick_UpgradeGem(); }));
     }
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().AddLocalizeRefresh(this);
-        registeredRefresh = true;
-    }
+    GameRoot& root = Root();
+    root.UISystem().AddLocalizeRefresh(this);
+    registeredRefresh = true;
 }
 
 void SniperContents_PointUpgrade::OnDestroy() {
     compositeDisposable.Clear();
+    // The root may be gone first when the game shuts down.
     if (GameRoot* root = GameRoot::Instance(); root != nullptr && registeredRefresh) {
         root->UISystem().RemoveLocalizeRefresh(this);
     }
@@ -269,11 +270,8 @@ void SniperContents_PointUpgrade::RedrawBottom() {
 
 void SniperContents_PointUpgrade::Subscribe() {
     compositeDisposable.Clear();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    UserDataSystem& data = root->UserData();
+    GameRoot& root = Root();
+    UserDataSystem& data = root.UserData();
     if (data.CurMode != nullptr) {
         data.CurMode->StageData.SubscribeCurrency(ConfigEnums::CurrencyID::Sniper_Point,
                                                   eng::BindToLife(*this,

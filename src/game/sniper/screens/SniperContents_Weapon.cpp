@@ -17,6 +17,7 @@
 #include "game/root/GameIconNames.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperPassSystem.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/screens/Item_Weapon_Epic.h"
@@ -36,8 +37,8 @@ using Stat = SniperContents_Weapon_Info::E_STAT;
 constexpr int kCostCurrency = 1;
 
 SniperSystem* Sniper() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->SniperSystem() : nullptr;
+    GameRoot& root = Root();
+    return &root.SniperSystem();
 }
 
 // Hides every card, then fills one per weapon in order, copying the first card when the list runs short.
@@ -137,13 +138,13 @@ void SniperContents_Weapon::Awake() {
     }
     CollectCards(list_RareItems, obj_Weapon_Rare);
     CollectCards(list_EpicItems, obj_Weapon_Epic);
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().AddLocalizeRefresh(this);
-        registeredRefresh = true;
-    }
+    GameRoot& root = Root();
+    root.UISystem().AddLocalizeRefresh(this);
+    registeredRefresh = true;
 }
 
 void SniperContents_Weapon::OnDestroy() {
+    // The root may be gone first when the game shuts down.
     if (GameRoot* root = GameRoot::Instance(); root != nullptr && registeredRefresh) {
         root->UISystem().RemoveLocalizeRefresh(this);
     }
@@ -152,7 +153,7 @@ void SniperContents_Weapon::OnDestroy() {
 
 void SniperContents_Weapon::OnEnable() {
     // The upgrade tutorial points at the level-up button.
-    if (GameRoot::Instance() == nullptr || btn_Upgrade.Get() == nullptr) {
+    if (btn_Upgrade.Get() == nullptr) {
         return;
     }
     eng::GameObject* target = btn_Upgrade->gameObject();
@@ -340,11 +341,8 @@ void SniperContents_Weapon::OnSelectWeapon(int idx) {
 }
 
 void SniperContents_Weapon::OfferPassWeapon(int idx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    if (root->SniperPassSystem().IsTrackOpen(SniperPassSystem::E_PASS_TRACK::VIP)) {
+    GameRoot& root = Root();
+    if (root.SniperPassSystem().IsTrackOpen(SniperPassSystem::E_PASS_TRACK::VIP)) {
         OpenPassAt(idx);
         return;
     }
@@ -352,17 +350,14 @@ void SniperContents_Weapon::OfferPassWeapon(int idx) {
         Redraw();
         OpenPassAt(idx);
     });
-    root->UISystem().OpenUI<PopupPassPurchase>(
+    root.UISystem().OpenUI<PopupPassPurchase>(
         [bought](PopupPassPurchase* popup) mutable { popup->SetInfo(SniperPassSystem::E_PASS_TRACK::VIP, bought); });
 }
 
 void SniperContents_Weapon::OpenPassAt(int idx) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    const int step = root->SniperPassSystem().GetWeaponRewardIdx(idx);
-    root->UISystem().OpenUI<PageSniperPass>(
+    GameRoot& root = Root();
+    const int step = root.SniperPassSystem().GetWeaponRewardIdx(idx);
+    root.UISystem().OpenUI<PageSniperPass>(
         [step](PageSniperPass* page) {
             if (step > 0) {
                 page->SetFocusIdx(step);
@@ -407,12 +402,9 @@ void SniperContents_Weapon::OnClick_Gem() {
 }
 
 void SniperContents_Weapon::ShowNewWeaponToast() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     const std::string text = ProjectUtility::GetLocal("str_gun_new");
-    root->UISystem().OpenUI<PopupToastmessage>([text](PopupToastmessage* toast) { toast->Show("", text, 0, 0.f); });
+    root.UISystem().OpenUI<PopupToastmessage>([text](PopupToastmessage* toast) { toast->Show("", text, 0, 0.f); });
 }
 
 void SniperContents_Weapon::RefreshText() {

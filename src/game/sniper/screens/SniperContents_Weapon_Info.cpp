@@ -10,6 +10,7 @@
 #include "game/root/GameIconNames.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 
 #include <algorithm>
 #include <cmath>
@@ -78,12 +79,10 @@ void SniperContents_Weapon_Info::SetInfo(E_STAT stat, float value, SniperSystem:
             config->GetImageColor(grade == SniperSystem::E_SNIPER_GRADE::EPIC ? "ImageColor_SniperEpic_Progress"
                                                                               : "ImageColor_SniperRare_Progress");
     }
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     float at = 0.f;
-    if (root != nullptr) {
-        if (const Sniper_Ability_MaxData* range = root->SniperSystem().GetAbilityRange(grade, static_cast<int>(stat))) {
-            at = GaugeValue(value, range->_min, range->_max);
-        }
+    if (const Sniper_Ability_MaxData* range = root.SniperSystem().GetAbilityRange(grade, static_cast<int>(stat))) {
+        at = GaugeValue(value, range->_min, range->_max);
     }
     if (eng::Slider* slider = slider_Gauge.Get()) {
         slider->SetValue(at);

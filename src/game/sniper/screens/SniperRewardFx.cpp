@@ -4,6 +4,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/world/screens/HudGoods.h"
 
@@ -18,8 +19,8 @@ std::optional<eng::Vector3> SniperRewardFx::CounterPos(const eng::GameObject* sc
             }
         }
     }
-    GameRoot* root = GameRoot::Instance();
-    IHud* hud = root != nullptr ? root->HudSystem().GetHud(currency, E_HudGoodsScope::Sniper) : nullptr;
+    GameRoot& root = Root();
+    IHud* hud = root.HudSystem().GetHud(currency, E_HudGoodsScope::Sniper);
     if (hud == nullptr) {
         return std::nullopt;
     }
@@ -28,14 +29,14 @@ std::optional<eng::Vector3> SniperRewardFx::CounterPos(const eng::GameObject* sc
 
 int SniperRewardFx::FlyCurrencyIcons(const eng::GameObject* screen, CurrencyID currency, int amount,
                                      eng::Vector3 from) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const std::optional<eng::Vector3> to = CounterPos(screen, currency);
     const int count = std::min(amount, kMaxIcons);
-    if (root == nullptr || !to || count <= 0) {
+    if (!to || count <= 0) {
         return 0;
     }
-    root->EffectSystem().StartMoveCustomIcon(ProjectUtility::GetCurrencyIcon(currency), from, *to, count, kIconScale,
-                                             true);
+    root.EffectSystem().StartMoveCustomIcon(ProjectUtility::GetCurrencyIcon(currency), from, *to, count, kIconScale,
+                                            true);
     return count;
 }
 

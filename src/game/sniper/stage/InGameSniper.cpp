@@ -16,6 +16,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/screens/HudSniper.h"
 #include "game/sniper/screens/PageSniperMain.h"
@@ -85,22 +86,19 @@ void InGameSniper::Load() {
     if (eng::Camera* camera = MainCamera()) {
         camBasePos = camera->transform()->Position();
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr && root->SniperSystem().CheatAimDragSpeed > 0.f) {
-        aimDragSpeed = root->SniperSystem().CheatAimDragSpeed;
+    GameRoot& root = Root();
+    if (root.SniperSystem().CheatAimDragSpeed > 0.f) {
+        aimDragSpeed = root.SniperSystem().CheatAimDragSpeed;
     }
     state = E_SNIPER_STATE::LOBBY;
     LoadStage(eng::BindToLife(*this, [this] { OpenLobbyScreens(); }));
 }
 
 void InGameSniper::OpenLobbyScreens() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
+    GameRoot& root = Root();
     if (HasTemplate<HudSniper>()) {
         // Loaded now so the battle opens without a wait; hidden until then.
-        root->UISystem().OpenUI<HudSniper>(eng::BindToLife(*this, [this](HudSniper* hud) {
+        root.UISystem().OpenUI<HudSniper>(eng::BindToLife(*this, [this](HudSniper* hud) {
             if (state == E_SNIPER_STATE::LOBBY) {
                 hud->Hide();
             }
@@ -112,7 +110,7 @@ void InGameSniper::OpenLobbyScreens() {
         HideLoading();
         return;
     }
-    root->UISystem().OpenUI<PageSniperMain>(eng::BindToLife(*this, [this](PageSniperMain*) { HideLoading(); }));
+    root.UISystem().OpenUI<PageSniperMain>(eng::BindToLife(*this, [this](PageSniperMain*) { HideLoading(); }));
 }
 
 void InGameSniper::UnLoad(bool nextStage) {
@@ -128,15 +126,15 @@ void InGameSniper::OnDestroy() {
 }
 
 void InGameSniper::ShowLoading() {
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr && root->Loading() != nullptr) {
-        root->Loading()->Show(false);
+    GameRoot& root = Root();
+    if (root.Loading() != nullptr) {
+        root.Loading()->Show(false);
     }
 }
 
 void InGameSniper::HideLoading() {
-    GameRoot* root = GameRoot::Instance();
-    ::Loading* loading = root != nullptr ? root->Loading() : nullptr;
+    GameRoot& root = Root();
+    ::Loading* loading = root.Loading();
     if (loading != nullptr && loading->gameObject()->activeInHierarchy()) {
         loading->Hide(false, {});
     }
@@ -155,10 +153,9 @@ bool InGameSniper::CanEnterBattle() const {
 }
 
 void InGameSniper::LoadStage(std::function<void()> onComplete) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     eng::AssetService* assets = Assets();
-    const Sniper_Stage_InfoData* row =
-        root != nullptr ? root->SniperSystem().GetStageInfo(root->SniperSystem().GetStage()) : nullptr;
+    const Sniper_Stage_InfoData* row = root.SniperSystem().GetStageInfo(root.SniperSystem().GetStage());
     const std::string address = row != nullptr ? row->_prefab : std::string();
     const uint64_t request = ++stageRequest;
     const bool accepted =
@@ -191,8 +188,8 @@ void InGameSniper::OnStageArrived(uint64_t request, eng::GameObject* made, std::
         return;
     }
     isStageLoading = false;
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || root->InGameSystem().CurInGame.Get() != this) {
+    GameRoot& root = Root();
+    if (root.InGameSystem().CurInGame.Get() != this) {
         ReleaseObject(made);
         return;
     }
@@ -225,7 +222,7 @@ void InGameSniper::OnStageArrived(uint64_t request, eng::GameObject* made, std::
             StartBattle();
         } else {
             // The ticket went on a stage that turned out unplayable: it comes back.
-            root->SniperSystem().AddTicket(1);
+            root.SniperSystem().AddTicket(1);
             eng::Log::Warning("[InGameSniper] the stage arrived without a battle; the ticket is returned");
         }
         HideLoading();
@@ -243,27 +240,23 @@ void InGameSniper::StartBattle() {
         ShowLoading();
         return;
     }
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     state = E_SNIPER_STATE::BATTLE;
     SetMusicVolume();
-    if (root != nullptr) {
-        root->UISystem().CloseUI<PageSniperMain>();
-        if (HasTemplate<HudSniper>()) {
-            root->UISystem().OpenUI<HudSniper>(eng::BindToLife(*this, [this](HudSniper*) {
-                // The HUD may arrive after the reset below: draw it once it is there.
-                ResetBattleHud();
-            }));
-        }
+    root.UISystem().CloseUI<PageSniperMain>();
+    if (HasTemplate<HudSniper>()) {
+        root.UISystem().OpenUI<HudSniper>(eng::BindToLife(*this, [this](HudSniper*) {
+            // The HUD may arrive after the reset below: draw it once it is there.
+            ResetBattleHud();
+        }));
     }
     SetNormalState();
     if (InGameSniperStage* current = stage.Get()) {
         current->RefreshPlayerWeapon();
     }
     ResetBattleState();
-    if (root != nullptr) {
-        SniperSystem& sniper = root->SniperSystem();
-        VsAnalyticsProp::AllEvent("m_sniper_stage_start", sniper.GetBattleLogParam(sniper.GetStage()));
-    }
+    SniperSystem& sniper = root.SniperSystem();
+    VsAnalyticsProp::AllEvent("m_sniper_stage_start", sniper.GetBattleLogParam(sniper.GetStage()));
 }
 
 void InGameSniper::SetMusicVolume() {
@@ -277,9 +270,8 @@ void InGameSniper::SetMusicVolume() {
 }
 
 void InGameSniper::ResetBattleState() {
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->SniperSystem().InitBattle();
-    }
+    GameRoot& root = Root();
+    root.SniperSystem().InitBattle();
     reloadTime = 0.f;
     isBattleEnd = false;
     isEnemyAttackStart = false;
@@ -318,8 +310,8 @@ void InGameSniper::RedrawCounts(bool checkEnd) {
 }
 
 HudSniper* InGameSniper::GetHud() const {
-    GameRoot* root = GameRoot::Instance();
-    HudSniper* hud = root != nullptr ? root->UISystem().GetUI<HudSniper>() : nullptr;
+    GameRoot& root = Root();
+    HudSniper* hud = root.UISystem().GetUI<HudSniper>();
     return hud != nullptr && hud->IsOpen() ? hud : nullptr;
 }
 
@@ -327,11 +319,8 @@ void InGameSniper::CheckEnd() {
     if (state != E_SNIPER_STATE::BATTLE || isBattleEnd) {
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    if (root->SniperSystem().PlayerHP <= 0) {
+    GameRoot& root = Root();
+    if (root.SniperSystem().PlayerHP <= 0) {
         EndBattle(false);
         return;
     }
@@ -343,9 +332,9 @@ void InGameSniper::CheckEnd() {
 }
 
 void InGameSniper::EndBattle(bool isWin) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     isBattleEnd = true;
-    SniperSystem& sniper = root->SniperSystem();
+    SniperSystem& sniper = root.SniperSystem();
     const int clearedStage = sniper.GetStage();
     InGameSniperStage* current = stage.Get();
     const int enemyDead = current != nullptr ? current->GetEnemyDeadCount() : 0;
@@ -365,23 +354,23 @@ void InGameSniper::EndBattle(bool isWin) {
     if (!isWin) {
         SetPlayerAni("Death_Right");
     }
-    root->WaitTimeAndCallback(1.f, eng::BindToLife(*this, [this, isWin, clearedStage, enemyDead, hostageDead] {
-                                  GameRoot* r = GameRoot::Instance();
-                                  if (r == nullptr || state != E_SNIPER_STATE::BATTLE) {
-                                      return;
-                                  }
-                                  if (!HasTemplate<PopupSniperResult>()) {
-                                      // Nothing to show the result on: leave the battle rather than wait for a popup
-                                      // that never comes.
-                                      eng::Log::Warning("[InGameSniper] no result popup template; back to the lobby");
-                                      ExitBattle();
-                                      return;
-                                  }
-                                  r->UISystem().OpenUI<PopupSniperResult>(
-                                      [isWin, clearedStage, enemyDead, hostageDead](PopupSniperResult* p) {
-                                          p->SetInfo(isWin, clearedStage, enemyDead, hostageDead);
-                                      });
-                              }));
+    root.WaitTimeAndCallback(1.f, eng::BindToLife(*this, [this, isWin, clearedStage, enemyDead, hostageDead] {
+                                 GameRoot& r = Root();
+                                 if (state != E_SNIPER_STATE::BATTLE) {
+                                     return;
+                                 }
+                                 if (!HasTemplate<PopupSniperResult>()) {
+                                     // Nothing to show the result on: leave the battle rather than wait for a popup
+                                     // that never comes.
+                                     eng::Log::Warning("[InGameSniper] no result popup template; back to the lobby");
+                                     ExitBattle();
+                                     return;
+                                 }
+                                 r.UISystem().OpenUI<PopupSniperResult>(
+                                     [isWin, clearedStage, enemyDead, hostageDead](PopupSniperResult* p) {
+                                         p->SetInfo(isWin, clearedStage, enemyDead, hostageDead);
+                                     });
+                             }));
 }
 
 void InGameSniper::Revive() {
@@ -389,9 +378,8 @@ void InGameSniper::Revive() {
         return;
     }
     isUsedRevive = true;
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->SniperSystem().InitBattle();
-    }
+    GameRoot& root = Root();
+    root.SniperSystem().InitBattle();
     isBattleEnd = false;
     isReloading = false;
     reloadTime = 0.f;
@@ -411,12 +399,10 @@ void InGameSniper::ExitBattle() {
     state = E_SNIPER_STATE::LOBBY;
     isAiming = false;
     SetMusicVolume();
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr) {
-        root->UISystem().CloseUI<HudSniper>();
-        if (HasTemplate<PageSniperMain>()) {
-            root->UISystem().OpenUI<PageSniperMain>();
-        }
+    GameRoot& root = Root();
+    root.UISystem().CloseUI<HudSniper>();
+    if (HasTemplate<PageSniperMain>()) {
+        root.UISystem().OpenUI<PageSniperMain>();
     }
     // The old stage stays on screen until the next one has arrived.
     ReleaseStage(prevStage);
@@ -433,9 +419,8 @@ void InGameSniper::RefreshLobbyStage() {
     prevStage = stage;
     stage = nullptr;
     LoadStage({});
-    GameRoot* root = GameRoot::Instance();
-    if (PageSniperMain* page = root != nullptr ? root->UISystem().GetUI<PageSniperMain>() : nullptr;
-        page != nullptr && page->IsOpen()) {
+    GameRoot& root = Root();
+    if (PageSniperMain* page = root.UISystem().GetUI<PageSniperMain>(); page != nullptr && page->IsOpen()) {
         page->RedrawStages();
     }
 }

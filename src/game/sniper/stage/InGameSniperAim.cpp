@@ -14,6 +14,7 @@
 #include "game/framework/SoundPlayer.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/screens/HudSniper.h"
 #include "game/sniper/stage/InGameSniper.h"
@@ -264,14 +265,14 @@ eng::Collider2D* InGameSniper::PickFrontMost(const std::vector<eng::Collider2D*>
 
 void InGameSniper::Fire() {
     eng::Camera* camera = MainCamera();
-    GameRoot* root = GameRoot::Instance();
-    if (camera == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (camera == nullptr) {
         return;
     }
     inShot = true;
     ProjectUtility::Vibrate(VostrandNative::E_VibrateIntensity::Medium, 50);
     PlaySound("sniper_gun_shoot");
-    SniperSystem& sniper = root->SniperSystem();
+    SniperSystem& sniper = root.SniperSystem();
     sniper.UseBullet();
     HudSniper* hud = GetHud();
     if (hud != nullptr) {
@@ -287,8 +288,8 @@ void InGameSniper::Fire() {
     world.z = 0.f;
     eng::Collider2D* chosen = PickFrontMost(eng::Physics2D::OverlapPointAll({world.x, world.y}));
     InGameSniperEnemyHitBox* box = chosen != nullptr ? HitBoxOf(*chosen) : nullptr;
-    root->EffectSystem().ShowSniperShotEffect(world, box != nullptr &&
-                                                         box->Part() == InGameSniperEnemyHitBox::E_HIT_PART::Head);
+    root.EffectSystem().ShowSniperShotEffect(world, box != nullptr &&
+                                                        box->Part() == InGameSniperEnemyHitBox::E_HIT_PART::Head);
     if (box != nullptr) {
         box->InvokeHit();
         RedrawCounts(false);
@@ -337,7 +338,7 @@ void InGameSniper::EndRecoil() {
 // ---- the magazine ----
 
 void InGameSniper::StartReload() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     isReloading = true;
     reloadTime = 0.f;
     PlaySound("sniper_gun_reload");
@@ -345,14 +346,14 @@ void InGameSniper::StartReload() {
         hud->ShowReload(true);
         hud->SetReloadProgress(0.f);
     }
-    const float time = root != nullptr ? root->SniperSystem().GetReloadTime() : 0.f;
+    const float time = root.SniperSystem().GetReloadTime();
     SetPlayerAniSpeed(time > 0.f ? SniperSystem::ReloadAniTime / time : 1.f);
     SetPlayerAni("Rifle_Reload");
 }
 
 void InGameSniper::UpdateReload() {
-    GameRoot* root = GameRoot::Instance();
-    const float time = root != nullptr ? root->SniperSystem().GetReloadTime() : 0.f;
+    GameRoot& root = Root();
+    const float time = root.SniperSystem().GetReloadTime();
     reloadTime += eng::Time::DeltaTime();
     if (HudSniper* hud = GetHud()) {
         hud->SetReloadProgress(time > 0.f ? reloadTime / time : 1.f);
@@ -365,9 +366,8 @@ void InGameSniper::UpdateReload() {
 void InGameSniper::EndReload() {
     isReloading = false;
     reloadTime = 0.f;
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->SniperSystem().ReloadBullet();
-    }
+    GameRoot& root = Root();
+    root.SniperSystem().ReloadBullet();
     if (HudSniper* hud = GetHud()) {
         hud->ShowReload(false);
         hud->RedrawBullet();
@@ -382,11 +382,8 @@ void InGameSniper::SetPlayerDamage(int damage, eng::Vector3 enemyPos) {
     if (state != E_SNIPER_STATE::BATTLE || !isEnemyAttackStart || isBattleEnd || !IsPlayerVulnerable()) {
         return;
     }
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->SniperSystem().SetPlayerDamage(damage);
+    GameRoot& root = Root();
+    root.SniperSystem().SetPlayerDamage(damage);
     curShakeTime = hitShakeTime;
     if (HudSniper* hud = GetHud()) {
         hud->RedrawPlayerHP();

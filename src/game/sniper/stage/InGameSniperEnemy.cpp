@@ -18,6 +18,7 @@
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/sniper/stage/InGameSniper.h"
 #include "game/sniper/stage/InGameSniperStage.h"
 #include "game/ui_common/AnimatorListener.h"
@@ -49,8 +50,8 @@ void PlaySound(const char* key) {
 }
 
 SniperSystem* Sniper() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? &root->SniperSystem() : nullptr;
+    GameRoot& root = Root();
+    return &root.SniperSystem();
 }
 
 } // namespace
@@ -73,8 +74,8 @@ void InGameSniperEnemy::Serialize(eng::Fields& f) {
 }
 
 InGameSniper* InGameSniperEnemy::Mode() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->InGameSystem().GetInGame<InGameSniper>() : nullptr;
+    GameRoot& root = Root();
+    return root.InGameSystem().GetInGame<InGameSniper>();
 }
 
 float InGameSniperEnemy::BodyDistance(const eng::Collider2D* body, eng::Vector3 self, eng::Vector3 point) {
@@ -155,11 +156,8 @@ void InGameSniperEnemy::InitSniperEnemy(int hp) {
 }
 
 void InGameSniperEnemy::LoadHPBar() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->UISystem().LoadFloatingUI<BattleCharacterUI>(eng::BindToLife(
+    GameRoot& root = Root();
+    root.UISystem().LoadFloatingUI<BattleCharacterUI>(eng::BindToLife(
         *this,
         [this](BattleCharacterUI* ui) {
             if (ui == nullptr) {
@@ -506,8 +504,8 @@ void InGameSniperEnemy::Fire() {
 void InGameSniperEnemy::ShowBullet(bool isHit) {
     InGameSniper* mode = Mode();
     InGameSniperStage* stage = mode != nullptr ? mode->Stage() : nullptr;
-    GameRoot* root = GameRoot::Instance();
-    if (pos_Bullet.Get() == nullptr || stage == nullptr || root == nullptr) {
+    GameRoot& root = Root();
+    if (pos_Bullet.Get() == nullptr || stage == nullptr) {
         return;
     }
     eng::Vector3 end = stage->PlayerHeadPos();
@@ -527,14 +525,15 @@ void InGameSniperEnemy::ShowBullet(bool isHit) {
     std::function<void()> onArrive;
     if (spark) {
         onArrive = [end] {
+            // The bullet's flight belongs to no enemy: it may land after the root is gone at shutdown.
             if (GameRoot* r = GameRoot::Instance()) {
                 r->EffectSystem().ShowSniperSparkEffect(end, SniperSystem::EnemyBulletSparkScale);
             }
         };
     }
-    root->EffectSystem().ShowSniperEnemyBulletEffect(Flat(pos_Bullet->Position()), end,
-                                                     SniperSystem::EnemyBulletMoveTime, SniperSystem::EnemyBulletScale,
-                                                     SniperSystem::EnemyBulletEndScale, 1.f, std::move(onArrive));
+    root.EffectSystem().ShowSniperEnemyBulletEffect(Flat(pos_Bullet->Position()), end,
+                                                    SniperSystem::EnemyBulletMoveTime, SniperSystem::EnemyBulletScale,
+                                                    SniperSystem::EnemyBulletEndScale, 1.f, std::move(onArrive));
 }
 
 // ---- taking hits ----

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/stage/InGameSniperCameraPadding.h"
 #include "game/sniper/stage/InGameSniperEnemy.h"
@@ -56,8 +57,8 @@ void InGameSniperStage::Set() {
         }
         tr_PlayerWall = wall;
     }
-    GameRoot* root = GameRoot::Instance();
-    InGameMode* mode = root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    GameRoot& root = Root();
+    InGameMode* mode = root.InGameSystem().CurInGame.Get();
     cam_Main = mode != nullptr ? mode->MainCamera() : eng::Camera::main();
     if (eng::Transform* wall = tr_PlayerWall.Get()) {
         const eng::Vector3 at = wall->Position();
@@ -81,12 +82,12 @@ void InGameSniperStage::Update() {
 }
 
 void InGameSniperStage::InitPlayerWeapon() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     eng::SpriteRenderer* weapon = sp_Player_Weapon.Get();
-    if (root == nullptr || weapon == nullptr) {
+    if (weapon == nullptr) {
         return;
     }
-    SniperSystem& sniper = root->SniperSystem();
+    SniperSystem& sniper = root.SniperSystem();
     if (eng::Sprite* sprite = sniper.GetWeaponSprite(sniper.GetEquipWeaponIdx())) {
         weapon->SetSprite(sprite);
     }
@@ -142,8 +143,8 @@ eng::Vector3 InGameSniperStage::PlayerHeadPos() const {
 
 void InGameSniperStage::InitEnemies() {
     list_Enemies.clear();
-    GameRoot* root = GameRoot::Instance();
-    const SniperSystem* sniper = root != nullptr ? &root->SniperSystem() : nullptr;
+    GameRoot& root = Root();
+    const SniperSystem* sniper = &root.SniperSystem();
     const int others = sniper != nullptr ? sniper->GetEnemyValue(false) : 0;
     const int bosses = sniper != nullptr ? sniper->GetEnemyValue(true) : 0;
     const int otherHP = sniper != nullptr ? sniper->GetEnemyHP(false) : 0;

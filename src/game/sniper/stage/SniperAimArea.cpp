@@ -2,14 +2,15 @@
 
 #include "engine/ui/PointerEventData.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/sniper/stage/InGameSniper.h"
 #include "game/world/rules/InGameSystem.h"
 
 namespace {
 
 InGameSniper* Mode() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->InGameSystem().GetInGame<InGameSniper>() : nullptr;
+    GameRoot& root = Root();
+    return root.InGameSystem().GetInGame<InGameSniper>();
 }
 
 } // namespace
@@ -44,7 +45,9 @@ void SniperAimArea::OnDisable() {
         return;
     }
     pressed = false;
-    if (InGameSniper* mode = Mode()) {
+    // Also runs when the scene goes at shutdown, where the root may be gone first.
+    GameRoot* root = GameRoot::Instance();
+    if (InGameSniper* mode = root != nullptr ? root->InGameSystem().GetInGame<InGameSniper>() : nullptr) {
         mode->OnAimCancel();
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/tween/DOTween.h"
 #include "game/framework/SoundPlayer.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/stage/InGameSniperEnemy.h"
 #include "game/sniper/stage/InGameSniperHostage.h"
@@ -43,9 +44,9 @@ void SniperBomb::OnHitPart(E_HIT_PART /*part*/) {
 }
 
 void SniperBomb::Explode() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     // The chain number lives in the run's sniper state, so a new engine (or a test) starts from 0.
-    const int chainId = root != nullptr ? ++root->SniperSystem().BombChainSeq : 1;
+    const int chainId = ++root.SniperSystem().BombChainSeq;
     Explode(chainId);
 }
 
@@ -58,10 +59,9 @@ void SniperBomb::Explode(int chainId) {
         sound->PlaySound("sniper_tnt_explosion");
     }
     const eng::Vector3 p = transform()->Position();
-    if (GameRoot* root = GameRoot::Instance()) {
-        const eng::Vector3 at = sp_Bomb.Get() != nullptr ? sp_Bomb->bounds().center : p;
-        root->EffectSystem().ShowBattleStaticEffect(BattleEffectKey::SniperBomb, at, 1.5f);
-    }
+    GameRoot& root = Root();
+    const eng::Vector3 at = sp_Bomb.Get() != nullptr ? sp_Bomb->bounds().center : p;
+    root.EffectSystem().ShowBattleStaticEffect(BattleEffectKey::SniperBomb, at, 1.5f);
     InGameSniperStage* owner = stage.Get();
     if (owner != nullptr) {
         for (const auto& ref : owner->GetEnemies()) {

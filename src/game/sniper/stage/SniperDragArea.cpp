@@ -2,12 +2,13 @@
 
 #include "engine/ui/PointerEventData.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/sniper/stage/InGameSniper.h"
 #include "game/world/rules/InGameSystem.h"
 
 void SniperDragArea::OnDrag(eng::PointerEventData& eventData) {
-    GameRoot* root = GameRoot::Instance();
-    if (InGameSniper* mode = root != nullptr ? root->InGameSystem().GetInGame<InGameSniper>() : nullptr) {
+    GameRoot& root = Root();
+    if (InGameSniper* mode = root.InGameSystem().GetInGame<InGameSniper>()) {
         mode->OnDragArea(eventData.delta);
     }
 }

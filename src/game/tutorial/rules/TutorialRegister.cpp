@@ -1,6 +1,7 @@
 #include "game/tutorial/rules/TutorialRegister.h"
 
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 
 void TutorialRegister::Serialize(eng::Fields& f) {
@@ -26,14 +27,12 @@ void TutorialRegister::Publish() {
     if (Target.Get() == nullptr) {
         Target = gameObject();
     }
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->TutorialSystem().AddRegister(index, this);
-    }
+    Root().TutorialSystem().AddRegister(index, this);
 }
 
 void TutorialRegister::OnDestroy() {
     // Only our own entry: a second registrant of the same ident (a recycled list row) must not take the
-    // first one's target away.
+    // first one's target away. The root may be gone first when the game shuts down.
     if (GameRoot* root = GameRoot::Instance()) {
         root->TutorialSystem().RemoveRegister(index, this);
     }

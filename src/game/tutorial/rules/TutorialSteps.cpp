@@ -8,14 +8,15 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 
 namespace tutorialsteps {
 
 // A tap on a popup that covers the scenario is that popup's, not the step's.
 bool ScenarioCovered() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr && root->TutorialSystem().IsScenarioCovered();
+    GameRoot& root = Root();
+    return root.TutorialSystem().IsScenarioCovered();
 }
 
 bool PressedThisFrame() {

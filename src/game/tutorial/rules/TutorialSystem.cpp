@@ -51,11 +51,8 @@ TutorialSystem::TutorialSystem() : LoadMapData(TutorialTemplateAddresses()) {}
 // ---- the seen list
 
 bool TutorialSystem::IsSeen(int key) const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return false;
-    }
-    const std::vector<std::string>& seen = root->UserData().Tutorial;
+    GameRoot& root = Root();
+    const std::vector<std::string>& seen = root.UserData().Tutorial;
     return std::find(seen.begin(), seen.end(), std::to_string(key)) != seen.end();
 }
 
@@ -68,30 +65,24 @@ void TutorialSystem::AddSeen(int key) {
 }
 
 void TutorialSystem::TutoClear(std::string_view keyText) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    std::vector<std::string>& seen = root->UserData().Tutorial;
+    GameRoot& root = Root();
+    std::vector<std::string>& seen = root.UserData().Tutorial;
     if (std::find(seen.begin(), seen.end(), keyText) != seen.end()) {
         return;
     }
     seen.emplace_back(keyText);
-    root->UserData().Save(false);
+    root.UserData().Save(false);
 }
 
 void TutorialSystem::InitTuto(std::string_view keyText) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    std::vector<std::string>& seen = root->UserData().Tutorial;
+    GameRoot& root = Root();
+    std::vector<std::string>& seen = root.UserData().Tutorial;
     auto it = std::find(seen.begin(), seen.end(), keyText);
     if (it == seen.end()) {
         return;
     }
     seen.erase(it);
-    root->UserData().Save(false);
+    root.UserData().Save(false);
 }
 
 void TutorialSystem::AddTutoEndCallback(int key, std::function<void()> action) {
@@ -112,8 +103,8 @@ void TutorialSystem::AddTutoEndCallback(int key, std::function<void()> action) {
 // ---- requests
 
 void TutorialSystem::StartTutorial(int key, std::function<void()> cb, bool isForce) {
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr && root->IsIOS_IAP_Review) {
+    GameRoot& root = Root();
+    if (root.IsIOS_IAP_Review) {
         if (cb) {
             cb();
         }
@@ -163,15 +154,15 @@ void TutorialSystem::Begin(int key, std::function<void()> cb) {
         // The cheat panel's key: the state holds until a mode change ends it.
         return;
     }
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     eng::AssetService* assets = eng::Engine::CurrentService<eng::AssetService>();
-    if (root == nullptr || assets == nullptr || root->UISystem().UIRootT() == nullptr) {
+    if (assets == nullptr || root.UISystem().UIRootT() == nullptr) {
         eng::Log::Warning("[TutorialSystem] no UI to play tutorial " + std::to_string(key) + " in; it ends at once");
         EndTuto();
         return;
     }
     assets->InstantiateAsync(
-        address->second, root->UISystem().UIRootT(),
+        address->second, root.UISystem().UIRootT(),
         eng::BindToLife(
             *this, [this, key, generation](eng::GameObject* instance) { OnMapLoaded(key, generation, instance); },
             [](eng::GameObject* instance) {
@@ -203,11 +194,9 @@ void TutorialSystem::OnMapLoaded(int key, unsigned generation, eng::GameObject* 
     scenarioCovered_ = false;
     using Outcome = TutorialScenarioRequest::Outcome;
     Outcome outcome = Outcome::NoRunner;
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr) {
-        root->ScreenRequests().Raise(
-            TutorialScenarioRequest{instance, key, [&outcome](Outcome played) { outcome = played; }});
-    }
+    GameRoot& root = Root();
+    root.ScreenRequests().Raise(
+        TutorialScenarioRequest{instance, key, [&outcome](Outcome played) { outcome = played; }});
     if (outcome == Outcome::NoRunner) {
         eng::Log::Error("[TutorialSystem] tutorial " + std::to_string(key) + " has no TutorialMap; it ends at once");
         EndTuto();
@@ -248,20 +237,18 @@ void TutorialSystem::EndTuto() {
     }
     ActiveTutorialKey = -1;
     IsTuto = false;
-    GameRoot* root = GameRoot::Instance();
-    if (root != nullptr) {
-        root->MergeSystem().EndFirstMergeTutorial();
-    }
+    GameRoot& root = Root();
+    root.MergeSystem().EndFirstMergeTutorial();
     // One call per request: taken out before it runs, so a second end never repeats it.
     if (std::function<void()> cb = std::exchange(OnActiveTutoEnd, {})) {
         cb();
     }
-    if (endedKey == Tutorial_Start && root != nullptr) {
-        root->ScreenRequests().Raise(ChapterGuideRequest{});
+    if (endedKey == Tutorial_Start) {
+        root.ScreenRequests().Raise(ChapterGuideRequest{});
     }
     StartNextTutorial();
-    if (!IsTuto && WaitTutorials.empty() && root != nullptr) {
-        root->UISystem().CheckQueueOpenPopup();
+    if (!IsTuto && WaitTutorials.empty()) {
+        root.UISystem().CheckQueueOpenPopup();
     }
 }
 
@@ -283,12 +270,12 @@ void TutorialSystem::ClearTutorialForSceneChange() {
 // ---- waiting for the screens
 
 void TutorialSystem::StartTutorialReady(int key, std::function<bool()> isValid) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || IsSeen(key)) {
+    GameRoot& root = Root();
+    if (IsSeen(key)) {
         return;
     }
     const std::string identifier = ReadyIdentifier(key);
-    UISystem& ui = root->UISystem();
+    UISystem& ui = root.UISystem();
     ui.OpenUIReady(identifier, eng::BindToLife(*this, [this, key, isValid] { ReadyAction(key, isValid); }));
     if (!ui.pendingUIActions.ContainsKey(identifier)) {
         return;
@@ -302,30 +289,30 @@ void TutorialSystem::StartTutorialReady(int key, std::function<bool()> isValid) 
 }
 
 void TutorialSystem::PollReady(const std::string& identifier) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !root->UISystem().pendingUIActions.ContainsKey(identifier)) {
+    GameRoot& root = Root();
+    if (!root.UISystem().pendingUIActions.ContainsKey(identifier)) {
         if (auto it = readyPolls_.find(identifier); it != readyPolls_.end()) {
             it->second.Dispose();
         }
         return;
     }
-    root->UISystem().CheckQueueOpenPopup();
+    root.UISystem().CheckQueueOpenPopup();
 }
 
 void TutorialSystem::ReadyAction(int key, std::function<bool()> isValid) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || IsSeen(key)) {
+    GameRoot& root = Root();
+    if (IsSeen(key)) {
         return;
     }
     if (isValid && !isValid()) {
         return;
     }
-    if (!IsTuto && root->UISystem().GetOpenPageCount() == 0) {
+    if (!IsTuto && root.UISystem().GetOpenPageCount() == 0) {
         StartTutorial(key, {}, false);
         return;
     }
-    root->UISystem().pendingUIActions.Set(ReadyIdentifier(key),
-                                          eng::BindToLife(*this, [this, key, isValid] { ReadyAction(key, isValid); }));
+    root.UISystem().pendingUIActions.Set(ReadyIdentifier(key),
+                                         eng::BindToLife(*this, [this, key, isValid] { ReadyAction(key, isValid); }));
 }
 
 // ---- targets

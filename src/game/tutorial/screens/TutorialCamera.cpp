@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/stage/InGameMode.h"
@@ -11,8 +12,7 @@
 namespace tutorialsteps {
 
 InGameMode* CurrentMode() {
-    GameRoot* root = GameRoot::Instance();
-    return root != nullptr ? root->InGameSystem().CurInGame.Get() : nullptr;
+    return Root().InGameSystem().CurInGame.Get();
 }
 
 PanAndZoom* CameraController(InGameMode* mode) {

@@ -6,6 +6,7 @@
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/tutorial/rules/TutorialSteps.h"
 #include "game/tutorial/screens/TutorialEntityClickWait.h"
@@ -37,11 +38,11 @@ void TutorialConversation::Serialize(eng::Fields& f) {
 }
 
 std::string TutorialConversation::GetDesc(const ConversationData& line) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || line.DescParam == DescParamType::None) {
+    GameRoot& root = Root();
+    if (line.DescParam == DescParamType::None) {
         return ProjectUtility::GetLocal(line.DescKey);
     }
-    SeasonalSystem& seasons = root->SeasonalSystem();
+    SeasonalSystem& seasons = root.SeasonalSystem();
     if (line.DescParam == DescParamType::SeasonalThemeTutorial) {
         const Seasonal_ThemeData* theme = seasons.GetCurThemeInfo();
         if (theme != nullptr && !theme->_tutorial_desc.empty()) {

@@ -16,6 +16,7 @@
 #include "game/merge/screens/PopupMergeReward.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
 #include "game/seasonal/screens/PopupSeasonalReward.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
@@ -50,10 +51,8 @@ void TutorialEntity::Serialize(eng::Fields& f) {
 
 void TutorialEntityActiveHud::StartEntity() {
     TutorialEntity::StartEntity();
-    if (GameRoot* root = GameRoot::Instance()) {
-        if (HUDTotal* hud = root->UISystem().GetUI<HUDTotal>()) {
-            hud->ShowHud(isActive, isAni, false);
-        }
+    if (HUDTotal* hud = Root().UISystem().GetUI<HUDTotal>()) {
+        hud->ShowHud(isActive, isAni, false);
     }
     Done();
 }
@@ -122,9 +121,7 @@ void TutorialEntityCameraFocus::Serialize(eng::Fields& f) {
 
 void TutorialEntityCloseAllPopup::StartEntity() {
     TutorialEntity::StartEntity();
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->UISystem().ClosePopupAll();
-    }
+    Root().UISystem().ClosePopupAll();
     Done();
 }
 
@@ -197,11 +194,8 @@ UIBase* Ask(UISystem& ui, TutorialEntityWaitUIBase& step, std::function<void(UIB
 
 bool TutorialEntityWaitUIBase::Lookup(UIBase*& found) {
     found = nullptr;
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return false;
-    }
-    UISystem& ui = root->UISystem();
+    GameRoot& root = Root();
+    UISystem& ui = root.UISystem();
     // A screen that arrives from its load is being shown for the player now: that is the show waited for.
     auto arrived = eng::BindToLife(*this, [this](UIBase* screen) {
         if (showWait && screen != nullptr && screen->IsOpen() && screen->gameObject()->activeInHierarchy()) {
@@ -349,6 +343,7 @@ void TutorialEntityWaitUIBase::Unhook() {
 }
 
 void TutorialEntityWaitUIBase::OnDestroy() {
+    // The root may be gone first when the game shuts down.
     if (GameRoot::Instance() != nullptr) {
         Unhook();
     }

@@ -16,6 +16,7 @@
 #include "engine/ui/Toggle.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSteps.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/tutorial/screens/TutorialCamera.h"
@@ -232,9 +233,8 @@ bool TutorialEntityClickWait::SetTarget() {
         maskTrans->gameObject()->SetActive(false);
     }
     if (id != TutorialIdent::None) {
-        GameRoot* root = GameRoot::Instance();
-        eng::GameObject* found =
-            root != nullptr ? root->TutorialSystem().FindTarget(id, targetIdx, targetSubIdx) : nullptr;
+        GameRoot& root = Root();
+        eng::GameObject* found = root.TutorialSystem().FindTarget(id, targetIdx, targetSubIdx);
         if (found == nullptr) {
             return false;
         }
@@ -403,9 +403,7 @@ void TutorialEntityClickWait::GiveUp() {
         map->OnClickSkip();
         return;
     }
-    if (GameRoot* root = GameRoot::Instance()) {
-        root->TutorialSystem().EndTuto();
-    }
+    Root().TutorialSystem().EndTuto();
 }
 
 // ---- Focus
@@ -423,8 +421,8 @@ void TutorialEntityFocus::Serialize(eng::Fields& f) {
 }
 
 bool TutorialEntityFocus::PlaceHole() {
-    GameRoot* root = GameRoot::Instance();
-    eng::GameObject* t = root != nullptr ? root->TutorialSystem().FindTarget(id, targetIdx, targetSubIdx) : nullptr;
+    GameRoot& root = Root();
+    eng::GameObject* t = root.TutorialSystem().FindTarget(id, targetIdx, targetSubIdx);
     if (t == nullptr) {
         return false;
     }

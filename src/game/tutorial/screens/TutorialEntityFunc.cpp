@@ -22,6 +22,7 @@
 #include "game/merge/screens/HudMerge.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/TimeSystem.h"
 #include "game/tutorial/rules/TutorialSteps.h"
 #include "game/tutorial/rules/TutorialSystem.h"
@@ -59,6 +60,17 @@ InGameLord* Lord() {
     return world != nullptr ? world->GetLord() : nullptr;
 }
 
+// Wait conditions are checked each frame and may be checked once the root is gone at shutdown: then they
+// answer `gone` (true ends the wait) without asking it.
+template <class F>
+auto Rooted(bool gone, F check) {
+    return [gone, check] {
+        GameRoot* root = GameRoot::Instance();
+        return root == nullptr ? gone : check(*root);
+    };
+}
+
+// Also asked from wait conditions: no root reads as nothing held.
 eng::BigInteger Held(int currency) {
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr || root->UserData().CurMode == nullptr) {
@@ -80,26 +92,26 @@ const Facility_InfoData* FacilityRow(int idx) {
 } // namespace
 
 void tutorialsteps::ChargeBuildCost(int facilityIdx) {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     const Facility_InfoData* row = FacilityRow(facilityIdx);
-    if (root == nullptr || row == nullptr || row->_build_need_currency_idx == -1) {
+    if (row == nullptr || row->_build_need_currency_idx == -1) {
         return;
     }
     const eng::BigInteger need(row->_build_need_currency_value);
     const eng::BigInteger held = Held(row->_build_need_currency_idx);
     if (held < need) {
-        root->UserData().SetReward(static_cast<CID>(row->_build_need_currency_idx), need - held, true);
+        root.UserData().SetReward(static_cast<CID>(row->_build_need_currency_idx), need - held, true);
     }
 }
 
 void tutorialsteps::EnsureBuildStarted(int facilityIdx, TutorialIdent buildButton) {
-    GameRoot* root = GameRoot::Instance();
-    const FacilityData* data = root != nullptr ? root->FacilitySystem().GetFacilityData(facilityIdx) : nullptr;
+    GameRoot& root = Root();
+    const FacilityData* data = root.FacilitySystem().GetFacilityData(facilityIdx);
     if (data == nullptr || data->Isopen.Value() || data->Buildendtime != eng::DateTime() ||
-        !root->FacilitySystem().IsUnlockFacility(facilityIdx)) {
+        !root.FacilitySystem().IsUnlockFacility(facilityIdx)) {
         return;
     }
-    eng::GameObject* target = root->TutorialSystem().FindTarget(buildButton, -1, -1);
+    eng::GameObject* target = root.TutorialSystem().FindTarget(buildButton, -1, -1);
     eng::Button* button = target != nullptr ? target->GetComponentInParent<eng::Button>() : nullptr;
     if (button == nullptr) {
         return;
@@ -145,28 +157,20 @@ eng::Routine TutorialEntityFunc::SpeakWhenReady() {
 
 void TutorialEntityFunc::StartEntity() {
     TutorialEntity::StartEntity();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        Done();
-        return;
-    }
-    FacilitySystem& facilities = root->FacilitySystem();
+    GameRoot& root = Root();
+    FacilitySystem& facilities = root.FacilitySystem();
     switch (Func) {
     case FuncType::ShowLordSpeechBubble:
         StartCoroutine(SpeakWhenReady());
         return;
     case FuncType::WaitGateBuildComplete:
-        StartCoroutine(WaitThenSay([] {
-            GameRoot* r = GameRoot::Instance();
-            return r != nullptr && r->FacilitySystem().IsOpenFacility(kGate);
-        }));
+        StartCoroutine(
+            WaitThenSay(Rooted(false, [](GameRoot& r) { return r.FacilitySystem().IsOpenFacility(kGate); })));
         return;
     case FuncType::WaitBelieverCreated: {
-        const int before = root->CharacterSystem().GetBelieverCount();
-        StartCoroutine(WaitThenSay([before] {
-            GameRoot* r = GameRoot::Instance();
-            return r != nullptr && r->CharacterSystem().GetBelieverCount() > before;
-        }));
+        const int before = root.CharacterSystem().GetBelieverCount();
+        StartCoroutine(WaitThenSay(
+            Rooted(false, [before](GameRoot& r) { return r.CharacterSystem().GetBelieverCount() > before; })));
         return;
     }
     case FuncType::SetCameraZoom:
@@ -181,10 +185,8 @@ void TutorialEntityFunc::StartEntity() {
             }
         }
         const int idx = targetIdx;
-        StartCoroutine(WaitThenSay([idx] {
-            GameRoot* r = GameRoot::Instance();
-            return r != nullptr && r->FacilitySystem().IsOpenFacility(idx);
-        }));
+        StartCoroutine(
+            WaitThenSay(Rooted(false, [idx](GameRoot& r) { return r.FacilitySystem().IsOpenFacility(idx); })));
         return;
     }
     case FuncType::WaitFacilityBelieverAssigned: {
@@ -205,12 +207,12 @@ void TutorialEntityFunc::StartEntity() {
         FocusManagerHireFacility();
         return;
     case FuncType::AddManagerkey:
-        root->UserData().SetReward(CID::Key, eng::BigInteger(1), true);
+        root.UserData().SetReward(CID::Key, eng::BigInteger(1), true);
         Done();
         return;
     case FuncType::ManagerBattleCheck:
-        if (root->ManagerSystem().IsEmptyManager()) {
-            root->ManagerSystem().AddExp(1, 1);
+        if (root.ManagerSystem().IsEmptyManager()) {
+            root.ManagerSystem().AddExp(1, 1);
         }
         Done();
         return;
@@ -228,10 +230,8 @@ void TutorialEntityFunc::StartEntity() {
             return;
         }
         const int idx = targetIdx;
-        StartCoroutine(WaitThenSay([idx] {
-            GameRoot* r = GameRoot::Instance();
-            return r == nullptr || r->FacilitySystem().IsBuildComplete(idx);
-        }));
+        StartCoroutine(
+            WaitThenSay(Rooted(true, [idx](GameRoot& r) { return r.FacilitySystem().IsBuildComplete(idx); })));
         return;
     }
     case FuncType::MergeRewardClick:
@@ -245,7 +245,7 @@ void TutorialEntityFunc::StartEntity() {
         Done();
         return;
     case FuncType::MergeTutorialGuideHide:
-        if (HudMerge* hud = root->UISystem().GetUI<HudMerge>()) {
+        if (HudMerge* hud = root.UISystem().GetUI<HudMerge>()) {
             hud->ShowTutorialGuide(false, {});
         }
         Done();
@@ -286,11 +286,10 @@ void TutorialEntityFunc::SetCameraZoom() {
 
 eng::Routine TutorialEntityFunc::BelieverAssigned(int before) {
     const int idx = targetIdx;
-    co_await eng::WaitUntil([idx, before] {
-        GameRoot* r = GameRoot::Instance();
-        const FacilityData* data = r != nullptr ? r->FacilitySystem().GetFacilityData(idx) : nullptr;
+    co_await eng::WaitUntil(Rooted(true, [idx, before](GameRoot& r) {
+        const FacilityData* data = r.FacilitySystem().GetFacilityData(idx);
         return data == nullptr || data->Believercount.Value() > before;
-    });
+    }));
     InGameBase* world = ProjectUtility::GetIngameBase();
     InGameBeliever* believer = world != nullptr ? world->GetFacilityBeliever(idx) : nullptr;
     PanAndZoom* controller = tutorialsteps::CameraController(world);
@@ -315,10 +314,8 @@ eng::Routine TutorialEntityFunc::FacilityLevel() {
     }
     const int idx = targetIdx;
     const int level = targetValue;
-    co_await eng::WaitUntil([idx, level] {
-        GameRoot* r = GameRoot::Instance();
-        return r == nullptr || r->FacilitySystem().GetFacility_Level(idx) >= level;
-    });
+    co_await eng::WaitUntil(
+        Rooted(true, [idx, level](GameRoot& r) { return r.FacilitySystem().GetFacility_Level(idx) >= level; }));
     if (guide && stageRef.Get() != nullptr) {
         stageRef->ShowGuideClickUI(false, {}, 1.f);
     }
@@ -333,17 +330,16 @@ eng::Routine TutorialEntityFunc::FacilityLevel() {
 }
 
 eng::Routine TutorialEntityFunc::FacilityCurrency() {
-    GameRoot* root = GameRoot::Instance();
     const bool gun = targetIdx == kGun;
-    if (gun && root != nullptr) {
-        root->FacilitySystem().IsTutorial_Gun_Work_Time = true;
+    if (gun) {
+        Root().FacilitySystem().IsTutorial_Gun_Work_Time = true;
     }
     // Plain numbers only across the wait: the routine's frame keeps no big integers.
     const int currency = targetIdx;
     const int need = targetValue;
-    co_await eng::WaitUntil(
-        [currency, need] { return GameRoot::Instance() == nullptr || HeldAtLeast(currency, need); });
-    if (gun && (root = GameRoot::Instance()) != nullptr) {
+    co_await eng::WaitUntil(Rooted(true, [currency, need](GameRoot&) { return HeldAtLeast(currency, need); }));
+    // After the wait the root may be gone at shutdown.
+    if (GameRoot* root = GameRoot::Instance(); gun && root != nullptr) {
         root->FacilitySystem().IsTutorial_Gun_Work_Time = false;
     }
     Say();
@@ -357,7 +353,7 @@ eng::Routine TutorialEntityFunc::Cohesion100() {
             lord->HideSpeechBubble();
         }
         co_await eng::WaitUntil(
-            [] { return GameRoot::Instance() == nullptr || HeldAtLeast(static_cast<int>(CID::Cohesion), kFull); });
+            Rooted(true, [](GameRoot&) { return HeldAtLeast(static_cast<int>(CID::Cohesion), kFull); }));
         co_await eng::WaitForSeconds(kCohesionFocusDelay);
         // To the Gate, whose button welcomes the next believer.
         ProjectUtility::SetFacilityFocus(kGate, 12.f, {});
@@ -367,29 +363,29 @@ eng::Routine TutorialEntityFunc::Cohesion100() {
 }
 
 void TutorialEntityFunc::FocusManagerHireFacility() {
-    GameRoot* root = GameRoot::Instance();
-    const int idx = root != nullptr ? root->FacilitySystem().FindFacility_ManagerHire() : -1;
+    GameRoot& root = Root();
+    const int idx = root.FacilitySystem().FindFacility_ManagerHire();
     if (idx == -1 || ProjectUtility::GetIngameBase() == nullptr) {
         Done();
         return;
     }
-    ProjectUtility::SetFacilityFocus(
-        idx, -1.f, eng::BindToLife(*this, [this, idx] {
-            InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-            GameRoot* r = GameRoot::Instance();
-            Facility_Base* facility = stage != nullptr ? stage->GetFacility(idx) : nullptr;
-            const FacilityData* data = r != nullptr ? r->FacilitySystem().GetFacilityData(idx) : nullptr;
-            if (facility != nullptr && data != nullptr && data->Buildendtime == eng::DateTime()) {
-                stage->HideFacilityUpgradeUI();
-                stage->ShowFacilityUpgradeUI(facility);
-            }
-            Done();
-        }));
+    ProjectUtility::SetFacilityFocus(idx, -1.f, eng::BindToLife(*this, [this, idx] {
+                                         InGameBaseStage* stage = ProjectUtility::GetIngameStage();
+                                         GameRoot& r = Root();
+                                         Facility_Base* facility = stage != nullptr ? stage->GetFacility(idx) : nullptr;
+                                         const FacilityData* data = r.FacilitySystem().GetFacilityData(idx);
+                                         if (facility != nullptr && data != nullptr &&
+                                             data->Buildendtime == eng::DateTime()) {
+                                             stage->HideFacilityUpgradeUI();
+                                             stage->ShowFacilityUpgradeUI(facility);
+                                         }
+                                         Done();
+                                     }));
 }
 
 void TutorialEntityFunc::MergeReset() {
-    GameRoot* root = GameRoot::Instance();
-    MergeManager* board = root != nullptr ? root->MergeSystem().GetMergeManager() : nullptr;
+    GameRoot& root = Root();
+    MergeManager* board = root.MergeSystem().GetMergeManager();
     if (board != nullptr) {
         board->IsTutorial_SpawnerItemCreated = false;
         board->IsTutorial_FeedMerge = false;
@@ -407,8 +403,8 @@ void TutorialEntityFunc::MergeReset() {
 
 eng::Routine TutorialEntityFunc::MergeGuide() {
     using Step = MergeSystem::TutorialStep;
-    GameRoot* root = GameRoot::Instance();
-    MergeSystem& merge = root->MergeSystem();
+    GameRoot& root = Root();
+    MergeSystem& merge = root.MergeSystem();
     switch (Func) {
     case FuncType::MergeRewardClick:
         merge.FirstMergeTutorial_Step = Step::REWARD_CLICK;
@@ -424,7 +420,7 @@ eng::Routine TutorialEntityFunc::MergeGuide() {
         break;
     }
     eng::Ref<MergeManager> board(merge.GetMergeManager());
-    eng::Ref<HudMerge> hud(root->UISystem().GetUI<HudMerge>());
+    eng::Ref<HudMerge> hud(root.UISystem().GetUI<HudMerge>());
     if (board.Get() == nullptr || hud.Get() == nullptr) {
         // The guides live on the merge board's HUD; without it nothing could ever complete the step.
         Done();
@@ -533,16 +529,12 @@ void TutorialEntityFunc_Altar::Serialize(eng::Fields& f) {
 
 void TutorialEntityFunc_Altar::StartEntity() {
     TutorialEntity::StartEntity();
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        Done();
-        return;
-    }
+    GameRoot& root = Root();
     if (Func == FuncType::Goods_Charge) {
         const eng::BigInteger full(100);
         const eng::BigInteger held = Held(static_cast<int>(CID::Cohesion));
         if (held < full) {
-            root->UserData().SetReward(CID::Cohesion, full - held, true);
+            root.UserData().SetReward(CID::Cohesion, full - held, true);
         }
         tutorialsteps::ChargeBuildCost(kAltar);
         Done();
@@ -553,15 +545,12 @@ void TutorialEntityFunc_Altar::StartEntity() {
 
 eng::Routine TutorialEntityFunc_Altar::WaitBuild() {
     tutorialsteps::EnsureBuildStarted(kAltar, TutorialIdent::Facility_Altar_Build);
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-    const FacilityData* data = root->FacilitySystem().GetFacilityData(kAltar);
+    const FacilityData* data = root.FacilitySystem().GetFacilityData(kAltar);
     if (stage != nullptr && stage->GetFacility(kAltar) != nullptr && data != nullptr &&
         data->Buildendtime != eng::DateTime() && TimeSystem::GetCurTime() < data->Buildendtime) {
-        co_await eng::WaitUntil([] {
-            GameRoot* r = GameRoot::Instance();
-            return r == nullptr || r->FacilitySystem().IsBuildComplete(kAltar);
-        });
+        co_await eng::WaitUntil(Rooted(true, [](GameRoot& r) { return r.FacilitySystem().IsBuildComplete(kAltar); }));
     }
     Done();
 }

@@ -8,6 +8,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/platform/screens/PopupOption.h"
 #include "game/root/GameRoot.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/tutorial/screens/TutorialEntity.h"
 
@@ -62,15 +63,12 @@ void TutorialMap::LateUpdate() {
         }
         ownOrder_ = canvas_->sortingOrder;
     }
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     eng::Canvas* canvas = canvas_.Get();
-    if (root == nullptr) {
-        return;
-    }
-    UISystem& ui = root->UISystem();
+    UISystem& ui = root.UISystem();
     const UIBase* option = ui.isOpenUI<PopupOption>() ? ui.GetUI<PopupOption>() : nullptr;
     covered_ = option != nullptr && option->SortingOrder() <= ownOrder_;
-    root->TutorialSystem().SetScenarioCovered(gameObject(), covered_);
+    root.TutorialSystem().SetScenarioCovered(gameObject(), covered_);
     const int order = covered_ ? option->SortingOrder() - 1 : ownOrder_;
     if (canvas->sortingOrder != order) {
         canvas->sortingOrder = order;
@@ -92,11 +90,8 @@ bool TutorialMap::StartMap() {
 }
 
 void TutorialMap::SyncTouchLock() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->TutorialSystem().SetTouchLocked(touchLockObj.Get() != nullptr && touchLockObj->activeSelf());
+    GameRoot& root = Root();
+    root.TutorialSystem().SetTouchLocked(touchLockObj.Get() != nullptr && touchLockObj->activeSelf());
 }
 
 void TutorialMap::Begin(TutorialEntity* step) {
@@ -129,6 +124,7 @@ eng::Routine TutorialMap::Run() {
         SendFinished();
         if (scenario.empty()) {
             runCoroutine = {};
+            // After the steps' waits the root may be gone at shutdown.
             if (GameRoot* root = GameRoot::Instance()) {
                 root->TutorialSystem().EndTuto();
             }
@@ -161,6 +157,7 @@ void TutorialMap::OnClickSkip() {
             }
         }
     }
+    // After the steps' waits the root may be gone at shutdown.
     if (GameRoot* root = GameRoot::Instance()) {
         root->TutorialSystem().EndTuto();
     }

@@ -12,6 +12,7 @@
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
+#include "game/root/Root.h"
 #include "game/root/SceneSystem.h"
 #include "game/root/ScreenRequests.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
@@ -30,28 +31,24 @@
 #include <string_view>
 
 void InGameSystem::ChangeMode(GameType type, std::function<void()> _action) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        eng::Log::Error("[InGameSystem] no game root; the mode change is dropped");
-        return;
-    }
-    root->TutorialSystem().ClearTutorialForSceneChange();
+    GameRoot& root = Root();
+    root.TutorialSystem().ClearTutorialForSceneChange();
     isReturnFromSeasonal_ = type == GameType::Main && GetInGame<InGameSeasonal>() != nullptr;
     if (InGameMode* running = CurInGame.Get()) {
         running->UnLoad(false);
     }
     CurInGame = nullptr;
 
-    root->ContentsOpenSystem().ClearContentsOpenSubscribe();
-    root->FacilitySystem().ClearFacilityOpenSubscribe();
-    root->ShopPackageSystem().ClearPackageExposedSubscribe();
-    root->CharacterSystem().IsFollowerChanging = false;
+    root.ContentsOpenSystem().ClearContentsOpenSubscribe();
+    root.FacilitySystem().ClearFacilityOpenSubscribe();
+    root.ShopPackageSystem().ClearPackageExposedSubscribe();
+    root.CharacterSystem().IsFollowerChanging = false;
     // Nothing the old scene subscribed to may outlive it.
-    if (root->UserData().CurMode != nullptr) {
-        root->UserData().CurMode->StageData.ClearSceneSubscribe();
+    if (root.UserData().CurMode != nullptr) {
+        root.UserData().CurMode->StageData.ClearSceneSubscribe();
     }
-    root->SeasonalSystem().ClearSceneSubscribe();
-    root->GameNotification().Create();
+    root.SeasonalSystem().ClearSceneSubscribe();
+    root.GameNotification().Create();
 
     NextActionClear = nullptr;
     firstInit_ = false;
@@ -69,14 +66,11 @@ void InGameSystem::ChangeMode(GameType type, std::function<void()> _action) {
 }
 
 void InGameSystem::StartGame(GameType type, std::function<void()> loadCallback, bool /*nextStage*/) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    if (::Loading* loading = root->Loading()) {
+    GameRoot& root = Root();
+    if (::Loading* loading = root.Loading()) {
         loading->Show(true);
     }
-    root->SceneSystem().ChangeScene(type, std::move(loadCallback));
+    root.SceneSystem().ChangeScene(type, std::move(loadCallback));
 }
 
 std::string InGameSystem::GetSceneBGM(GameType type) const {
@@ -84,8 +78,8 @@ std::string InGameSystem::GetSceneBGM(GameType type) const {
     case GameType::Sniper:
         return "sniper_bgm";
     case GameType::Seasonal: {
-        GameRoot* root = GameRoot::Instance();
-        const Seasonal_ThemeData* theme = root != nullptr ? root->SeasonalSystem().GetCurThemeInfo() : nullptr;
+        GameRoot& root = Root();
+        const Seasonal_ThemeData* theme = root.SeasonalSystem().GetCurThemeInfo();
         const SoundPlayer* sound = SoundPlayer::Instance();
         if (theme != nullptr && !theme->_bgm.empty() && sound != nullptr && sound->HasSound(theme->_bgm)) {
             return theme->_bgm;
@@ -124,11 +118,8 @@ std::array<long long, 4> VersionParts(const std::string& version) {
 } // namespace
 
 bool InGameSystem::CheckVersion() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return false;
-    }
-    UserDataSystem& data = root->UserData();
+    GameRoot& root = Root();
+    UserDataSystem& data = root.UserData();
     const std::string app = eng::DeviceInfo::AppVersion();
     const int sessions = data.GetRecordCount(Config::RecordCountKeys::GameSessionCount);
     if (sessions <= 1) {
@@ -160,7 +151,7 @@ void InGameSystem::RunNextPopup() {
 }
 
 void InGameSystem::InitPopups() {
-    GameRoot* root = GameRoot::Instance();
+    GameRoot& root = Root();
     popupQueue_.clear();
     inInitPopups_ = true;
     NextActionClear = eng::BindToLife(*this, [this] {
@@ -168,17 +159,13 @@ void InGameSystem::InitPopups() {
         popupQueue_.clear();
     });
     const std::function<void()> next = eng::BindToLife(*this, [this] { RunNextPopup(); });
-    if (root == nullptr) {
-        inInitPopups_ = false;
-        return;
-    }
     // Through the root, so a step that runs after the game is gone does nothing.
-    const eng::Ref<GameRoot> owner(root);
+    const eng::Ref<GameRoot> owner(&root);
     using Open = ConfigEnums::E_CONTENTS_OPEN;
-    ::ContentsOpenSystem& contents = root->ContentsOpenSystem();
-    ::TutorialSystem& tutorials = root->TutorialSystem();
+    ::ContentsOpenSystem& contents = root.ContentsOpenSystem();
+    ::TutorialSystem& tutorials = root.TutorialSystem();
     // 1: the first-play tutorial, forced, while the Gate is not open.
-    if (!root->FacilitySystem().IsOpenFacility(static_cast<int>(FacilitySystem::FacilityType::Gate))) {
+    if (!root.FacilitySystem().IsOpenFacility(static_cast<int>(FacilitySystem::FacilityType::Gate))) {
         popupQueue_.push_back([owner, next] {
             if (GameRoot* r = owner.Get()) {
                 r->TutorialSystem().StartTutorial(kFirstPlayTutorial, next, true);
@@ -187,17 +174,17 @@ void InGameSystem::InitPopups() {
     }
     // 2: the reward for installing a new version.
     if (CheckVersion()) {
-        popupQueue_.push_back([next] {
-            if (GameRoot* r = GameRoot::Instance()) {
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
                 r->ScreenRequests().Raise(UpdateRewardRequest{next});
             }
         });
     }
     // 3: the end of a season whose reward waits, on the way back from it: the close popup pays, then the
     // queue goes on.
-    if (isReturnFromSeasonal_ && root->SeasonalSystem().GetEntryState() == SeasonalSystem::E_ENTRY_STATE::REWARD) {
-        popupQueue_.push_back([next] {
-            if (GameRoot* r = GameRoot::Instance()) {
+    if (isReturnFromSeasonal_ && root.SeasonalSystem().GetEntryState() == SeasonalSystem::E_ENTRY_STATE::REWARD) {
+        popupQueue_.push_back([owner, next] {
+            if (GameRoot* r = owner.Get()) {
                 r->ScreenRequests().Raise(SeasonalCloseRequest{next});
             }
         });
@@ -217,7 +204,7 @@ void InGameSystem::InitPopups() {
         });
     }
     // 5: the manager tutorial once managers are unlocked.
-    if (root->ManagerSystem().IsManagerContentsOpen() && !tutorials.IsClearTuto(kManagerTutorial)) {
+    if (root.ManagerSystem().IsManagerContentsOpen() && !tutorials.IsClearTuto(kManagerTutorial)) {
         popupQueue_.push_back([owner, next] {
             if (GameRoot* r = owner.Get()) {
                 r->TutorialSystem().StartTutorial(kManagerTutorial, next, false);
@@ -256,11 +243,11 @@ void InGameSystem::InitPopups() {
             next();
         });
     }
-    if (root->IsIOS_IAP_Review) {
+    if (root.IsIOS_IAP_Review) {
         popupQueue_.clear();
     }
     // A seasonal trial battle waiting to start replaces everything else.
-    if (root->BattleSystem().IsPendingSeasonalTrial()) {
+    if (root.BattleSystem().IsPendingSeasonalTrial()) {
         popupQueue_.clear();
         popupQueue_.push_back([owner, next] {
             if (GameRoot* r = owner.Get()) {
@@ -269,7 +256,7 @@ void InGameSystem::InitPopups() {
             next();
         });
     }
-    ::Loading* loading = root != nullptr ? root->Loading() : nullptr;
+    ::Loading* loading = root.Loading();
     if (loading != nullptr && loading->gameObject()->activeSelf()) {
         loading->Hide(false, next);
     } else {

@@ -9,6 +9,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/root/ScreenRequests.h"
 #include "game/root/TimeSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
@@ -38,11 +39,8 @@ int ReadSetting(const Tables& tables, const char* key, int fallback, int minimum
 }
 
 void OpenRewardsPopup(int diffTime, int originTime) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    root->ScreenRequests().Raise(OfflineRewardsRequest{diffTime, originTime});
+    GameRoot& root = Root();
+    root.ScreenRequests().Raise(OfflineRewardsRequest{diffTime, originTime});
 }
 
 } // namespace
@@ -92,27 +90,27 @@ int OfflineSystem::ClampSeconds(int64_t seconds, int limit) {
 }
 
 int OfflineSystem::GetOfflineMaxTime() const {
-    GameRoot* root = GameRoot::Instance();
-    const bool package = root != nullptr && root->UserData().IsInappBuy(kOfflinePackageShopIdx);
+    GameRoot& root = Root();
+    const bool package = root.UserData().IsInappBuy(kOfflinePackageShopIdx);
     const int64_t total = static_cast<int64_t>(offline_reward_max_time) + (package ? kPackageExtraSeconds : 0);
     return static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));
 }
 
 int OfflineSystem::GetOfflineMaxRemainTime() const {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::OFFLINE) ||
-        root->FacilitySystem().GetOfflineFacilityList().empty()) {
+    GameRoot& root = Root();
+    if (!root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::OFFLINE) ||
+        root.FacilitySystem().GetOfflineFacilityList().empty()) {
         return 0;
     }
     return GetOfflineMaxTime();
 }
 
 bool OfflineSystem::CheckOfflinePopup() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !root->ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::OFFLINE)) {
+    GameRoot& root = Root();
+    if (!root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::OFFLINE)) {
         return false;
     }
-    UserDataSystem& data = root->UserData();
+    UserDataSystem& data = root.UserData();
     if (data.CurMode == nullptr || data.CurMode->LastLoginTime == eng::DateTime()) {
         return false;
     }
@@ -122,19 +120,19 @@ bool OfflineSystem::CheckOfflinePopup() {
         return false;
     }
     const int capped = ClampSeconds(origin, maximum);
-    if (root->FacilitySystem().GetOfflineFacilityList().empty()) {
+    if (root.FacilitySystem().GetOfflineFacilityList().empty()) {
         return false;
     }
-    if (root->BattleSystem().IsBattleScene) {
+    if (root.BattleSystem().IsBattleScene) {
         battle_keep_offline_time += capped;
         return false;
     }
-    if (root->CurGameType != GameType::Main) {
+    if (root.CurGameType != GameType::Main) {
         return false;
     }
     const int originTime = ClampSeconds(origin, std::numeric_limits<int>::max());
     // A popup already open takes the time on; otherwise one opens with it.
-    root->ScreenRequests().Raise(OfflineRewardsRequest{capped, originTime, true});
+    root.ScreenRequests().Raise(OfflineRewardsRequest{capped, originTime, true});
     return true;
 }
 
@@ -168,11 +166,8 @@ void OfflineSystem::FlyCurrency(int currency, const eng::BigInteger& amount, eng
 }
 
 void OfflineSystem::SetSkipTimeReward(int time, eng::Transform* tr_aniTarget) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    FacilitySystem& facilities = root->FacilitySystem();
+    GameRoot& root = Root();
+    FacilitySystem& facilities = root.FacilitySystem();
     const std::vector<int> list = facilities.GetOfflineFacilityList();
     for (size_t n = 0; n < list.size(); ++n) {
         const int idx = list[n];
@@ -181,7 +176,7 @@ void OfflineSystem::SetSkipTimeReward(int time, eng::Transform* tr_aniTarget) {
             continue;
         }
         const int currency = static_cast<int>(ProjectUtility::GetFacilityCurrencyID(idx));
-        root->UserData().SetReward(ConfigEnums::RewardType::Currency, currency, income, true);
+        root.UserData().SetReward(ConfigEnums::RewardType::Currency, currency, income, true);
         if (tr_aniTarget != nullptr) {
             FlyCurrency(currency, income, tr_aniTarget->Position(), static_cast<int>(n));
         }
@@ -190,18 +185,15 @@ void OfflineSystem::SetSkipTimeReward(int time, eng::Transform* tr_aniTarget) {
 
 void OfflineSystem::ClaimOfflineIncome(int diffTime, int multiple, eng::Vector3 flyFrom, const std::string& type,
                                        const std::string& chainType, bool isForced) {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr) {
-        return;
-    }
-    FacilitySystem& facilities = root->FacilitySystem();
+    GameRoot& root = Root();
+    FacilitySystem& facilities = root.FacilitySystem();
     const std::vector<int> list = facilities.GetOfflineFacilityList();
     for (size_t n = 0; n < list.size(); ++n) {
         const int idx = list[n];
         // Amounts of zero are granted too: granting nothing changes nothing.
         const eng::BigInteger amount = facilities.GetValuePerSec(idx, diffTime, true) * eng::BigInteger(multiple);
         const int currency = static_cast<int>(ProjectUtility::GetFacilityCurrencyID(idx));
-        root->UserData().SetReward(ConfigEnums::RewardType::Currency, currency, amount, true);
+        root.UserData().SetReward(ConfigEnums::RewardType::Currency, currency, amount, true);
         FlyCurrency(currency, amount, flyFrom, static_cast<int>(n));
     }
     std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam(false);
@@ -211,7 +203,6 @@ void OfflineSystem::ClaimOfflineIncome(int diffTime, int multiple, eng::Vector3 
     params.emplace_back("chain_type", chainType);
     params.emplace_back("is_forced", static_cast<int64_t>(isForced ? 1 : 0));
     params.emplace_back("event_type", static_cast<int64_t>(0));
-    params.emplace_back("4h_offline",
-                        static_cast<int64_t>(root->UserData().IsInappBuy(kOfflinePackageShopIdx) ? 1 : 0));
+    params.emplace_back("4h_offline", static_cast<int64_t>(root.UserData().IsInappBuy(kOfflinePackageShopIdx) ? 1 : 0));
     VsAnalyticsProp::AllEvent(IngameEventType::None, "m_offline_reward", params);
 }

@@ -13,6 +13,7 @@
 #include "game/framework/SoundPlayer.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/world/rules/CharacterSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/FollowerCampSystem.h"
@@ -84,11 +85,11 @@ eng::Transform* Facility_Altar::GetFollowerTrans(int order) const {
 }
 
 bool Facility_Altar::StartInitiation() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !InitiationCast::CanStart(idx)) {
+    GameRoot& root = Root();
+    if (!InitiationCast::CanStart(idx)) {
         return false;
     }
-    root->CharacterSystem().IsFollowerChanging = true;
+    root.CharacterSystem().IsFollowerChanging = true;
     const Facility_BaseLink* link = baseLink.Get();
     const eng::Vector3 anchor =
         link != nullptr && link->tr_Pos_UnlockUI ? link->tr_Pos_UnlockUI->Position() : transform()->Position();
@@ -98,13 +99,13 @@ bool Facility_Altar::StartInitiation() {
 }
 
 eng::Routine Facility_Altar::Coroutine_StartInitiation() {
-    GameRoot* root = GameRoot::Instance();
+    // A handle on the root, which the show's waits may outlast at shutdown: after each wait a gone root ends
+    // the show.
+    const eng::Ref<GameRoot> root(&Root());
     auto cast = std::make_shared<InitiationCast>();
-    if (root == nullptr || !cast->Gather(*this)) {
-        if (root != nullptr) {
-            root->CharacterSystem().IsFollowerChanging = false;
-            root->FacilitySystem().SetActiveInitiationUI(true);
-        }
+    if (!cast->Gather(*this)) {
+        root->CharacterSystem().IsFollowerChanging = false;
+        root->FacilitySystem().SetActiveInitiationUI(true);
         co_return;
     }
     cast->PayCohesion();
@@ -119,9 +120,8 @@ eng::Routine Facility_Altar::Coroutine_StartInitiation() {
     co_await arrived;
 
     std::weak_ptr<InitiationCast> weak = cast;
-    root = GameRoot::Instance();
     InGameFollower* target = cast->Target();
-    if (root == nullptr) {
+    if (root.IsNull()) {
         co_return;
     }
     if (target != nullptr) {
@@ -205,7 +205,7 @@ eng::Routine Facility_Altar::Coroutine_StartInitiation() {
     }
     co_await Config::WaitForSeconds(kLastSeconds);
 
-    if ((root = GameRoot::Instance()) == nullptr) {
+    if (root.IsNull()) {
         co_return;
     }
     root->FollowerCampSystem().AddFollowerCount(-1);

@@ -119,9 +119,8 @@ const Facility_InfoData* Facility_Base::FacilityInfo() const {
 float Facility_Base::CurrencyValueThisFrame() {
     const int frame = eng::Time::FrameCount();
     if (frame != valueFrame_ || idx != valueIdx_) {
-        GameRoot* root = GameRoot::Instance();
-        value_ =
-            root != nullptr ? static_cast<float>(root->FacilitySystem().GetFacilityCurrencyValue(idx).ToDouble()) : 0.f;
+        GameRoot& root = Root();
+        value_ = static_cast<float>(root.FacilitySystem().GetFacilityCurrencyValue(idx).ToDouble());
         valueFrame_ = frame;
         valueIdx_ = idx;
     }

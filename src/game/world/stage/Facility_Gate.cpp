@@ -7,6 +7,7 @@
 #include "game/framework/SoundPlayer.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/world/rules/CharacterSystem.h"
 #include "game/world/rules/FacilitySystem.h"
@@ -47,12 +48,12 @@ eng::Transform* Facility_Gate::GetFollowerTrans(int order) const {
 }
 
 bool Facility_Gate::StartInitiation() {
-    GameRoot* root = GameRoot::Instance();
-    if (root == nullptr || !InitiationCast::CanStart(idx)) {
+    GameRoot& root = Root();
+    if (!InitiationCast::CanStart(idx)) {
         return false;
     }
-    root->CharacterSystem().IsFollowerChanging = true;
-    if (!root->TutorialSystem().IsActive(-1)) {
+    root.CharacterSystem().IsFollowerChanging = true;
+    if (!root.TutorialSystem().IsActive(-1)) {
         ProjectUtility::SetFacilityFocus(idx, -1.f, {});
     }
     StartCoroutine(Coroutine_StartInitiation());
@@ -60,13 +61,13 @@ bool Facility_Gate::StartInitiation() {
 }
 
 eng::Routine Facility_Gate::Coroutine_StartInitiation() {
-    GameRoot* root = GameRoot::Instance();
+    // A handle on the root, which the show's waits may outlast at shutdown: after each wait a gone root ends
+    // the show.
+    const eng::Ref<GameRoot> root(&Root());
     auto cast = std::make_shared<InitiationCast>();
-    if (root == nullptr || !cast->Gather(*this)) {
-        if (root != nullptr) {
-            root->CharacterSystem().IsFollowerChanging = false;
-            root->FacilitySystem().SetActiveInitiationUI(true);
-        }
+    if (!cast->Gather(*this)) {
+        root->CharacterSystem().IsFollowerChanging = false;
+        root->FacilitySystem().SetActiveInitiationUI(true);
         co_return;
     }
     cast->Lord()->HideSpeechBubble();
@@ -85,7 +86,7 @@ eng::Routine Facility_Gate::Coroutine_StartInitiation() {
     });
     auto arrived = eng::WaitUntil([cast] { return cast->firstArrived; });
     co_await arrived;
-    if ((root = GameRoot::Instance()) == nullptr) {
+    if (root.IsNull()) {
         co_return;
     }
 
@@ -105,7 +106,7 @@ eng::Routine Facility_Gate::Coroutine_StartInitiation() {
     }
     auto counted = eng::WaitUntil([cast] { return cast->countdownDone; });
     co_await counted;
-    if ((root = GameRoot::Instance()) == nullptr) {
+    if (root.IsNull()) {
         co_return;
     }
 
@@ -136,7 +137,7 @@ eng::Routine Facility_Gate::Coroutine_StartInitiation() {
     });
     co_await ready;
     co_await eng::WaitForEndOfFrame();
-    if ((root = GameRoot::Instance()) == nullptr) {
+    if (root.IsNull()) {
         co_return;
     }
 
@@ -173,7 +174,7 @@ eng::Routine Facility_Gate::Coroutine_StartInitiation() {
     root->TaskMissionSystem().AddTaskMissionValue(ConfigEnums::E_TASK_MISSION_TYPE::FOLLOWER_TO_BELIEVER, -1, 1);
     cast->LogHostageUse("soldato");
     co_await eng::WaitForSeconds(kLastWaitSeconds);
-    if ((root = GameRoot::Instance()) == nullptr) {
+    if (root.IsNull()) {
         co_return;
     }
     if (!root->TutorialSystem().IsActive(kStartTutorial)) {

@@ -10,14 +10,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/ads/rules/AdsSystem.h"
+#include "game/battle/rules/BattleSystem.h"
+#include "game/battle/stage/BattleManager.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
+#include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Root.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/rules/MissionSystem.h"
 #include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/Facility_Base.h"
+#include "game/world/stage/Facility_Creatures.h"
+#include "game/world/stage/Facility_Dungeon.h"
 #include "game/world/stage/InGameBaseStage.h"
 #include "game/world/stage/InGameBeliever.h"
 #include "game/world/stage/InGameLord.h"
@@ -29,10 +34,130 @@ namespace {
 // Where a new character waits, out of sight, until it is placed.
 const eng::Vector3 kOffStage{9999.f, 9999.f, 0.f};
 constexpr int kGate = static_cast<int>(FacilitySystem::FacilityType::Gate);
+constexpr int kDungeon = static_cast<int>(FacilitySystem::FacilityType::Dungeon);
 constexpr const char* kFirstStage = "Stage_01";
 
 eng::AssetService* Assets() {
     return eng::Engine::CurrentService<eng::AssetService>();
+}
+
+bool IsRunningWorld(const InGameBase& world) {
+    GameRoot* r = GameRoot::Instance();
+    return r != nullptr && r->InGameSystem().GetInGame<InGameBase>() == &world;
+}
+
+Facility_Creatures* RunningDen(const InGameBase& world) {
+    InGameBaseStage* loaded = world.Stage();
+    return loaded != nullptr && IsRunningWorld(world) ? loaded->GetFacility_Creatures() : nullptr;
+}
+
+// The world's Dungeon, running or not.
+Facility_Dungeon* OwnDungeon(const InGameBase& world) {
+    InGameBaseStage* loaded = world.Stage();
+    return loaded != nullptr ? dynamic_cast<Facility_Dungeon*>(loaded->GetFacility(BattleSystem::kDungeonFacility))
+                             : nullptr;
+}
+
+// The engine the battle rules hold, when it stands in this world's Dungeon.
+BattleManager* HeldEngine(const InGameBase& world) {
+    GameRoot* r = GameRoot::Instance();
+    Facility_Dungeon* dungeon = OwnDungeon(world);
+    if (r == nullptr || dungeon == nullptr || dungeon->BattleManager() == nullptr) {
+        return nullptr;
+    }
+    BattleManager* held = r->BattleSystem().GetBattleManager();
+    return held == dungeon->BattleManager() ? held : nullptr;
+}
+
+// The merge rules reach the den and its board through the running world only.
+void WatchMergeRules(InGameBase& world, MergeSystem& merge) {
+    merge.DenQueried
+        .Subscribe(eng::BindToLife(world,
+                                   [&world](MergeDenQuery* const& query) {
+                                       Facility_Creatures* den = RunningDen(world);
+                                       if (query != nullptr && den != nullptr) {
+                                           query->hasDen = true;
+                                           query->board = den->mergeManager;
+                                       }
+                                   }))
+        .AddTo(&world);
+    merge.MergeModeSwitchRequested
+        .Subscribe(eng::BindToLife(world,
+                                   [&world](const MergeModeSwitch& to) {
+                                       Facility_Creatures* den = RunningDen(world);
+                                       if (den == nullptr) {
+                                           return;
+                                       }
+                                       den->SetMergeMode(to.isMerge, to.isTrialBattle);
+                                       if (InGameBaseStage* loaded = world.Stage()) {
+                                           loaded->SetActiveFacility(kDungeon, !to.isMerge);
+                                       }
+                                   }))
+        .AddTo(&world);
+}
+
+void RunEngineRequest(BattleManager& engine, const BattleEngineRequest& request) {
+    using Kind = BattleEngineRequest::Kind;
+    switch (request.kind) {
+    case Kind::Init:
+        engine.Init();
+        break;
+    case Kind::SyncDeck:
+        engine.SyncBattleChar();
+        break;
+    case Kind::AddToDeck:
+        engine.AddSelectCharacter(request.managerIdx, request.slot);
+        break;
+    case Kind::RemoveFromDeck:
+        engine.RemoveSelectCharacter(request.managerIdx);
+        break;
+    case Kind::StopBattle:
+        engine.StopBattle();
+        break;
+    case Kind::BattleOut:
+        engine.BattleOut();
+        break;
+    }
+}
+
+// Asked for an engine, the running world names its Dungeon's; what the rules then ask of the engine they
+// hold goes to it through the world it stands in.
+void WatchBattleRules(InGameBase& world, BattleSystem& battle) {
+    battle.EngineQueried
+        .Subscribe(eng::BindToLife(world,
+                                   [&world](BattleEngineQuery* const& query) {
+                                       Facility_Dungeon* dungeon = IsRunningWorld(world) ? OwnDungeon(world) : nullptr;
+                                       if (query != nullptr && dungeon != nullptr) {
+                                           query->engine = dungeon->BattleManager();
+                                       }
+                                   }))
+        .AddTo(&world);
+    battle.EngineRequested
+        .Subscribe(eng::BindToLife(world,
+                                   [&world](const BattleEngineRequest& request) {
+                                       if (BattleManager* engine = HeldEngine(world)) {
+                                           RunEngineRequest(*engine, request);
+                                       }
+                                   }))
+        .AddTo(&world);
+    battle.BattleRunningQueried
+        .Subscribe(eng::BindToLife(world,
+                                   [&world](bool* const& running) {
+                                       BattleManager* engine = HeldEngine(world);
+                                       if (engine != nullptr && running != nullptr) {
+                                           *running = engine->isBattleStart;
+                                       }
+                                   }))
+        .AddTo(&world);
+    battle.DungeonDoorsShutRequested
+        .Subscribe(eng::BindToLife(world,
+                                   [&world](const eng::Unit&) {
+                                       Facility_Dungeon* dungeon = IsRunningWorld(world) ? OwnDungeon(world) : nullptr;
+                                       if (dungeon != nullptr) {
+                                           dungeon->ShowDoor(false, false);
+                                       }
+                                   }))
+        .AddTo(&world);
 }
 
 } // namespace
@@ -151,14 +276,14 @@ void InGameBase::ReleaseStage() {
 
 void InGameBase::Awake() {
     InGameMode::Awake();
+    // A world made on its own (the stage's own tests) wakes without a root.
     GameRoot* root = GameRoot::Instance();
     if (root == nullptr) {
         return;
     }
     // Only the running world's workers answer the workman buff.
     workmanWatch_ = root->AdsSystem().WorkmanRunChanged.Subscribe(eng::BindToLife(*this, [this](const bool& running) {
-        GameRoot* r = GameRoot::Instance();
-        if (r == nullptr || r->InGameSystem().GetInGame<InGameBase>() != this) {
+        if (Root().InGameSystem().GetInGame<InGameBase>() != this) {
             return;
         }
         if (running) {
@@ -177,6 +302,8 @@ void InGameBase::Awake() {
         }
     });
     root->MissionSystem().ChapterDone.Subscribe(refreshLord).AddTo(this);
+    WatchMergeRules(*this, root->MergeSystem());
+    WatchBattleRules(*this, root->BattleSystem());
 }
 
 void InGameBase::OnDestroy() {

@@ -179,10 +179,9 @@ void InGameCharacter::UpdateMove() {
         return;
     }
     // One look-up of the root for both factors: every walker asks every frame.
-    GameRoot* root = GameRoot::Instance();
-    const float buff = root != nullptr ? root->AdsSystem().BuffGameSpeed : 1.f;
-    const float step =
-        buff * eng::Time::DeltaTime() * (root != nullptr ? root->CharacterSystem().vesk_move_speed : 0.f);
+    GameRoot& root = Root();
+    const float buff = root.AdsSystem().BuffGameSpeed;
+    const float step = buff * eng::Time::DeltaTime() * root.CharacterSystem().vesk_move_speed;
     SetAnimatorSpeed(buff == 2.f ? kBuffedAnimationSpeed : 1.f);
     eng::Vector3 pos = transform()->Position();
     const eng::Vector3 node = CurTargetNode->WorldPos;

@@ -1,9 +1,12 @@
 #include "game/world/stage/InGameMode.h"
 
+#include "engine/core/BindToLife.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/battle/rules/BattleSystem.h"
 #include "game/framework/UISystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
@@ -29,6 +32,23 @@ void InGameMode::Awake() {
     }
     GameRoot& root = Root();
     root.InGameSystem().RegisteInGame(this);
+    // The battle rules place the running mode's camera.
+    root.BattleSystem()
+        .CameraPlaceRequested
+        .Subscribe(eng::BindToLife(*this,
+                                   [this](const BattleCameraPlacement& at) {
+                                       GameRoot* r = GameRoot::Instance();
+                                       eng::Camera* camera = MainCamera();
+                                       if (r == nullptr || r->InGameSystem().CurInGame.Get() != this ||
+                                           camera == nullptr) {
+                                           return;
+                                       }
+                                       eng::Transform* t = camera->transform();
+                                       const eng::Vector3 local = t->LocalPosition();
+                                       t->SetLocalPosition({at.x, at.y, local.z});
+                                       camera->orthographicSize = at.size;
+                                   }))
+        .AddTo(this);
     if (eng::Canvas* world = root.UISystem().WorldCanvas()) {
         world->worldCamera = MainCamera();
     }
@@ -50,8 +70,8 @@ eng::Camera* InGameMode::MainCamera() const {
 }
 
 const HudScreenAreas* InGameMode::HudAreas() const {
-    GameRoot* root = GameRoot::Instance();
-    const HUDTotal* hud = root != nullptr ? root->UISystem().GetUI<HUDTotal>() : nullptr;
+    GameRoot& root = Root();
+    const HUDTotal* hud = root.UISystem().GetUI<HUDTotal>();
     return hud != nullptr ? &hud->Areas() : nullptr;
 }
 

@@ -1,4 +1,4 @@
-#include "game/battle/rules/BattleBalance.h"
+#include "game/battle/stage/BattleBalance.h"
 
 #include "engine/base/Random.h"
 #include "engine/base/RandomSource.h"
