@@ -11,12 +11,10 @@
 #include "game/root/HudSystem.h"
 #include "game/root/TimerSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/rules/FacilitySystem.h"
-#include "game/world/rules/InGameSystem.h"
 #include "game/world/rules/OfflineSystem.h"
 
 #include <algorithm>
@@ -224,9 +222,7 @@ void UserDataSystem::SetReward(RewardType rewardType, int rewardIdx, const eng::
         return;
     case RewardType::SeasonalManager:
         root.SeasonalSystem().AddManagerCard(rewardIdx, ToCount(amount, "seasonal manager card"));
-        if (auto* seasonal = root.InGameSystem().GetInGame<InGameSeasonal>(); seasonal && seasonal->stage) {
-            seasonal->stage->RedrawManagers();
-        }
+        SeasonalManagersRedrawRequested.OnNext();
         Save(false);
         return;
     case RewardType::SeasonalFacility:

@@ -2,6 +2,8 @@
 
 #include "engine/base/BigInteger.h"
 #include "engine/base/Format.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Unit.h"
 #include "game/data/RecordKey.h"
 #include "game/data/SaveStore.h"
 #include "game/data/UserDataState.h"
@@ -80,6 +82,8 @@ public:
     void SetReward(CurrencyID currencyID, const eng::BigInteger& rewardCnt, bool hudRefresh = true);
     // The central reward entry. A negative amount pays. Index -1 grants nothing.
     void SetReward(RewardType rewardType, int rewardIdx, const eng::BigInteger& rewardCnt, bool hudRefresh = true);
+    // A reward added seasonal manager cards: the running seasonal stage redraws its managers.
+    eng::Subject<eng::Unit> SeasonalManagersRedrawRequested;
 
     // Long records under a RecordKeys member and its extra arguments; -1 when absent. Writing asks for a
     // deferred save.

@@ -10,8 +10,6 @@
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/ui_common/GameNotificationSystem.h"
-#include "game/world/stage/Facility_Base.h"
-#include "game/world/stage/InGameBaseStage.h"
 
 #include <algorithm>
 #include <cmath>
@@ -555,9 +553,7 @@ void ManagerSystem::SetAllManagerNewHide() {
 }
 
 void ManagerSystem::RedrawMatchingFacilityManagerInfo(int managerIdx) {
-    const Manager_InfoData* info = Info(managerIdx);
-    InGameBaseStage* stage = info != nullptr ? ProjectUtility::GetIngameStage() : nullptr;
-    if (Facility_Base* facility = stage != nullptr ? stage->GetFacility(info->_facility_matching) : nullptr) {
-        facility->RedrawManagerInfo();
+    if (const Manager_InfoData* info = Info(managerIdx)) {
+        FacilityManagerInfoRedrawRequested.OnNext(info->_facility_matching);
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
+#include "engine/base/Vector.h"
 #include "engine/reactive/Subject.h"
 #include "game/data/OrderedMap.h"
 #include "game/root/GameSystem.h"
@@ -18,6 +19,16 @@ struct Manager_InfoData;
 struct Manager_Skill_InfoData;
 struct Manager_UpgradeData;
 struct Manager_Recruit_InfoData;
+
+// A manager took its place at a facility (0: the place was emptied); better says the income did not fall. The
+// running stage redraws and closes its upgrade panel, shows the manager, and tells onAnchor at once where the
+// camera goes when it has the facility.
+struct ManagerEquipShowRequest {
+    int facilityIdx = 0;
+    int managerIdx = 0;
+    bool better = false;
+    std::function<void(eng::Vector3)> onAnchor;
+};
 
 // The rules of the managers: ownership from the first card, cards, levels bought with LuckyCoin up to the cap
 // of the current promotion, promotions paid with own cards (or legend pieces for a legend's piece steps) and
@@ -66,6 +77,10 @@ public:
     ManagerSystem() = default;
     // Cards were added to managers (a box opened): the manager page redraws its list.
     eng::Subject<eng::Unit> ManagersChanged;
+    // Heard by the running world's stage; nothing happens without one.
+    eng::Subject<ManagerEquipShowRequest> ManagerEquipShowRequested;
+    // The facility (its index) redraws its manager's info.
+    eng::Subject<int> FacilityManagerInfoRedrawRequested;
     ~ManagerSystem() override = default;
 
     // Reads the settings and the level table, then runs the card-refund migration once per save.

@@ -1,5 +1,4 @@
 #include "engine/core/BindToLife.h"
-#include "engine/core/Transform.h"
 #include "game/data/FacilityData.h"
 #include "game/data/ManagerData.h"
 #include "game/data/UserDataSystem.h"
@@ -14,13 +13,11 @@
 #include "game/root/ScreenRequests.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
-#include "game/world/stage/Facility_Base.h"
-#include "game/world/stage/Facility_BaseLink.h"
-#include "game/world/stage/InGameBaseStage.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -112,20 +109,11 @@ void ManagerSystem::EquipManager(int facilityIdx, int managerIdx) {
     const eng::BigInteger before = facilities->GetFacilityCurrencyValue(facilityIdx);
     record->Manageridx.SetValue(managerIdx);
     const eng::BigInteger after = facilities->GetFacilityCurrencyValue(facilityIdx);
-    InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-    Facility_Base* facility = stage != nullptr ? stage->GetFacility(facilityIdx) : nullptr;
-    if (stage != nullptr) {
-        stage->RedrawFacilityUpgradeUI();
-        stage->HideFacilityUpgradeUI();
-        if (facility != nullptr) {
-            facility->SetManager(managerIdx, after >= before);
-        }
-    }
-    if (facility != nullptr) {
-        const Facility_BaseLink* link = facility->baseLink.Get();
-        const eng::Vector3 anchor = link != nullptr && link->tr_Pos_Manager ? link->tr_Pos_Manager->Position()
-                                                                            : facility->transform()->Position();
-        ProjectUtility::SetCameraFocus(anchor, kEquipFocusSize, [managerIdx] {
+    std::optional<eng::Vector3> anchor;
+    ManagerEquipShowRequested.OnNext(
+        {facilityIdx, managerIdx, after >= before, [&anchor](eng::Vector3 at) { anchor = at; }});
+    if (anchor) {
+        ProjectUtility::SetCameraFocus(*anchor, kEquipFocusSize, [managerIdx] {
             SoundPlayer* sound = SoundPlayer::Instance();
             if (managerIdx > 0 && sound != nullptr) {
                 sound->PlaySound("manager_deploy");

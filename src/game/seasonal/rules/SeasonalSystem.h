@@ -7,6 +7,7 @@
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/ReactiveProperty.h"
 #include "engine/reactive/Subject.h"
+#include "engine/reactive/Unit.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/platform/rules/VsParameter.h"
@@ -397,6 +398,13 @@ public:
     void AddPackageHistory(int shopIdx);
     void CheckPackageDayReset(SeasonalPackageData& packageData) const;
     void PlayPackageOpen(int shopIdx);
+    // Heard by the running seasonal stage; nothing happens without one.
+    // A package's time began: the stage's package decorations redraw.
+    eng::Subject<eng::Unit> PackageDecosRedrawRequested;
+    // The double package was bought: the stage's facilities and its upgrade panel redraw.
+    eng::Subject<eng::Unit> StageFacilitiesRedrawRequested;
+    // The stage plays the opening of the package's decoration.
+    eng::Subject<int> PackageOpenPlayRequested;
     void OpenStartPackage();
     void CheckStartPackageReshow();
     void CheckPackageOpenAll();

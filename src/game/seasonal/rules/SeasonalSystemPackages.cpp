@@ -14,8 +14,6 @@
 #include "game/root/ScreenRequests.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/rules/SeasonalSystemDetail.h"
-#include "game/seasonal/stage/InGameSeasonal.h"
-#include "game/world/rules/InGameSystem.h"
 
 #include <algorithm>
 #include <climits>
@@ -24,11 +22,6 @@ using namespace seasonaldetail;
 using RewardType = ConfigEnums::RewardType;
 
 namespace {
-
-InGameSeasonalStage* LoadedStage(GameRoot& root) {
-    InGameSeasonal* mode = root.InGameSystem().GetInGame<InGameSeasonal>();
-    return mode != nullptr ? mode->stage.Get() : nullptr;
-}
 
 bool IsSet(eng::DateTime time) {
     return time != eng::DateTime::MinValue();
@@ -245,9 +238,7 @@ void SeasonalSystem::ActivatePackage(int shopIdx) {
     record->Reshowcount = 0;
     GameRoot& root = Root();
     root.UserData().Save(false);
-    if (InGameSeasonalStage* stage = LoadedStage(Root())) {
-        stage->RedrawPackageDecos();
-    }
+    PackageDecosRedrawRequested.OnNext();
 }
 
 void SeasonalSystem::OpenPackage(int shopIdx, std::function<void()> purchaseCB, InAppPurchaseLocation location) {
@@ -323,10 +314,7 @@ void SeasonalSystem::GivePackageReward(int shopIdx) {
         record->Daycount = SaturatedAdd(record->Daycount, 1);
     }
     if (shopIdx == SEASONAL_PACKAGE_DOUBLE) {
-        if (InGameSeasonalStage* stage = LoadedStage(Root())) {
-            stage->RedrawFacilities();
-            stage->RedrawUpgradeUI();
-        }
+        StageFacilitiesRedrawRequested.OnNext();
     } else if (shopIdx == 144 && GetPackageData(145, false) == nullptr) {
         ActivatePackage(145);
     }
@@ -353,9 +341,7 @@ void SeasonalSystem::AddPackageHistory(int shopIdx) {
 }
 
 void SeasonalSystem::PlayPackageOpen(int shopIdx) {
-    if (InGameSeasonalStage* stage = LoadedStage(Root())) {
-        stage->PlayPackageOpen(shopIdx);
-    }
+    PackageOpenPlayRequested.OnNext(shopIdx);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

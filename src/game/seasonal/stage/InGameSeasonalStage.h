@@ -8,6 +8,7 @@
 #include <map>
 #include <vector>
 
+class GameRoot;
 class InGameAstar;
 class InGameSeasonalCameraPadding;
 class SeasonalCoinAds;
@@ -93,10 +94,13 @@ public:
     void Serialize(eng::Fields& f) override;
 
 protected:
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
 private:
+    // The rules' redraws the running seasonal stage answers, heard while the stage lives.
+    void WatchRules(GameRoot& root);
     void SetFacilities();
     void SetManagers();
     void SetDeliveries();

@@ -3,21 +3,14 @@
 #include "engine/base/Rect.h"
 #include "engine/base/Vector.h"
 
-class InGameMode;
-class PanAndZoom;
 namespace eng {
 class GameObject;
 class RectTransform;
 } // namespace eng
 
-// What the tutorial steps share: the running mode, its camera controller and this frame's primary pointer.
+// What the tutorial steps share: this frame's primary pointer and where UI elements are on the screen. The
+// running mode's camera is the scene's side (TutorialCamera.h).
 namespace tutorialsteps {
-
-InGameMode* CurrentMode();
-PanAndZoom* CameraController(InGameMode* mode);
-// A camera size from data kept to the controller's zoom limits (a size of 0 or less would break the
-// camera's projections).
-float ClampCameraSize(InGameMode* mode, float size);
 
 // The primary pointer (mouse button or first touch) as of this frame.
 bool PressedThisFrame();

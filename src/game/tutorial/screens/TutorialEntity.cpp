@@ -25,6 +25,7 @@
 #include "game/sniper/screens/PopupSniperEnter.h"
 #include "game/sniper/screens/PopupSniperResult.h"
 #include "game/tutorial/rules/TutorialSteps.h"
+#include "game/tutorial/screens/TutorialCamera.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/screens/HUDTotal.h"

@@ -19,6 +19,7 @@
 #include "game/root/Root.h"
 #include "game/tutorial/rules/TutorialSteps.h"
 #include "game/tutorial/rules/TutorialSystem.h"
+#include "game/tutorial/screens/TutorialCamera.h"
 #include "game/tutorial/screens/TutorialMap.h"
 #include "game/ui_common/ButtonPressed.h"
 #include "game/ui_common/ClickCallback.h"

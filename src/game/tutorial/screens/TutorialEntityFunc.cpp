@@ -26,6 +26,7 @@
 #include "game/root/TimeSystem.h"
 #include "game/tutorial/rules/TutorialSteps.h"
 #include "game/tutorial/rules/TutorialSystem.h"
+#include "game/tutorial/screens/TutorialCamera.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/CharacterSystem.h"
 #include "game/world/rules/FacilitySystem.h"

@@ -25,10 +25,6 @@
 #include "game/world/rules/MissionSystem.h"
 #include "game/world/rules/OfflineSystem.h"
 #include "game/world/rules/TaskMissionSystem.h"
-#include "game/world/stage/BuildUI.h"
-#include "game/world/stage/FacilityUI.h"
-#include "game/world/stage/Facility_Base.h"
-#include "game/world/stage/InGameBaseStage.h"
 
 #include <algorithm>
 #include <charconv>
@@ -612,49 +608,21 @@ void FacilitySystem::SetRankUpFacility(int idx) {
 // ---- redraws ----
 
 void FacilitySystem::RedrawAllFacilityUIReddot() {
-    if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
-        for (Facility_Base* facility : stage->GetFacilityList()) {
-            if (FacilityUI* ui = facility->FacilityUI()) {
-                ui->RedrawReddot();
-            }
-        }
-    }
+    FacilityReddotsRedrawRequested.OnNext();
 }
 
 void FacilitySystem::RedrawAllFacilityUIArrow() {
-    if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
-        for (Facility_Base* facility : stage->GetFacilityList()) {
-            if (FacilityUI* ui = facility->FacilityUI()) {
-                ui->RedrawValueArrow();
-            }
-        }
-    }
+    FacilityArrowsRedrawRequested.OnNext();
 }
 
 void FacilitySystem::SetActiveInitiationUI(bool isActive) {
-    InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-    if (stage == nullptr) {
-        return;
-    }
-    for (int idx : {kGate, kAltar}) {
-        if (Facility_Base* facility = stage->GetFacility(idx)) {
-            if (isActive) {
-                facility->Redraw_FacilityUI();
-            } else {
-                facility->SetActive_FacilityUI(false);
-            }
-        }
-    }
+    InitiationUIShowRequested.OnNext(isActive);
 }
 
 bool FacilitySystem::OpenFacilityObject(int idx) {
-    InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-    Facility_Base* facility = stage != nullptr ? stage->GetFacility(idx) : nullptr;
-    if (facility == nullptr) {
-        return false;
-    }
-    facility->OpenFacility();
-    return true;
+    bool opened = false;
+    FacilityObjectOpenRequested.OnNext({idx, [&opened] { opened = true; }});
+    return opened;
 }
 
 bool FacilitySystem::ShowChapterMissions() {
@@ -663,25 +631,12 @@ bool FacilitySystem::ShowChapterMissions() {
         return false;
     }
     root.ScreenRequests().Raise(ChapterMissionsRequest{});
-    if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
-        stage->RedrawChapterUI();
-    }
+    ChapterUIRedrawRequested.OnNext();
     return true;
 }
 
 void FacilitySystem::RedrawLevelUp(int idx, bool rankUpStarted) {
-    InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-    Facility_Base* facility = stage != nullptr ? stage->GetFacility(idx) : nullptr;
-    if (facility == nullptr) {
-        return;
-    }
-    facility->Redraw_FacilityUI();
-    if (rankUpStarted) {
-        facility->Show_BuildUI(true);
-        if (BuildUI* build = facility->BuildUI()) {
-            build->RedrawInfo();
-        }
-    }
+    FacilityLevelRedrawRequested.OnNext({idx, rankUpStarted});
 }
 
 // ---- analytics and notifications ----

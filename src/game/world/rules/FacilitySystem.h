@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Unit.h"
 #include "game/root/GameSystem.h"
 
 #include <cstdint>
@@ -13,6 +15,18 @@
 struct FacilityData;
 struct Facility_InfoData;
 struct Facility_UpgradeData;
+
+// Asks the running world to show a facility's object opened; onOpened runs at once when it has that facility.
+struct FacilityObjectOpenRequest {
+    int idx = 0;
+    std::function<void()> onOpened;
+};
+
+// A facility's panel redraws after a level-up; rankUpStarted also shows and redraws its build panel.
+struct FacilityLevelRedraw {
+    int idx = 0;
+    bool rankUpStarted = false;
+};
 
 // The rules of the idle world's facilities: unlocking, build and rank-up timers and their skips, level-ups
 // and their costs, what a facility yields per work cycle and per second, its worker cap, the one-shot
@@ -130,6 +144,18 @@ public:
     void RedrawAllFacilityUIReddot();
     virtual void RedrawAllFacilityUIArrow();
     void SetActiveInitiationUI(bool isActive);
+
+    // What the running world's stage hears and answers; without a stage nobody does.
+    // Every facility panel redraws its red dot.
+    eng::Subject<eng::Unit> FacilityReddotsRedrawRequested;
+    // Every facility panel redraws its value arrows.
+    eng::Subject<eng::Unit> FacilityArrowsRedrawRequested;
+    // The Gate's and the Altar's panels are redrawn (true) or hidden (false).
+    eng::Subject<bool> InitiationUIShowRequested;
+    eng::Subject<FacilityObjectOpenRequest> FacilityObjectOpenRequested;
+    eng::Subject<FacilityLevelRedraw> FacilityLevelRedrawRequested;
+    // The chapter bubble redraws.
+    eng::Subject<eng::Unit> ChapterUIRedrawRequested;
 
     // ---- analytics and notifications ----
     // The highest open facility; 0 when none is open.

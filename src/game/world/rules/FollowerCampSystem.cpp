@@ -10,13 +10,9 @@
 #include "game/framework/UISystem.h"
 #include "game/root/DueTime.h"
 #include "game/root/GameRoot.h"
-#include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/ShopSystem.h"
-#include "game/world/stage/FollowerCamp.h"
-#include "game/world/stage/FollowerCampUI.h"
-#include "game/world/stage/InGameBaseStage.h"
 
 #include <algorithm>
 #include <limits>
@@ -277,11 +273,7 @@ int64_t FollowerCampSystem::GetLocalPushRemainTime() const {
 }
 
 void FollowerCampSystem::RefreshUI() {
-    if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
-        if (FollowerCamp* camp = stage->GetFollowerCamp(); camp != nullptr && camp->UI_FollowerCamp() != nullptr) {
-            camp->UI_FollowerCamp()->RefreshTime();
-        }
-    }
+    CampTimeRedrawRequested.OnNext();
 }
 
 void FollowerCampSystem::StopTimer(FollowerCampData& camp) {
@@ -290,12 +282,5 @@ void FollowerCampSystem::StopTimer(FollowerCampData& camp) {
 }
 
 void FollowerCampSystem::RefreshStageCamp() {
-    if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
-        if (FollowerCamp* camp = stage->GetFollowerCamp()) {
-            camp->RefreshFollower();
-            if (FollowerCampUI* ui = camp->UI_FollowerCamp()) {
-                ui->RefreshTime();
-            }
-        }
-    }
+    CampFollowersRefreshRequested.OnNext();
 }

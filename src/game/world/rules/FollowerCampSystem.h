@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
+#include "engine/reactive/Unit.h"
 #include "game/root/GameSystem.h"
 
 #include <cstdint>
@@ -73,6 +75,12 @@ public:
     // Seconds until the next follower; 0 when no timer runs.
     eng::ReactiveProperty<float> RefreshTime{0.f};
     bool isInit = false;
+
+    // Heard by the running world's stage, which hands them to its camp.
+    // The camp's widget redraws its time.
+    eng::Subject<eng::Unit> CampTimeRedrawRequested;
+    // The camp's figures follow the count, then its widget redraws its time.
+    eng::Subject<eng::Unit> CampFollowersRefreshRequested;
 
 private:
     void MigrateRechargeTime();

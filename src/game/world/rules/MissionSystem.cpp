@@ -19,12 +19,9 @@
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/TaskMissionSystem.h"
-#include "game/world/stage/Facility_Base.h"
-#include "game/world/stage/InGameBase.h"
-#include "game/world/stage/InGameBaseStage.h"
-#include "game/world/stage/InGameLord.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -76,9 +73,7 @@ int MissionSystem::FirstFacilityOfChapter(int chapter) {
 }
 
 void MissionSystem::RedrawChapterBubble() {
-    if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
-        stage->RedrawChapterUI();
-    }
+    ChapterBubbleRedrawRequested.OnNext();
 }
 
 int MissionSystem::GetChapter() const {
@@ -261,11 +256,7 @@ void MissionSystem::ChapterComplete() {
     RedrawChapterBubble();
     root.ContentsOpenSystem().CheckContentsOpen(Content::CHAPTER, chapter + 1, -1);
     root.ShopPackageSystem().RefreshHudPackage();
-    if (InGameBase* world = ProjectUtility::GetIngameBase()) {
-        if (InGameLord* lord = world->GetLord()) {
-            lord->RefreshAllSpeech();
-        }
-    }
+    ChapterDone.OnNext(chapter);
 }
 
 void MissionSystem::OnNewChapterClosed(int completedChapter) {
@@ -303,11 +294,12 @@ void MissionSystem::OnNewChapterClosed(int completedChapter) {
 
 void MissionSystem::NavigateMission(int idx) {
     const Chapter_MissionData* row = MissionInfo(GetChapter(), idx);
-    InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-    if (row == nullptr || stage == nullptr) {
+    if (row == nullptr) {
         return;
     }
-    if (Facility_Base* facility = stage->FindFacilityByCurrencyIdx(row->_clear_need_currency_idx)) {
-        ProjectUtility::SetFacilityFocus(facility->idx, -1.f);
+    std::optional<int> producer;
+    ProducerFacilityAsked.OnNext({row->_clear_need_currency_idx, [&producer](int found) { producer = found; }});
+    if (producer) {
+        ProjectUtility::SetFacilityFocus(*producer, -1.f);
     }
 }

@@ -6,11 +6,18 @@
 #include "engine/reactive/Unit.h"
 #include "game/root/GameSystem.h"
 
+#include <functional>
 #include <vector>
 
 class MissionData;
 struct Chapter_InfoData;
 struct Chapter_MissionData;
+
+// Asks the running world which facility produces a currency; onFound hears its index at once when one does.
+struct ProducerFacilityRequest {
+    int currencyIdx = 0;
+    std::function<void(int)> onFound;
+};
 
 // Chapter missions: the offer of at most three missions of the current chapter, their clears paid in
 // currency, the clear of what is left of a chapter bought with a starter pack, and the step to the next
@@ -47,6 +54,12 @@ public:
     eng::ReactiveProperty<int> CurClearCount{0};
     // The chapter's remaining missions were cleared at once (the chapter strip redraws).
     eng::Subject<eng::Unit> MissionsCleared;
+    // A mission clear or a chapter step moved the chapter on: the running stage redraws its chapter bubble.
+    eng::Subject<eng::Unit> ChapterBubbleRedrawRequested;
+    // The chapter (its number) is done and the next one has begun: the running world's lord says new lines.
+    eng::Subject<int> ChapterDone;
+    // Answered by the running world's stage; nobody answers without one.
+    eng::Subject<ProducerFacilityRequest> ProducerFacilityAsked;
 
 private:
     static MissionData* Data();
@@ -54,7 +67,7 @@ private:
     static const Chapter_MissionData* MissionInfo(int chapter, int idx);
     // The first facility the chapter lets the player build; -1 when none.
     static int FirstFacilityOfChapter(int chapter);
-    static void RedrawChapterBubble();
+    void RedrawChapterBubble();
     void SendChapterClear(int chapter, int idx) const;
     // The close chain of the new-chapter popup.
     void OnNewChapterClosed(int completedChapter);

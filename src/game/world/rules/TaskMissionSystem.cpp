@@ -1,5 +1,6 @@
 #include "game/world/rules/TaskMissionSystem.h"
 
+#include "engine/core/BindToLife.h"
 #include "game/data/FacilityData.h"
 #include "game/data/MissionData.h"
 #include "game/data/UserDataSystem.h"
@@ -12,9 +13,6 @@
 #include "game/world/rules/FacilityRecords.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/MissionSystem.h"
-#include "game/world/stage/FacilityUI.h"
-#include "game/world/stage/Facility_Base.h"
-#include "game/world/stage/InGameBaseStage.h"
 
 #include <algorithm>
 
@@ -27,38 +25,13 @@ constexpr int kGate = static_cast<int>(Facility::Gate);
 constexpr int kCreatures = static_cast<int>(Facility::Creatures);
 constexpr int kAltar = static_cast<int>(Facility::Altar);
 
-// Which button of a facility's panel the guide pointer goes to after the camera arrived.
-enum class PanelButton { Unlock, AddBeliever, Initiation };
+using PanelButton = TaskGuideRequest::Button;
 
 // The camera goes to the facility; then the stage's hide-on-touch pointer marks the button.
-void FocusAndPoint(int facilityIdx, PanelButton button, float scale) {
-    ProjectUtility::SetFacilityFocus(facilityIdx, -1.f, [facilityIdx, button, scale] {
-        InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-        Facility_Base* facility = stage != nullptr ? stage->GetFacility(facilityIdx) : nullptr;
-        const FacilityUI* panel = facility != nullptr ? facility->FacilityUI() : nullptr;
-        if (panel == nullptr) {
-            return;
-        }
-        eng::Vector3 at;
-        switch (button) {
-        case PanelButton::Unlock:
-            at = panel->GetUnlockBtnPos();
-            break;
-        case PanelButton::AddBeliever:
-            at = panel->GetAddBelieverPos();
-            break;
-        case PanelButton::Initiation:
-            at = panel->GetInitiationPos();
-            break;
-        }
-        stage->ShowGuideClickUI_2(true, at, scale);
-    });
-}
-
-void HideUpgradePanel() {
-    if (InGameBaseStage* stage = ProjectUtility::GetIngameStage()) {
-        stage->HideFacilityUpgradeUI();
-    }
+void FocusAndPoint(TaskMissionSystem& tasks, int facilityIdx, PanelButton button, float scale) {
+    ProjectUtility::SetFacilityFocus(facilityIdx, -1.f, eng::BindToLife(tasks, [&tasks, facilityIdx, button, scale] {
+                                         tasks.TaskGuideRequested.OnNext({facilityIdx, button, scale});
+                                     }));
 }
 
 } // namespace
@@ -221,7 +194,7 @@ void TaskMissionSystem::NavigateTaskMission(int idx) {
     switch (static_cast<Type>(row->_mission_type)) {
     case Type::MERGE_FEED_GIVE:
     case Type::MERGE_FEED_LEVEL_CREATE:
-        HideUpgradePanel();
+        UpgradePanelHideRequested.OnNext();
         if (root.FacilitySystem().IsOpenFacility(kCreatures)) {
             root.MergeSystem().SetMergeMode(true, true, false);
         } else {
@@ -229,29 +202,25 @@ void TaskMissionSystem::NavigateTaskMission(int idx) {
         }
         break;
     case Type::FACILITY_BUILD:
-        FocusAndPoint(target, PanelButton::Unlock, 2.f);
+        FocusAndPoint(*this, target, PanelButton::Unlock, 2.f);
         break;
     case Type::FOLLOWER_TO_CURRENCY:
-        FocusAndPoint(kAltar, PanelButton::Initiation, 2.f);
+        FocusAndPoint(*this, kAltar, PanelButton::Initiation, 2.f);
         break;
     case Type::FACILITY_ADD_BELIEVER:
-        FocusAndPoint(target, PanelButton::AddBeliever, 1.5f);
+        FocusAndPoint(*this, target, PanelButton::AddBeliever, 1.5f);
         break;
     case Type::FACILITY_UPGRADE:
     case Type::FACILITY_RANK:
-        HideUpgradePanel();
-        ProjectUtility::SetFacilityFocus(target, -1.f, [target] {
-            InGameBaseStage* stage = ProjectUtility::GetIngameStage();
-            if (Facility_Base* facility = stage != nullptr ? stage->GetFacility(target) : nullptr) {
-                stage->ShowFacilityUpgradeUI(facility);
-            }
-        });
+        UpgradePanelHideRequested.OnNext();
+        ProjectUtility::SetFacilityFocus(
+            target, -1.f, eng::BindToLife(*this, [this, target] { UpgradePanelShowRequested.OnNext(target); }));
         break;
     case Type::BELIEVER_COUNT:
         ProjectUtility::SetFacilityFocus(kGate, -1.f);
         break;
     case Type::FOLLOWER_TO_BELIEVER:
-        FocusAndPoint(kGate, PanelButton::Initiation, 2.f);
+        FocusAndPoint(*this, kGate, PanelButton::Initiation, 2.f);
         break;
     case Type::CHAPTER_CLEAR:
         break;

@@ -2,6 +2,7 @@
 
 #include "engine/base/BigInteger.h"
 #include "engine/reactive/Subject.h"
+#include "engine/reactive/Unit.h"
 #include "game/framework/ConfigEnums.h"
 #include "game/root/GameSystem.h"
 
@@ -9,6 +10,14 @@
 
 class TaskMissionData;
 struct Task_InfoData;
+
+// The stage's hide-on-touch pointer on a button of a facility's panel, once the camera arrived there.
+struct TaskGuideRequest {
+    enum class Button { Unlock, AddBeliever, Initiation };
+    int facilityIdx = 0;
+    Button button = Button::Unlock;
+    float scale = 1.f;
+};
 
 // Task missions: three short goals at a time from Task_Info, the first-chapter set (10000 and up) in
 // chapters 1 and 2 and the ordinary set from chapter 2 on. Progress is read from the game state or, for the
@@ -38,6 +47,12 @@ public:
     void RedrawTaskMissionUI(bool isRedrawValue);
     // The offer or only its progress (true) changed.
     eng::Subject<bool> TaskMissionChanged;
+    // What the navigation asks of the running world's stage; nothing happens without one.
+    eng::Subject<TaskGuideRequest> TaskGuideRequested;
+    // The facility upgrade panel closes.
+    eng::Subject<eng::Unit> UpgradePanelHideRequested;
+    // The upgrade panel of the facility (its index) opens.
+    eng::Subject<int> UpgradePanelShowRequested;
 
     static const Task_InfoData* TaskInfo(int idx);
 

@@ -18,6 +18,7 @@
 #include "game/root/GameRoot.h"
 #include "game/root/Root.h"
 #include "game/world/rules/InGameSystem.h"
+#include "game/world/rules/MissionSystem.h"
 #include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/Facility_Base.h"
 #include "game/world/stage/Facility_Creatures.h"
@@ -291,6 +292,16 @@ void InGameBase::Awake() {
             StopAdsBeliever();
         }
     }));
+    // A new chapter gives the running world's lord new lines.
+    auto refreshLord = eng::BindToLife(*this, [this](const int&) {
+        if (Root().InGameSystem().GetInGame<InGameBase>() != this) {
+            return;
+        }
+        if (InGameLord* lord = GetLord()) {
+            lord->RefreshAllSpeech();
+        }
+    });
+    root->MissionSystem().ChapterDone.Subscribe(refreshLord).AddTo(this);
     WatchMergeRules(*this, root->MergeSystem());
     WatchBattleRules(*this, root->BattleSystem());
 }

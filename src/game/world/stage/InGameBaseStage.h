@@ -11,10 +11,14 @@ class ChapterUI;
 class Facility_Base;
 class Facility_Creatures;
 class FollowerCamp;
+class FollowerCampSystem;
 class InGameAstar;
 class InGameBase;
 class InGameCameraPadding;
 class Ingame_GuideClick;
+class ManagerSystem;
+class MissionSystem;
+class TaskMissionSystem;
 class UpgradeUI;
 
 namespace eng {
@@ -70,8 +74,17 @@ public:
 
     void Serialize(eng::Fields& f) override;
 
+protected:
+    void Awake() override;
+
 private:
     void LoadPanels();
+    // The rules' redraws and questions the running stage answers, heard while the stage lives.
+    void WatchFacilityRules(FacilitySystem& facilities);
+    void WatchTaskRules(TaskMissionSystem& tasks);
+    void WatchMissionRules(MissionSystem& missions);
+    void WatchManagerRules(ManagerSystem& managers);
+    void WatchCampRules(FollowerCampSystem& camps);
 
     eng::Ref<::UpgradeUI> ui_FacilityUpgrade;
     eng::Ref<Ingame_GuideClick> ui_GuideClick;
