@@ -54,6 +54,7 @@
 #include "game/world/screens/HUDTotal.h"
 #include "support/game/FakeStore.h"
 #include "support/game/GameHarness.h"
+#include "support/game/ShotSettings.h"
 #include "support/game/WorldSample.h"
 
 #include <gtest/gtest.h>
@@ -75,12 +76,14 @@ class SeasonalHudTest : public ::testing::Test {
 protected:
     void SetUp() override {
         options.startUtc = eng::DateTime(2026, 6, 3, 10, 0, 0);
-        ASSERT_TRUE(
-            gametest::WriteWorldSave(folder.Path(), options.startUtc, [](UserDataSystem& data, eng::DateTime now) {
-                ASSERT_TRUE(SeasonSampleSave::Fill(*GameRoot::Instance(), now));
-                data.SetReward(CID::Cash, eng::BigInteger(5000), false);
-            }));
+        ASSERT_TRUE(WriteSample(folder.Path()));
         options.dataFolder = folder.Path();
+    }
+    bool WriteSample(const std::filesystem::path& to) const {
+        return gametest::WriteWorldSave(to, options.startUtc, [](UserDataSystem& data, eng::DateTime now) {
+            ASSERT_TRUE(SeasonSampleSave::Fill(*GameRoot::Instance(), now));
+            data.SetReward(CID::Cash, eng::BigInteger(5000), false);
+        });
     }
     void Boot(eng::Renderer* renderer = nullptr) {
         game = std::make_unique<gametest::GameHarness>(options);
@@ -615,46 +618,55 @@ TEST_F(SeasonalHudTest, TheMilestoneBarShowsTheStepItsScoreAndTheTimeLeft) {
 }
 
 // Draws the seasonal HUD through the real renderer: missions, the package buttons and both offers, then the two
-// supply popups. Set PELLORIN_SEASONAL_SCREENSHOTS to a folder to keep them for a person to look at.
+// supply popups, in English and in the languages whose words run longest (ru) and stack the most marks (vi). Set
+// PELLORIN_SEASONAL_SCREENSHOTS to a folder to keep them for a person to look at (named by language).
 TEST_F(SeasonalHudTest, ScreenshotsOfTheHudAndItsSupplyPopups) {
     eng::TempDir scratch;
     const char* kept = std::getenv("PELLORIN_SEASONAL_SCREENSHOTS");
     const std::filesystem::path out = kept != nullptr && *kept != '\0' ? std::filesystem::path(kept) : scratch.Path();
-    eng::SdlRenderer::Options renderOptions;
-    renderOptions.mode = eng::SdlRenderer::Mode::Offscreen;
-    auto renderer = std::make_unique<eng::SdlRenderer>(renderOptions);
-    Boot(renderer.get());
-    HudSeasonal* hud = Enter();
-    ASSERT_NE(hud, nullptr);
-    auto shot = [&](const std::string& name) {
-        const std::filesystem::path file = out / name;
-        EXPECT_TRUE(renderer->SaveScreenshot(file.string())) << name;
-        std::error_code ec;
-        EXPECT_GT(std::filesystem::file_size(file, ec), 0u) << name;
-    };
-    Seasons().ActivatePackage(SeasonalSystem::SEASONAL_PACKAGE_DOUBLE);
-    ASSERT_NE(OfferMoney(*hud), nullptr);
-    game->StepSeconds(1.2);
-    shot("seasonal_hud.png");
-    ASSERT_TRUE(game->Tap(hud->btn_MoneySupply->gameObject()));
-    ASSERT_NE(WaitOpen<PopupSeasonalAdSupply>(), nullptr);
-    game->StepSeconds(0.6);
-    shot("seasonal_money_supply.png");
-    ASSERT_TRUE(game->Tap(Open<PopupSeasonalAdSupply>()->btn_Close->gameObject()));
-    ASSERT_TRUE(WaitClosed<PopupSeasonalAdSupply>());
-    ASSERT_TRUE(game->StepUntil([hud] { return hud->btn_CoinSupply->IsShow(); }, 90));
-    game->StepSeconds(0.3);
-    ASSERT_TRUE(game->Tap(hud->btn_CoinSupply->gameObject()));
-    ASSERT_NE(WaitOpen<PopupCharacterAdsSupply>(), nullptr);
-    game->StepSeconds(0.6);
-    shot("seasonal_coin_supply.png");
-    game->Root().UISystem().ClosePopupAll();
-    Open<PopupCharacterAdsSupply>()->btn_Close->onClick.Invoke();
-    ASSERT_TRUE(WaitClosed<PopupCharacterAdsSupply>());
-    hud->ShowPackageGuide(SeasonalSystem::SEASONAL_PACKAGE_DOUBLE);
-    ASSERT_TRUE(hud->IsPackageGuideShow());
-    game->StepSeconds(0.3);
-    shot("seasonal_package_guide.png");
+    for (const std::string language : {"en", "ru", "vi"}) {
+        SCOPED_TRACE(language);
+        // Each language plays the sample afresh.
+        eng::TempDir own;
+        ASSERT_TRUE(WriteSample(own.Path()));
+        options.dataFolder = own.Path();
+        auto renderer = std::make_unique<eng::SdlRenderer>(gametest::ShotRendererOptions());
+        Boot(renderer.get());
+        gametest::UseLanguage(*game, language.c_str());
+        HudSeasonal* hud = Enter();
+        ASSERT_NE(hud, nullptr);
+        auto shot = [&](const std::string& name) {
+            const std::filesystem::path file = out / name;
+            EXPECT_TRUE(renderer->SaveScreenshot(file.string())) << name;
+            std::error_code ec;
+            EXPECT_GT(std::filesystem::file_size(file, ec), 0u) << name;
+        };
+        Seasons().ActivatePackage(SeasonalSystem::SEASONAL_PACKAGE_DOUBLE);
+        ASSERT_NE(OfferMoney(*hud), nullptr);
+        game->StepSeconds(1.2);
+        shot(language + "_seasonal_hud.png");
+        ASSERT_TRUE(game->Tap(hud->btn_MoneySupply->gameObject()));
+        ASSERT_NE(WaitOpen<PopupSeasonalAdSupply>(), nullptr);
+        game->StepSeconds(0.6);
+        shot(language + "_seasonal_money_supply.png");
+        ASSERT_TRUE(game->Tap(Open<PopupSeasonalAdSupply>()->btn_Close->gameObject()));
+        ASSERT_TRUE(WaitClosed<PopupSeasonalAdSupply>());
+        ASSERT_TRUE(game->StepUntil([hud] { return hud->btn_CoinSupply->IsShow(); }, 90));
+        game->StepSeconds(0.3);
+        ASSERT_TRUE(game->Tap(hud->btn_CoinSupply->gameObject()));
+        ASSERT_NE(WaitOpen<PopupCharacterAdsSupply>(), nullptr);
+        game->StepSeconds(0.6);
+        shot(language + "_seasonal_coin_supply.png");
+        game->Root().UISystem().ClosePopupAll();
+        Open<PopupCharacterAdsSupply>()->btn_Close->onClick.Invoke();
+        ASSERT_TRUE(WaitClosed<PopupCharacterAdsSupply>());
+        hud->ShowPackageGuide(SeasonalSystem::SEASONAL_PACKAGE_DOUBLE);
+        ASSERT_TRUE(hud->IsPackageGuideShow());
+        game->StepSeconds(0.3);
+        shot(language + "_seasonal_package_guide.png");
+        game->Engine().Service<eng::RenderService>().SetRenderer(nullptr);
+        game.reset();
+    }
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "game/data/UserDataSystem.h"
@@ -19,11 +22,13 @@
 #include "game/seasonal/screens/HudSeasonalBottom.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
 #include "game/seasonal/screens/SeasonalMission.h"
+#include "game/seasonal/screens/SeasonalPackageGuide.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
 #include "game/seasonal/stage/SeasonalFacility.h"
 #include "game/seasonal/stage/SeasonalUnlockUI.h"
 #include "game/seasonal/stage/SeasonalUpgradeUI.h"
+#include "game/ui_common/ButtonPressed.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/screens/HUDTotal.h"
@@ -134,9 +139,7 @@ const PanelCase kPanels[] = {
 // Wherever the player pans the stage, with any stall's upgrade or build panel open, no world panel shows under the
 // season HUD's bars, rows and buttons (one that would fades and takes no taps), and every stall's panel still comes
 // clear somewhere the camera can go.
-// Off for now: the stage's panels do not fade under this HUD yet. Fading them leaves the one-finger play-through,
-// which never pans, short of its first step.
-TEST_P(SeasonalPanelHudTest, DISABLED_NoShownPanelRunsUnderTheSeasonHudAndEveryStallPanelComesClear) {
+TEST_P(SeasonalPanelHudTest, NoShownPanelRunsUnderTheSeasonHudAndEveryStallPanelComesClear) {
     const WindowCase window = GetParam();
     const std::string at = std::to_string(window.width) + "x" + std::to_string(window.height);
     eng::Camera* camera = Mode()->MainCamera();
@@ -208,6 +211,96 @@ TEST_P(SeasonalPanelHudTest, DISABLED_NoShownPanelRunsUnderTheSeasonHudAndEveryS
         }
     }
     EXPECT_GE(stalls, 2 * static_cast<int>(std::size(kPanels))) << at;
+}
+
+// What a tap at the middle of a UI object reaches first is the object or one of its children.
+bool ReachesFirst(const eng::GameObject& target) {
+    const auto* rect = dynamic_cast<const eng::RectTransform*>(target.transform());
+    const eng::Canvas* canvas = target.GetComponentInParent<eng::Canvas>();
+    eng::EventSystem* events = eng::EventSystem::current();
+    if (rect == nullptr || canvas == nullptr || events == nullptr) {
+        return false;
+    }
+    const eng::Rect r = eng::RectTransformUtility::ScreenRect(rect, canvas->rootCanvas()->EventCamera());
+    std::vector<eng::RaycastResult> hits;
+    events->RaycastAll(r.Center(), hits);
+    for (const eng::Transform* t = hits.empty() ? nullptr : hits.front().gameObject->transform(); t != nullptr;
+         t = t->Parent()) {
+        if (t->gameObject() == &target) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A stall the player taps wherever the camera stands opens its upgrade panel where it shows whole, clear of the season
+// HUD, and its level-up button takes the next tap: one near the view's edge would open under a bar and fade.
+TEST_P(SeasonalPanelHudTest, ATappedStallOpensItsPanelClearOfTheSeasonHudWhereverTheCameraStands) {
+    const WindowCase window = GetParam();
+    const std::string at = std::to_string(window.width) + "x" + std::to_string(window.height);
+    eng::Camera* camera = Mode()->MainCamera();
+    PanAndZoom* controller = Mode()->IngameCamera();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(controller, nullptr);
+    HudSeasonal& hud = *Open<HudSeasonal>();
+    // The stalls bought at once put a new offer on sale, whose finger holds the screen: the player follows it and
+    // puts the offer away first.
+    if (hud.IsPackageGuideShow()) {
+        HUD_ItemPackage_Seasonal* offer = hud.packageGuide->Target();
+        ASSERT_TRUE(offer != nullptr && offer->Btn() != nullptr && game->Tap(offer->Btn()->gameObject()));
+        ASSERT_TRUE(game->StepUntil([this] { return game->Root().UISystem().GetFrontUI() != nullptr; }, 120));
+        // Each offer in front closed with its own button, as the next comes up.
+        for (int i = 0; i < 4 && game->Root().UISystem().GetFrontUI() != nullptr; ++i) {
+            ASSERT_TRUE(game->Tap(game->Root().UISystem().GetFrontUI()->btn_Close->gameObject()));
+            game->StepSeconds(1.5);
+        }
+        ASSERT_EQ(game->Root().UISystem().GetFrontUI(), nullptr);
+    }
+    ASSERT_FALSE(hud.IsPackageGuideShow());
+    SeasonalUpgradeUI* panel = stage->UpgradeUI();
+    ASSERT_NE(panel, nullptr);
+    float minX = 0.f, maxX = 0.f, minY = 0.f, maxY = 0.f;
+    controller->GetCameraMoveRange(minX, maxX, minY, maxY);
+    const float z = camera->transform()->Position().z;
+    const eng::Rect screen{0.f, 0.f, static_cast<float>(window.width), static_cast<float>(window.height)};
+    int taps = 0;
+    for (const auto& ref : stage->List_Facilities()) {
+        SeasonalFacility* facility = ref.Get();
+        if (facility == nullptr) {
+            continue;
+        }
+        constexpr int kSteps = 8;
+        for (int iy = 0; iy <= kSteps; ++iy) {
+            const float y = minY + (maxY - minY) * static_cast<float>(iy) / kSteps;
+            const std::string where = at + " stall " + std::to_string(facility->idx) + " camera " + std::to_string(y);
+            stage->HideTouchUI();
+            camera->transform()->SetPosition({(minX + maxX) * 0.5f, y, z});
+            game->Step(2);
+            // Where a finger can touch the stall: on screen and not on the HUD.
+            const eng::Vector3 touch = facility->transform()->Position() + eng::Vector3{0.f, 1.5f, 0.f};
+            const eng::Vector3 p = camera->WorldToScreenPoint(touch);
+            const std::vector<eng::Rect> areas = gametest::HudAreasFromWidgets(hud);
+            if (!screen.Contains(eng::Vector2{p.x, p.y}) ||
+                std::any_of(areas.begin(), areas.end(), [&p](const eng::Rect& area) {
+                    return area.Contains(eng::Vector2{p.x, p.y});
+                })) {
+                continue;
+            }
+            ++taps;
+            ASSERT_TRUE(game->TapWorld(touch)) << where;
+            game->StepSeconds(2.0);
+            ASSERT_EQ(stage->TouchFacility(), facility) << where;
+            ASSERT_TRUE(panel->gameObject()->activeInHierarchy()) << where;
+            const eng::Rect rect = ScreenRectOf(*panel, *camera);
+            EXPECT_TRUE(Shown(*panel)) << where << ": faded at " << Describe(rect);
+            for (const eng::Rect& area : gametest::HudAreasFromWidgets(hud)) {
+                EXPECT_FALSE(area.Overlaps(rect))
+                    << where << ": " << Describe(rect) << " under the season HUD's " << Describe(area);
+            }
+            EXPECT_TRUE(ReachesFirst(*panel->btn_Upgrade->gameObject())) << where << ": the level-up button";
+        }
+    }
+    EXPECT_GT(taps, 0) << at;
 }
 
 // A mission's go button brings its stall into view and opens the stall's panel there: wherever the stall stands, the

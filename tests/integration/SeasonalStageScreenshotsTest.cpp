@@ -36,8 +36,12 @@
 namespace {
 
 // Draws the seasonal stage with its panels and its two popups through the real renderer, on the mid-season
-// sample. Set PELLORIN_SEASONAL_SCREENSHOTS to a folder to keep the pictures; else they go to a temporary one.
-TEST(SeasonalStageScreenshots, TheStageWithItsTouchPanelsBubblesAndTheAutomationAndCloseScreens) {
+// sample, in English and in the languages whose words run longest (ru) and stack the most marks (vi). Set
+// PELLORIN_SEASONAL_SCREENSHOTS to a folder to keep the pictures (named by language); else they go to a temporary one.
+class SeasonalStageScreenshots : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(SeasonalStageScreenshots, TheStageWithItsTouchPanelsBubblesAndTheAutomationAndCloseScreens) {
+    const std::string language = GetParam();
     eng::TempDir scratch;
     const char* folder = std::getenv("PELLORIN_SEASONAL_SCREENSHOTS");
     const std::filesystem::path out =
@@ -62,7 +66,7 @@ TEST(SeasonalStageScreenshots, TheStageWithItsTouchPanelsBubblesAndTheAutomation
     ASSERT_TRUE(game.StepUntil([&] { return ProjectUtility::GetIngameStage() != nullptr && coverDown(); }));
     UISystem& ui = game.Root().UISystem();
     ui.ClosePopupAll();
-    gametest::UseShotLanguage(game);
+    gametest::UseLanguage(game, language.c_str());
     ASSERT_TRUE(game.Tap(game.Root().UISystem().GetUI<HUDTotal>()->btn_Seasonal->gameObject()));
     ASSERT_TRUE(game.StepUntil([&ui] {
         auto* entry = ui.GetUI<PopupSeasonalEntry>();
@@ -80,7 +84,7 @@ TEST(SeasonalStageScreenshots, TheStageWithItsTouchPanelsBubblesAndTheAutomation
     InGameSeasonalStage* stage = mode()->Stage();
     auto shot = [&](const std::string& name) {
         game.StepSeconds(1.0);
-        const std::filesystem::path file = out / name;
+        const std::filesystem::path file = out / (language + "_" + name);
         EXPECT_TRUE(renderer->SaveScreenshot(file.string())) << name;
         std::error_code ec;
         EXPECT_GT(std::filesystem::file_size(file, ec), 0u) << name;
@@ -116,5 +120,10 @@ TEST(SeasonalStageScreenshots, TheStageWithItsTouchPanelsBubblesAndTheAutomation
     shot("popup_close.png");
     game.Engine().Service<eng::RenderService>().SetRenderer(nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, SeasonalStageScreenshots, ::testing::Values("en", "ru", "vi"),
+                         [](const ::testing::TestParamInfo<const char*>& language) {
+                             return std::string(language.param);
+                         });
 
 } // namespace

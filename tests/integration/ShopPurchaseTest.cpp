@@ -4,12 +4,14 @@
 #include "game/data/ShopData.h"
 #include "game/data/UserDataState.h"
 #include "game/data/UserDataSystem.h"
+#include "game/framework/UISystem.h"
 #include "game/platform/rules/VsParameter.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
 #include "game/root/ProjectUtility.h"
 #include "game/shop/rules/InAppPurchaseManager.h"
 #include "game/shop/rules/ShopSystem.h"
+#include "game/shop/screens/PopupPurchaseFeedback.h"
 #include "sdk/LocalStore.h"
 #include "sdk/ReceiptKey.h"
 #include "sdk/ReceiptSigner.h"
@@ -152,6 +154,39 @@ TEST_F(ShopRoadTest, ASecondBuyWhileOneIsInFlightIsRefusedAndTheFirstIsAnswered)
     store.Deliver();
     EXPECT_EQ(first, "success");
     EXPECT_EQ(game->Data().GetInappBuy("pellorin_gem_1"), 0);
+}
+
+// The thanks for a paid package show in the frame the store's wait screen goes, with no bare frame between: a
+// package's first thanks in a session, and one after the thanks were shown and closed.
+TEST_F(ShopRoadTest, APackagesThanksShowInTheFrameTheWaitScreenGoes) {
+    auto game = BootGame();
+    ASSERT_TRUE(game->StepUntil([&] { return !game->Root().Loading()->gameObject()->activeSelf(); }));
+    const struct {
+        const char* product;
+        int row;
+    } packages[] = {{kOfflinePack, kOfflineRow}, {"pellorin_101_currency2x", 101}};
+    for (const auto& c : packages) {
+        SCOPED_TRACE(c.product);
+        store.hold = true;
+        game->Root().ShopSystem().InappPurchase(c.product, c.row, InAppPurchaseLocation::shop, {}, {});
+        const ::Loading* wait = game->Root().Loading();
+        ASSERT_TRUE(wait->gameObject()->activeSelf());
+        // The player reads the store's sheet for a while.
+        game->Step(30);
+        ASSERT_TRUE(wait->gameObject()->activeSelf());
+        ASSERT_FALSE(game->Root().UISystem().isOpenUI<PopupPurchaseFeedback>());
+        store.hold = false;
+        ASSERT_TRUE(store.Deliver());
+        EXPECT_TRUE(game->Data().IsInappBuy(c.product));
+        EXPECT_FALSE(wait->gameObject()->activeSelf());
+        const PopupPurchaseFeedback* thanks = game->Root().UISystem().GetUI<PopupPurchaseFeedback>();
+        ASSERT_NE(thanks, nullptr) << "no thanks in the frame the wait screen went";
+        EXPECT_TRUE(game->Root().UISystem().isOpenUI<PopupPurchaseFeedback>());
+        EXPECT_TRUE(thanks->gameObject()->activeInHierarchy());
+        ASSERT_TRUE(game->Tap(thanks->btn_OK->gameObject()));
+        ASSERT_TRUE(game->StepUntil([&] { return !game->Root().UISystem().isOpenUI<PopupPurchaseFeedback>(); }));
+        game->Step(30);
+    }
 }
 
 TEST_F(ShopRoadTest, AnOrderOfAnotherProductDuringABuyIsGrantedForItsOwnProduct) {

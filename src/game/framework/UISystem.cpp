@@ -150,6 +150,7 @@ void UISystem::Open(const ScreenType& type, std::function<void(UIBase*)> onLoad,
     }
 
     if (auto pending = loading_.find(type.type); pending != loading_.end()) {
+        pending->second.open = true;
         for (auto& load : onLoads) {
             pending->second.onLoads.push_back(std::move(load));
         }
@@ -158,7 +159,19 @@ void UISystem::Open(const ScreenType& type, std::function<void(UIBase*)> onLoad,
         }
         return;
     }
+    StartLoading(type, LoadRequest{std::move(onLoads), std::move(onCloses)});
+}
 
+void UISystem::Preload(const ScreenType& type) {
+    if (Find(type) != nullptr || loading_.count(type.type) != 0) {
+        return;
+    }
+    LoadRequest request;
+    request.open = false;
+    StartLoading(type, std::move(request));
+}
+
+void UISystem::StartLoading(const ScreenType& type, LoadRequest request) {
     if (type.path.name.empty()) {
         eng::Log::Error("[UISystem] " + type.name + " has no UIPath; not opened");
         return;
@@ -174,7 +187,7 @@ void UISystem::Open(const ScreenType& type, std::function<void(UIBase*)> onLoad,
     if (parent == nullptr) {
         eng::Log::Warning("[UISystem] no root for " + type.name + "; it opens at the scene root");
     }
-    loading_[type.type] = LoadRequest{std::move(onLoads), std::move(onCloses)};
+    loading_[type.type] = std::move(request);
     const uint64_t generation = generation_;
     const ScreenType* typePtr = &type;
     // A screen that arrives after this manager is gone has nobody to open it: it goes back at once.
@@ -213,7 +226,9 @@ void UISystem::Arrived(const ScreenType& type, uint64_t generation, eng::GameObj
     screen->system_ = this;
     screen->EnsureCreated();
     loaded_[type.type] = LoadedScreen{&type, eng::Ref<UIBase>(screen)};
-    ShowScreen(*screen, type.path.hud, std::move(request.onLoads), std::move(request.onCloses));
+    if (request.open) {
+        ShowScreen(*screen, type.path.hud, std::move(request.onLoads), std::move(request.onCloses));
+    }
 
     if (auto waiting = waiters_.find(type.type); waiting != waiters_.end()) {
         auto callbacks = std::move(waiting->second);

@@ -73,6 +73,13 @@ public:
         }
         Open(ScreenTypeOf<T>(), std::move(load), std::move(onClose));
     }
+    // Loads screen T ahead of its first opening and keeps it closed, so that opening it shows it in that very
+    // frame; nothing when it is loaded or on its way.
+    template <class T>
+    void PreloadUI() {
+        static_assert(std::is_base_of_v<UIBase, T>, "screens derive from UIBase");
+        Preload(ScreenTypeOf<T>());
+    }
     // The loaded instance of T (open or cached), or null. With onLoadWait and no instance, the callback
     // runs with the instance when T next finishes loading; each type keeps every waiter.
     template <class T>
@@ -224,6 +231,8 @@ private:
     struct LoadRequest {
         std::vector<std::function<void(UIBase*)>> onLoads;
         std::vector<std::function<void()>> onCloses;
+        // A preload nobody has opened yet arrives closed.
+        bool open = true;
     };
     struct RefreshEntry {
         ILocalizeRefresh* target;
@@ -244,6 +253,9 @@ private:
     };
 
     void Open(const ScreenType& type, std::function<void(UIBase*)> onLoad, std::function<void()> onClose);
+    void Preload(const ScreenType& type);
+    // Instantiates the screen's template on its way; one log line when it cannot.
+    void StartLoading(const ScreenType& type, LoadRequest request);
     void Arrived(const ScreenType& type, uint64_t generation, eng::GameObject* instance);
     void ShowScreen(UIBase& screen, bool hud, std::vector<std::function<void(UIBase*)>> onLoads,
                     std::vector<std::function<void()>> onCloses);

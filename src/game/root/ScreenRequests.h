@@ -91,6 +91,9 @@ struct PurchaseFeedbackRequest {
     std::function<void()> onClose;
 };
 
+// A purchase began: its thanks get ready to show the moment the store answers.
+struct PurchaseFeedbackWarmRequest {};
+
 // The page of a seasonal package; layout picks which of the three pages shows it.
 struct SeasonalPackageRequest {
     enum class Layout { Standard, Double, Best };
@@ -245,7 +248,7 @@ using ScreenRequest =
                  GemShopRequest, BattleRequest, ManagerInfoRequest, ManagerPageRequest, MainHudRequest,
                  AfterOfflineRewardsRequest, BattleReshowRequest, BattleHideRequest, BattleManagerPageRequest,
                  ManagerPageStateRequest, ManagerPageHideRequest, TutorialScenarioRequest, MainHudShowRequest,
-                 ContentTutorialRequest, ChapterMissionsRequest, ChapterGuideRequest>;
+                 ContentTutorialRequest, ChapterMissionsRequest, ChapterGuideRequest, PurchaseFeedbackWarmRequest>;
 
 // The root's channel from rules to screens. Every observer hears each request synchronously, in
 // subscription order; the screens layer subscribes once when the root is made.

@@ -86,6 +86,7 @@ struct Answer {
         ui.OpenUI<PopupPurchaseFeedback>(
             [r](PopupPurchaseFeedback* popup) { popup->SetInfo(r.packageIdx, r.isSubscribeAddTime); }, r.onClose);
     }
+    void operator()(const PurchaseFeedbackWarmRequest&) const { ui.PreloadUI<PopupPurchaseFeedback>(); }
     void operator()(const SeasonalPackageRequest& r) const {
         auto setInfo = [r](auto* page) {
             if (page != nullptr) {

@@ -354,6 +354,40 @@ TEST_F(UISystemTest, CachedScreensAreReusedAndOthersRebuilt) {
     EXPECT_EQ(ui.GetUI<TestPopupA>(), kept);
 }
 
+// A preloaded screen arrives closed and opens at once when asked; one asked for while it is still on its way opens
+// as it arrives, and a second preload loads nothing more.
+TEST_F(UISystemTest, APreloadedScreenArrivesClosedAndOpensAtOnce) {
+    const struct {
+        const char* when;
+        int framesBeforeOpen;
+    } cases[] = {{"after it arrived", 2}, {"while on its way", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        ui.PreloadUI<TestPopupA>();
+        ui.PreloadUI<TestPopupA>();
+        Frames(c.framesBeforeOpen);
+        if (c.framesBeforeOpen > 0) {
+            ASSERT_NE(ui.GetUI<TestPopupA>(), nullptr);
+            EXPECT_FALSE(ui.isOpenUI<TestPopupA>());
+            EXPECT_FALSE(ui.GetUI<TestPopupA>()->gameObject()->activeSelf());
+            EXPECT_EQ(ui.GetOpenPopupCount(), 0);
+        }
+        TestPopupA* opened = nullptr;
+        ui.OpenUI<TestPopupA>([&](TestPopupA* s) { opened = s; });
+        if (c.framesBeforeOpen > 0) {
+            EXPECT_NE(opened, nullptr) << "shown in the frame it was asked for";
+        }
+        Frames();
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(ui.isOpenUI<TestPopupA>());
+        EXPECT_TRUE(opened->gameObject()->activeSelf());
+        EXPECT_EQ(CountObjects("TestPopupA"), 1);
+        opened->Hide();
+        Frames();
+        EXPECT_EQ(CountObjects("TestPopupA"), 0);
+    }
+}
+
 TEST_F(UISystemTest, GetUIWaitersRunWhenTheScreenArrives) {
     int first = 0;
     int second = 0;

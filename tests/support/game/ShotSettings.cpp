@@ -31,6 +31,10 @@ void UseShotLanguage(GameHarness& game) {
     if (name == nullptr || *name == '\0') {
         return;
     }
+    UseLanguage(game, name);
+}
+
+void UseLanguage(GameHarness& game, const char* name) {
     const auto language = ConfigEnums::LanguageFromName(name);
     GameRoot& root = game.Root();
     root.UserData().Language = static_cast<int>(language);

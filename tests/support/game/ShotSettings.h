@@ -12,5 +12,7 @@ class GameHarness;
 eng::SdlRenderer::Options ShotRendererOptions();
 // Switches the booted game to the language asked for, the way the options popup does; nothing when none is.
 void UseShotLanguage(GameHarness& game);
+// Switches the booted game to the named language (en, ko, es, ja, ru, vi), the way the options popup does.
+void UseLanguage(GameHarness& game, const char* name);
 
 } // namespace gametest

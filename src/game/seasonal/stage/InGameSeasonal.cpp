@@ -54,6 +54,12 @@ void InGameSeasonal::Load() {
     });
 }
 
+const HudScreenAreas* InGameSeasonal::HudAreas() const {
+    GameRoot* root = GameRoot::Instance();
+    const HudSeasonal* hud = root != nullptr ? root->UISystem().GetUI<HudSeasonal>() : nullptr;
+    return hud != nullptr ? &hud->ScreenAreas() : nullptr;
+}
+
 void InGameSeasonal::LoadStage(std::function<void()> onComplete) {
     eng::AssetService* assets = Assets();
     if (assets == nullptr) {

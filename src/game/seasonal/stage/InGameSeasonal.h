@@ -26,6 +26,8 @@ public:
     void OpenOfflinePopup();
     // Back to the main game; refused while the stage is loading.
     void GoMain();
+    // The season HUD's areas: the stage's panels keep out of them.
+    const HudScreenAreas* HudAreas() const override;
 
     eng::Ref<InGameSeasonalStage> stage;
 

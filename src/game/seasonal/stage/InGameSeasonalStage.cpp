@@ -569,4 +569,12 @@ void InGameSeasonalStage::OnTap(eng::Vector2 screenPos) {
         return;
     }
     ShowFacilityTouchUI(facility, true);
+    // A stall near the view's edge opens its panel under the HUD, where it fades: the camera brings the stall to
+    // the middle, where its panels come clear.
+    InGameFloatingUI* panel = touchUI == E_TOUCH_UI::UPGRADE  ? static_cast<InGameFloatingUI*>(ui_Upgrade.Get())
+                              : touchUI == E_TOUCH_UI::UNLOCK ? static_cast<InGameFloatingUI*>(ui_Unlock.Get())
+                                                              : nullptr;
+    if (panel != nullptr && touchFacility.Get() == facility && panel->RecheckHudCover()) {
+        FocusFacility(facility->idx);
+    }
 }

@@ -4,6 +4,7 @@
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Loading.h"
+#include "game/root/ScreenRequests.h"
 #include "game/shop/rules/InAppPurchaseManager.h"
 #include "game/shop/rules/ShopSystem.h"
 
@@ -13,6 +14,8 @@ void ShopSystem::InappPurchase(const std::string& product_id, int itemIdx, InApp
     if (::Loading* loading = root.Loading()) {
         loading->Show(false);
     }
+    // The thanks' first opening loads over later frames: loaded now, they show in the frame the wait screen goes.
+    root.ScreenRequests().Raise(PurchaseFeedbackWarmRequest{});
     state = ShopState::Purchasing;
     curLocation = location;
     auto completion = eng::BindToLife(*this, [this, product_id, itemIdx, OnSuccess = std::move(OnSuccess),

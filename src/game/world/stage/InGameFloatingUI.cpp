@@ -231,6 +231,12 @@ void InGameFloatingUI::KeepClearOfHud() {
                                 [&onScreen](const eng::Rect& area) { return area.Overlaps(onScreen); }));
 }
 
+bool InGameFloatingUI::RecheckHudCover() {
+    cache_.hudChecked = false;
+    KeepClearOfHud();
+    return isCoveredByHud;
+}
+
 eng::Rect InGameFloatingUI::DrawnScreenRect(const eng::RectTransform& rect, const eng::CameraView& view) {
     eng::Vector2 lo{1e30f, 1e30f};
     eng::Vector2 hi{-1e30f, -1e30f};

@@ -66,6 +66,10 @@ public:
     // inactive panel, switches it off at once. A second Hide before the next Show does nothing.
     void Hide() override;
 
+    // Looks at the HUD's areas now rather than at the next late frame (a panel just placed would otherwise keep
+    // the last fade for a frame) and answers whether the panel runs under them.
+    bool RecheckHudCover();
+
     // The camera the panels follow: the running mode's camera controller's camera; null outside a mode.
     static eng::Camera* MainCamera();
 
