@@ -1,7 +1,9 @@
 // The season as a player meets it: from the idle world where the seasonal button has just opened, through the
 // season's tutorials by tapping what the finger shows, a first visit's play on the stage up to the first step
 // reward, and home again with one press of the close button.
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
@@ -41,6 +43,7 @@
 #include "game/ui_common/ButtonPressed.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/screens/HUDTotal.h"
+#include "game/world/stage/InGameFloatingUI.h"
 #include "support/game/GameHarness.h"
 #include "support/game/TutorialReads.h"
 #include "support/game/WorldSample.h"
@@ -50,6 +53,7 @@
 #include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -269,6 +273,51 @@ protected:
         }
         return seconds;
     }
+    // Every button of the floating panels and bubbles in the window, each with whether a tap at its middle
+    // meets the running scenario first (the button stands below the scenario and its dim).
+    std::vector<std::pair<std::string, bool>> StageButtonsUnderTheScenario() {
+        std::vector<std::pair<std::string, bool>> out;
+        const TutorialMap* map = gametest::RunningMap(*game);
+        eng::EventSystem* events = eng::EventSystem::current();
+        if (map == nullptr || events == nullptr) {
+            return out;
+        }
+        std::vector<eng::Button*> buttons;
+        for (eng::Scene* scene : game->Engine().LoadedScenes()) {
+            for (eng::GameObject* root : scene->GetRootGameObjects()) {
+                for (InGameFloatingUI* panel : root->GetComponentsInChildren<InGameFloatingUI>()) {
+                    for (eng::Button* button : panel->gameObject()->GetComponentsInChildren<eng::Button>()) {
+                        buttons.push_back(button);
+                    }
+                }
+            }
+        }
+        const eng::Vector2 size = ScreenSize();
+        for (eng::Button* button : buttons) {
+            auto* rect = dynamic_cast<eng::RectTransform*>(button->transform());
+            const eng::Canvas* canvas = button->gameObject()->GetComponentInParent<eng::Canvas>();
+            if (rect == nullptr || canvas == nullptr || !button->isActiveAndEnabled()) {
+                continue;
+            }
+            const eng::Vector2 at =
+                gametest::Centre(eng::RectTransformUtility::ScreenRect(rect, canvas->rootCanvas()->EventCamera()));
+            if (at.x < 0.f || at.y < 0.f || at.x > size.x || at.y > size.y) {
+                continue;
+            }
+            std::vector<eng::RaycastResult> hits;
+            events->RaycastAll(at, hits);
+            bool under = false;
+            for (const eng::Transform* t = hits.empty() ? nullptr : hits.front().gameObject->transform(); t != nullptr;
+                 t = t->Parent()) {
+                under = under || t->gameObject() == map->gameObject();
+            }
+            out.emplace_back(button->transform()->Parent() != nullptr
+                                 ? button->transform()->Parent()->gameObject()->Name() + "/" + button->Name()
+                                 : button->Name(),
+                             under);
+        }
+        return out;
+    }
     // What a tap at the middle of a UI object reaches first is the object or one of its children.
     static bool Uncovered(eng::GameObject* target) {
         auto* rect = dynamic_cast<eng::RectTransform*>(target->transform());
@@ -359,6 +408,14 @@ TEST_F(SeasonalPlayThroughTest, AFirstVisitLeadsThroughTheTutorialsToTheFirstSte
         << (Tutorials().IsTuto ? Tutorials().ActiveTutorialKey : 0);
     EXPECT_GT(guidesFollowed, 0) << "the first stall's level 101 brings its offer";
     ASSERT_TRUE(game->StepUntil([this] { return Tutorials().IsActive(kSeasonalStepReward); }, 60 * 10));
+    // While the lord speaks, the stage's bubbles and panels (the coin-ads character's coins among them) stand
+    // below the scenario and its dim.
+    game->StepSeconds(0.75);
+    const std::vector<std::pair<std::string, bool>> buttons = StageButtonsUnderTheScenario();
+    EXPECT_FALSE(buttons.empty()) << "the stage shows its bubbles and panels";
+    for (const auto& [name, under] : buttons) {
+        EXPECT_TRUE(under) << name << " stands over the scenario";
+    }
     EXPECT_EQ(FollowTheFinger(kSeasonalStepReward), "");
     EXPECT_TRUE(Tutorials().IsClearTuto(kSeasonalStepReward));
 

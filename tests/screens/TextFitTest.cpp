@@ -5,11 +5,13 @@
 #include "engine/assets/AssetService.h"
 #include "engine/assets/AssetsTestSupport.h"
 #include "engine/core/Engine.h"
+#include "engine/core/FastCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/RenderService.h"
 #include "engine/sdl/SdlRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Mask.h"
@@ -233,8 +235,39 @@ public:
                 }
             }
         }
+        MeasureAgainstCloseButton(inks, root, where);
     }
     const std::vector<std::string>& Findings() const { return findings_; }
+
+    // A text's letters keep clear of the close button standing beside it (a popup's title and the close icon in
+    // its corner): touching it or coming within a fifth of a line of it reads as a collision.
+    void MeasureAgainstCloseButton(const std::vector<Ink>& inks, const eng::GameObject* root,
+                                   const std::string& where) {
+        for (const Ink& ink : inks) {
+            const eng::Transform* parent = ink.text->transform()->Parent();
+            if (parent == nullptr) {
+                continue;
+            }
+            const float gap = 0.2f * ink.line;
+            for (int i = 0; i < parent->ChildCount(); ++i) {
+                const eng::Transform* sibling = parent->GetChild(i);
+                const eng::Button* button = sibling->gameObject()->GetComponent<eng::Button>();
+                const auto* rect = eng::FastCast<const eng::RectTransform>(sibling);
+                if (sibling == ink.text->transform() || sibling->gameObject()->Name() != "btn_Close" ||
+                    button == nullptr || rect == nullptr || !button->isActiveAndEnabled()) {
+                    continue;
+                }
+                eng::Vector3 c[4];
+                rect->GetWorldCorners(c);
+                const float ox = std::min(ink.x1, c[2].x + gap) - std::max(ink.x0, c[0].x - gap);
+                const float oy = std::min(ink.y1, c[2].y + gap) - std::max(ink.y0, c[0].y - gap);
+                if (ox > 0.f && oy > 0.f) {
+                    Add(where + " · " + PathBelow(ink.text->transform(), root->transform()) + " · \"" +
+                        ink.text->PlainText() + "\" runs into the close button");
+                }
+            }
+        }
+    }
 
 private:
     void Add(const std::string& finding) {

@@ -8,7 +8,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 import common  # noqa: E402
-from common import files, tables  # noqa: E402
+from common import files, tables, ui  # noqa: E402
 
 
 class Scratch(unittest.TestCase):
@@ -102,6 +102,28 @@ class BestFitTest(Scratch):
             path = os.path.join(files.ASSETS, rel)
             files.write_json(path, data, indent=1)
             self.assertEqual(files.read_json(path), data, rel)
+
+
+class ClearOfCloseTest(unittest.TestCase):
+    """An 800x600 panel whose close button's left edge stands at x 312, its foot at y 212 (from the centre)."""
+
+    def test_a_centred_text_reaching_the_close_button_ends_short_of_it(self):
+        cases = [  # (anchored position, size, alignment) -> width afterwards
+            ((0, 250), (760, 80), ui.CENTER, 592),   # a title under the button: both ends 16 short of it
+            ((20, 250), (760, 80), ui.CENTER, 552),  # off centre: cut about its own centre
+            ((0, 250), (500, 80), ui.CENTER, 500),   # already short of it
+            ((0, 100), (760, 80), ui.CENTER, 760),   # below the button
+            ((0, 250), (760, 80), 3, 760),           # a left-aligned text is left as it is
+        ]
+        for pos, size, align, width in cases:
+            label = ui.node("Title", ui.rect(pos, size), [ui.text("", 40, align=align)])
+            ui.popup("P", {}, (800, 600), [label, ui.close_icon()])
+            self.assertEqual(label["transform"]["sizeDelta"], [width, size[1]], (pos, size, align))
+
+    def test_a_panel_without_a_corner_close_button_is_left_alone(self):
+        label = ui.node("Title", ui.rect((0, 250), (760, 80)), [ui.text("", 40)])
+        ui.popup("P", {}, (800, 600), [label])
+        self.assertEqual(label["transform"]["sizeDelta"], [760, 80])
 
 
 if __name__ == '__main__':

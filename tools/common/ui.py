@@ -85,8 +85,36 @@ def button(name, sprite, pos, size, children=None, extra=None, active=True, anch
     return node(name, rect(pos, size, anchor=anchor), comps, children, active=active)
 
 
+# Room left between a centred title and the close button beside it.
+CLOSE_GAP = 16
+
+
+def clear_of_close(panel_size, children):
+    """Narrows each centred text on a panel whose rect reaches the close button in the panel's top right corner, so
+    it ends CLOSE_GAP short of the button on both sides; best fit shrinks a long title into what is left."""
+    close = next((c for c in children if c.get("name") == "btn_Close"), None)
+    tr = close.get("transform", {}) if close else {}
+    if tr.get("anchorMin") != [1, 1] or tr.get("anchorMax") != [1, 1]:
+        return children
+    (w, h), (px, py), (cw, ch) = panel_size, tr["anchoredPosition"], tr["sizeDelta"]
+    pivot = tr.get("pivot", [0.5, 0.5])
+    left = w / 2 + px - pivot[0] * cw
+    bottom = h / 2 + py - pivot[1] * ch
+    for child in children:
+        r = child.get("transform", {})
+        texts = [c for c in child.get("components", []) if c.get("type") == "Text" and c.get("alignment") == CENTER]
+        if child is close or not texts or r.get("anchorMin") != [0.5, 0.5] or r.get("anchorMax") != [0.5, 0.5]:
+            continue
+        (x, y), (tw, th) = r["anchoredPosition"], r["sizeDelta"]
+        if x + tw / 2 > left - CLOSE_GAP and y + th / 2 > bottom - CLOSE_GAP:
+            r["sizeDelta"] = [max(0, round(2 * (left - CLOSE_GAP - x))), th]
+    return children
+
+
 def popup(name, fields, panel_size, panel_children, sorting=1000):
-    """A popup over a dim, its component's fields after its type, its children on the panel."""
+    """A popup over a dim, its component's fields after its type, its children on the panel (a centred title kept
+    clear of the close button)."""
+    clear_of_close(panel_size, panel_children)
     return {
         "name": name,
         "layer": 5,

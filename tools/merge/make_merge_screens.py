@@ -9,7 +9,7 @@ Run it from the repository root after tools/merge/make_merge_data.py: python3 to
 import os
 import sys
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-from common import files  # noqa: E402
+from common import files, ui  # noqa: E402
 from common.tables import own_rows, read_dicts, text_rows  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..', 'world_ui'))
@@ -380,12 +380,13 @@ def level_reward_popup():
                        {"type": "Animator", "controller": "UIPopup"}],
         "children": [
             node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
-            node("Panel", rect((0, 0), (760, 900)), [image("Common_Frame_Popup", raycast=True, sliced=True)], [
+            node("Panel", rect((0, 0), (760, 900)), [image("Common_Frame_Popup", raycast=True, sliced=True)],
+                 ui.clear_of_close((760, 900), [
                 txt("text_Title", (0, 390), (600, 60), 44, INK),
                 gauge("Panel/MergeReward_Gauge", (0, 290), anchor=(0.5, 0.5), button=False),
                 node("Rows", stretch(), None, rows),
                 btn("btn_OK", "Common_Btn_Green", (0, -370), (300, 110), [txt("text_btnOK", (0, 0), (280, 90), 40, INK)]),
-                btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))]),
+                btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))])),
         ],
     }
 
@@ -872,7 +873,8 @@ def spawn_time_popup():
                        {"type": "GraphicRaycaster"}, {"type": "Animator", "controller": "UIPopup"}],
         "children": [
             node("Dim", stretch(), [image(color="#000000A6", raycast=True)]),
-            node(p, rect((0, 0), (720, 600)), [image("Common_Frame_Popup", raycast=True, sliced=True)], [
+            node(p, rect((0, 0), (720, 600)), [image("Common_Frame_Popup", raycast=True, sliced=True)],
+                 ui.clear_of_close((720, 600), [
                 lab("Title", "str_merge_spawn_time_title", (0, 230), (600, 60), 40),
                 img("IconBG", MRG + "Merge_ItemBG", (0, 90), (180, 180)),
                 img("img_Icon", MRG + "Merge_Item_20", (0, 90), (160, 160)),
@@ -889,7 +891,7 @@ def spawn_time_popup():
                     txt("text_PurchasePrice", (30, -22), (120, 44), 32, NIGHT_TEXT, extra=[
                         {"type": "ButtonTextColor", "btn_Target": buy, "key_ActiveColor": "TextColor_White",
                          "key_DisableColor": "TextColor_White"}])]),
-                btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))]),
+                btn("btn_Close", "Common_Icon_Close", (-40, -40), (96, 96), anchor=(1, 1))])),
         ],
     }
 

@@ -25,7 +25,9 @@ FACILITY_POS = [(-1.9, -1.0), (1.9, 5.0), (-1.9, 11.0), (1.9, 17.0), (-1.9, 23.0
 END_POS = [(1.2, -6.0), (3.2, -6.0), (5.2, -6.0), (2.2, -8.0), (4.2, -8.0)]
 COLLECTOR = (3.2, -10.0)
 COIN_ADS = (-3.9, -3.5)
-DECOS = {126: (-5.0, 2.0), 127: (5.0, 8.0), 142: (-5.0, 14.0)}
+# The package booths stand whole inside a tall phone's view, each on the side its nearest stall leaves free, above
+# that stall's stock and gauge.
+DECOS = {126: (-3.4, 3.4), 127: (3.4, 9.6), 142: (-3.4, 15.6)}
 # Managers without a facility (all-income and coin managers) stand beside the collector.
 FREE_MANAGER_POS = [(1.5, -10.5), (5.0, -10.5)]
 MANAGER_TINT = {1: "#FFFFFF", 2: "#FFE2A8"}

@@ -4,6 +4,7 @@
 #include "engine/assets/AssetService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/Tables.h"
 #include "game/root/GameComponents.h"
@@ -96,6 +97,32 @@ TEST_F(SeasonalStageDataTest, EveryManagerOfBothThemesHasAFigureAndEveryStagePac
         EXPECT_NE(deco->col_Touch.Get(), nullptr) << deco->shopIdx;
     }
     EXPECT_EQ(decorated, (std::set<int>{126, 127, 142}));
+}
+
+// The stage's width is what a phone held upright shows at the stage's fixed zoom: its stalls and package booths
+// stand whole inside it, none cut at the view's edge.
+TEST_F(SeasonalStageDataTest, EveryStallAndBoothStandsWholeInsideAnUprightPhonesView) {
+    InGameSeasonalStage* stage = Load();
+    ASSERT_NE(stage, nullptr);
+    const auto* padding = stage->gameObject()->GetComponent<InGameSeasonalCameraPadding>();
+    ASSERT_NE(padding, nullptr);
+    const float halfWidth = padding->camZoom * 9.f / 16.f;
+    int drawn = 0;
+    for (const char* part : {"Facilities", "Decos"}) {
+        const eng::Transform* parent = stage->transform()->Find(part);
+        ASSERT_NE(parent, nullptr) << part;
+        for (const eng::SpriteRenderer* sprite :
+             parent->gameObject()->GetComponentsInChildren<eng::SpriteRenderer>(true)) {
+            if (sprite->sprite() == nullptr) {
+                continue;
+            }
+            ++drawn;
+            const eng::Bounds box = sprite->bounds();
+            EXPECT_GE(box.Min().x, -halfWidth) << sprite->gameObject()->Name() << " of " << part;
+            EXPECT_LE(box.Max().x, halfWidth) << sprite->gameObject()->Name() << " of " << part;
+        }
+    }
+    EXPECT_GT(drawn, 0);
 }
 
 } // namespace
