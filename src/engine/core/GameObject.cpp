@@ -73,7 +73,8 @@ Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     if (!component) {
         return nullptr;
     }
-    if (FastCast<Transform>(component.get()) != nullptr) {
+    // A behaviour is never a Transform: only other components need their type asked.
+    if (component->asBehaviour_ == nullptr && FastCast<Transform>(component.get()) != nullptr) {
         Log::Warning("AddComponent: '" + Name() + "' already has a Transform");
         return nullptr;
     }

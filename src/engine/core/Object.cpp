@@ -2,6 +2,8 @@
 
 #include "engine/base/Log.h"
 
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace eng {
@@ -29,16 +31,25 @@ HandleSlot* HandleSlots() {
     return Table().slots.data();
 }
 
-uint32_t AcquireHandle(Object* object) {
+namespace {
+
+// A slot for the object and the generation it holds: one walk to the table per object made.
+std::pair<uint32_t, uint32_t> TakeSlot(Object* object) {
     auto& t = Table();
     if (!t.freeSlots.empty()) {
-        uint32_t slot = t.freeSlots.back();
+        const uint32_t slot = t.freeSlots.back();
         t.freeSlots.pop_back();
         t.slots[slot].object = object;
-        return slot;
+        return {slot, t.slots[slot].generation};
     }
     t.slots.push_back({object, 1});
-    return static_cast<uint32_t>(t.slots.size() - 1);
+    return {static_cast<uint32_t>(t.slots.size() - 1), 1};
+}
+
+} // namespace
+
+uint32_t AcquireHandle(Object* object) {
+    return TakeSlot(object).first;
 }
 
 void ReleaseHandle(uint32_t slot) {
@@ -57,8 +68,7 @@ int nextInstanceId = 1;
 Object::Object() : Object(std::string()) {}
 
 Object::Object(std::string name) : name_(std::move(name)), instanceId_(nextInstanceId++) {
-    slot_ = detail::AcquireHandle(this);
-    generation_ = detail::HandleSlots()[slot_].generation;
+    std::tie(slot_, generation_) = detail::TakeSlot(this);
 }
 
 Object::Object(const Object& other) : Object(other.name_) {}

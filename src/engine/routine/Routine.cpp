@@ -174,11 +174,13 @@ void RoutineScheduler::Stop(RoutineHandle handle) {
 
 void RoutineScheduler::StopAll(const Behaviour* owner) {
     if (owner != nullptr) {
-        if (auto it = byOwner_.find(owner->GetInstanceID()); it != byOwner_.end()) {
-            for (RoutineState* s : it->second) {
-                s->stopped = true;
-                Finish(*s);
-            }
+        const auto it = byOwner_.find(owner->GetInstanceID());
+        if (it == byOwner_.end()) {
+            return; // nothing of its own finished here; every behaviour destroyed asks, most own none
+        }
+        for (RoutineState* s : it->second) {
+            s->stopped = true;
+            Finish(*s);
         }
     }
     Collect();

@@ -82,6 +82,15 @@ const TableRegistry::Entry* TableRegistry::Find(std::string_view tableName) cons
     return nullptr;
 }
 
+size_t TableRegistry::IndexOf(const TableSchema& schema) const {
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i].schema == &schema) {
+            return i;
+        }
+    }
+    return entries_.size();
+}
+
 std::unique_ptr<TableBase> TableRegistry::Make(std::string_view tableName) const {
     const Entry* e = Find(tableName);
     return e != nullptr ? e->make() : nullptr;

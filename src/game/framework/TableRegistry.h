@@ -2,6 +2,7 @@
 
 #include "game/framework/Table.h"
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,14 @@ public:
 
     // Null for a name no row type has.
     const Entry* Find(std::string_view tableName) const;
+    // The place of a row type's entry, or Entries().size() for a type not registered.
+    size_t IndexOf(const TableSchema& schema) const;
+    // The same for Row, found once: a table's row type keeps its place for the life of the program.
+    template <class Row>
+    static size_t IndexOf() {
+        static const size_t index = Get().IndexOf(SchemaOf<Row>());
+        return index;
+    }
     std::unique_ptr<TableBase> Make(std::string_view tableName) const;
     const std::vector<Entry>& Entries() const { return entries_; }
 

@@ -4,6 +4,14 @@
 #include "engine/base/Log.h"
 #include "engine/core/Engine.h"
 
+Tables::Tables() : slots_(TableRegistry::Get().Entries().size()) {}
+
+void Tables::ForgetSlots() const {
+    for (Slot& slot : slots_) {
+        slot = Slot{};
+    }
+}
+
 bool Tables::ReadSettings(const nlohmann::json& document) {
     manifest_.clear();
     abSets_.clear();
@@ -104,6 +112,7 @@ TableBase* Tables::Put(std::unique_ptr<TableBase> table) {
     TableBase* raw = table.get();
     owned_.push_back(std::move(table));
     inUse_[raw->Name()] = raw;
+    ForgetSlots();
     return raw;
 }
 
@@ -210,6 +219,7 @@ bool Tables::ChangeTableToAB(std::string_view abKey) {
         // Only the first swap remembers: a second one must not take an AB table for the original.
         originals_.try_emplace(entry.tableName, current->second);
         current->second = alternative;
+        ForgetSlots();
         swapped = true;
     }
     return swapped;
@@ -220,6 +230,7 @@ void Tables::RestoreABTables() {
         inUse_[name] = table;
     }
     originals_.clear();
+    ForgetSlots();
 }
 
 bool Tables::IsABChangedTable(std::string_view name) const {

@@ -26,7 +26,7 @@ class Tables : public SingletonScriptableObject<Tables>, public ILoader {
 public:
     static constexpr const char* SettingsName = "Tables";
 
-    Tables() = default;
+    Tables();
     Tables(const Tables&) = delete;
     Tables& operator=(const Tables&) = delete;
 
@@ -37,10 +37,20 @@ public:
     // The same from a given asset service (the data checker's).
     void LoadFrom(eng::AssetService& assets);
 
-    // The table of row type T, or null when it was not loaded.
+    // The table of row type T, or null when it was not loaded. Systems ask many times a call, so the
+    // answer is kept in the row type's slot until the tables in use change.
     template <class T>
     Table<T>* GetTable() const {
-        return dynamic_cast<Table<T>*>(GetTableByName(T::TableName));
+        const size_t index = TableRegistry::IndexOf<T>();
+        if (index >= slots_.size()) {
+            return dynamic_cast<Table<T>*>(GetTableByName(T::TableName)); // a row type made outside the game
+        }
+        Slot& slot = slots_[index];
+        if (!slot.filled) {
+            slot.table = dynamic_cast<Table<T>*>(GetTableByName(T::TableName));
+            slot.filled = true;
+        }
+        return static_cast<Table<T>*>(slot.table);
     }
     // The table in use under that name (a swapped AB table while it is swapped); null for an empty or
     // unknown name.
@@ -96,11 +106,20 @@ private:
     std::unique_ptr<TableBase> LoadFromAssets(eng::AssetService& assets, std::string_view tableName,
                                               std::string_view source);
     TableBase* Put(std::unique_ptr<TableBase> table);
+    // Every change of the tables in use goes through here, so no slot keeps a table swapped out.
+    void ForgetSlots() const;
+
+    // The answer of GetTable per registered row type (TableRegistry order); filled on first use.
+    struct Slot {
+        TableBase* table = nullptr;
+        bool filled = false;
+    };
 
     std::vector<std::string> manifest_;
     std::map<std::string, TableBase*, std::less<>> inUse_;
     std::map<std::string, TableBase*, std::less<>> originals_; // tables replaced by an AB swap
     std::map<std::string, std::vector<ABEntry>, std::less<>> abSets_;
     std::vector<std::unique_ptr<TableBase>> owned_;
+    mutable std::vector<Slot> slots_;
     TableLoadReport report_;
 };

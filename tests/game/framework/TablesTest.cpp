@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <set>
 
 namespace {
@@ -243,6 +244,50 @@ TEST_F(TablesTest, ABSwapRefusesDefineAndRestoresTheOriginal) {
     EXPECT_EQ(tables.GetTableByName("Currency"), original);
     EXPECT_FALSE(tables.IsABChangedTable("Currency"));
     EXPECT_EQ(tables.GetTable<CurrencyData>()->GetData(1)->currency_name(), "str_gem");
+}
+
+// A typed lookup asked before a change answers the table in use after it, never the one it saw first.
+TEST_F(TablesTest, TypedLookupFollowsEveryChangeOfTheTablesInUse) {
+    auto swapIn = std::make_unique<Table<CurrencyData>>();
+    swapIn->LoadCsv("_index,_currency_name\n1,str_gem_b\n", "tables/Currency_B.csv");
+    tables.AddABTable("exp_key", std::move(swapIn));
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        const char* gemName; // row 1 of Currency after the change; null: no row 1
+    };
+    const Step steps[] = {
+        {"AB swap", [&] { tables.ChangeTableToAB("exp_key"); }, "str_gem_b"},
+        {"restore", [&] { tables.RestoreABTables(); }, "str_gem"},
+        {"reload from text", [&] { tables.LoadTableText("Currency", "_index,_currency_name\n1,str_gem_c\n"); },
+         "str_gem_c"},
+        {"table added",
+         [&] {
+             auto added = std::make_unique<Table<CurrencyData>>();
+             added->LoadCsv("_index,_currency_name\n2,str_other\n", "tables/Currency.csv");
+             tables.AddTable(std::move(added));
+         },
+         nullptr},
+    };
+    ASSERT_NE(tables.GetTable<CurrencyData>(), nullptr);
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const Table<CurrencyData>* currency = tables.GetTable<CurrencyData>();
+        ASSERT_EQ(currency, tables.GetTableByName("Currency"));
+        const CurrencyData* gem = currency->GetData(1);
+        if (step.gemName == nullptr) {
+            EXPECT_EQ(gem, nullptr);
+        } else {
+            ASSERT_NE(gem, nullptr);
+            EXPECT_EQ(gem->currency_name(), step.gemName);
+        }
+    }
+    // A table that arrives after a miss is found.
+    EXPECT_EQ(tables.GetTable<Facility_InfoData>(), nullptr);
+    tables.LoadTableText("Facility_Info", "_idx\n4\n");
+    ASSERT_NE(tables.GetTable<Facility_InfoData>(), nullptr);
+    EXPECT_NE(tables.GetTable<Facility_InfoData>()->GetData(4), nullptr);
 }
 
 TEST(TableRegistry, EveryRowTypeIsKeyedAndNamedConsistently) {

@@ -92,6 +92,23 @@ TEST(VsAnalyticsPropTest, EventsReachTheBackEndsInOrderAndAreAppendedAsJsonLines
         << attribution[1];
 }
 
+// The attribution back end says which event it sent, by its whole name, however long.
+TEST(VsAnalyticsPropTest, EachAttributionEventSentIsLoggedByItsWholeName) {
+    eng::ScopedDataFolder folder;
+    eng::Engine engine;
+    for (const std::string& name :
+         {std::string("launch"), std::string(84, 'a'), std::string(85, 'b'), std::string(300, 'c')}) {
+        SCOPED_TRACE(name.size());
+        eng::ScopedLogCapture log;
+        VsAnalyticsProp::AllEvent(name, {{"n", 1}});
+        int exact = 0;
+        for (const eng::LogEntry& entry : log.Entries()) {
+            exact += entry.level == eng::LogLevel::Info && entry.message == "sendEvent = " + name ? 1 : 0;
+        }
+        EXPECT_EQ(exact, 1);
+    }
+}
+
 TEST(VsAnalyticsPropTest, AttributionTextsKeepTheOrderAndALaterValueOfAKey) {
     using Values = sdk::AttributionValues;
     struct Case {

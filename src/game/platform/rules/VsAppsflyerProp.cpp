@@ -9,7 +9,10 @@
 #include "sdk/PlatformServices.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -21,6 +24,19 @@ void Put(sdk::AttributionValues& values, std::string key, std::string value) {
     } else {
         values.emplace_back(std::move(key), std::move(value));
     }
+}
+
+// "<prefix><event name>" for the log, put together on the stack: nearly every event goes out while Info lines
+// are dropped, and a heap text made per event only to be dropped is most of what the line costs.
+void LogNamed(std::string_view prefix, const std::string& eventName) {
+    std::array<char, 96> line;
+    if (prefix.size() + eventName.size() > line.size()) {
+        eng::Log::Info(std::string(prefix) + eventName);
+        return;
+    }
+    std::memcpy(line.data(), prefix.data(), prefix.size());
+    std::memcpy(line.data() + prefix.size(), eventName.data(), eventName.size());
+    eng::Log::Info(std::string_view(line.data(), prefix.size() + eventName.size()));
 }
 
 } // namespace
@@ -54,7 +70,7 @@ void VsAppsflyerProp::Event(const std::string& eventName, const std::vector<VsPa
         values = ToValues(*parameters);
     }
     if (PluginSystem::IsAppsflyerReady()) {
-        eng::Log::Info("sendEvent = " + eventName);
+        LogNamed("sendEvent = ", eventName);
         EventWithParameter(eventName, std::move(values));
         return;
     }
@@ -69,7 +85,7 @@ void VsAppsflyerProp::AppsflyerReadyLogComplete() {
     std::vector<AppsFlyerLogReady> ready = std::move(list_LogReady);
     list_LogReady.clear();
     for (AppsFlyerLogReady& log : ready) {
-        eng::Log::Info("sendEvnet(list_LogReady) = " + log.eventName);
+        LogNamed("sendEvnet(list_LogReady) = ", log.eventName);
         EventWithParameter(log.eventName, std::move(log.parameters));
     }
 }
