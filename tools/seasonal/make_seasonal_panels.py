@@ -13,8 +13,8 @@ import sys
 HERE = os.path.dirname(__file__)
 sys.path.insert(0, os.path.join(HERE, '..', 'managers'))
 sys.path.insert(0, os.path.join(HERE, '..', 'shop'))
-from make_manager_templates import (CREAM, GOLD, INK, WHITE, button, image, label, node, pic, plain,  # noqa: E402
-                                    popup, rect, slider, write)
+from make_manager_templates import (CENTER, CREAM, GOLD, INK, WHITE, button, image, label, node, pic,  # noqa: E402
+                                    plain, popup, rect, slider, text, write)
 from make_shop_templates import article  # noqa: E402
 
 sys.path.insert(0, HERE)
@@ -215,11 +215,15 @@ def auto_popup():
             pic("img_Station", None, (0, 30), (200, 200)),
             plain("text_Station", (0, -115), (290, 50), 30, INK, True),
         ]),
+        # The name and level are dark on the card's light face, clear of its coloured rim, and a long name shrinks
+        # to fit as on the manager page's cards.
         node("Card", rect((200, 110), (260, 330)), None, [
             pic("img_CardBg", None, (0, 0), (260, 330), aspect=False),
-            pic("img_Character", None, (0, 30), (200, 200)),
-            plain("text_Name", (0, 122), (230, 40), 26, WHITE, True),
-            plain("text_Level", (0, -95), (200, 40), 28, WHITE, True),
+            pic("img_Character", None, (0, 10), (170, 170)),
+            node("text_Name", rect((0, 116), (210, 38)),
+                 [dict(text("", 26, INK, CENTER, True), horizontalOverflow=1, resizeTextForBestFit=True,
+                       resizeTextMinSize=16, resizeTextMaxSize=26)]),
+            plain("text_Level", (0, -96), (200, 36), 28, INK, True),
             exp,
         ]),
         node("Require", rect((0, -140), (760, 130)), [image("Common_Frame_Inner", sliced=True)], [
