@@ -3,6 +3,7 @@
 #include "engine/platform/PlatformTestSupport.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderService.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -25,6 +26,8 @@
 #include "game/seasonal/screens/SeasonalPackageGuide.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
+#include "game/seasonal/stage/SeasonalCharacterUI.h"
+#include "game/seasonal/stage/SeasonalCoinAds.h"
 #include "game/seasonal/stage/SeasonalFacility.h"
 #include "game/seasonal/stage/SeasonalUnlockUI.h"
 #include "game/seasonal/stage/SeasonalUpgradeUI.h"
@@ -377,6 +380,38 @@ TEST_P(SeasonalPanelHudTest, TheMissionRowsAndPackageButtonsStandInsideTheirList
                 << Describe(list);
         }
     }
+}
+
+// With free coins waiting, the coin character's bubble, its glowing ring included, hangs clear of the star over the
+// character's head, so the amount and the star both read.
+TEST_P(SeasonalPanelHudTest, TheReadyCoinBubbleHangsClearOfTheStarOverItsCharacter) {
+    eng::Camera* camera = Mode()->MainCamera();
+    ASSERT_NE(camera, nullptr);
+    SeasonalCoinAds* coin = stage->coinAds.Get();
+    ASSERT_NE(coin, nullptr);
+    // The coin character turns up once the first stall reaches its first step.
+    SeasonalSystem& seasons = game->Root().SeasonalSystem();
+    for (int step = 0; step < 40 && !seasons.IsCoinSupplyOpen(); ++step) {
+        seasons.UpgradeFacility(1);
+    }
+    ASSERT_TRUE(seasons.IsCoinSupplyTime());
+    ASSERT_TRUE(game->StepUntil(
+        [coin] { return coin->CharacterUI() != nullptr && Shown(*coin->CharacterUI()) && coin->Art() != nullptr; }));
+    game->Step(5);
+    eng::Transform* star = coin->Art()->transform()->Find("Fx_ItemActive");
+    ASSERT_NE(star, nullptr);
+    ASSERT_TRUE(star->gameObject()->activeInHierarchy());
+    const eng::SpriteRenderer* sprite = star->gameObject()->GetComponent<eng::SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    const eng::Bounds bounds = sprite->bounds();
+    const eng::CameraView view = camera->View();
+    const eng::Vector3 lo = view.WorldToScreenPoint(bounds.Min());
+    const eng::Vector3 hi = view.WorldToScreenPoint(bounds.Max());
+    const eng::Rect starRect =
+        eng::Rect::MinMaxRect(std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::max(lo.x, hi.x), std::max(lo.y, hi.y));
+    ASSERT_GT(starRect.width, 0.f);
+    const eng::Rect bubble = ScreenRectOf(*coin->CharacterUI(), *camera);
+    EXPECT_FALSE(bubble.Overlaps(starRect)) << "bubble " << Describe(bubble) << " star " << Describe(starRect);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SeasonalPanelHudTest, ::testing::Values(WindowCase{540, 960}, WindowCase{1000, 600}));

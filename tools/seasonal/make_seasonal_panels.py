@@ -160,7 +160,9 @@ def character_panel():
         ], active=False),
         node("obj_Currency", rect(size=(200, 90)), None, [
             button("btn_Currency", "Common_Btn_Yellow", (0, 0), (200, 86), [
-                pic("obj_CurrencyGlow", COMMON + "Fx_Ring", (0, 0), (230, 110), color=GOLD, active=False),
+                # The glow rings the whole bubble, as the HUD's button glows do, not a circle over the amount.
+                pic("obj_CurrencyGlow", COMMON + "Fx_Ring", (0, 0), (230, 110), color=GOLD, active=False,
+                    aspect=False),
                 pic("Icon", COIN_ICON, (-62, 0), (56, 56)),
                 plain("text_Currency", (24, 0), (130, 60), 32, INK, True),
             ]),

@@ -196,7 +196,9 @@ def stage(manager_list):
             {"name": "CoinAds", "transform": t(*COIN_ADS),
              "components": [{"type": "SeasonalCoinAds", "charRoot": "CoinAds/Char", "tr_Pos_UI": "CoinAds/Pos_UI"},
                             box(1.2, 1.8, 0.8)],
-             "children": [{"name": "Char", "transform": t(0, 0)}, {"name": "Pos_UI", "transform": t(0, 2.2)}]},
+             # The coin bubble and its ring hang clear above the star over the character's head, a little to the
+             # left, clear of the first stall.
+             "children": [{"name": "Char", "transform": t(0, 0)}, {"name": "Pos_UI", "transform": t(-0.2, 2.8)}]},
             {"name": "Characters", "transform": t(0, 0)},
             delivery_template(),
         ],
