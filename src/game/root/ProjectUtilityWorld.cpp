@@ -10,6 +10,7 @@
 #include "game/framework/VsUtility.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/ModeCamera.h"
 #include "game/root/ProjectUtilityLookups.h"
 #include "game/root/Root.h"
 #include "game/ui_common/EffectSystem.h"
@@ -61,18 +62,6 @@ eng::Camera* ModeCamera() {
     return mode != nullptr ? mode->MainCamera() : nullptr;
 }
 
-// The idle world's camera controller: on the mode's objects or on its camera.
-PanAndZoom* CameraController(InGameMode* mode) {
-    if (mode == nullptr) {
-        return nullptr;
-    }
-    if (auto* controller = mode->gameObject()->GetComponentInChildren<PanAndZoom>(true)) {
-        return controller;
-    }
-    eng::Camera* camera = mode->MainCamera();
-    return camera != nullptr ? camera->gameObject()->GetComponent<PanAndZoom>() : nullptr;
-}
-
 eng::Vector2 ScreenSize() {
     eng::Engine* engine = eng::Engine::Current();
     const eng::Vector2Int size =
@@ -86,6 +75,17 @@ EffectSystem* Effects() {
 }
 
 } // namespace
+
+PanAndZoom* project_utility::ModeCameraController(InGameMode* mode) {
+    if (mode == nullptr) {
+        return nullptr;
+    }
+    if (auto* controller = mode->gameObject()->GetComponentInChildren<PanAndZoom>(true)) {
+        return controller;
+    }
+    eng::Camera* camera = mode->MainCamera();
+    return camera != nullptr ? camera->gameObject()->GetComponent<PanAndZoom>() : nullptr;
+}
 
 InGameBase* ProjectUtility::GetIngameBase() {
     GameRoot* root = GameRoot::Instance();
@@ -163,7 +163,7 @@ bool ProjectUtility::IsInMainCameraScreen(eng::Vector3 worldPos) {
 
 void ProjectUtility::SetCameraFocus(eng::Vector3 targetPos, float focusSize, std::function<void()> endCB) {
     InGameBase* world = GetIngameBase();
-    PanAndZoom* controller = CameraController(world);
+    PanAndZoom* controller = project_utility::ModeCameraController(world);
     if (controller == nullptr) {
         return;
     }

@@ -1,7 +1,7 @@
 #include "game/tutorial/screens/TutorialCamera.h"
 
-#include "engine/render/Camera.h"
 #include "game/root/GameRoot.h"
+#include "game/root/ModeCamera.h"
 #include "game/root/Root.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/world/rules/InGameSystem.h"
@@ -15,20 +15,9 @@ InGameMode* CurrentMode() {
     return Root().InGameSystem().CurInGame.Get();
 }
 
-PanAndZoom* CameraController(InGameMode* mode) {
-    if (mode == nullptr) {
-        return nullptr;
-    }
-    if (auto* controller = mode->gameObject()->GetComponentInChildren<PanAndZoom>(true)) {
-        return controller;
-    }
-    eng::Camera* camera = mode->MainCamera();
-    return camera != nullptr ? camera->gameObject()->GetComponent<PanAndZoom>() : nullptr;
-}
-
 float ClampCameraSize(InGameMode* mode, float size) {
     constexpr float kSmallest = 0.5f;
-    PanAndZoom* controller = CameraController(mode);
+    PanAndZoom* controller = project_utility::ModeCameraController(mode);
     float low = kSmallest;
     float high = 0.f;
     if (controller != nullptr && controller->zoomInMax > 0.f) {

@@ -15,6 +15,7 @@
 #include "game/managers/screens/PopupManagerMatching.h"
 #include "game/merge/screens/PopupMergeReward.h"
 #include "game/root/GameRoot.h"
+#include "game/root/ModeCamera.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/Root.h"
 #include "game/seasonal/screens/PopupSeasonalEntry.h"
@@ -93,7 +94,7 @@ void TutorialEntityCameraFocus::StartEntity() {
     }
     auto done = eng::BindToLife(*this, [this] { Done(); });
     if (focusTarget == E_CAMERA_FOCUS_TYPE::SEASONAL_GOAL) {
-        PanAndZoom* controller = tutorialsteps::CameraController(mode);
+        PanAndZoom* controller = project_utility::ModeCameraController(mode);
         if (controller == nullptr) {
             Done();
             return;

@@ -21,6 +21,7 @@
 #include "game/merge/rules/MergeSystem.h"
 #include "game/merge/screens/HudMerge.h"
 #include "game/root/GameRoot.h"
+#include "game/root/ModeCamera.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/Root.h"
 #include "game/root/TimeSystem.h"
@@ -258,7 +259,7 @@ void TutorialEntityFunc::StartEntity() {
 
 void TutorialEntityFunc::SetCameraZoom() {
     InGameMode* mode = tutorialsteps::CurrentMode();
-    PanAndZoom* controller = tutorialsteps::CameraController(mode);
+    PanAndZoom* controller = project_utility::ModeCameraController(mode);
     eng::Camera* camera = mode != nullptr ? mode->MainCamera() : nullptr;
     if (controller == nullptr || camera == nullptr) {
         Done();
@@ -292,7 +293,7 @@ eng::Routine TutorialEntityFunc::BelieverAssigned(int before) {
     }));
     InGameBase* world = ProjectUtility::GetIngameBase();
     InGameBeliever* believer = world != nullptr ? world->GetFacilityBeliever(idx) : nullptr;
-    PanAndZoom* controller = tutorialsteps::CameraController(world);
+    PanAndZoom* controller = project_utility::ModeCameraController(world);
     if (believer != nullptr && controller != nullptr && world->MainCamera() != nullptr) {
         controller->FollowCameraPos(believer->transform(), world->MainCamera()->orthographicSize,
                                     PanAndZoom::FollowType::MinMax);
