@@ -114,6 +114,20 @@ std::vector<Collider2D*> OverlapShapeAll(const char* query, const Shape2D& area,
     }));
 }
 
+// The colliders under a point, topmost first when sorted.
+std::vector<Collider2D*> OverlapPointColliders(Vector2 point, int layerMask, bool sorted) {
+    Physics2DRegistry* registry = Registry("OverlapPoint");
+    if (registry == nullptr) {
+        return {};
+    }
+    if (!Finite(point)) {
+        Log::Warning("Physics2D::OverlapPoint: the point is not finite; nothing is hit");
+        return {};
+    }
+    return Colliders(Collect(
+        *registry, layerMask, false, [&](const Collider2D& c, Candidate&) { return c.OverlapPoint(point); }, sorted));
+}
+
 Collider2D* First(const std::vector<Collider2D*>& all) {
     return all.empty() ? nullptr : all.front();
 }
@@ -128,29 +142,11 @@ bool Physics2D::LayerInMask(int layer, int layerMask) {
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointAll(Vector2 point, int layerMask) {
-    Physics2DRegistry* registry = Registry("OverlapPoint");
-    if (registry == nullptr) {
-        return {};
-    }
-    if (!Finite(point)) {
-        Log::Warning("Physics2D::OverlapPoint: the point is not finite; nothing is hit");
-        return {};
-    }
-    return Colliders(
-        Collect(*registry, layerMask, false, [&](const Collider2D& c, Candidate&) { return c.OverlapPoint(point); }));
+    return OverlapPointColliders(point, layerMask, true);
 }
 
 std::vector<Collider2D*> Physics2D::OverlapPointUnordered(Vector2 point, int layerMask) {
-    Physics2DRegistry* registry = Registry("OverlapPoint");
-    if (registry == nullptr) {
-        return {};
-    }
-    if (!Finite(point)) {
-        Log::Warning("Physics2D::OverlapPoint: the point is not finite; nothing is hit");
-        return {};
-    }
-    return Colliders(Collect(
-        *registry, layerMask, false, [&](const Collider2D& c, Candidate&) { return c.OverlapPoint(point); }, false));
+    return OverlapPointColliders(point, layerMask, false);
 }
 
 void Physics2D::SortTopmostFirst(std::vector<Collider2D*>& colliders) {
