@@ -64,8 +64,10 @@ bool IsCjk(char32_t c) {
            (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF);
 }
 
+constexpr char32_t kNoBreakSpace = 0xA0;
+
 bool IsSpace(char32_t c) {
-    return c == U' ' || c == 0x3000 || c == 0xA0;
+    return c == U' ' || c == 0x3000 || c == kNoBreakSpace;
 }
 
 // Joiners and variation selectors take no room and have no picture of their own.
@@ -305,6 +307,11 @@ void SdlText::LayOut(std::string_view utf8, const TextStyle& style, float maxWid
         if (cp == U'\t') {
             cp = U' ';
         }
+        // Not every font has a no-break space of its own; a plain space is the same width in all of them.
+        if (cp == kNoBreakSpace) {
+            cp = U' ';
+            g.joins = true;
+        }
         if (cp < 0x20 || cp == 0x7F || IsInvisible(cp)) {
             continue;
         }
@@ -347,7 +354,8 @@ void SdlText::LayOut(std::string_view utf8, const TextStyle& style, float maxWid
             lastBreak = -1;
             continue;
         }
-        const bool space = IsSpace(g.cp);
+        // A no-break space belongs to the word around it: neither a break nor room that may hang past the edge.
+        const bool space = IsSpace(g.cp) && !g.joins;
         if (IsCjk(g.cp) && i > start) {
             lastBreak = i;
         }
@@ -364,6 +372,11 @@ void SdlText::LayOut(std::string_view utf8, const TextStyle& style, float maxWid
                 width += out.glyphs[static_cast<size_t>(k)].advance;
             }
             lastBreak = -1;
+            if (g.joins && start == i) {
+                // A word too long for any line broke at its no-break space: that space ends the line above.
+                ++start;
+                continue;
+            }
         }
         width += g.advance;
         if (space || IsCjk(g.cp)) {

@@ -54,6 +54,8 @@ private:
         int face = -1; // -1: drawn as a box
         float advance = 0.f;
         bool newline = false;
+        // A no-break space: drawn and measured as a space, but the words either side stay on one line.
+        bool joins = false;
     };
     struct Line {
         int begin = 0;

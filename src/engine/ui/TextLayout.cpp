@@ -3,9 +3,29 @@
 #include "engine/base/Utf8.h"
 
 #include <algorithm>
+#include <string_view>
 
 namespace eng {
 namespace {
+// U+00A0: a space the words either side of never break at. Lines break only at plain spaces, so a word
+// joined by one is a single word here.
+constexpr std::string_view kNoBreakSpace = "\xC2\xA0";
+
+// Where text ends without its trailing spaces, no-break ones included.
+size_t EndWithoutSpaces(std::string_view text) {
+    size_t end = text.size();
+    while (end > 0) {
+        if (text[end - 1] == ' ') {
+            --end;
+        } else if (text.substr(0, end).ends_with(kNoBreakSpace)) {
+            end -= kNoBreakSpace.size();
+        } else {
+            break;
+        }
+    }
+    return end;
+}
+
 struct Builder {
     const TextStyle& base;
     float maxWidth;
@@ -23,13 +43,13 @@ struct Builder {
         // Spaces at the end of a wrapped line take no room.
         while (!line.spans.empty()) {
             TextLayout::Span& last = line.spans.back();
-            const size_t keep = last.text.find_last_not_of(' ');
-            if (keep == std::string::npos) {
+            const size_t keep = EndWithoutSpaces(last.text);
+            if (keep == 0) {
                 line.spans.pop_back();
                 continue;
             }
-            if (keep + 1 < last.text.size()) {
-                last.text.resize(keep + 1);
+            if (keep < last.text.size()) {
+                last.text.resize(keep);
                 last.width = Width(last.text, last.style);
             }
             break;
@@ -92,6 +112,10 @@ struct Builder {
             start = lastFit;
             if (start < word.size()) {
                 EndLine(style);
+                // Broken at a no-break space: like a space at a line's end, it takes no room on either line.
+                if (word.substr(start).starts_with(kNoBreakSpace)) {
+                    start += kNoBreakSpace.size();
+                }
             }
         }
     }

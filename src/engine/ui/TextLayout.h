@@ -27,7 +27,8 @@ struct TextLayout {
     Vector2 size;
 
     // base gives font, alignment and line spacing; each run its colour, size and weight. maxWidth <= 0
-    // lays every line out unwrapped. A word wider than a line is broken between characters.
+    // lays every line out unwrapped. Lines break at spaces, never at a no-break space (U+00A0), which keeps
+    // the words either side together; a word wider than a line is broken between characters.
     static TextLayout Build(const std::vector<TextRun>& runs, const TextStyle& base, float maxWidth, Renderer& measure);
 };
 

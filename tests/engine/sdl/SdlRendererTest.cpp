@@ -418,6 +418,41 @@ TEST_F(SdlRendererTest, TextWrapsToTheWidthItIsGiven) {
     EXPECT_GE(jaWrapped.y, 4.f * renderer.MeasureText("い", ja, 0.f).y);
 }
 
+// A no-break space measures and draws as a space, but the words either side stay on one line: the line breaks
+// before them, or, when they are wider than a line, between letters where the line is full.
+TEST_F(SdlRendererTest, ANoBreakSpaceIsASpaceThatKeepsItsWordsTogether) {
+    SdlRenderer renderer(Offscreen(200, 100));
+    ASSERT_TRUE(renderer.Text().HasMainFont());
+    TextStyle style;
+    style.fontSize = 20;
+    const auto width = [&](const char* text) { return renderer.MeasureText(text, style, 0.f).x; };
+    const float line = renderer.MeasureText("a", style, 0.f).y;
+    struct Case {
+        const char* text;
+        const char* room; // the line is as wide as this, unwrapped
+        const char* widest;
+        int lines;
+    } cases[] = {
+        {"ab cd\u00A0ef", "ab cd ef", "ab cd ef", 1},
+        {"abcdefgh ij\u00A0kl", "abcdefgh ij", "abcdefgh", 2},
+        {"abc\u00A0defgh", "abc de", "abc de", 2},
+    };
+    for (const Case& c : cases) {
+        const Vector2 size = renderer.MeasureText(c.text, style, width(c.room));
+        EXPECT_EQ(size.x, width(c.widest)) << c.text;
+        EXPECT_FLOAT_EQ(size.y, line * static_cast<float>(c.lines)) << c.text;
+    }
+    // Drawn, it leaves the same gap as a space, not a box.
+    auto ink = [&](const char* text) {
+        renderer.BeginFrame(Color::Black());
+        renderer.DrawText(text, Rect(0, 0, 200, 100), style);
+        renderer.EndFrame();
+        return CountOther(renderer, 0, 0, 200, 100, Color::Black());
+    };
+    EXPECT_EQ(ink("\u2588\u00A0\u2588"), ink("\u2588 \u2588"));
+    EXPECT_EQ(ink("\u00A0"), 0);
+}
+
 TEST_F(SdlRendererTest, GlyphsTheMainFontLacksComeFromTheirScriptsFont) {
     SdlRenderer renderer(Offscreen(100, 100));
     SdlText& text = renderer.Text();

@@ -1,5 +1,6 @@
 #include "CanvasFixture.h"
 
+#include "engine/base/Utf8.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/RenderService.h"
 #include "engine/ui/CanvasScaler.h"
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <map>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -167,6 +169,9 @@ TEST_F(TextTest, MeasureFitNamesWhatDoesNotFitItsRect) {
         {"Manager", {100.f, 200.f}, HorizontalWrapMode::Wrap, true, true, "Manager"},
         {"142.7k", {100.f, 40.f}, HorizontalWrapMode::Overflow, false, true, ""},
         {"one two three", {100.f, 40.f}, HorizontalWrapMode::Wrap, true, false, ""},
+        // Words joined by a no-break space are one word: drawing would break it between letters.
+        {"ab\u00A0cd", {90.f, 200.f}, HorizontalWrapMode::Wrap, true, true, "ab\u00A0cd"},
+        {"ab cd", {90.f, 200.f}, HorizontalWrapMode::Wrap, true, true, ""},
         // Japanese breaks between any two letters.
         {"\xE3\x81\x82\xE3\x81\x84\xE3\x81\x86\xE3\x81\x88\xE3\x81\x8A\xE3\x81\x8B",
          {100.f, 80.f},
@@ -276,6 +281,36 @@ TEST(TextLayoutTest, AWordWiderThanALineBreaksBetweenWholeCodePoints) {
     }
     EXPECT_EQ(layout.lines[0].spans[0].text, "\xEA\xB0\x80\xEB\x82\x98");
     EXPECT_EQ(layout.lines[1].spans[0].text, "\xEB\x8B\xA4\xEB\x9D\xBC");
+}
+
+// A no-break space joins the words either side into one: the line breaks before them, or, when they are
+// wider than a line, between letters, never leaving the space at a line's start.
+TEST(TextLayoutTest, ANoBreakSpaceKeepsItsWordsOnOneLine) {
+    NullRenderer measure; // 10 units a code point at size 20
+    struct Case {
+        const char* text;
+        float maxWidth;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"ab cd\u00A0ef", 80.f, {"ab cd\u00A0ef"}},
+        {"ab cd\u00A0ef", 60.f, {"ab", "cd\u00A0ef"}},
+        {"ab cd\u00A0efgh", 50.f, {"ab", "cd\u00A0ef", "gh"}},
+        {"abc\u00A0de", 30.f, {"abc", "de"}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<TextRun> runs = {{c.text, Color::White(), 20.f}};
+        const TextLayout layout = TextLayout::Build(runs, TextStyle{}, c.maxWidth, measure);
+        std::vector<std::string> lines;
+        for (const TextLayout::Line& line : layout.lines) {
+            std::string text;
+            for (const TextLayout::Span& span : line.spans) {
+                text += span.text;
+            }
+            EXPECT_FLOAT_EQ(line.width, 10.f * static_cast<float>(CountCodepoints(text))) << c.text << ": " << text;
+            lines.push_back(text);
+        }
+        EXPECT_EQ(lines, c.lines) << c.text << " in " << c.maxWidth;
+    }
 }
 
 } // namespace
