@@ -2,12 +2,14 @@
 
 Several generators put rows into the same table (Localize.csv, Define.csv, Shop_Info.csv, Task_Info.csv).
 Inside common.batch() every table is held here and written once when the batch ends, so a generator contributes
-its rows and no generator rewrites a file another one wrote; a generator run on its own writes straight through."""
+its rows and no generator rewrites a file another one wrote; a generator run on its own writes straight through.
+Localize.csv's Vietnamese column has its words joined as it is written (vi_words), so every row gets it."""
 
 import csv
 import io
 import os
 
+from . import vi_words
 from .held import Held
 
 TABLES = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'assets', 'tables')
@@ -50,7 +52,12 @@ def _read_file(name):
         return list(csv.reader(f))
 
 
+# What a table goes through on its way to the file, whichever generators wrote its rows.
+FINISH = {'Localize.csv': vi_words.join_rows}
+
+
 def _write_file(name, rows):
+    rows = FINISH.get(name, lambda r: r)(rows)
     out = io.StringIO()
     csv.writer(out, lineterminator='\n').writerows(rows)
     with open(os.path.join(TABLES, name), 'w', encoding='utf-8', newline='') as f:

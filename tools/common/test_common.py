@@ -8,7 +8,7 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 import common  # noqa: E402
-from common import files, tables, ui  # noqa: E402
+from common import files, tables, ui, vi_words  # noqa: E402
 
 
 class Scratch(unittest.TestCase):
@@ -102,6 +102,41 @@ class BestFitTest(Scratch):
             path = os.path.join(files.ASSETS, rel)
             files.write_json(path, data, indent=1)
             self.assertEqual(files.read_json(path), data, rel)
+
+
+class ViWordsTest(Scratch):
+    WORDS = {('quảng', 'cáo'), ('quản', 'lý'), ('người', 'quản', 'lý'), ('nâng', 'cấp'), ('cấp', 'độ'),
+             ('tín', 'đồ')}
+    NB = vi_words.NO_BREAK
+
+    def test_the_syllables_of_each_listed_word_are_joined_and_every_other_space_is_plain(self):
+        nb = self.NB
+        cases = [
+            ('Xem quảng cáo', 'Xem quảng' + nb + 'cáo'),
+            ('QUẢNG CÁO!', 'QUẢNG' + nb + 'CÁO!'),                       # any case, punctuation after
+            ('(quảng cáo)', '(quảng' + nb + 'cáo)'),                       # and before
+            ('quảng, cáo', 'quảng, cáo'),                                  # never between its syllables
+            ('quảng\ncáo', 'quảng\ncáo'),                                  # nor across a line break
+            ('Một người quản lý', 'Một người' + nb + 'quản' + nb + 'lý'),  # the longest of those starting together
+            ('nâng cấp độ', 'nâng' + nb + 'cấp độ'),                       # the one that starts first
+            ('Nâng cấp {0} lần', 'Nâng' + nb + 'cấp {0} lần'),
+            ('{0} cáo', '{0} cáo'),
+            ('quảng' + nb + 'cáo và tín đồ', 'quảng' + nb + 'cáo và tín' + nb + 'đồ'),  # joined already, it stays
+            ('xem' + nb + 'ngay ', 'xem ngay '),                             # the list alone joins
+        ]
+        for text, joined in cases:
+            self.assertEqual(vi_words.join(text, self.WORDS), joined, text)
+
+    def test_only_the_vietnamese_column_of_the_localize_table_is_joined(self):
+        self.write_table('_idx,_en,_vi\nk,quảng cáo,quảng cáo\n', 'Localize.csv')
+        self.write_table('_idx,_vi\nk,quảng cáo\n')
+        words = vi_words.load_words()
+        self.assertIn(('quảng', 'cáo'), words)
+        tables.upsert('Localize.csv', [['n', 'tín đồ', 'tín đồ']])
+        tables.upsert('T.csv', [['n', 'tín đồ']])
+        self.assertEqual(self.table('Localize.csv'),
+                         '_idx,_en,_vi\nk,quảng cáo,quảng' + self.NB + 'cáo\nn,tín đồ,tín' + self.NB + 'đồ\n')
+        self.assertEqual(self.table(), '_idx,_vi\nk,quảng cáo\nn,tín đồ\n')
 
 
 class ClearOfCloseTest(unittest.TestCase):
