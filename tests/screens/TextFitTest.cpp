@@ -144,7 +144,8 @@ std::string OnScreenFault(const eng::Text& text, const eng::TextFit& fit, const 
         s << "takes more lines on the screen (" << drawn.y << " px for " << fit.size.y * k << ")";
         return s.str();
     }
-    // Lines break at spaces and before any kana or ideograph, so a word ends at either.
+    // Lines break at spaces and before any kana or ideograph, so a word ends at either; a no-break space is
+    // inside its word, so a line broken there breaks the word.
     const auto breakAt = [&plain](size_t i) -> size_t {
         const auto byte = [&plain](size_t at) { return static_cast<unsigned char>(plain[at]); };
         if (plain[i] == ' ' || plain[i] == '\n') {

@@ -20,8 +20,9 @@ struct TextFit {
     Vector2 rect; // the rect's size
     Vector2 size; // the text laid out (wrapped to the rect's width when it wraps)
     float lineHeight = 0.f;
-    // The first word wider than a wrapped line: drawing breaks it between letters. Words of scripts that
-    // write without spaces (Chinese, Japanese) break anywhere and are never named.
+    // The first word wider than a wrapped line: drawing breaks it between letters. Words joined by a
+    // no-break space are one word. Words of scripts that write without spaces (Chinese, Japanese) break
+    // anywhere and are never named.
     std::string brokenWord;
 
     // Slack covers rounding in the backends. A single line taller than its rect still fits: drawing never
