@@ -111,6 +111,28 @@ protected:
         game->Step(30);
     }
     InGameSeasonal* Mode() { return game->Root().InGameSystem().GetInGame<InGameSeasonal>(); }
+    // The window, the stage's camera with the range it pans over, and the season HUD, as the panel tests read them.
+    struct StageView {
+        std::string at;
+        eng::Rect screen;
+        eng::Camera* camera = nullptr;
+        HudSeasonal* hud = nullptr;
+        float minX = 0.f, maxX = 0.f, minY = 0.f, maxY = 0.f;
+        float z = 0.f;
+    };
+    void Look(StageView& view) {
+        const WindowCase window = GetParam();
+        view.at = std::to_string(window.width) + "x" + std::to_string(window.height);
+        view.screen = {0.f, 0.f, static_cast<float>(window.width), static_cast<float>(window.height)};
+        view.camera = Mode()->MainCamera();
+        PanAndZoom* controller = Mode()->IngameCamera();
+        view.hud = Open<HudSeasonal>();
+        ASSERT_NE(view.camera, nullptr);
+        ASSERT_NE(controller, nullptr);
+        ASSERT_NE(view.hud, nullptr);
+        controller->GetCameraMoveRange(view.minX, view.maxX, view.minY, view.maxY);
+        view.z = view.camera->transform()->Position().z;
+    }
     template <class T>
     T* Open() {
         T* screen = game->Root().UISystem().GetUI<T>();
@@ -143,22 +165,15 @@ const PanelCase kPanels[] = {
 // season HUD's bars, rows and buttons (one that would fades and takes no taps), and every stall's panel still comes
 // clear somewhere the camera can go.
 TEST_P(SeasonalPanelHudTest, NoShownPanelRunsUnderTheSeasonHudAndEveryStallPanelComesClear) {
-    const WindowCase window = GetParam();
-    const std::string at = std::to_string(window.width) + "x" + std::to_string(window.height);
-    eng::Camera* camera = Mode()->MainCamera();
-    PanAndZoom* controller = Mode()->IngameCamera();
-    ASSERT_NE(camera, nullptr);
-    ASSERT_NE(controller, nullptr);
-    HudSeasonal& hud = *Open<HudSeasonal>();
+    StageView view;
+    ASSERT_NO_FATAL_FAILURE(Look(view));
+    const auto& [at, screen, camera, hudPtr, minX, maxX, minY, maxY, z] = view;
+    HudSeasonal& hud = *hudPtr;
     // The world canvas the stage's panels hang on.
     eng::Transform* panelsRoot = stage->UpgradeUI()->transform();
     while (panelsRoot->Parent() != nullptr) {
         panelsRoot = panelsRoot->Parent();
     }
-    float minX = 0.f, maxX = 0.f, minY = 0.f, maxY = 0.f;
-    controller->GetCameraMoveRange(minX, maxX, minY, maxY);
-    const float z = camera->transform()->Position().z;
-    const eng::Rect screen{0.f, 0.f, static_cast<float>(window.width), static_cast<float>(window.height)};
     int stalls = 0;
     for (const PanelCase& kind : kPanels) {
         InGameFloatingUI* opened = kind.panel(*stage);
@@ -239,13 +254,10 @@ bool ReachesFirst(const eng::GameObject& target) {
 // A stall the player taps wherever the camera stands opens its upgrade panel where it shows whole, clear of the season
 // HUD, and its level-up button takes the next tap: one near the view's edge would open under a bar and fade.
 TEST_P(SeasonalPanelHudTest, ATappedStallOpensItsPanelClearOfTheSeasonHudWhereverTheCameraStands) {
-    const WindowCase window = GetParam();
-    const std::string at = std::to_string(window.width) + "x" + std::to_string(window.height);
-    eng::Camera* camera = Mode()->MainCamera();
-    PanAndZoom* controller = Mode()->IngameCamera();
-    ASSERT_NE(camera, nullptr);
-    ASSERT_NE(controller, nullptr);
-    HudSeasonal& hud = *Open<HudSeasonal>();
+    StageView view;
+    ASSERT_NO_FATAL_FAILURE(Look(view));
+    const auto& [at, screen, camera, hudPtr, minX, maxX, minY, maxY, z] = view;
+    HudSeasonal& hud = *hudPtr;
     // The stalls bought at once put a new offer on sale, whose finger holds the screen: the player follows it and
     // puts the offer away first.
     if (hud.IsPackageGuideShow()) {
@@ -262,10 +274,6 @@ TEST_P(SeasonalPanelHudTest, ATappedStallOpensItsPanelClearOfTheSeasonHudWhereve
     ASSERT_FALSE(hud.IsPackageGuideShow());
     SeasonalUpgradeUI* panel = stage->UpgradeUI();
     ASSERT_NE(panel, nullptr);
-    float minX = 0.f, maxX = 0.f, minY = 0.f, maxY = 0.f;
-    controller->GetCameraMoveRange(minX, maxX, minY, maxY);
-    const float z = camera->transform()->Position().z;
-    const eng::Rect screen{0.f, 0.f, static_cast<float>(window.width), static_cast<float>(window.height)};
     int taps = 0;
     for (const auto& ref : stage->List_Facilities()) {
         SeasonalFacility* facility = ref.Get();

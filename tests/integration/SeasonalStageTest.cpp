@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/RectTransformUtility.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/data/SeasonalData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/framework/UISystem.h"
@@ -24,6 +25,8 @@
 #include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/seasonal/stage/InGameSeasonalCameraPadding.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
+#include "game/seasonal/stage/SeasonalCharacterUI.h"
+#include "game/seasonal/stage/SeasonalCoinAds.h"
 #include "game/seasonal/stage/SeasonalDelivery.h"
 #include "game/seasonal/stage/SeasonalFacility.h"
 #include "game/seasonal/stage/SeasonalFacilityUI.h"
@@ -323,6 +326,45 @@ TEST_F(SeasonalStageTest, TapsFollowTheirPriorityAndDragsDoNothing) {
     ASSERT_NE(stage->TouchUI(), Touch::NONE);
     ASSERT_TRUE(game->TapWorld({5.5f, -4.f, 0.f}));
     EXPECT_EQ(stage->TouchUI(), Touch::NONE);
+}
+
+// The coin character redraws the moment its supply changes, and otherwise only while its bubble counts down: the
+// supply opening shows the ready coins in that very call, a mark put on the ready bubble stays while nothing changes,
+// a take turns the bubble into the countdown at once, and the countdown then runs down.
+TEST_F(SeasonalStageTest, TheCoinCharacterRedrawsWhenItsSupplyChangesAndWhileItCountsDown) {
+    InGameSeasonalStage* stage = Enter();
+    ASSERT_NE(stage, nullptr);
+    SeasonalCoinAds* coin = stage->coinAds.Get();
+    ASSERT_NE(coin, nullptr);
+    ASSERT_TRUE(game->StepUntil([coin] { return coin->CharacterUI() != nullptr && coin->Art() != nullptr; }, 120));
+    SeasonalCharacterUI* bubble = coin->CharacterUI();
+    ASSERT_NE(bubble->text_Currency.Get(), nullptr);
+    const auto shown = [bubble] { return bubble->text_Currency->text(); };
+    const auto countdown = [](int seconds) { return ProjectUtility::GetTimeStringFormattingShort(seconds); };
+    ASSERT_FALSE(Seasons().IsCoinSupplyOpen());
+    EXPECT_FALSE(bubble->gameObject()->activeSelf());
+
+    Seasons().OpenFacility(1);
+    for (int i = 0; i < 40 && !Seasons().IsCoinSupplyOpen(); ++i) {
+        Seasons().UpgradeFacility(1);
+    }
+    ASSERT_TRUE(Seasons().IsCoinSupplyTime());
+    EXPECT_TRUE(bubble->gameObject()->activeSelf());
+    EXPECT_TRUE(coin->IsCanTake());
+
+    bubble->text_Currency->SetText("mark");
+    game->StepSeconds(3.0);
+    EXPECT_EQ(shown(), "mark") << "redrawn while nothing changed";
+
+    ASSERT_TRUE(Seasons().TakeCoinSupply());
+    const int left = Seasons().GetCoinSupplyRemainTime();
+    ASSERT_GT(left, 3);
+    EXPECT_FALSE(coin->IsCanTake());
+    EXPECT_EQ(shown(), countdown(left));
+    game->StepSeconds(2.5);
+    const int now = Seasons().GetCoinSupplyRemainTime();
+    ASSERT_LT(now, left);
+    EXPECT_TRUE(shown() == countdown(now) || shown() == countdown(now + 1)) << shown() << " with " << now << " s left";
 }
 
 } // namespace

@@ -189,6 +189,52 @@ TEST_F(ShopRoadTest, APackagesThanksShowInTheFrameTheWaitScreenGoes) {
     }
 }
 
+// The thanks made ready for a buy go again when the store's answer opens none: a declined, cancelled or refused buy,
+// and goods that bring no thanks; whether the answer came while the player read the sheet or at once.
+TEST_F(ShopRoadTest, AnAnswerThatOpensNoThanksLeavesNoThanksLoaded) {
+    struct Case {
+        const char* name;
+        FakeStore::Answer answer;
+        bool online;
+        bool onTheSheet;
+        const char* product;
+        int row;
+    };
+    for (const Case& c :
+         {Case{"declined on the sheet", FakeStore::Answer::Decline, true, true, kOfflinePack, kOfflineRow},
+          Case{"cancelled on the sheet", FakeStore::Answer::Cancel, true, true, kOfflinePack, kOfflineRow},
+          Case{"cancelled at once", FakeStore::Answer::Cancel, true, false, kOfflinePack, kOfflineRow},
+          Case{"refused offline", FakeStore::Answer::Pay, false, false, kOfflinePack, kOfflineRow},
+          Case{"gems paid on the sheet", FakeStore::Answer::Pay, true, true, kGemPack, kGemRow}}) {
+        SCOPED_TRACE(c.name);
+        eng::TempDir own;
+        FakeStore local;
+        local.answer = c.answer;
+        local.online = c.online;
+        HarnessOptions options;
+        options.dataFolder = own.Path();
+        options.store = &local;
+        GameHarness game(options);
+        ASSERT_TRUE(game.Boot());
+        ASSERT_TRUE(game.StepUntil([&] { return !game.Root().Loading()->gameObject()->activeSelf(); }));
+        UISystem& ui = game.Root().UISystem();
+        local.hold = c.onTheSheet;
+        game.Root().ShopSystem().InappPurchase(c.product, c.row, InAppPurchaseLocation::shop, {}, {});
+        eng::Ref<PopupPurchaseFeedback> ready;
+        if (c.onTheSheet) {
+            game.Step(30);
+            ready = ui.GetUI<PopupPurchaseFeedback>();
+            ASSERT_NE(ready, nullptr) << "the thanks are ready while the sheet is up";
+            local.hold = false;
+            ASSERT_TRUE(local.Deliver());
+        }
+        EXPECT_EQ(ui.GetUI<PopupPurchaseFeedback>(), nullptr);
+        game.Step(30);
+        EXPECT_EQ(ready, nullptr) << "released";
+        EXPECT_EQ(ui.GetUI<PopupPurchaseFeedback>(), nullptr);
+    }
+}
+
 TEST_F(ShopRoadTest, AnOrderOfAnotherProductDuringABuyIsGrantedForItsOwnProduct) {
     auto game = BootGame();
     const int before = game->Data().Cash.Value();

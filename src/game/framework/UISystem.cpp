@@ -171,6 +171,22 @@ void UISystem::Preload(const ScreenType& type) {
     StartLoading(type, std::move(request));
 }
 
+void UISystem::ReleasePreload(const ScreenType& type) {
+    if (auto pending = loading_.find(type.type); pending != loading_.end()) {
+        if (!pending->second.open) {
+            pending->second.givenBack = true;
+        }
+        return;
+    }
+    UIBase* screen = Find(type);
+    if (screen == nullptr || screen->IsOpen() || IsCached(*screen, &type)) {
+        return;
+    }
+    loaded_.erase(type.type);
+    screen->system_ = nullptr;
+    Release(screen->gameObject());
+}
+
 void UISystem::StartLoading(const ScreenType& type, LoadRequest request) {
     if (type.path.name.empty()) {
         eng::Log::Error("[UISystem] " + type.name + " has no UIPath; not opened");
@@ -239,6 +255,9 @@ void UISystem::Arrived(const ScreenType& type, uint64_t generation, eng::GameObj
                 wait(live);
             }
         }
+    }
+    if (request.givenBack) {
+        ReleasePreload(type);
     }
     CheckQueueOpenPopup();
 }

@@ -80,6 +80,13 @@ public:
         static_assert(std::is_base_of_v<UIBase, T>, "screens derive from UIBase");
         Preload(ScreenTypeOf<T>());
     }
+    // Gives back a preloaded screen T that is not wanted after all: a loaded, closed instance goes the way every
+    // closed screen goes (kept when T caches, else released), and one still on its way goes so as it arrives
+    // unless it is opened first. An open screen stays.
+    template <class T>
+    void ReleasePreloadUI() {
+        ReleasePreload(ScreenTypeOf<T>());
+    }
     // The loaded instance of T (open or cached), or null. With onLoadWait and no instance, the callback
     // runs with the instance when T next finishes loading; each type keeps every waiter.
     template <class T>
@@ -233,6 +240,8 @@ private:
         std::vector<std::function<void()>> onCloses;
         // A preload nobody has opened yet arrives closed.
         bool open = true;
+        // A preload given back while on its way: unless opened by then, it goes again as it arrives.
+        bool givenBack = false;
     };
     struct RefreshEntry {
         ILocalizeRefresh* target;
@@ -254,6 +263,7 @@ private:
 
     void Open(const ScreenType& type, std::function<void(UIBase*)> onLoad, std::function<void()> onClose);
     void Preload(const ScreenType& type);
+    void ReleasePreload(const ScreenType& type);
     // Instantiates the screen's template on its way; one log line when it cannot.
     void StartLoading(const ScreenType& type, LoadRequest request);
     void Arrived(const ScreenType& type, uint64_t generation, eng::GameObject* instance);

@@ -94,6 +94,9 @@ struct PurchaseFeedbackRequest {
 // A purchase began: its thanks get ready to show the moment the store answers.
 struct PurchaseFeedbackWarmRequest {};
 
+// The store answered and no thanks opened (a failure, a cancel, goods without thanks): the thanks made ready go.
+struct PurchaseFeedbackReleaseRequest {};
+
 // The page of a seasonal package; layout picks which of the three pages shows it.
 struct SeasonalPackageRequest {
     enum class Layout { Standard, Double, Best };
@@ -248,7 +251,8 @@ using ScreenRequest =
                  GemShopRequest, BattleRequest, ManagerInfoRequest, ManagerPageRequest, MainHudRequest,
                  AfterOfflineRewardsRequest, BattleReshowRequest, BattleHideRequest, BattleManagerPageRequest,
                  ManagerPageStateRequest, ManagerPageHideRequest, TutorialScenarioRequest, MainHudShowRequest,
-                 ContentTutorialRequest, ChapterMissionsRequest, ChapterGuideRequest, PurchaseFeedbackWarmRequest>;
+                 ContentTutorialRequest, ChapterMissionsRequest, ChapterGuideRequest, PurchaseFeedbackWarmRequest,
+                 PurchaseFeedbackReleaseRequest>;
 
 // The root's channel from rules to screens. Every observer hears each request synchronously, in
 // subscription order; the screens layer subscribes once when the root is made.

@@ -87,6 +87,7 @@ struct Answer {
             [r](PopupPurchaseFeedback* popup) { popup->SetInfo(r.packageIdx, r.isSubscribeAddTime); }, r.onClose);
     }
     void operator()(const PurchaseFeedbackWarmRequest&) const { ui.PreloadUI<PopupPurchaseFeedback>(); }
+    void operator()(const PurchaseFeedbackReleaseRequest&) const { ui.ReleasePreloadUI<PopupPurchaseFeedback>(); }
     void operator()(const SeasonalPackageRequest& r) const {
         auto setInfo = [r](auto* page) {
             if (page != nullptr) {

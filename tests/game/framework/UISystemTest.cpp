@@ -388,6 +388,56 @@ TEST_F(UISystemTest, APreloadedScreenArrivesClosedAndOpensAtOnce) {
     }
 }
 
+// A preload given back goes the way a closed screen goes, at once or as it arrives; one opened before or after it
+// was given back stays open, and a cached one stays loaded.
+TEST_F(UISystemTest, APreloadGivenBackGoesUnlessItIsOpenedOrCached) {
+    const struct {
+        const char* what;
+        int framesBeforeGivingBack;
+        bool openFirst;
+        bool openAfter;
+        bool stays;
+    } cases[] = {
+        {"given back after it arrived", 2, false, false, false},
+        {"given back on its way", 0, false, false, false},
+        {"opened on its way after it was given back", 0, false, true, true},
+        {"opened before it was given back", 2, true, false, true},
+        {"opened on its way before it was given back", 0, true, false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ui.PreloadUI<TestPopupA>();
+        Frames(c.framesBeforeGivingBack);
+        if (c.openFirst) {
+            ui.OpenUI<TestPopupA>();
+        }
+        ui.ReleasePreloadUI<TestPopupA>();
+        if (c.openAfter) {
+            ui.OpenUI<TestPopupA>();
+        }
+        Frames();
+        EXPECT_EQ(CountObjects("TestPopupA"), c.stays ? 1 : 0);
+        EXPECT_EQ(ui.GetUI<TestPopupA>() != nullptr, c.stays);
+        EXPECT_EQ(ui.isOpenUI<TestPopupA>(), c.stays);
+        EXPECT_FALSE(ui.IsLoading());
+        if (TestPopupA* open = ui.GetUI<TestPopupA>()) {
+            open->Hide();
+            Frames();
+        }
+        ASSERT_EQ(CountObjects("TestPopupA"), 0);
+    }
+
+    ui.PreloadUI<TestPopupB>();
+    Frames();
+    TestPopupB* cached = ui.GetUI<TestPopupB>();
+    ASSERT_NE(cached, nullptr);
+    ui.ReleasePreloadUI<TestPopupB>();
+    Frames();
+    EXPECT_EQ(ui.GetUI<TestPopupB>(), cached);
+    EXPECT_EQ(CountObjects("TestPopupB"), 1);
+    EXPECT_FALSE(ui.isOpenUI<TestPopupB>());
+}
+
 TEST_F(UISystemTest, GetUIWaitersRunWhenTheScreenArrives) {
     int first = 0;
     int second = 0;

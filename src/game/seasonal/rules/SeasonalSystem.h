@@ -349,6 +349,9 @@ public:
     // Pays only for a take that will succeed.
     bool TakeCoinSupplyByGem();
     void AddCoinSupplyCount();
+    // The coin supply opened or was taken (its coins, level and countdown start again): the stage's coin character
+    // redraws. Its countdown running down is left to whoever shows it.
+    eng::Subject<eng::Unit> CoinSupplyChanged;
     int GetBoxAdsDailyLimit() const;
     void CheckBoxAdsReset();
     int GetBoxAdsCount();

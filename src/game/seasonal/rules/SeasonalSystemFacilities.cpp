@@ -186,6 +186,7 @@ void SeasonalSystem::OpenFacility(int facilityIdx) {
     if (IsOpenFacility(facilityIdx)) {
         return;
     }
+    const bool coinSupplyWasOpen = IsCoinSupplyOpen();
     SeasonalFacilityData* record = GetFacilityData(facilityIdx, true);
     record->Level = 1;
     record->Enforcelevel = 1;
@@ -193,6 +194,9 @@ void SeasonalSystem::OpenFacility(int facilityIdx) {
     RedrawMissions(Root());
     SaveNow(Root());
     CheckBuildPackage();
+    if (IsCoinSupplyOpen() != coinSupplyWasOpen) {
+        CoinSupplyChanged.OnNext();
+    }
 }
 
 void SeasonalSystem::UpgradeFacility(int facilityIdx) {
@@ -200,6 +204,7 @@ void SeasonalSystem::UpgradeFacility(int facilityIdx) {
     if (record == nullptr || record->Level <= 0) {
         return;
     }
+    const bool coinSupplyWasOpen = IsCoinSupplyOpen();
     record->Level = SaturatedAdd(record->Level, 1);
     const int level = record->Level;
     if (level % 25 == 0) {
@@ -212,6 +217,10 @@ void SeasonalSystem::UpgradeFacility(int facilityIdx) {
     SaveNow(Root());
     CheckFacilityPackage(facilityIdx, true);
     CheckSuperJumpReshow(facilityIdx);
+    // The first stall's level step opens the coin supply.
+    if (IsCoinSupplyOpen() != coinSupplyWasOpen) {
+        CoinSupplyChanged.OnNext();
+    }
 }
 
 void SeasonalSystem::SetFacilityAuto(int facilityIdx) {

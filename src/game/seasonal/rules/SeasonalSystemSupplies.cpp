@@ -224,6 +224,7 @@ bool SeasonalSystem::TakeCoinSupply() {
     AddCoinSupplyCount();
     GetCurSeason().Coinsupplytime = Now().AddSeconds(bribe_get_after_cooltime);
     SaveNow(Root());
+    CoinSupplyChanged.OnNext();
     return true;
 }
 

@@ -17,7 +17,6 @@
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/screens/PopupCharacterAdsSupply.h"
 #include "game/seasonal/screens/SeasonalScreenViews.h"
-#include "game/seasonal/stage/InGameSeasonalStage.h"
 #include "game/shop/screens/ShopViews.h"
 
 #include <string>
@@ -103,10 +102,8 @@ void HUD_Btn_SeasonalCoinSupply::OnClick() {
                 if (!isReward || button == nullptr) {
                     return;
                 }
+                // The stage's coin character hears the take from the supply itself.
                 button->Hide();
-                if (InGameSeasonalStage* stage = views::Stage()) {
-                    stage->RedrawCoinAds();
-                }
             },
             static_cast<int>(VsAdxProp::AdRewardType::Seasonal_CoinSupply));
     });

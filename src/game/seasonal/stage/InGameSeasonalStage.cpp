@@ -205,12 +205,6 @@ void InGameSeasonalStage::RedrawPackageDecos() {
     }
 }
 
-void InGameSeasonalStage::RedrawCoinAds() {
-    if (SeasonalCoinAds* coin = coinAds.Get()) {
-        coin->Redraw();
-    }
-}
-
 // ---- touch panels ----
 
 void InGameSeasonalStage::HideTouchUI() {

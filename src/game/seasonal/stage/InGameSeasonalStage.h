@@ -58,7 +58,6 @@ public:
     void RedrawManagers();
     void RedrawDeliveries();
     void RedrawPackageDecos();
-    void RedrawCoinAds();
     void RedrawUpgradeUI();
     void PlayManagerJump(int facilityIdx);
     void PlayManagerAutoFx(int facilityIdx);

@@ -1,6 +1,7 @@
 #include "game/seasonal/stage/SeasonalCoinAds.h"
 
 #include "engine/base/Log.h"
+#include "engine/core/BindToLife.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-constexpr float kRedrawInterval = 1.f;
+constexpr float kCountdownInterval = 1.f;
 
 SeasonalSystem* Seasons() {
     return &Root().SeasonalSystem();
@@ -59,7 +60,20 @@ void SeasonalCoinAds::Set() {
     Redraw();
 }
 
+void SeasonalCoinAds::OnEnable() {
+    supplyWatch_.Clear();
+    supplyWatch_.Add(
+        Seasons()->CoinSupplyChanged.Subscribe(eng::BindToLife(*this, [this](const eng::Unit&) { Redraw(); })));
+    // What changed while it was away.
+    Redraw();
+}
+
+void SeasonalCoinAds::OnDisable() {
+    supplyWatch_.Clear();
+}
+
 void SeasonalCoinAds::OnDestroy() {
+    supplyWatch_.Dispose();
     if (SeasonalCharacterUI* panel = ui_Character.Get()) {
         eng::Object::Destroy(panel->gameObject()); // it lives under the world canvas
     }
@@ -73,6 +87,10 @@ void SeasonalCoinAds::Redraw() {
         root->gameObject()->SetActive(open);
     }
     isCanTake = open && seasons->IsCoinSupplyTime();
+    if (!isCountingDown) {
+        timer = 0.f;
+    }
+    isCountingDown = open && !isCanTake;
     RedrawGlow(isCanTake);
     SeasonalCharacterUI* panel = ui_Character.Get();
     if (panel == nullptr) {
@@ -108,8 +126,11 @@ void SeasonalCoinAds::RedrawGlow(bool canTake) {
 
 void SeasonalCoinAds::Update() {
     UpdateMove();
+    if (!isCountingDown) {
+        return;
+    }
     timer += eng::Time::DeltaTime();
-    if (timer >= kRedrawInterval) {
+    if (timer >= kCountdownInterval) {
         timer = 0.f;
         Redraw();
     }
@@ -130,16 +151,13 @@ void SeasonalCoinAds::OnClick_Supply() {
         Redraw();
         return;
     }
-    eng::Ref<SeasonalCoinAds> self(this);
-    root.UISystem().OpenUI<PopupCharacterAdsSupply>([self](PopupCharacterAdsSupply* popup) {
+    // A taken supply redraws the character through the supply's change; the HUD's offer is told here.
+    root.UISystem().OpenUI<PopupCharacterAdsSupply>([](PopupCharacterAdsSupply* popup) {
         popup->SetInfo(
             0,
-            [self](bool isReward) {
+            [](bool isReward) {
                 if (!isReward) {
                     return;
-                }
-                if (SeasonalCoinAds* coin = self.Get()) {
-                    coin->Redraw();
                 }
                 GameRoot& r = Root();
                 if (HudSeasonal* hud = r.UISystem().GetUI<HudSeasonal>()) {

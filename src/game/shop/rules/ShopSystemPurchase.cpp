@@ -35,6 +35,12 @@ void ShopSystem::InappPurchase(const std::string& product_id, int itemIdx, InApp
         } else if (OnFailed) {
             OnFailed();
         }
+        // Thanks that did not open with the answer are not kept loaded; a refused second buy leaves the thanks of
+        // the one still under way.
+        const ::InAppPurchaseManager* store = r.InAppPurchaseManager();
+        if (store == nullptr || store->processPurchaseType != InAppPurchaseManager::ProcessPurchaseType::BuyProduct) {
+            r.ScreenRequests().Raise(PurchaseFeedbackReleaseRequest{});
+        }
     });
     if (::InAppPurchaseManager* store = root.InAppPurchaseManager()) {
         store->BuyProductID(product_id, itemIdx, completion);

@@ -631,7 +631,7 @@ bool FacilitySystem::ShowChapterMissions() {
         return false;
     }
     root.ScreenRequests().Raise(ChapterMissionsRequest{});
-    ChapterUIRedrawRequested.OnNext();
+    root.MissionSystem().RedrawChapterBubble();
     return true;
 }
 

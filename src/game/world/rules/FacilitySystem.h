@@ -154,8 +154,6 @@ public:
     eng::Subject<bool> InitiationUIShowRequested;
     eng::Subject<FacilityObjectOpenRequest> FacilityObjectOpenRequested;
     eng::Subject<FacilityLevelRedraw> FacilityLevelRedrawRequested;
-    // The chapter bubble redraws.
-    eng::Subject<eng::Unit> ChapterUIRedrawRequested;
 
     // ---- analytics and notifications ----
     // The highest open facility; 0 when none is open.

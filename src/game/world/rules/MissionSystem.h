@@ -54,7 +54,9 @@ public:
     eng::ReactiveProperty<int> CurClearCount{0};
     // The chapter's remaining missions were cleared at once (the chapter strip redraws).
     eng::Subject<eng::Unit> MissionsCleared;
-    // A mission clear or a chapter step moved the chapter on: the running stage redraws its chapter bubble.
+    // The chapter bubble shows this system's chapter and its cleared missions; it redraws when they move on, and when
+    // the Gate opens the chapter missions (the bubble's first showing). The running stage hears it.
+    void RedrawChapterBubble();
     eng::Subject<eng::Unit> ChapterBubbleRedrawRequested;
     // The chapter (its number) is done and the next one has begun: the running world's lord says new lines.
     eng::Subject<int> ChapterDone;
@@ -67,7 +69,6 @@ private:
     static const Chapter_MissionData* MissionInfo(int chapter, int idx);
     // The first facility the chapter lets the player build; -1 when none.
     static int FirstFacilityOfChapter(int chapter);
-    void RedrawChapterBubble();
     void SendChapterClear(int chapter, int idx) const;
     // The close chain of the new-chapter popup.
     void OnNewChapterClosed(int completedChapter);

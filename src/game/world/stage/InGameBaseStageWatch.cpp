@@ -102,8 +102,6 @@ void InGameBaseStage::WatchFacilityRules(FacilitySystem& facilities) {
                   }
               }
           });
-    Watch(*this, facilities.ChapterUIRedrawRequested,
-          [](InGameBaseStage& stage, const eng::Unit&) { stage.RedrawChapterUI(); });
 }
 
 void InGameBaseStage::WatchTaskRules(TaskMissionSystem& tasks) {
