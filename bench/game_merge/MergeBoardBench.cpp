@@ -89,9 +89,10 @@ public:
         ready_ = board_ != nullptr && board_->TryGetMergeCamera(camera_);
     }
     ~BenchBoard() {
+        // The clock lives with the engine: set back while it is still there.
+        TimeSystem::ResetClock();
         engine_.reset();
         Tables::Release();
-        TimeSystem::ResetClock();
         eng::DataFolder::SetOverride({});
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);

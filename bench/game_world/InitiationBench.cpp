@@ -102,9 +102,10 @@ public:
                  world_->Stage()->GetFollowerCamp()->GetActiveFollowers().size() == 6;
     }
     ~InitiationWorld() {
+        // The clock lives with the engine: set back while it is still there.
+        TimeSystem::ResetClock();
         engine_.reset();
         Tables::Release();
-        TimeSystem::ResetClock();
         eng::DataFolder::SetOverride({});
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);

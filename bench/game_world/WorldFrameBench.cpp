@@ -86,9 +86,10 @@ public:
         ready_ = true;
     }
     ~BenchWorld() {
+        // The clock lives with the engine: set back while it is still there.
+        TimeSystem::ResetClock();
         engine_.reset();
         Tables::Release();
-        TimeSystem::ResetClock();
         eng::DataFolder::SetOverride({});
         std::error_code ec;
         std::filesystem::remove_all(folder_, ec);
