@@ -71,19 +71,6 @@ Bounds Collider2D::bounds() const {
     return b;
 }
 
-Collider2D::ExtentTest Collider2D::PointInExtent(Vector2 point, Vector2 min, Vector2 max) {
-    if (point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y) {
-        return ExtentTest::Inside;
-    }
-    const Vector2 size = max - min;
-    const float slack = 1e-5f * std::max({1.f, std::fabs(point.x), std::fabs(point.y)}) +
-                        1e-6f * std::max(std::fabs(size.x), std::fabs(size.y));
-    if (point.x < min.x - slack || point.x > max.x + slack || point.y < min.y - slack || point.y > max.y + slack) {
-        return ExtentTest::Outside;
-    }
-    return ExtentTest::Edge;
-}
-
 bool Collider2D::OverlapPoint(Vector2 point) const {
     const Shape2D& shape = WorldShape();
     if (!hasExtent_ || !std::isfinite(point.x) || !std::isfinite(point.y)) {

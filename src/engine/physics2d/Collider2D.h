@@ -6,6 +6,8 @@
 #include "engine/physics2d/Shape2D.h"
 #include "engine/physics2d/ShapeValues.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -33,7 +35,18 @@ public:
     // Where a finite point lies against a world extent: outside it (a miss), inside it, or just outside it,
     // within the slack the outline test allows (the outline decides).
     enum class ExtentTest { Outside, Inside, Edge };
-    static ExtentTest PointInExtent(Vector2 point, Vector2 min, Vector2 max);
+    static ExtentTest PointInExtent(Vector2 point, Vector2 min, Vector2 max) {
+        if (point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y) {
+            return ExtentTest::Inside;
+        }
+        const Vector2 size = max - min;
+        const float slack = 1e-5f * std::max({1.f, std::fabs(point.x), std::fabs(point.y)}) +
+                            1e-6f * std::max(std::fabs(size.x), std::fabs(size.y));
+        if (point.x < min.x - slack || point.x > max.x + slack || point.y < min.y - slack || point.y > max.y + slack) {
+            return ExtentTest::Outside;
+        }
+        return ExtentTest::Edge;
+    }
     // The point itself when it is inside, else the nearest point of the outline.
     Vector2 ClosestPoint(Vector2 point) const;
 

@@ -91,11 +91,11 @@ std::vector<Candidate> Collect(const Physics2DRegistry& registry, int layerMask,
     return found;
 }
 
-// The colliders under a finite point, from the registry's packed extents: a collider is fetched only when the
-// point is in its extent and its layer or its outline must decide. Topmost first when sorted.
-std::vector<Candidate> CollectUnderPoint(Physics2DRegistry& registry, Vector2 point, int layerMask, bool sorted) {
+// Calls found(collider, entry) for each collider under a finite point, from the registry's packed extents: a
+// collider is fetched only when the point is in its extent and its layer or its outline must decide.
+template <class Found>
+void ForEachUnderPoint(Physics2DRegistry& registry, Vector2 point, int layerMask, Found&& found) {
     registry.Sync();
-    std::vector<Candidate> found;
     for (const Physics2DRegistry::Entry& e : registry.Entries()) {
         if ((e.flags & Physics2DRegistry::kHasExtent) == 0) {
             continue;
@@ -115,15 +115,21 @@ std::vector<Candidate> CollectUnderPoint(Physics2DRegistry& registry, Vector2 po
         if (!decided && !c->WorldShape().Contains(point)) {
             continue;
         }
+        found(c, e);
+    }
+}
+
+// The colliders under a finite point, topmost first.
+std::vector<Candidate> CollectUnderPoint(Physics2DRegistry& registry, Vector2 point, int layerMask) {
+    std::vector<Candidate> found;
+    ForEachUnderPoint(registry, point, layerMask, [&found](Collider2D* c, const Physics2DRegistry::Entry& e) {
         Candidate cand;
         cand.collider = c;
         cand.z = e.z;
         cand.sequence = e.sequence;
         found.push_back(cand);
-    }
-    if (sorted) {
-        SortFound(&registry, found, false);
-    }
+    });
+    SortFound(&registry, found, false);
     return found;
 }
 
@@ -157,7 +163,13 @@ std::vector<Collider2D*> OverlapPointColliders(Vector2 point, int layerMask, boo
         Log::Warning("Physics2D::OverlapPoint: the point is not finite; nothing is hit");
         return {};
     }
-    return Colliders(CollectUnderPoint(*registry, point, layerMask, sorted));
+    if (sorted) {
+        return Colliders(CollectUnderPoint(*registry, point, layerMask));
+    }
+    std::vector<Collider2D*> found;
+    ForEachUnderPoint(*registry, point, layerMask,
+                      [&found](Collider2D* c, const Physics2DRegistry::Entry&) { found.push_back(c); });
+    return found;
 }
 
 Collider2D* First(const std::vector<Collider2D*>& all) {
@@ -265,7 +277,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     const bool pointCast = dir == Vector2::Zero() || distance == 0.f;
     std::vector<Candidate> found;
     if (pointCast) {
-        found = CollectUnderPoint(*registry, origin, layerMask, true);
+        found = CollectUnderPoint(*registry, origin, layerMask);
     } else {
         found = Collect(*registry, layerMask, true, [&](const Collider2D& c, Candidate& cand) {
             const Shape2D& shape = c.WorldShape();
