@@ -242,8 +242,10 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<Game
         list->insert(list->begin() + index, std::move(self));
     }
     if (transform_ != nullptr) {
-        if (auto* log = Engine::Current() != nullptr ? Engine::Current()->FindService<TransformChangeLog>() : nullptr) {
-            log->Note(*transform_, transform_->stamp_);
+        if (TransformChangeLog::MayNote(transform_->stamp_) && Engine::Current() != nullptr) {
+            if (auto* log = Engine::Current()->FindService<TransformChangeLog>()) {
+                log->Note(*transform_, transform_->stamp_);
+            }
         }
         transform_->stamp_ = Transform::NextStamp();
         transform_->OnParentChanged();

@@ -22,6 +22,9 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
 
 // Tells the engine's change log, when something keeps one, before the transform takes its new stamp.
 void NoteChange(Transform& t) {
+    if (!TransformChangeLog::MayNote(t.ChangeStamp())) {
+        return;
+    }
     if (Engine* e = Engine::Current()) {
         if (auto* log = e->FindService<TransformChangeLog>()) {
             log->Note(t, t.ChangeStamp());

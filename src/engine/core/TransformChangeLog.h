@@ -20,6 +20,14 @@ class Transform;
 class TransformChangeLog : public EngineService {
 public:
     TransformChangeLog();
+    ~TransformChangeLog() override;
+    TransformChangeLog(const TransformChangeLog&) = delete;
+    TransformChangeLog& operator=(const TransformChangeLog&) = delete;
+
+    // Whether a transform with this change stamp may be wanted by some engine's log: not when no engine keeps
+    // one, nor when it changed since every log's last take (listed already, or made after). Transforms ask
+    // before looking for their engine's log, so a change costs a compare where nothing is wanted.
+    static bool MayNote(uint64_t stamp) { return live_ > 0 && stamp <= latestTake_; }
 
     // A transform about to change, with the change stamp it has until then.
     void Note(Transform& transform, uint64_t stampBefore) {
@@ -39,6 +47,10 @@ public:
     bool Take(std::vector<Ref<Transform>>& out, size_t limit);
 
 private:
+    // Over every engine's log (main thread only), like the transforms' change clock.
+    static inline int live_ = 0;
+    static inline uint64_t latestTake_ = 0;
+
     std::vector<Ref<Transform>> changed_;
     uint64_t takenAt_ = 0;
     size_t limit_ = 1024;
