@@ -6,6 +6,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/RemovalBuffers.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TransformChangeLog.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -241,6 +242,11 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<Game
         list->insert(list->begin() + index, std::move(self));
     }
     if (transform_ != nullptr) {
+        if (TransformChangeLog::MayNote(transform_->stamp_) && Engine::Current() != nullptr) {
+            if (auto* log = Engine::Current()->FindService<TransformChangeLog>()) {
+                log->Note(*transform_, transform_->stamp_);
+            }
+        }
         transform_->stamp_ = Transform::NextStamp();
         transform_->OnParentChanged();
     }

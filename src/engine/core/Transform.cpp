@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ParentClock.h"
 #include "engine/core/Scene.h"
+#include "engine/core/TransformChangeLog.h"
 
 #include <algorithm>
 
@@ -17,6 +18,18 @@ uint64_t parentChanges = 0;
 Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
     auto d = [](float x, float y) { return y != 0.f ? x / y : 0.f; };
     return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
+}
+
+// Tells the engine's change log, when something keeps one, before the transform takes its new stamp.
+void NoteChange(Transform& t) {
+    if (!TransformChangeLog::MayNote(t.ChangeStamp())) {
+        return;
+    }
+    if (Engine* e = Engine::Current()) {
+        if (auto* log = e->FindService<TransformChangeLog>()) {
+            log->Note(t, t.ChangeStamp());
+        }
+    }
 }
 } // namespace
 
@@ -173,6 +186,7 @@ void Transform::DetachChildren() {
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
     ++version_;
+    NoteChange(*this);
     stamp_ = NextStamp();
     OnLocalChanged();
 }
@@ -180,6 +194,7 @@ void Transform::SetLocalPosition(const Vector3& p) {
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = q;
     ++version_;
+    NoteChange(*this);
     stamp_ = NextStamp();
     OnLocalChanged();
 }
@@ -191,6 +206,7 @@ void Transform::SetLocalScale(const Vector3& s) {
     }
     localScale_ = s;
     ++version_;
+    NoteChange(*this);
     stamp_ = NextStamp();
     OnLocalChanged();
 }

@@ -38,7 +38,9 @@ uint64_t BoxCollider2D::ShapeKey() const {
 
 void BoxCollider2D::Serialize(Fields& fields) {
     Collider2D::Serialize(fields);
-    fields.Field("size", size);
+    Vector2 value = size; // through the clock, so a loaded size is seen like a set one
+    fields.Field("size", value);
+    size = value;
 }
 
 } // namespace eng

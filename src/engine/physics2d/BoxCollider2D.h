@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/ShapeValues.h"
 
 namespace eng {
 
@@ -8,7 +9,7 @@ namespace eng {
 // rotated or skewed parent turns it into the matching parallelogram.
 class BoxCollider2D : public Collider2D {
 public:
-    Vector2 size{1.f, 1.f};
+    ShapeVector size{Vector2{1.f, 1.f}};
 
     void GetWorldShape(Shape2D& out) const override;
 

@@ -15,22 +15,25 @@ void CircleCollider2D::GetWorldShape(Shape2D& out) const {
     if (t == nullptr) {
         return;
     }
-    if (!std::isfinite(radius) || radius < 0.f || !std::isfinite(offset.x) || !std::isfinite(offset.y)) {
+    const float r = radius;
+    if (!std::isfinite(r) || r < 0.f || !std::isfinite(offset.x) || !std::isfinite(offset.y)) {
         WarnOnce("circle radius must be a finite number >= 0");
         return;
     }
     const Vector3 scale = t->LossyScale();
-    const float worldRadius = radius * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    const float worldRadius = r * std::max(std::fabs(scale.x), std::fabs(scale.y));
     out.SetCircle(t->TransformPoint(Vector3(offset)).XY(), worldRadius);
 }
 
 uint64_t CircleCollider2D::ShapeKey() const {
-    return MixKey(MixKey(kKeySeed, radius), offset);
+    return MixKey(MixKey(kKeySeed, static_cast<float>(radius)), offset);
 }
 
 void CircleCollider2D::Serialize(Fields& fields) {
     Collider2D::Serialize(fields);
-    fields.Field("radius", radius);
+    float value = radius; // through the clock, so a loaded radius is seen like a set one
+    fields.Field("radius", value);
+    radius = value;
 }
 
 } // namespace eng

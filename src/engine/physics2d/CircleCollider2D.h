@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/ShapeValues.h"
 
 namespace eng {
 
@@ -8,7 +9,7 @@ namespace eng {
 // the object's lossy x and y scale, as the phone engine does.
 class CircleCollider2D : public Collider2D {
 public:
-    float radius = 0.5f;
+    ShapeFloat radius = 0.5f;
 
     void GetWorldShape(Shape2D& out) const override;
 

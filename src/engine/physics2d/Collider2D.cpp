@@ -79,15 +79,13 @@ bool Collider2D::OverlapPoint(Vector2 point) const {
     // Most colliders are far from the point, and most are unturned boxes: both are answered from the kept
     // extent without walking the outline. Near the extent's edge (where the outline test allows slack) the
     // outline decides.
-    if (point.x >= worldMin_.x && point.x <= worldMax_.x && point.y >= worldMin_.y && point.y <= worldMax_.y) {
-        return axisBox_ || shape.Contains(point);
-    }
-    const Vector2 size = worldMax_ - worldMin_;
-    const float slack = 1e-5f * std::max({1.f, std::fabs(point.x), std::fabs(point.y)}) +
-                        1e-6f * std::max(std::fabs(size.x), std::fabs(size.y));
-    if (point.x < worldMin_.x - slack || point.x > worldMax_.x + slack || point.y < worldMin_.y - slack ||
-        point.y > worldMax_.y + slack) {
+    switch (PointInExtent(point, worldMin_, worldMax_)) {
+    case ExtentTest::Outside:
         return false;
+    case ExtentTest::Inside:
+        return axisBox_ || shape.Contains(point);
+    case ExtentTest::Edge:
+        break;
     }
     return shape.Contains(point);
 }
@@ -99,7 +97,9 @@ Vector2 Collider2D::ClosestPoint(Vector2 point) const {
 void Collider2D::Serialize(Fields& fields) {
     Behaviour::Serialize(fields);
     fields.Field("isTrigger", isTrigger);
-    fields.Field("offset", offset);
+    Vector2 value = offset; // through the clock, so a loaded offset is seen like a set one
+    fields.Field("offset", value);
+    offset = value;
 }
 
 void Collider2D::OnEnable() {

@@ -4,7 +4,10 @@
 #include "engine/base/Vector.h"
 #include "engine/core/Behaviour.h"
 #include "engine/physics2d/Shape2D.h"
+#include "engine/physics2d/ShapeValues.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -23,19 +26,34 @@ public:
 
     bool isTrigger = false;
     // Shift of the shape in the object's local space.
-    Vector2 offset{};
+    ShapeVector offset{};
 
     // World-space axis-aligned box around the shape; z is the object's world z, with no depth.
     // A collider without a shape gives an empty box at its position.
     Bounds bounds() const;
     bool OverlapPoint(Vector2 point) const;
+    // Where a finite point lies against a world extent: outside it (a miss), inside it, or just outside it,
+    // within the slack the outline test allows (the outline decides).
+    enum class ExtentTest { Outside, Inside, Edge };
+    static ExtentTest PointInExtent(Vector2 point, Vector2 min, Vector2 max) {
+        if (point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y) {
+            return ExtentTest::Inside;
+        }
+        const Vector2 size = max - min;
+        const float slack = 1e-5f * std::max({1.f, std::fabs(point.x), std::fabs(point.y)}) +
+                            1e-6f * std::max(std::fabs(size.x), std::fabs(size.y));
+        if (point.x < min.x - slack || point.x > max.x + slack || point.y < min.y - slack || point.y > max.y + slack) {
+            return ExtentTest::Outside;
+        }
+        return ExtentTest::Edge;
+    }
     // The point itself when it is inside, else the nearest point of the outline.
     Vector2 ClosestPoint(Vector2 point) const;
 
     // Writes the outline in world space into out (cleared first).
     virtual void GetWorldShape(Shape2D& out) const = 0;
     // The world outline kept from the last call, rebuilt only when this object or a parent moved or the
-    // shape's own values changed: every tap and shot asks every collider.
+    // shape's own values changed: taps and shots ask it of every collider under them.
     const Shape2D& WorldShape() const;
     // The object's world z as of WorldShape() (queries order by it).
     float WorldZ() const;
@@ -53,6 +71,9 @@ protected:
 
     // A hash of every value GetWorldShape reads besides the transforms (size, radius, points, offset).
     virtual uint64_t ShapeKey() const = 0;
+    // Whether the shape reads values that don't note their changes on the shape clock (so the queries look at
+    // this collider's key before each one).
+    virtual bool WatchesOwnShape() const { return false; }
     // Helpers for ShapeKey.
     static uint64_t MixKey(uint64_t h, float v);
     static uint64_t MixKey(uint64_t h, Vector2 v) { return MixKey(MixKey(h, v.x), v.y); }

@@ -37,10 +37,6 @@ Physics2DRegistry* Registry(const char* query) {
     return e->FindService<Physics2DRegistry>();
 }
 
-// Runs test on every collider that takes part and passes the mask, then orders the
-// survivors topmost first (and by distance first for casts). Shapes are the colliders' kept ones: a
-// query rebuilds only those that moved. A survivor's sort keys are read while the test has its collider at
-// hand: a second walk over thousands of scattered colliders would fetch each from memory again.
 // Topmost first; sequences are unique, so the order is total and never depends on where things sit in memory.
 bool TopmostFirst(const Candidate& a, const Candidate& b, bool byDistance) {
     if (byDistance && a.distance != b.distance) {
@@ -61,11 +57,25 @@ void ReadOrderKeys(Candidate& cand) {
     cand.sequence = cand.collider->EnableSequence();
 }
 
+// The provider may look anywhere (and could change what a later test sees), so it runs once the tests are
+// done, as it always did.
+void SortFound(const Physics2DRegistry* registry, std::vector<Candidate>& found, bool byDistance) {
+    if (registry != nullptr && registry->GetOrderProvider()) {
+        const auto& provider = registry->GetOrderProvider();
+        for (Candidate& cand : found) {
+            cand.drawOrder = provider(*cand.collider);
+        }
+    }
+    std::sort(found.begin(), found.end(),
+              [byDistance](const Candidate& a, const Candidate& b) { return TopmostFirst(a, b, byDistance); });
+}
+
+// Runs test on every collider that takes part and passes the mask, then orders the survivors topmost first
+// (and by distance first for casts). Shapes are the colliders' kept ones: a query rebuilds only those that
+// moved.
 template <class Test>
-std::vector<Candidate> Collect(const Physics2DRegistry& registry, int layerMask, bool byDistance, Test&& test,
-                               bool sorted = true) {
+std::vector<Candidate> Collect(const Physics2DRegistry& registry, int layerMask, bool byDistance, Test&& test) {
     std::vector<Candidate> found;
-    const auto& provider = registry.GetOrderProvider();
     registry.ForEach([&](Collider2D& c) {
         if (!c.isActiveAndEnabled() || !Physics2D::LayerInMask(c.gameObject()->Layer(), layerMask)) {
             return;
@@ -73,24 +83,53 @@ std::vector<Candidate> Collect(const Physics2DRegistry& registry, int layerMask,
         Candidate cand;
         if (test(c, cand)) {
             cand.collider = &c;
-            if (sorted) {
-                ReadOrderKeys(cand);
-            }
+            ReadOrderKeys(cand);
             found.push_back(cand);
         }
     });
-    if (!sorted) {
-        return found;
-    }
-    // The provider may look anywhere (and could change what a later test sees), so it runs once the tests
-    // are done, as it always did.
-    if (provider) {
-        for (Candidate& cand : found) {
-            cand.drawOrder = provider(*cand.collider);
+    SortFound(&registry, found, byDistance);
+    return found;
+}
+
+// Calls found(collider, entry) for each collider under a finite point, from the registry's packed extents: a
+// collider is fetched only when the point is in its extent and its layer or its outline must decide.
+template <class Found>
+void ForEachUnderPoint(Physics2DRegistry& registry, Vector2 point, int layerMask, Found&& found) {
+    registry.Sync();
+    for (const Physics2DRegistry::Entry& e : registry.Entries()) {
+        if ((e.flags & Physics2DRegistry::kHasExtent) == 0) {
+            continue;
         }
+        const Collider2D::ExtentTest where = Collider2D::PointInExtent(point, e.min, e.max);
+        if (where == Collider2D::ExtentTest::Outside) {
+            continue;
+        }
+        Collider2D* c = e.ref.Get();
+        if (c == nullptr) {
+            continue;
+        }
+        if (layerMask != Physics2D::kAllLayers && !Physics2D::LayerInMask(c->gameObject()->Layer(), layerMask)) {
+            continue;
+        }
+        const bool decided = where == Collider2D::ExtentTest::Inside && (e.flags & Physics2DRegistry::kAxisBox) != 0;
+        if (!decided && !c->WorldShape().Contains(point)) {
+            continue;
+        }
+        found(c, e);
     }
-    std::sort(found.begin(), found.end(),
-              [byDistance](const Candidate& a, const Candidate& b) { return TopmostFirst(a, b, byDistance); });
+}
+
+// The colliders under a finite point, topmost first.
+std::vector<Candidate> CollectUnderPoint(Physics2DRegistry& registry, Vector2 point, int layerMask) {
+    std::vector<Candidate> found;
+    ForEachUnderPoint(registry, point, layerMask, [&found](Collider2D* c, const Physics2DRegistry::Entry& e) {
+        Candidate cand;
+        cand.collider = c;
+        cand.z = e.z;
+        cand.sequence = e.sequence;
+        found.push_back(cand);
+    });
+    SortFound(&registry, found, false);
     return found;
 }
 
@@ -124,8 +163,13 @@ std::vector<Collider2D*> OverlapPointColliders(Vector2 point, int layerMask, boo
         Log::Warning("Physics2D::OverlapPoint: the point is not finite; nothing is hit");
         return {};
     }
-    return Colliders(Collect(
-        *registry, layerMask, false, [&](const Collider2D& c, Candidate&) { return c.OverlapPoint(point); }, sorted));
+    if (sorted) {
+        return Colliders(CollectUnderPoint(*registry, point, layerMask));
+    }
+    std::vector<Collider2D*> found;
+    ForEachUnderPoint(*registry, point, layerMask,
+                      [&found](Collider2D* c, const Physics2DRegistry::Entry&) { found.push_back(c); });
+    return found;
 }
 
 Collider2D* First(const std::vector<Collider2D*>& all) {
@@ -165,13 +209,7 @@ void Physics2D::SortTopmostFirst(std::vector<Collider2D*>& colliders) {
         ReadOrderKeys(cand);
         keyed.push_back(cand);
     }
-    if (registry != nullptr && registry->GetOrderProvider()) {
-        for (Candidate& cand : keyed) {
-            cand.drawOrder = registry->GetOrderProvider()(*cand.collider);
-        }
-    }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const Candidate& a, const Candidate& b) { return TopmostFirst(a, b, false); });
+    SortFound(registry, keyed, false);
     colliders = Colliders(keyed);
     colliders.insert(colliders.end(), missing, nullptr);
 }
@@ -239,8 +277,7 @@ std::vector<RaycastHit2D> Physics2D::RaycastAll(Vector2 origin, Vector2 directio
     const bool pointCast = dir == Vector2::Zero() || distance == 0.f;
     std::vector<Candidate> found;
     if (pointCast) {
-        found = Collect(*registry, layerMask, true,
-                        [&](const Collider2D& c, Candidate&) { return c.OverlapPoint(origin); });
+        found = CollectUnderPoint(*registry, origin, layerMask);
     } else {
         found = Collect(*registry, layerMask, true, [&](const Collider2D& c, Candidate& cand) {
             const Shape2D& shape = c.WorldShape();

@@ -23,6 +23,8 @@ public:
 
 protected:
     uint64_t ShapeKey() const override;
+    // The points are a plain list anyone may edit in place.
+    bool WatchesOwnShape() const override { return true; }
     void Serialize(Fields& fields) override;
 
 private:

@@ -291,5 +291,179 @@ TEST(Physics2DTest, BadQueriesLogAndHitNothing) {
     EXPECT_TRUE(Physics2D::Raycast({0, 0}, {1, 0}, -2));
 }
 
+// The queries keep every collider's extent and order keys packed: whatever moves, changes shape, leaves or
+// comes back is found where it is now, in the same frame, and no longer where it was.
+TEST(Physics2DTest, PackedExtentsFollowEveryChangeAtOnce) {
+    struct Rig {
+        GameObject* parent;
+        std::vector<BoxCollider2D*> c; // c0..c4, joined in that order
+        std::vector<GameObject*> crowd;
+    };
+    using Step = std::function<void(Rig&)>;
+    struct Case {
+        const char* what;
+        Step setup; // before the first query
+        Step change;
+        NameList atOrigin, atOriginMasked, atFive, atEight;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", nullptr, [](Rig&) {}, {"c1", "c0", "c2"}, {"c1", "c0"}, {"c4", "c3"}, {}},
+        {"moved",
+         nullptr,
+         [](Rig& r) {
+             r.c[0]->transform()->SetPosition({8, 0, 0});
+         },
+         {"c1", "c2"},
+         {"c1"},
+         {"c4", "c3"},
+         {"c0"}},
+        {"parent moved",
+         nullptr,
+         [](Rig& r) {
+             r.parent->transform()->SetPosition({8, 0, 0});
+         },
+         {"c1", "c0", "c2"},
+         {"c1", "c0"},
+         {},
+         {"c4", "c3"}},
+        {"parent and child moved",
+         nullptr,
+         [](Rig& r) {
+             r.c[3]->transform()->SetLocalPosition({-3, 0, 0});
+             r.parent->transform()->SetPosition({8, 0, 0});
+         },
+         {"c1", "c0", "c2"},
+         {"c1", "c0"},
+         {"c3"},
+         {"c4"}},
+        {"parent scaled",
+         nullptr,
+         [](Rig& r) {
+             r.parent->transform()->SetLocalScale({20, 1, 1});
+         },
+         {"c4", "c3", "c1", "c0", "c2"},
+         {"c4", "c3", "c1", "c0"},
+         {"c4", "c3"},
+         {"c4", "c3"}},
+        {"put under a new parent that then moved",
+         nullptr,
+         [](Rig& r) {
+             auto* fresh = GameObject::Create("fresh");
+             r.c[0]->transform()->SetParent(fresh->transform(), true);
+             fresh->transform()->SetPosition({8, 0, 0});
+         },
+         {"c1", "c2"},
+         {"c1"},
+         {"c4", "c3"},
+         {"c0"}},
+        {"resized",
+         nullptr,
+         [](Rig& r) {
+             r.c[2]->size = {20, 1};
+         },
+         {"c1", "c0", "c2"},
+         {"c1", "c0"},
+         {"c4", "c3", "c2"},
+         {"c2"}},
+        {"layer changed",
+         nullptr,
+         [](Rig& r) { r.c[1]->gameObject()->SetLayer(3); },
+         {"c1", "c0", "c2"},
+         {"c0"},
+         {"c4", "c3"},
+         {}},
+        {"disabled mid-list while the last one moved",
+         nullptr,
+         [](Rig& r) {
+             r.c[4]->transform()->SetLocalPosition({-5, 0, -1});
+             r.c[2]->SetEnabled(false);
+         },
+         {"c4", "c1", "c0"},
+         {"c4", "c1", "c0"},
+         {"c3"},
+         {}},
+        {"destroyed mid-list while the last one moved",
+         nullptr,
+         [](Rig& r) {
+             r.c[4]->transform()->SetLocalPosition({-5, 0, -1});
+             Object::DestroyImmediate(r.c[1]->gameObject());
+         },
+         {"c4", "c0", "c2"},
+         {"c4", "c0"},
+         {"c3"},
+         {}},
+        {"re-enabled on top of its equals",
+         nullptr,
+         [](Rig& r) {
+             r.c[0]->SetEnabled(false);
+             r.c[0]->SetEnabled(true);
+         },
+         {"c0", "c1", "c2"},
+         {"c0", "c1"},
+         {"c4", "c3"},
+         {}},
+        {"object shown again after it moved hidden",
+         [](Rig& r) { r.c[0]->gameObject()->SetActive(false); },
+         [](Rig& r) {
+             r.c[0]->transform()->SetPosition({8, 0, 0});
+             r.c[0]->gameObject()->SetActive(true);
+         },
+         {"c1", "c2"},
+         {"c1"},
+         {"c4", "c3"},
+         {"c0"}},
+        {"copy moved",
+         nullptr,
+         [](Rig& r) {
+             GameObject::Instantiate(r.c[0]->gameObject())->transform()->SetPosition({8, 0, 0});
+         },
+         {"c1", "c0", "c2"},
+         {"c1", "c0"},
+         {"c4", "c3"},
+         {"c0(Clone)"}},
+        {"moved among a crowd of moved objects",
+         [](Rig& r) {
+             for (int i = 0; i < 1500; ++i) { // more moved transforms than the change list keeps for five colliders
+                 r.crowd.push_back(GameObject::Create("crowd"));
+             }
+         },
+         [](Rig& r) {
+             for (GameObject* go : r.crowd) {
+                 go->transform()->SetPosition({1, 1, 1});
+             }
+             r.c[0]->transform()->SetPosition({8, 0, 0});
+         },
+         {"c1", "c2"},
+         {"c1"},
+         {"c4", "c3"},
+         {"c0"}},
+    };
+    const int kMask = ~(1 << 3);
+    for (const Case& c : cases) {
+        Engine engine;
+        Rig r{};
+        r.parent = GameObject::Create("parent");
+        r.parent->transform()->SetPosition({5, 0, 0});
+        r.c.push_back(Place("c0", {0, 0, 0}));
+        r.c.push_back(Place("c1", {0, 0, 0})); // joined later: on top of its equal
+        r.c.push_back(Place("c2", {0, 0, 1}));
+        r.c[2]->gameObject()->SetLayer(3);
+        r.c.push_back(Place("c3", {5, 0, 0}, r.parent->transform()));
+        r.c.push_back(Place("c4", {5, 0, -1}, r.parent->transform()));
+        if (c.setup) {
+            c.setup(r);
+        }
+        ASSERT_FALSE(Physics2D::OverlapPointAll({5, 0}).empty()) << c.what; // the packed values are current
+        c.change(r);
+        EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0})), c.atOrigin) << c.what;
+        EXPECT_EQ(Names(Physics2D::OverlapPointAll({0, 0}, kMask)), c.atOriginMasked) << c.what;
+        std::vector<Collider2D*> unordered = Physics2D::OverlapPointUnordered({0, 0});
+        Physics2D::SortTopmostFirst(unordered);
+        EXPECT_EQ(Names(unordered), c.atOrigin) << c.what;
+        EXPECT_EQ(Names(Physics2D::OverlapPointAll({5, 0})), c.atFive) << c.what;
+        EXPECT_EQ(Names(Physics2D::RaycastAll({8, 0}, Vector2::Zero())), c.atEight) << c.what;
+    }
+}
+
 } // namespace
 } // namespace eng
