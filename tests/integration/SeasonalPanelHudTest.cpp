@@ -25,10 +25,12 @@
 #include "game/seasonal/screens/SeasonalMission.h"
 #include "game/seasonal/screens/SeasonalPackageGuide.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
+#include "game/seasonal/stage/InGameSeasonalCameraPadding.h"
 #include "game/seasonal/stage/InGameSeasonalStage.h"
 #include "game/seasonal/stage/SeasonalCharacterUI.h"
 #include "game/seasonal/stage/SeasonalCoinAds.h"
 #include "game/seasonal/stage/SeasonalFacility.h"
+#include "game/seasonal/stage/SeasonalFacilityUI.h"
 #include "game/seasonal/stage/SeasonalUnlockUI.h"
 #include "game/seasonal/stage/SeasonalUpgradeUI.h"
 #include "game/ui_common/ButtonPressed.h"
@@ -231,6 +233,45 @@ TEST_P(SeasonalPanelHudTest, NoShownPanelRunsUnderTheSeasonHudAndEveryStallPanel
     EXPECT_GE(stalls, 2 * static_cast<int>(std::size(kPanels))) << at;
 }
 
+// At the view the stage opens on, each working stall's gauge shows whole and clear of the season HUD, or stands out of
+// the window altogether: none opens under the top bar, faded, as the second stall's once did.
+TEST_P(SeasonalPanelHudTest, AtTheStartingViewEveryStallsGaugeShowsClearOfTheSeasonHudOrOutOfTheWindow) {
+    const std::string at = std::to_string(GetParam().width) + "x" + std::to_string(GetParam().height);
+    eng::Camera* camera = Mode()->MainCamera();
+    const auto* padding = stage->gameObject()->GetComponent<InGameSeasonalCameraPadding>();
+    ASSERT_NE(camera, nullptr);
+    ASSERT_NE(padding, nullptr);
+    // Where the stage put the camera as it opened: the offers the fixture's purchases brought may have moved it since.
+    camera->transform()->SetPosition({0.f, padding->camStartY, camera->transform()->Position().z});
+    game->Step(2);
+    HudSeasonal& hud = *Open<HudSeasonal>();
+    const std::vector<eng::Rect> areas = gametest::HudAreasFromWidgets(hud);
+    ASSERT_FALSE(areas.empty()) << at;
+    const eng::Rect screen{0.f, 0.f, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height)};
+    int inView = 0;
+    for (const auto& ref : stage->List_Facilities()) {
+        const SeasonalFacility* facility = ref.Get();
+        ASSERT_NE(facility, nullptr) << at;
+        const SeasonalFacilityUI* gauge = facility->FacilityUI();
+        const std::string stall = at + " stall " + std::to_string(facility->idx);
+        ASSERT_TRUE(gauge != nullptr && gauge->gameObject()->activeInHierarchy()) << stall;
+        const eng::Rect rect = ScreenRectOf(*gauge, *camera);
+        if (!rect.Overlaps(screen)) {
+            continue;
+        }
+        ++inView;
+        EXPECT_TRUE(Shown(*gauge)) << stall << ": faded at " << Describe(rect);
+        EXPECT_TRUE(rect.XMin() >= 0.f && rect.YMin() >= 0.f && rect.XMax() <= screen.XMax() &&
+                    rect.YMax() <= screen.YMax())
+            << stall << ": " << Describe(rect) << " cut at the window's edge";
+        for (const eng::Rect& area : areas) {
+            EXPECT_FALSE(area.Overlaps(rect))
+                << stall << ": " << Describe(rect) << " under the season HUD's " << Describe(area);
+        }
+    }
+    EXPECT_GE(inView, 2) << at << ": the stage opens on the first two stalls";
+}
+
 // What a tap at the middle of a UI object reaches first is the object or one of its children.
 bool ReachesFirst(const eng::GameObject& target) {
     const auto* rect = dynamic_cast<const eng::RectTransform*>(target.transform());
@@ -422,6 +463,7 @@ TEST_P(SeasonalPanelHudTest, TheReadyCoinBubbleHangsClearOfTheStarOverItsCharact
     EXPECT_FALSE(bubble.Overlaps(starRect)) << "bubble " << Describe(bubble) << " star " << Describe(starRect);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, SeasonalPanelHudTest, ::testing::Values(WindowCase{540, 960}, WindowCase{1000, 600}));
+INSTANTIATE_TEST_SUITE_P(Windows, SeasonalPanelHudTest,
+                         ::testing::Values(WindowCase{540, 960}, WindowCase{360, 640}, WindowCase{1000, 600}));
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
@@ -97,6 +98,25 @@ bool Masked(const eng::Text& text) {
         }
     }
     return false;
+}
+
+// What of a rect in world space its masks leave to see (a scrolled list shows its rows only inside its view);
+// false when they cut all of it away.
+bool ClipToMasks(const eng::Transform* t, float& x0, float& y0, float& x1, float& y1) {
+    for (; t != nullptr; t = t->Parent()) {
+        const auto* rect = eng::FastCast<const eng::RectTransform>(t);
+        if (rect == nullptr || (t->gameObject()->GetComponent<eng::RectMask2D>() == nullptr &&
+                                t->gameObject()->GetComponent<eng::Mask>() == nullptr)) {
+            continue;
+        }
+        eng::Vector3 c[4];
+        rect->GetWorldCorners(c);
+        x0 = std::max(x0, c[0].x);
+        y0 = std::max(y0, c[0].y);
+        x1 = std::min(x1, c[2].x);
+        y1 = std::min(y1, c[2].y);
+    }
+    return x0 < x1 && y0 < y1;
 }
 
 // The text as the screen draws it: fonts come in whole pixel sizes and hinted letters do not scale evenly,
@@ -237,6 +257,7 @@ public:
             }
         }
         MeasureAgainstCloseButton(inks, root, where);
+        MeasureAgainstButtons(inks, root, where);
     }
     const std::vector<std::string>& Findings() const { return findings_; }
 
@@ -265,6 +286,52 @@ public:
                 if (ox > 0.f && oy > 0.f) {
                     Add(where + " · " + PathBelow(ink.text->transform(), root->transform()) + " · \"" +
                         ink.text->PlainText() + "\" runs into the close button");
+                }
+            }
+        }
+    }
+
+    // A text's letters keep a fifth of a line clear of every button of its screen but their own, as of the close
+    // button: a name or a count running up to a neighbouring button reads as that button's. A text inside a button
+    // is its label; a button that draws nothing of its own (no graphic, or a transparent one) is a hit area laid
+    // over the row or card the text belongs to. What a mask cuts away (a scrolled list's rows) is not seen.
+    void MeasureAgainstButtons(const std::vector<Ink>& inks, const eng::GameObject* root, const std::string& where) {
+        struct Drawn {
+            const eng::Button* button;
+            const eng::Canvas* canvas;
+            float x0, y0, x1, y1;
+        };
+        std::vector<Drawn> buttons;
+        for (const eng::Button* button : root->GetComponentsInChildren<eng::Button>()) {
+            const auto* rect = eng::FastCast<const eng::RectTransform>(button->transform());
+            const eng::Graphic* graphic = button->gameObject()->GetComponent<eng::Graphic>();
+            if (!button->isActiveAndEnabled() || rect == nullptr || graphic == nullptr ||
+                !graphic->isActiveAndEnabled() || graphic->EffectiveAlpha() <= 0.f || graphic->canvas() == nullptr) {
+                continue;
+            }
+            eng::Vector3 c[4];
+            rect->GetWorldCorners(c);
+            Drawn drawn{button, graphic->canvas()->rootCanvas(), c[0].x, c[0].y, c[2].x, c[2].y};
+            if (ClipToMasks(button->transform(), drawn.x0, drawn.y0, drawn.x1, drawn.y1)) {
+                buttons.push_back(drawn);
+            }
+        }
+        for (Ink ink : inks) {
+            const eng::Canvas* canvas = ink.text->canvas() != nullptr ? ink.text->canvas()->rootCanvas() : nullptr;
+            if (!ClipToMasks(ink.text->transform(), ink.x0, ink.y0, ink.x1, ink.y1)) {
+                continue;
+            }
+            const float gap = 0.2f * ink.line;
+            for (const Drawn& b : buttons) {
+                if (b.canvas != canvas || ink.text->transform()->IsChildOf(b.button->transform())) {
+                    continue;
+                }
+                const float ox = std::min(ink.x1, b.x1 + gap) - std::max(ink.x0, b.x0 - gap);
+                const float oy = std::min(ink.y1, b.y1 + gap) - std::max(ink.y0, b.y0 - gap);
+                if (ox > 0.f && oy > 0.f) {
+                    Add(where + " · " + PathBelow(ink.text->transform(), root->transform()) + " · \"" +
+                        ink.text->PlainText() + "\" runs into the button " +
+                        PathBelow(b.button->transform(), root->transform()));
                 }
             }
         }

@@ -62,10 +62,11 @@ def creature_cell(at):
         img("img_Icon", MRG + "Merge_Item_100", (0, 38), (116, 116)),
         txt("text_Level", (0, 104), (170, 30), 22, INK),
         txt("text_Name", (0, -44), (180, 34), 22, INK),
-        btn("btn_Get", "Common_Btn_Green", (0, -90), (170, 58), [
-            img("img_RewardIcon", "Common_Icon_Goods_Gem", (-46, 0), (40, 40)),
+        # Low in the cell, so the name above keeps clear of it.
+        btn("btn_Get", "Common_Btn_Green", (0, -94), (170, 52), [
+            img("img_RewardIcon", "Common_Icon_Goods_Gem", (-46, 0), (38, 38)),
             txt("text_RewardValue", (16, 0), (110, 40), 26, NIGHT_TEXT)]),
-        img("obj_Complete", MRG + "Merge_Check", (0, -90), (58, 58), active=False),
+        img("obj_Complete", MRG + "Merge_Check", (0, -94), (52, 52), active=False),
     ])
 
 

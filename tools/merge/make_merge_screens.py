@@ -771,7 +771,8 @@ def item_shop_popup():
         txt("text_Name", (0, 134), (230, 44), 24, INK),
         img("IconBG", MRG + "Merge_ItemBG", (0, 40), (140, 140)),
         img("img_Icon", MRG + "Merge_Item_10401", (0, 40), (120, 120)),
-        btn("btn_Info", "Common_Icon_Alarm_Notice", (90, 100), (48, 48), active=False),
+        # On the icon's corner, below the name: a long name runs clear above it.
+        btn("btn_Info", "Common_Icon_Alarm_Notice", (90, 86), (48, 48), active=False),
         txt("text_Value", (60, -20), (100, 36), 26, INK),
         txt("text_RemainCount", (0, -58), (200, 32), 22, INK, active=False),
         btn("btn_Buy", "Common_Btn_Green", (0, -118), (210, 76), [

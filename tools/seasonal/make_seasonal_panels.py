@@ -116,7 +116,7 @@ def upgrade_panel():
         step, income, cycle, upgrade,
         node("obj_Max", rect((0, -180), (380, 110)), [image("Common_Frame_Panel", sliced=True)],
              [label("Label", "str_max", (0, 0), (360, 90), 48, GREEN, True)], active=False),
-    ], pivot=(0.5, -0.08))  # above the production gauge, clear of the building
+    ], pivot=(0.5, -0.08))  # above the stall's roof, clear of the building
 
 
 def stock_panel():

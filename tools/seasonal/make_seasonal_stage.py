@@ -299,12 +299,20 @@ def entry_popup():
     }
 
 
+# How far below Pos_UI (2.8 over the stall's foot) the gauge hangs, in heights of its 40-unit rect at the world canvas's
+# hundredth of a unit: its middle 1.35 under the foot.
+GAUGE_PIVOT_Y = 0.5 + (2.8 + 1.35) / (40 * 0.01)
+
+
 def facility_panel():
-    """The production gauge over a working facility, and the claim bubble of a full manual one."""
+    """The production gauge of a working facility, and the claim bubble of a full manual one. The panel hangs from the
+    stall's Pos_UI (shared with the upgrade panel) but its pivot puts it under the stall's foot, its claim bubble clear
+    below the stall's tap area: above the roof, under the stock, the second stall's gauge stood under the HUD's top bar
+    at the view the stage opens on (the first stall's foot) and faded."""
     def r(size, pos=(0, 0)):
         return {"type": "RectTransform", "sizeDelta": list(size), "anchoredPosition": list(pos)}
     return {
-        "name": "SeasonalFacilityUI", "layer": 5, "transform": r((160, 40)),
+        "name": "SeasonalFacilityUI", "layer": 5, "transform": dict(r((160, 40)), pivot=[0.5, GAUGE_PIVOT_Y]),
         "components": [{"type": "SeasonalFacilityUI", "Ani": None, "TrackingPos": False,
                         "obj_Progress": "obj_Progress", "img_Gauge": "obj_Progress/img_Gauge",
                         "img_FacilityIcon": "obj_Progress/img_FacilityIcon", "img_ClaimIcon": "obj_Claim/Icon",

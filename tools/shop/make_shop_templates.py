@@ -352,12 +352,14 @@ def piggy_reward(i):
               "img_SecondIcon": f"{at}/obj_Second/img_SecondIcon",
               "text_SecondValue": f"{at}/obj_Second/text_SecondValue", "btn_Get": f"{at}/btn_Get",
               "text_Get": f"{at}/btn_Get/text_Get", "obj_Reddot": f"{at}/btn_Get/obj_Reddot"}
+    # From the top: the level, the reward cell, a second reward's line and the claim button, each a little apart so
+    # that no line of text runs up to the cell or the button (both take taps).
     return node(f"Reward_{i}", rect((-220 + 220 * i, 0), (200, 300)), [dict({"type": "ItemPiggyBankReward"}, **fields)], [
-        plain("text_Level", (0, 125), (190, 44), 32, INK, True),
-        article("Article", f"{at}/Article", (0, 30), (140, 140)),
-        node("obj_Second", rect((0, -60), (190, 40)), None, [
-            pic("img_SecondIcon", None, (-50, 0), (36, 36)),
-            plain("text_SecondValue", (20, 0), (110, 40), 26, INK, True, LEFT)], active=False),
+        plain("text_Level", (0, 128), (190, 40), 32, INK, True),
+        article("Article", f"{at}/Article", (0, 38), (120, 120)),
+        node("obj_Second", rect((0, -52), (190, 36)), None, [
+            pic("img_SecondIcon", None, (-50, 0), (32, 32)),
+            plain("text_SecondValue", (20, 0), (110, 36), 26, INK, True, LEFT)], active=False),
         button("btn_Get", "Common_Btn_Green", (0, -115), (180, 70), [
             plain("text_Get", (0, 4), (170, 60), 28, WHITE, True),
             pic("obj_Reddot", "Atlas_UI_Common/Common_Icon_RedDot", (80, 28), (30, 30), active=False)]),

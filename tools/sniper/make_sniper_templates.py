@@ -556,9 +556,10 @@ def lobby_page():
             ui("contents_Weapon", rect(**FULL), [weapon_comp], weapon_nodes, active=False),
             ui("contents_PointUpgrade", rect(**FULL), [upgrade_comp], upgrade_nodes, active=False),
             # Over the tabs' backdrops, so the chapter stays in sight.
+            # The chapter's lines stand between the back and pass buttons in the corners: a long name shrinks there.
             ui("Top", rect((0, -140), (900, 200), (0.5, 1)), [image(color="#2A2136C0")], [
-                ui("text_Chapter", rect((0, 45), (860, 70)), text(40, "#F2B632", True)),
-                ui("text_ChapterName", rect((0, -35), (860, 80)), text(52, "#FFF8E8", True)),
+                ui("text_Chapter", rect((0, 45), (640, 70)), text(40, "#F2B632", True)),
+                ui("text_ChapterName", rect((0, -35), (640, 80)), text(52, "#FFF8E8", True)),
             ]),
             ui("Tabs", rect((0, 50), (900, 100), (0.5, 0)), [{"type": "ToggleGroup"}],
                [ui(f"Tab_{i}", rect((x, 0), (280, 90)),

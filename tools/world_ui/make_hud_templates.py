@@ -431,14 +431,16 @@ def facility_ui():
         img("obj_ValueUpArrow", "Common_Icon_Arrow_Up", (90, 30), (44, 44), active=False),
         img("obj_ValueRankUpArrow", "Common_Icon_Arrow_Up", (90, 30), (48, 48), color="#F2B632", active=False),
     ], active=False)
+    # The count keeps a few pixels clear of the buttons on either side of it: a long count shrinks rather than
+    # running up to them, where it would read as one of their labels.
     believers = node("obj_BelieverInfo", rect((100, 0), (196, 84)), None, [
         img("Bg", "Common_Frame_Panel", (0, 0), (196, 84), sliced=True),
-        btn("btn_Believer_Min", "Common_Btn_Red", (-64, 0), (60, 60), [
-            img("Icon", "Common_Icon_Arrow_Down", (0, 0), (40, 40))]),
-        txt("text_BelieverCount", (0, 0), (80, 56), 32, INK),
-        btn("btn_Believer_Add", "Common_Btn_Green", (64, 0), (60, 60), [
-            img("Icon", "Common_Icon_Plus", (0, 0), (40, 40)), reddot("obj_BelieverReddot", (28, 28))]),
-        img("obj_TutoCircle", "Fx_Ring", (64, 0), (110, 110), color="#F2B632", active=False),
+        btn("btn_Believer_Min", "Common_Btn_Red", (-70, 0), (52, 52), [
+            img("Icon", "Common_Icon_Arrow_Down", (0, 0), (36, 36))]),
+        txt("text_BelieverCount", (0, 0), (70, 56), 32, INK),
+        btn("btn_Believer_Add", "Common_Btn_Green", (70, 0), (52, 52), [
+            img("Icon", "Common_Icon_Plus", (0, 0), (36, 36)), reddot("obj_BelieverReddot", (24, 24))]),
+        img("obj_TutoCircle", "Fx_Ring", (70, 0), (100, 100), color="#F2B632", active=False),
     ], active=False)
     need = node("obj_NeedCurrencyInfo", rect((-100, -70), (196, 52)), None, [
         img("Bg", HUD + "HUD_Bar_Currency", (0, 0), (196, 52), sliced=True),
