@@ -7,7 +7,8 @@
 #include <array>
 #include <string>
 
-// How the root reads its table of systems: creation, the Init order and the one-second tick.
+// How the root reads its table of systems: the Init order, the one-second tick and the pause. Creation is the
+// composition's (GameRootScene.cpp), which knows every system's type.
 
 namespace {
 
