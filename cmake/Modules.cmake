@@ -1,17 +1,22 @@
-# pellorin_module(<target> DIR <dirs...> [EXCLUDE <dirs...>] [DEPS <targets...>] [PRIVATE_DEPS <targets...>] [PCH <kind>])
+# pellorin_module(<target> DIR <dirs...> [SOURCES <files...>] [EXCLUDE <dirs or files...>] [DEPS <targets...>]
+#                 [PRIVATE_DEPS <targets...>] [PCH <kind>])
 # One library per source folder. Sources are picked up by glob so adding a file needs no CMake edit;
 # a folder without .cpp files yet becomes an interface library. DEPS are the libraries its headers expose
 # (users get their include paths and definitions too); PRIVATE_DEPS only its own files use. PCH names the
-# precompiled headers its files start from (cmake/Pch.cmake). EXCLUDE names folders inside DIR left out.
+# precompiled headers its files start from (cmake/Pch.cmake). SOURCES adds single files from other folders,
+# EXCLUDE names folders or files inside DIR left out.
 function(pellorin_module target)
-    cmake_parse_arguments(M "" "PCH" "DIR;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
+    cmake_parse_arguments(M "" "PCH" "DIR;SOURCES;EXCLUDE;DEPS;PRIVATE_DEPS" ${ARGN})
     set(sources "")
     foreach(dir ${M_DIR})
         file(GLOB_RECURSE found CONFIGURE_DEPENDS "${dir}/*.cpp")
         list(APPEND sources ${found})
     endforeach()
     foreach(dir ${M_EXCLUDE})
-        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}/")
+        list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${dir}(/|$)")
+    endforeach()
+    foreach(file ${M_SOURCES})
+        list(APPEND sources "${CMAKE_CURRENT_SOURCE_DIR}/${file}")
     endforeach()
     if(sources)
         add_library(${target} STATIC ${sources})
@@ -34,7 +39,8 @@ endfunction()
 #                        [EXCLUDE <regex>] SCREENS <globs...>)
 # Rules code never sees a screen. Every header matching SCREENS (globs relative to src/) gets a stand-in of the
 # same path that stops the compile with the header's name, and the target's sources under RULES (whole folders)
-# and SOURCES (single files), both relative to src/, look in the stand-ins' folder first: a quoted include
+# and SOURCES (single files), both relative to src/, or every source of the target when neither is given,
+# look in the stand-ins' folder first: a quoted include
 # searches -iquote folders before the -I ones, so a rule that includes a screen fails to compile while screens
 # include each other as before. EXCLUDE names the sources under RULES that put the game together and so see
 # everything. GUARD names the stand-ins' folder under the build folder (screens_guard unless given) and REFUSED
@@ -76,6 +82,10 @@ function(pellorin_screens_guard target)
     foreach(source ${G_SOURCES})
         list(APPEND rules "${src}/${source}")
     endforeach()
+    if(NOT G_RULES AND NOT G_SOURCES)
+        get_target_property(rules ${target} SOURCES)
+        list(FILTER rules INCLUDE REGEX "\\.cpp$")
+    endif()
     if(G_EXCLUDE)
         list(FILTER rules EXCLUDE REGEX "${G_EXCLUDE}")
     endif()

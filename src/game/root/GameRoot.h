@@ -308,6 +308,18 @@ protected:
 private:
     static constexpr const char* kTemplateAddress = "GameRoot";
 
+    // What the root does with the screens and the scene: the start of the run Load made, the frame's click ring
+    // and back key, and the switch between modes. The composition that makes the root makes this with it
+    // (GameRootScene.cpp), so the rest of the root, which every rule reaches, needs no screen to link.
+    class Scene {
+    public:
+        virtual ~Scene() = default;
+        virtual void Start(GameRoot& root) = 0;
+        virtual void Frame(GameRoot& root) = 0;
+        virtual void ChangeMode(GameRoot& root, GameType type, std::function<void()> then) = 0;
+    };
+    class GameScene;
+
     void CreateSystems();
     void AnswerScreenRequests();
     eng::Routine StartRoutine();
@@ -357,6 +369,7 @@ private:
 
     eng::Ref<::InAppPurchaseManager> inAppPurchaseManager_;
     eng::Ref<::Loading> loading_;
+    std::unique_ptr<Scene> scene_;
     std::unique_ptr<::ScreenRequests> screenRequests_;
     // The screens' subscription to the requests; ends before the requests do.
     eng::Disposable screenAnswers_;

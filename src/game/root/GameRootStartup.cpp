@@ -64,34 +64,6 @@ Config::Language SavedLanguage(int value) {
 
 } // namespace
 
-void GameRoot::Load() {
-    RootRunState* state = RootRunState::Current();
-    if (state == nullptr) {
-        eng::Log::Error("[GameRoot] no engine to start the game in");
-        return;
-    }
-    if (state->initTry) {
-        return;
-    }
-    state->initTry = true;
-    Trace("GameRoot.Load");
-    eng::Engine::Get().Service<eng::AssetService>().InstantiateAsync(
-        kTemplateAddress, nullptr, [](eng::GameObject* object) {
-            GameRoot* root = object != nullptr ? object->GetComponent<GameRoot>() : nullptr;
-            if (root == nullptr) {
-                eng::Log::Error(std::string("[GameRoot] the template '") + kTemplateAddress +
-                                "' gave no game root; the game can't start");
-                return;
-            }
-            root->createdByLoad_ = true;
-            if (RootRunState* s = RootRunState::Current()) {
-                s->slot = root;
-            }
-            object->SetName(kTemplateAddress);
-            Trace("root instance");
-        });
-}
-
 // ---- start-up ----
 
 eng::Routine GameRoot::StartRoutine() {

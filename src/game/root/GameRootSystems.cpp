@@ -1,13 +1,14 @@
 #include "game/root/GameRoot.h"
 
 #include "engine/base/Log.h"
-#include "game/root/GameSystemTypes.h"
+#include "game/data/UserDataSystem.h"
 
 #include <algorithm>
 #include <array>
 #include <string>
 
-// How the root reads its table of systems: creation, the Init order and the one-second tick.
+// How the root reads its table of systems: the Init order, the one-second tick and the pause. Creation is the
+// composition's (GameRootScene.cpp), which knows every system's type.
 
 namespace {
 
@@ -89,21 +90,6 @@ static_assert(DistinctRows<std::remove_cvref_t<decltype(GameRoot::kSystems)>>::k
 static_assert(NamesAreDistinct(), "a system name appears twice in GameRoot::kSystems");
 
 } // namespace
-
-template <class Row>
-void GameRoot::CreateSystem(SystemSlot& slot, const Row& row) {
-    auto system = std::make_unique<typename Row::Type>();
-    system->SetName(std::string(row.name));
-    system->root_ = this;
-    slot.typed = system.get();
-    slot.system = std::move(system);
-}
-
-void GameRoot::CreateSystems() {
-    std::size_t index = 0;
-    std::apply([&](const auto&... row) { (CreateSystem(systems_[index++], row), ...); }, kSystems);
-    CurGameType = GameType::None;
-}
 
 void GameRoot::InitGameSystem() {
     for (const StepEntry& step : kInitOrder) {

@@ -1,4 +1,3 @@
-#include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 
 #include "game/framework/AtlasManager.h"
@@ -10,13 +9,9 @@
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtilityLookups.h"
 #include "game/root/Root.h"
-#include "game/root/ScreenRequests.h"
 #include "game/root/StorePrice.h"
-#include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/shop/rules/InAppPurchaseManager.h"
 #include "game/sniper/rules/SniperSystem.h"
-#include "game/world/rules/ContentsOpenSystem.h"
-#include "game/world/rules/InGameSystem.h"
 
 #include <algorithm>
 #include <charconv>
@@ -38,8 +33,6 @@ constexpr int kAltarFacility = 5;
 constexpr int kLuckySlotFacility = 10;
 // The "no value" mark of a skill's level lists.
 constexpr int kNoValue = -1;
-// The toast with the warning icon.
-constexpr int kWarningIcon = -1;
 
 // A list entry as the skill texts show it: empty for a missing entry or the "no value" mark -1.
 template <class List>
@@ -291,29 +284,7 @@ bool ProjectUtility::IsBuyInappCheck(int packageIdx) {
 }
 
 // ---------------------------------------------------------------------------------------------------------------
-// The way to the gem shop, and store prices
-
-ProjectUtility::CostGoToShopResult ProjectUtility::CostGoToShop(CurrencyID currencyID, bool isToast, bool isGemOnly) {
-    CostGoToShopResult result;
-    GameRoot& root = Root();
-    if (isToast) {
-        const std::string text = GetToastCostText(currencyID);
-        root.ScreenRequests().Raise(ToastRequest{"", text, kWarningIcon, 0.f});
-        result.toast = true;
-    }
-    if (currencyID == CurrencyID::Cash && root.InGameSystem().GetInGame<InGameSeasonal>() != nullptr) {
-        // The seasonal stage sells gems on its own HUD's shop tab and never sends the player to the main shop.
-        if (root.HudSystem().OpenSeasonalGemShop()) {
-            result.route = ShopRoute::SeasonalShopTab;
-        }
-        return result;
-    }
-    if (root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SHOP)) {
-        root.ScreenRequests().Raise(GemShopRequest{isGemOnly});
-        result.route = ShopRoute::GemShopPage;
-    }
-    return result;
-}
+// Store prices
 
 namespace {
 

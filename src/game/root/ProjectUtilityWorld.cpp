@@ -10,15 +10,19 @@
 #include "game/framework/VsUtility.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
+#include "game/root/HudSystem.h"
 #include "game/root/ModeCamera.h"
 #include "game/root/ProjectUtilityLookups.h"
 #include "game/root/Root.h"
+#include "game/root/ScreenRequests.h"
+#include "game/seasonal/stage/InGameSeasonal.h"
 #include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/IconTextEffect.h"
 #include "game/ui_common/PanAndZoom.h"
 #include "game/ui_common/TextEffectUI_Battle.h"
 #include "game/ui_common/TextEffectUI_Battle_Skill.h"
 #include "game/ui_common/TextEffectUI_Currency.h"
+#include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/rules/InGameSystem.h"
 #include "game/world/stage/Facility_Base.h"
 #include "game/world/stage/Facility_BaseLink.h"
@@ -325,4 +329,36 @@ void ProjectUtility::ShowBattleSkillIcon(eng::Sprite* icon, eng::Vector3 startPo
                                                           effect->SetAni_SkillIcon(picture.Get(), delay, isAni);
                                                       });
     }
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The way to the gem shop, which depends on the running mode
+
+namespace {
+
+// The toast with the warning icon.
+constexpr int kWarningIcon = -1;
+
+} // namespace
+
+ProjectUtility::CostGoToShopResult ProjectUtility::CostGoToShop(CurrencyID currencyID, bool isToast, bool isGemOnly) {
+    CostGoToShopResult result;
+    GameRoot& root = Root();
+    if (isToast) {
+        const std::string text = GetToastCostText(currencyID);
+        root.ScreenRequests().Raise(ToastRequest{"", text, kWarningIcon, 0.f});
+        result.toast = true;
+    }
+    if (currencyID == CurrencyID::Cash && root.InGameSystem().GetInGame<InGameSeasonal>() != nullptr) {
+        // The seasonal stage sells gems on its own HUD's shop tab and never sends the player to the main shop.
+        if (root.HudSystem().OpenSeasonalGemShop()) {
+            result.route = ShopRoute::SeasonalShopTab;
+        }
+        return result;
+    }
+    if (root.ContentsOpenSystem().IsContentsOpen(ConfigEnums::E_CONTENTS_OPEN::SHOP)) {
+        root.ScreenRequests().Raise(GemShopRequest{isGemOnly});
+        result.route = ShopRoute::GemShopPage;
+    }
+    return result;
 }

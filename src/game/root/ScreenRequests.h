@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/BigInteger.h"
+#include "engine/base/Vector.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/Disposable.h"
 #include "engine/reactive/Subject.h"
@@ -17,7 +18,8 @@
 
 namespace eng {
 class GameObject;
-}
+class Sprite;
+} // namespace eng
 
 // What a rule may ask the screens to bring up. Rules never see a screen: they raise one of these with
 // its arguments, and the screens layer opens the matching screen before Raise returns, so the order of
@@ -242,6 +244,57 @@ struct ChapterMissionsRequest {};
 // The chapter strip points its guide at the tutorial's mission again.
 struct ChapterGuideRequest {};
 
+// The loading screen's busy indicator while a purchase or an ad is under way: shown, or hidden at once.
+// Nothing happens before start-up has made the loading screen.
+struct BusyIndicatorRequest {
+    bool show = true;
+};
+
+// The requests below reach the scene's camera and the effects layer.
+
+// The idle world's camera glides to a point (size -1 keeps the zoom); onArrived runs at the end. Outside the
+// idle world nothing happens and onArrived never runs.
+struct CameraFocusRequest {
+    eng::Vector3 at;
+    float size = -1.f;
+    std::function<void()> onArrived;
+};
+
+// Leaves the merge board, then the camera goes to a facility; without the stage or the facility onArrived runs
+// at once.
+struct FacilityFocusRequest {
+    int facilityIdx = 0;
+    float size = -1.f;
+    std::function<void()> onArrived;
+};
+
+// An amount of a currency flies from start to end (positions on the screens' canvas), after delay seconds.
+struct CurrencyFlightRequest {
+    ConfigEnums::CurrencyID currency{};
+    eng::BigInteger amount;
+    eng::Vector3 start;
+    eng::Vector3 end;
+    float scale = 1.f;
+    float delay = 0.f;
+    bool isAni = true;
+};
+
+// count copies of an icon pop, scatter and fly from start to end (world positions); refreshHud redraws the
+// HUD's values as they land. The icon is only read while the request is answered.
+struct IconFlightRequest {
+    eng::Sprite* icon = nullptr;
+    eng::Vector3 start;
+    eng::Vector3 end;
+    int count = 0;
+    float scale = 1.f;
+    bool refreshHud = false;
+};
+
+// The mailbox's badge: whether posts are waiting.
+struct PostBadgeRequest {
+    bool havePost = false;
+};
+
 using ScreenRequest =
     std::variant<ToastRequest, CurrencyToastRequest, MessageRequest, QuestionRequest, PackageOfferRequest,
                  PackagesOfferRequest, LegendManagerPackageRequest, PiggyBankRequest, AdsPackageRequest,
@@ -252,7 +305,8 @@ using ScreenRequest =
                  AfterOfflineRewardsRequest, BattleReshowRequest, BattleHideRequest, BattleManagerPageRequest,
                  ManagerPageStateRequest, ManagerPageHideRequest, TutorialScenarioRequest, MainHudShowRequest,
                  ContentTutorialRequest, ChapterMissionsRequest, ChapterGuideRequest, PurchaseFeedbackWarmRequest,
-                 PurchaseFeedbackReleaseRequest>;
+                 PurchaseFeedbackReleaseRequest, CameraFocusRequest, FacilityFocusRequest, CurrencyFlightRequest,
+                 IconFlightRequest, PostBadgeRequest, BusyIndicatorRequest>;
 
 // The root's channel from rules to screens. Every observer hears each request synchronously, in
 // subscription order; the screens layer subscribes once when the root is made.

@@ -13,6 +13,7 @@
 #include "game/root/IRewardFlight.h"
 #include "game/root/Root.h"
 #include "game/world/rules/InGameSystem.h"
+#include "game/world/screens/HUDTotal.h"
 #include "game/world/stage/InGameMode.h"
 
 #include <utility>
@@ -142,4 +143,13 @@ void UtilityInGame::PlayLevelEffect(eng::Vector3 startPos, eng::Vector3 endPos, 
                 flight->SetLevel(startPos, endPos, std::move(OnEnd), 0.f);
             }
         });
+}
+
+// The root finds the HUD icon for the fly-ins here, beside the screens it reads.
+eng::Vector3 GameRoot::GetRewardEndPos(int rewardType, int rewardIdx, bool /*ispopup*/) {
+    ::HUDTotal* hud = UISystem().GetUI<::HUDTotal>();
+    if (rewardType != static_cast<int>(ConfigEnums::RewardType::Currency) || hud == nullptr) {
+        return {};
+    }
+    return hud->GetHUDWorldPos(static_cast<ConfigEnums::CurrencyID>(rewardIdx));
 }

@@ -11,7 +11,7 @@
 #include "game/framework/Materials.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Root.h"
-#include "game/ui_common/SnapshotCamera.h"
+#include "game/root/SnapshotCamera.h"
 
 OutlineObject::OutlineObject(const OutlineObject& other)
     : eng::Behaviour(other), sRenderer(other.sRenderer), target(other.target), snapCamSize(other.snapCamSize) {}

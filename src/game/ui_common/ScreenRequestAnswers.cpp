@@ -12,6 +12,8 @@
 #include "game/platform/screens/PopupReview.h"
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
+#include "game/root/Loading.h"
+#include "game/root/ProjectUtility.h"
 #include "game/seasonal/screens/PageSeasonalPackage.h"
 #include "game/seasonal/screens/PageSeasonalPackageBest.h"
 #include "game/seasonal/screens/PageSeasonalPackageDouble.h"
@@ -22,6 +24,8 @@
 #include "game/shop/screens/PopupPiggyBank.h"
 #include "game/shop/screens/PopupPurchaseFeedback.h"
 #include "game/tutorial/screens/TutorialMap.h"
+#include "game/ui_common/EffectSystem.h"
+#include "game/ui_common/GameNotificationSystem.h"
 #include "game/ui_common/PopupMessage.h"
 #include "game/ui_common/PopupSimple.h"
 #include "game/ui_common/PopupToastmessage.h"
@@ -41,6 +45,9 @@ namespace {
 struct Answer {
     UISystem& ui;
     HudSystem& huds;
+    EffectSystem& effects;
+    GameNotificationSystem& badges;
+    Loading* loading;
 
     // The main HUD that registered itself, shown or hidden; null once it is gone.
     HUDTotal* MainHud() const {
@@ -260,6 +267,29 @@ struct Answer {
             r.onOutcome(outcome);
         }
     }
+    void operator()(const CameraFocusRequest& r) const { ProjectUtility::SetCameraFocus(r.at, r.size, r.onArrived); }
+    void operator()(const FacilityFocusRequest& r) const {
+        ProjectUtility::SetFacilityFocus(r.facilityIdx, r.size, r.onArrived);
+    }
+    void operator()(const CurrencyFlightRequest& r) const {
+        ProjectUtility::ShowCurrencyEffectUIAni(r.currency, r.amount, r.start, r.end, r.scale, r.delay, r.isAni);
+    }
+    void operator()(const IconFlightRequest& r) const {
+        effects.StartMoveCustomIcon(r.icon, r.start, r.end, r.count, r.scale, r.refreshHud);
+    }
+    void operator()(const PostBadgeRequest& r) const {
+        badges.ChangeOnceNotification(GameNotificationSystem::NotificationCategory::HavePost, r.havePost);
+    }
+    void operator()(const BusyIndicatorRequest& r) const {
+        if (loading == nullptr) {
+            return;
+        }
+        if (r.show) {
+            loading->Show(false);
+        } else {
+            loading->Hide(true, {});
+        }
+    }
     void operator()(const ManagerPageRequest& r) const {
         ui.OpenUI<PageManager>([onShown = r.onShown](PageManager*) {
             if (onShown) {
@@ -272,5 +302,6 @@ struct Answer {
 } // namespace
 
 void AnswerScreenRequest(GameRoot& root, const ScreenRequest& request) {
-    std::visit(Answer{root.UISystem(), root.HudSystem()}, request);
+    std::visit(Answer{root.UISystem(), root.HudSystem(), root.EffectSystem(), root.GameNotification(), root.Loading()},
+               request);
 }

@@ -1,6 +1,7 @@
 #include "game/ui_common/UICommonComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
+#include "game/root/SnapshotCamera.h"
 #include "game/ui_common/AnimatorListener.h"
 #include "game/ui_common/AutoParticleDisable.h"
 #include "game/ui_common/BecameVisible.h"
@@ -45,7 +46,6 @@
 #include "game/ui_common/PopupUpdate.h"
 #include "game/ui_common/PopupUpdateReward.h"
 #include "game/ui_common/RecycleScrollRect.h"
-#include "game/ui_common/SnapshotCamera.h"
 #include "game/ui_common/SpaceAudioListner.h"
 #include "game/ui_common/SpriteAnimation.h"
 #include "game/ui_common/SpriteFlipbook.h"

@@ -4,7 +4,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture2D.h"
-#include "game/ui_common/SnapshotCamera.h"
+#include "game/root/SnapshotCamera.h"
 
 #include <gtest/gtest.h>
 

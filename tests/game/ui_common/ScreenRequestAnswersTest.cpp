@@ -1,3 +1,4 @@
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/battle/screens/PopupBattle.h"
@@ -8,6 +9,7 @@
 #include "game/root/Loading.h"
 #include "game/root/ScreenRequests.h"
 #include "game/shop/screens/PopupPackage.h"
+#include "game/ui_common/GameNotificationSystem.h"
 #include "game/ui_common/PopupMessage.h"
 #include "game/ui_common/PopupSimple.h"
 #include "game/ui_common/PopupToastmessage.h"
@@ -148,6 +150,43 @@ TEST_F(ScreenRequestAnswersTest, WithoutABattlePopupItsRequestsFallBack) {
     game.Step(30);
     EXPECT_EQ(root.UISystem().GetUI<PopupBattle>(), nullptr) << "none of them loads the popup";
     EXPECT_EQ(root.UISystem().GetOpenPopupAndPageCount(), 0);
+}
+
+// Rules reach the loading screen and the badges through requests too, answered before Raise returns.
+TEST_F(ScreenRequestAnswersTest, TheBusyIndicatorAndTheMailboxBadgeFollowTheRequestsAtOnce) {
+    GameRoot& root = game.Root();
+    ::Loading* loading = root.Loading();
+    ASSERT_NE(loading, nullptr);
+    ASSERT_TRUE(loading->Spinner && loading->FullScreen);
+    root.ScreenRequests().Raise(BusyIndicatorRequest{true});
+    EXPECT_TRUE(loading->gameObject()->activeSelf());
+    EXPECT_TRUE(loading->Spinner->activeSelf());
+    EXPECT_FALSE(loading->FullScreen->activeSelf()) << "a purchase or an ad shows the small indicator only";
+    root.ScreenRequests().Raise(BusyIndicatorRequest{false});
+    EXPECT_FALSE(loading->gameObject()->activeSelf());
+
+    const GameNotificationSystem::Entry post =
+        root.GameNotification().GetData(GameNotificationSystem::NotificationCategory::HavePost);
+    ASSERT_NE(post, nullptr);
+    for (const bool havePost : {true, false, true}) {
+        root.ScreenRequests().Raise(PostBadgeRequest{havePost});
+        EXPECT_EQ(post->on.Value(), havePost);
+    }
+}
+
+// A rule pointing at a facility hears the end: at once when the world has no such facility, after the glide
+// when it has.
+TEST_F(ScreenRequestAnswersTest, AFacilityFocusRunsItsEndOnceWhetherOrNotTheFacilityIsThere) {
+    GameRoot& root = game.Root();
+    int arrived = 0;
+    root.ScreenRequests().Raise(FacilityFocusRequest{999, -1.f, [&arrived] { ++arrived; }});
+    EXPECT_EQ(arrived, 1);
+    constexpr int kGate = 1;
+    root.ScreenRequests().Raise(FacilityFocusRequest{kGate, -1.f, [&arrived] { ++arrived; }});
+    EXPECT_EQ(arrived, 1) << "the camera glides to the Gate first";
+    EXPECT_TRUE(game.StepUntil([&arrived] { return arrived == 2; }, 300));
+    game.Step(60);
+    EXPECT_EQ(arrived, 2);
 }
 
 } // namespace

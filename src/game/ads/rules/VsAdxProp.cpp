@@ -13,7 +13,6 @@
 #include "game/platform/rules/PluginSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
-#include "game/root/Loading.h"
 #include "game/root/MainThreadDispatcher.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/Root.h"
@@ -64,9 +63,7 @@ std::vector<VsParameter> WithAB(std::vector<VsParameter> params) {
 }
 
 void HideLoading() {
-    if (Loading* loading = Root().Loading()) {
-        loading->Hide(true, {});
-    }
+    Root().ScreenRequests().Raise(BusyIndicatorRequest{false});
 }
 
 } // namespace
@@ -280,9 +277,7 @@ void VsAdxProp::ShowRewardAD(AdRewardType type, std::function<void(bool)> onSucc
         });
         return;
     }
-    if (Loading* loading = root.Loading()) {
-        loading->Show(false);
-    }
+    root.ScreenRequests().Raise(BusyIndicatorRequest{true});
     OnRewardResult = onSuccess ? std::move(onSuccess) : [](bool) {};
     adType = type;
     const int serial = rewardSerial_ = ++serialCounter_;

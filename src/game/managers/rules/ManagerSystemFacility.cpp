@@ -113,12 +113,12 @@ void ManagerSystem::EquipManager(int facilityIdx, int managerIdx) {
     ManagerEquipShowRequested.OnNext(
         {facilityIdx, managerIdx, after >= before, [&anchor](eng::Vector3 at) { anchor = at; }});
     if (anchor) {
-        ProjectUtility::SetCameraFocus(*anchor, kEquipFocusSize, [managerIdx] {
-            SoundPlayer* sound = SoundPlayer::Instance();
-            if (managerIdx > 0 && sound != nullptr) {
-                sound->PlaySound("manager_deploy");
-            }
-        });
+        root.ScreenRequests().Raise(CameraFocusRequest{*anchor, kEquipFocusSize, [managerIdx] {
+                                                           SoundPlayer* sound = SoundPlayer::Instance();
+                                                           if (managerIdx > 0 && sound != nullptr) {
+                                                               sound->PlaySound("manager_deploy");
+                                                           }
+                                                       }});
     }
     if (after == before) {
         return;

@@ -8,7 +8,6 @@
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
-#include "game/ui_common/GameNotificationSystem.h"
 #include "sdk/PlatformServices.h"
 #include "sdk/SignInCrypto.h"
 
@@ -168,9 +167,9 @@ void VsBackEndProp::CheckPost(std::function<void(bool)> action) {
         return;
     }
     mailbox->AsyncPostListGet(BackendPost::kAdminPost, [mailbox, action](bool ok) {
-        if (GameNotificationSystem* badges = GameNotificationSystem::Find()) {
-            badges->ChangeOnceNotification(GameNotificationSystem::NotificationCategory::HavePost,
-                                           ok && !mailbox->postList.empty());
+        // Callers may run before the root exists or after it is gone.
+        if (GameRoot* root = GameRoot::Instance()) {
+            root->ScreenRequests().Raise(PostBadgeRequest{ok && !mailbox->postList.empty()});
         }
         if (action) {
             action(ok);

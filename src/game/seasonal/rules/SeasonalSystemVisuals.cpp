@@ -7,8 +7,8 @@
 #include "game/root/HudSystem.h"
 #include "game/root/IHud.h"
 #include "game/root/ProjectUtility.h"
+#include "game/root/ScreenRequests.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
-#include "game/ui_common/EffectSystem.h"
 
 using RewardType = ConfigEnums::RewardType;
 
@@ -97,8 +97,8 @@ void SeasonalSystem::ShowRewardMoveEffect(int type, int index, const eng::BigInt
     if (type == static_cast<int>(RewardType::Currency)) {
         IHud* hud = root.HudSystem().GetHud(static_cast<ConfigEnums::CurrencyID>(index), E_HudGoodsScope::Seasonal);
         if (hud != nullptr) {
-            root.EffectSystem().StartMoveCustomIcon(GetRewardIcon(type, index), uiStartPos, hud->GetIconPos(), count,
-                                                    0.5f, true);
+            root.ScreenRequests().Raise(
+                IconFlightRequest{GetRewardIcon(type, index), uiStartPos, hud->GetIconPos(), count, 0.5f, true});
         }
         return;
     }
@@ -109,6 +109,7 @@ void SeasonalSystem::ShowRewardMoveEffect(int type, int index, const eng::BigInt
         target = root.HudSystem().SeasonalTabPosition(HudSystem::SeasonalTab::Manager);
     }
     if (target) {
-        root.EffectSystem().StartMoveCustomIcon(GetRewardIcon(type, index), uiStartPos, *target, count, 0.8f, true);
+        root.ScreenRequests().Raise(
+            IconFlightRequest{GetRewardIcon(type, index), uiStartPos, *target, count, 0.8f, true});
     }
 }

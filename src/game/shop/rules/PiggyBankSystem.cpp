@@ -23,7 +23,6 @@
 #include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
-#include "game/ui_common/EffectSystem.h"
 #include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 
@@ -233,8 +232,8 @@ void PiggyBankSystem::StartPiggyBankGemIcon(int value, std::optional<eng::Vector
             from = selected->transform()->Position();
         }
     }
-    root.EffectSystem().StartMoveCustomIcon(ProjectUtility::GetCurrencyIcon(ConfigEnums::CurrencyID::Cash), from,
-                                            target, icons, kFlightScale, false);
+    root.ScreenRequests().Raise(IconFlightRequest{ProjectUtility::GetCurrencyIcon(ConfigEnums::CurrencyID::Cash), from,
+                                                  target, icons, kFlightScale, false});
 }
 
 void PiggyBankSystem::ShowSubstitutePiggy(eng::Vector3 position, int icons) {

@@ -3,7 +3,6 @@
 #include "game/data/UserDataSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
-#include "game/root/Loading.h"
 #include "game/root/ScreenRequests.h"
 #include "game/shop/rules/InAppPurchaseManager.h"
 #include "game/shop/rules/ShopSystem.h"
@@ -11,9 +10,7 @@
 void ShopSystem::InappPurchase(const std::string& product_id, int itemIdx, InAppPurchaseLocation location,
                                std::function<void()> OnSuccess, std::function<void()> OnFailed) {
     GameRoot& root = Root();
-    if (::Loading* loading = root.Loading()) {
-        loading->Show(false);
-    }
+    root.ScreenRequests().Raise(BusyIndicatorRequest{true});
     // The thanks' first opening loads over later frames: loaded now, they show in the frame the wait screen goes.
     root.ScreenRequests().Raise(PurchaseFeedbackWarmRequest{});
     state = ShopState::Purchasing;
@@ -21,9 +18,7 @@ void ShopSystem::InappPurchase(const std::string& product_id, int itemIdx, InApp
     auto completion = eng::BindToLife(*this, [this, product_id, itemIdx, OnSuccess = std::move(OnSuccess),
                                               OnFailed = std::move(OnFailed)](InAppPurchaseManager::Result result) {
         GameRoot& r = Root();
-        if (::Loading* loading = r.Loading()) {
-            loading->Hide(true, {});
-        }
+        r.ScreenRequests().Raise(BusyIndicatorRequest{false});
         ShopSystem& shop = r.ShopSystem();
         shop.state = ShopState::None;
         if (result == InAppPurchaseManager::Result::Success) {

@@ -10,7 +10,6 @@
 #include "game/platform/rules/PluginSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/root/GameRoot.h"
-#include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
 #include "game/shop/rules/PiggyBankSystem.h"
 #include "game/shop/rules/ShopPackageSystem.h"
@@ -163,7 +162,7 @@ bool MissionSystem::MissionClear(int idx) {
     if (list_PlayMissionIdxs.empty()) {
         const int facility = FirstFacilityOfChapter(chapter + 1);
         if (facility != -1) {
-            ProjectUtility::SetFacilityFocus(facility, -1.f);
+            root.ScreenRequests().Raise(FacilityFocusRequest{facility, -1.f, {}});
         }
         if (ChapterInfo(chapter + 1) == nullptr) {
             root.ScreenRequests().Raise(UpdateNoticeRequest{});
@@ -210,7 +209,7 @@ void MissionSystem::ClearRemainChapterMission(int chapter) {
     if (!root.MergeSystem().IsMergeMode.Value()) {
         const int facility = FirstFacilityOfChapter(chapter + 1);
         if (facility != -1) {
-            ProjectUtility::SetFacilityFocus(facility, -1.f);
+            root.ScreenRequests().Raise(FacilityFocusRequest{facility, -1.f, {}});
         }
     }
     RedrawChapterBubble();
@@ -300,6 +299,6 @@ void MissionSystem::NavigateMission(int idx) {
     std::optional<int> producer;
     ProducerFacilityAsked.OnNext({row->_clear_need_currency_idx, [&producer](int found) { producer = found; }});
     if (producer) {
-        ProjectUtility::SetFacilityFocus(*producer, -1.f);
+        Root().ScreenRequests().Raise(FacilityFocusRequest{*producer, -1.f, {}});
     }
 }

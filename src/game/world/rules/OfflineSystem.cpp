@@ -161,8 +161,9 @@ void OfflineSystem::FlyCurrency(int currency, const eng::BigInteger& amount, eng
     }
     const eng::Vector3 end{start.x + eng::Random::Range(-150.f, 150.f), start.y - eng::Random::Range(70.f, 130.f),
                            start.z};
-    ProjectUtility::ShowCurrencyEffectUIAni(static_cast<CurrencyID>(currency), shown, start, end, kFlyScale,
-                                            static_cast<float>(position) * kFlyStaggerSeconds, true);
+    ::Root().ScreenRequests().Raise(CurrencyFlightRequest{static_cast<CurrencyID>(currency), shown, start, end,
+                                                          kFlyScale, static_cast<float>(position) * kFlyStaggerSeconds,
+                                                          true});
 }
 
 void OfflineSystem::SetSkipTimeReward(int time, eng::Transform* tr_aniTarget) {

@@ -8,7 +8,8 @@
 #include "game/framework/Tables.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/root/GameRoot.h"
-#include "game/root/ProjectUtility.h"
+#include "game/root/Root.h"
+#include "game/root/ScreenRequests.h"
 #include "game/world/rules/CharacterSystem.h"
 #include "game/world/rules/FacilityRecords.h"
 #include "game/world/rules/FacilitySystem.h"
@@ -29,9 +30,10 @@ using PanelButton = TaskGuideRequest::Button;
 
 // The camera goes to the facility; then the stage's hide-on-touch pointer marks the button.
 void FocusAndPoint(TaskMissionSystem& tasks, int facilityIdx, PanelButton button, float scale) {
-    ProjectUtility::SetFacilityFocus(facilityIdx, -1.f, eng::BindToLife(tasks, [&tasks, facilityIdx, button, scale] {
-                                         tasks.TaskGuideRequested.OnNext({facilityIdx, button, scale});
-                                     }));
+    ::Root().ScreenRequests().Raise(
+        FacilityFocusRequest{facilityIdx, -1.f, eng::BindToLife(tasks, [&tasks, facilityIdx, button, scale] {
+                                 tasks.TaskGuideRequested.OnNext({facilityIdx, button, scale});
+                             })});
 }
 
 } // namespace
@@ -198,7 +200,7 @@ void TaskMissionSystem::NavigateTaskMission(int idx) {
         if (root.FacilitySystem().IsOpenFacility(kCreatures)) {
             root.MergeSystem().SetMergeMode(true, true, false);
         } else {
-            ProjectUtility::SetFacilityFocus(kCreatures, -1.f);
+            root.ScreenRequests().Raise(FacilityFocusRequest{kCreatures, -1.f, {}});
         }
         break;
     case Type::FACILITY_BUILD:
@@ -213,11 +215,11 @@ void TaskMissionSystem::NavigateTaskMission(int idx) {
     case Type::FACILITY_UPGRADE:
     case Type::FACILITY_RANK:
         UpgradePanelHideRequested.OnNext();
-        ProjectUtility::SetFacilityFocus(
-            target, -1.f, eng::BindToLife(*this, [this, target] { UpgradePanelShowRequested.OnNext(target); }));
+        root.ScreenRequests().Raise(FacilityFocusRequest{
+            target, -1.f, eng::BindToLife(*this, [this, target] { UpgradePanelShowRequested.OnNext(target); })});
         break;
     case Type::BELIEVER_COUNT:
-        ProjectUtility::SetFacilityFocus(kGate, -1.f);
+        root.ScreenRequests().Raise(FacilityFocusRequest{kGate, -1.f, {}});
         break;
     case Type::FOLLOWER_TO_BELIEVER:
         FocusAndPoint(*this, kGate, PanelButton::Initiation, 2.f);

@@ -1,4 +1,4 @@
-#include "game/ui_common/SnapshotCamera.h"
+#include "game/root/SnapshotCamera.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"

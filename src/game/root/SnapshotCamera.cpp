@@ -1,4 +1,4 @@
-#include "game/ui_common/SnapshotCamera.h"
+#include "game/root/SnapshotCamera.h"
 
 #include "engine/base/Log.h"
 #include "engine/core/Fields.h"
