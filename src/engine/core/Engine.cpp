@@ -299,7 +299,7 @@ void Engine::DestroyScene(Scene* scene) {
     scene->loaded_ = false;
     // Roots go last to first, each running its OnDisable/OnDestroy while everything still exists.
     while (!scene->roots_.empty()) {
-        Object::DestroyImmediate(scene->roots_.back().get());
+        Object::DestroyImmediate(scene->roots_.back());
     }
     if (scene == persistentScene_.get()) {
         return;

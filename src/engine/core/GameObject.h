@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ChildList.h"
 #include "engine/core/Component.h"
 #include "engine/core/FastCast.h"
 #include "engine/core/Transform.h"
@@ -134,6 +135,7 @@ private:
     friend class Component;
     friend class Engine;
     friend class Scene;
+    friend class ChildList;
     explicit GameObject(std::string name);
 
     // Calls fn(object) depth-first; fn returns false to stop.
@@ -162,18 +164,20 @@ private:
     void NotifyParentOfChildren() const;
     void AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self, int index = -1);
     void UpdateActiveInHierarchy();
-    static std::vector<std::unique_ptr<GameObject>>* OwnerList(GameObject* parent, Scene* scene);
+    static ChildList* OwnerList(GameObject* parent, Scene* scene);
     void NotifyDestroy();
     void SetSceneRecursive(Scene* scene);
     static GameObject* CloneTree(const GameObject* original, std::vector<std::pair<const Object*, Object*>>& map);
 
     std::vector<std::unique_ptr<Component>> components_;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    ChildList children_;
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    // Where this object is stored in its owner's list (see ChildList).
+    size_t place_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
