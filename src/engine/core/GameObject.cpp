@@ -59,8 +59,6 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
     }
     go->transform_ = transform.get();
     transform->gameObject_ = go.get();
-    // Room for the transform and the few components most objects get, so adding them doesn't regrow it.
-    go->components_.reserve(4);
     go->components_.push_back(std::move(transform));
     GameObject* raw = go.get();
     GameObject* parentObject = parent != nullptr ? parent->gameObject() : nullptr;
@@ -294,7 +292,7 @@ GameObject* GameObject::CloneTree(const GameObject* original, std::vector<std::p
         auto t = Component::Make<Transform>();
         t->gameObject_ = copy;
         copy->transform_ = t.get();
-        copy->components_.insert(copy->components_.begin(), std::move(t));
+        copy->components_.Insert(0, std::move(t));
     }
     for (const auto& child : original->children_) {
         GameObject* cc = CloneTree(child.get(), map);

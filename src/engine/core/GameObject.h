@@ -2,6 +2,7 @@
 
 #include "engine/core/ChildList.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/FastCast.h"
 #include "engine/core/Transform.h"
 
@@ -116,7 +117,7 @@ public:
         }
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    const ComponentList& Components() const { return components_; }
 
     GameObject* Parent() const { return parent_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
@@ -169,7 +170,7 @@ private:
     void SetSceneRecursive(Scene* scene);
     static GameObject* CloneTree(const GameObject* original, std::vector<std::pair<const Object*, Object*>>& map);
 
-    std::vector<std::unique_ptr<Component>> components_;
+    ComponentList components_;
     ChildList children_;
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
