@@ -10,8 +10,9 @@ class Behaviour;
 
 // The behaviours one frame phase (Update or LateUpdate) calls: only those that are active and enabled and
 // have the callback, in the order they were registered, so a frame costs what is live, not what exists.
-// Behaviours join when enabled (at the next pass, merged in registration order) and leave when disabled,
-// destroyed or found to have no callback; a hole is left while a pass runs and closed afterwards.
+// Behaviours join once started and whenever enabled again (at the next pass, merged in registration order)
+// and leave when disabled, destroyed or found to have no callback; a hole is left while a pass runs and
+// closed afterwards.
 class BehaviourList {
 public:
     // which: the slot in Behaviour::listSlot_ this list keeps its positions in.

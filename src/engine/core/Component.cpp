@@ -67,8 +67,7 @@ void Component::DestroyNow() {
     auto& list = owner->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == this; });
     if (it != list.end()) {
-        std::unique_ptr<Component> self = std::move(*it);
-        list.erase(it);
+        std::unique_ptr<Component> self = list.Take(static_cast<size_t>(it - list.begin()));
         // self goes out of scope here: the component is freed.
     }
 }

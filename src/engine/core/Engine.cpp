@@ -172,6 +172,10 @@ void Engine::RunStarts() {
                 b->startQueued_ = false;
                 if (!b->started_ && b->isActiveAndEnabled()) {
                     b->RunStart();
+                    // Started, it joins the frame phases, unless its Start switched it off or destroyed it.
+                    if (b->enableCalled_) {
+                        BehaviourEnabled(b);
+                    }
                 }
             }
         }
@@ -210,8 +214,7 @@ void Engine::RegisterBehaviour(Behaviour* b) {
 }
 
 void Engine::UnregisterBehaviour(Behaviour* b) {
-    updates_.Remove(b);
-    lateUpdates_.Remove(b);
+    BehaviourDisabled(b);
     // Gone before its first frame, as the newest waiting: its entry goes too, so objects made and destroyed
     // between frames don't pile up in the queue.
     if (b->startQueued_ && !startQueue_.empty() && startQueue_.back().Get() == b) {
@@ -221,7 +224,9 @@ void Engine::UnregisterBehaviour(Behaviour* b) {
 }
 
 void Engine::BehaviourEnabled(Behaviour* b) {
-    if (b->registrationSequence_ == 0 || b->destroyed_) {
+    // One that has not started yet joins the phases when its Start runs, so an object made and destroyed
+    // before its first frame never touches their lists.
+    if (b->registrationSequence_ == 0 || b->destroyed_ || !b->started_) {
         return;
     }
     if (b->hasUpdate_) {
@@ -233,8 +238,13 @@ void Engine::BehaviourEnabled(Behaviour* b) {
 }
 
 void Engine::BehaviourDisabled(Behaviour* b) {
-    updates_.Remove(b);
-    lateUpdates_.Remove(b);
+    // Most of those that go were never in a phase's list (not started yet, or without the callbacks).
+    if (b->listSlot_[0] != -1) {
+        updates_.Remove(b);
+    }
+    if (b->listSlot_[1] != -1) {
+        lateUpdates_.Remove(b);
+    }
 }
 
 void Engine::BehaviourLacks(Behaviour* b, Phase phase) {
@@ -299,7 +309,7 @@ void Engine::DestroyScene(Scene* scene) {
     scene->loaded_ = false;
     // Roots go last to first, each running its OnDisable/OnDestroy while everything still exists.
     while (!scene->roots_.empty()) {
-        Object::DestroyImmediate(scene->roots_.back().get());
+        Object::DestroyImmediate(scene->roots_.back());
     }
     if (scene == persistentScene_.get()) {
         return;

@@ -157,12 +157,13 @@ public:
     enum class Phase { Update = 0, LateUpdate = 1 };
     void RegisterBehaviour(Behaviour* b);
     void UnregisterBehaviour(Behaviour* b);
-    // Active and enabled now (OnEnable ran) / no longer: the frame phases call only such behaviours.
+    // Active and enabled now (OnEnable ran) / no longer: the frame phases call only such behaviours, from
+    // their Start on.
     void BehaviourEnabled(Behaviour* b);
     void BehaviourDisabled(Behaviour* b);
     // The behaviour has no callback for the phase: it is called no more.
     void BehaviourLacks(Behaviour* b, Phase phase);
-    // Behaviours each phase calls (active, enabled and with the callback, or not called yet).
+    // Behaviours each phase calls (started, active, enabled and with the callback, or not called yet).
     size_t PhaseMembers(Phase phase) const;
     void QueueStart(Behaviour* b);
     void QueueDestroy(Object* object);

@@ -42,7 +42,7 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Children first, then components, the Transform last (it is the first component).
-    children_.clear();
+    children_.Clear();
     while (!components_.empty()) {
         components_.pop_back();
     }
@@ -60,8 +60,6 @@ GameObject* GameObject::Create(std::string name, Transform* parent, std::unique_
     }
     go->transform_ = transform.get();
     transform->gameObject_ = go.get();
-    // Room for the transform and the few components most objects get, so adding them doesn't regrow it.
-    go->components_.reserve(4);
     go->components_.push_back(std::move(transform));
     GameObject* raw = go.get();
     GameObject* parentObject = parent != nullptr ? parent->gameObject() : nullptr;
@@ -95,7 +93,7 @@ GameObject* GameObject::GetChild(int index) const {
     if (index < 0 || index >= ChildCount()) {
         return nullptr;
     }
-    return children_[index].get();
+    return children_[static_cast<size_t>(index)];
 }
 
 GameObject* GameObject::FindChild(std::string_view name) const {
@@ -152,16 +150,8 @@ void GameObject::UpdateActiveInHierarchy() {
 }
 
 std::unique_ptr<GameObject> GameObject::Detach() {
-    auto* list = OwnerList(parent_, scene_);
-    std::unique_ptr<GameObject> self;
-    if (list != nullptr) {
-        // From the back: teardown goes last to first, so each removal finds its object at once.
-        auto it = std::find_if(list->rbegin(), list->rend(), [&](const auto& g) { return g.get() == this; });
-        if (it != list->rend()) {
-            self = std::move(*it);
-            list->erase(std::next(it).base());
-        }
-    }
+    ChildList* list = OwnerList(parent_, scene_);
+    std::unique_ptr<GameObject> self = list != nullptr ? list->Take(this) : nullptr;
     NotifyParentOfChildren();
     parent_ = nullptr;
     return self;
@@ -179,8 +169,7 @@ void GameObject::RemoveDestroyed(const std::vector<Ref<GameObject>>& objects) {
         }
     }
     // Each owner list once; an object under another one of the batch goes with it.
-    using List = std::vector<std::unique_ptr<GameObject>>;
-    BorrowedList<std::pair<List*, GameObject*>> owners(buffers.owners);
+    BorrowedList<std::pair<ChildList*, GameObject*>> owners(buffers.owners);
     for (GameObject* go : *alive) {
         bool covered = false;
         for (const GameObject* p = go->parent_; p != nullptr && !covered; p = p->parent_) {
@@ -189,7 +178,7 @@ void GameObject::RemoveDestroyed(const std::vector<Ref<GameObject>>& objects) {
         if (covered) {
             continue;
         }
-        if (List* list = OwnerList(go->parent_, go->scene_)) {
+        if (ChildList* list = OwnerList(go->parent_, go->scene_)) {
             // Rows of one list come together; a few owners are searched, many are sorted out below.
             const auto owner = std::make_pair(list, go->parent_);
             if (owners->size() > 16 || std::find(owners->begin(), owners->end(), owner) == owners->end()) {
@@ -206,18 +195,7 @@ void GameObject::RemoveDestroyed(const std::vector<Ref<GameObject>>& objects) {
     BorrowedList<std::unique_ptr<GameObject>> dead(buffers.dead);
     dead->reserve(alive->size());
     for (const auto& [list, parent] : *owners) {
-        auto keep = list->begin();
-        for (auto it = list->begin(); it != list->end(); ++it) {
-            if ((*it)->removing_) {
-                dead->push_back(std::move(*it));
-            } else {
-                if (keep != it) {
-                    *keep = std::move(*it);
-                }
-                ++keep;
-            }
-        }
-        list->erase(keep, list->end());
+        list->TakeRemoving(*dead);
     }
     for (const auto& [list, parent] : *owners) {
         if (parent != nullptr && parent->transform_ != nullptr) {
@@ -236,10 +214,10 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<Game
         NotifyDestroy();
         return;
     }
-    if (index < 0 || index > static_cast<int>(list->size())) {
-        list->push_back(std::move(self));
+    if (index < 0) {
+        list->PushBack(std::move(self));
     } else {
-        list->insert(list->begin() + index, std::move(self));
+        list->Insert(static_cast<size_t>(index), std::move(self));
     }
     if (transform_ != nullptr) {
         if (TransformChangeLog::MayNote(transform_->stamp_) && Engine::Current() != nullptr) {
@@ -301,7 +279,7 @@ GameObject* GameObject::CloneTree(const GameObject* original, std::vector<std::p
     copy->activeSelf_ = original->activeSelf_;
     map.emplace_back(original, copy);
     copy->components_.reserve(original->components_.size() + 1);
-    copy->children_.reserve(original->children_.size());
+    copy->children_.Reserve(original->children_.size());
     for (const auto& c : original->components_) {
         std::unique_ptr<Component> cc = c->Clone();
         if (!cc) {
@@ -320,12 +298,12 @@ GameObject* GameObject::CloneTree(const GameObject* original, std::vector<std::p
         auto t = Component::Make<Transform>();
         t->gameObject_ = copy;
         copy->transform_ = t.get();
-        copy->components_.insert(copy->components_.begin(), std::move(t));
+        copy->components_.Insert(0, std::move(t));
     }
     for (const auto& child : original->children_) {
         GameObject* cc = CloneTree(child.get(), map);
         cc->parent_ = copy;
-        copy->children_.emplace_back(cc);
+        copy->children_.PushBack(std::unique_ptr<GameObject>(cc));
     }
     return copy;
 }
@@ -438,7 +416,7 @@ void GameObject::DontDestroyOnLoad(GameObject* object) {
     }
 }
 
-std::vector<std::unique_ptr<GameObject>>* GameObject::OwnerList(GameObject* parent, Scene* scene) {
+ChildList* GameObject::OwnerList(GameObject* parent, Scene* scene) {
     if (parent != nullptr) {
         return &parent->children_;
     }

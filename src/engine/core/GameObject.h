@@ -1,6 +1,8 @@
 #pragma once
 
+#include "engine/core/ChildList.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/FastCast.h"
 #include "engine/core/Transform.h"
 
@@ -115,7 +117,7 @@ public:
         }
         return nullptr;
     }
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    const ComponentList& Components() const { return components_; }
 
     GameObject* Parent() const { return parent_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
@@ -134,6 +136,7 @@ private:
     friend class Component;
     friend class Engine;
     friend class Scene;
+    friend class ChildList;
     explicit GameObject(std::string name);
 
     // Calls fn(object) depth-first; fn returns false to stop.
@@ -162,18 +165,20 @@ private:
     void NotifyParentOfChildren() const;
     void AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<GameObject> self, int index = -1);
     void UpdateActiveInHierarchy();
-    static std::vector<std::unique_ptr<GameObject>>* OwnerList(GameObject* parent, Scene* scene);
+    static ChildList* OwnerList(GameObject* parent, Scene* scene);
     void NotifyDestroy();
     void SetSceneRecursive(Scene* scene);
     static GameObject* CloneTree(const GameObject* original, std::vector<std::pair<const Object*, Object*>>& map);
 
-    std::vector<std::unique_ptr<Component>> components_;
-    std::vector<std::unique_ptr<GameObject>> children_;
+    ComponentList components_;
+    ChildList children_;
     Transform* transform_ = nullptr;
     GameObject* parent_ = nullptr;
     Scene* scene_ = nullptr;
     std::string tag_ = "Untagged";
     int layer_ = 0;
+    // Where this object is stored in its owner's list (see ChildList).
+    size_t place_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;

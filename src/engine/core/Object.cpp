@@ -13,15 +13,13 @@ namespace {
 struct HandleTable {
     std::vector<HandleSlot> slots;
     std::vector<uint32_t> freeSlots;
-    HandleTable() {
-        // Slot 0 is never handed out, so a default Ref can't alias a live object.
-        slots.reserve(4096);
-        slots.push_back({});
-    }
 };
 
+// Built before any code runs (there is nothing to construct), so making, destroying and reading handles
+// asks no first-use question; the first slot taken sets the table up.
+constinit HandleTable table;
+
 HandleTable& Table() {
-    static HandleTable table;
     return table;
 }
 
@@ -41,6 +39,11 @@ std::pair<uint32_t, uint32_t> TakeSlot(Object* object) {
         t.freeSlots.pop_back();
         t.slots[slot].object = object;
         return {slot, t.slots[slot].generation};
+    }
+    if (t.slots.empty()) {
+        // Slot 0 is never handed out, so a default Ref can't alias a live object.
+        t.slots.reserve(4096);
+        t.slots.push_back({});
     }
     t.slots.push_back({object, 1});
     return {static_cast<uint32_t>(t.slots.size() - 1), 1};
@@ -65,7 +68,9 @@ namespace {
 int nextInstanceId = 1;
 }
 
-Object::Object() : Object(std::string()) {}
+Object::Object() : instanceId_(nextInstanceId++) {
+    std::tie(slot_, generation_) = detail::TakeSlot(this);
+}
 
 Object::Object(std::string name) : name_(std::move(name)), instanceId_(nextInstanceId++) {
     std::tie(slot_, generation_) = detail::TakeSlot(this);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ChildList.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Ref.h"
 
@@ -20,7 +21,7 @@ struct RemovalBuffers final : EngineService {
     std::vector<Ref<Object>> queue;
     std::vector<Ref<GameObject>> objects;
     std::vector<GameObject*> alive;
-    std::vector<std::pair<std::vector<std::unique_ptr<GameObject>>*, GameObject*>> owners;
+    std::vector<std::pair<ChildList*, GameObject*>> owners;
     std::vector<std::unique_ptr<GameObject>> dead;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/ChildList.h"
 #include "engine/core/Object.h"
 
 #include <memory>
@@ -27,7 +28,7 @@ public:
 private:
     friend class GameObject;
     friend class Engine;
-    std::vector<std::unique_ptr<GameObject>> roots_;
+    ChildList roots_;
     bool loaded_ = true;
 };
 

@@ -112,19 +112,8 @@ Transform* Transform::GetChild(int index) const {
 
 int Transform::GetSiblingIndex() const {
     GameObject* go = gameObject();
-    if (go == nullptr) {
-        return 0;
-    }
-    auto* list = GameObject::OwnerList(go->parent_, go->scene_);
-    if (list == nullptr) {
-        return 0;
-    }
-    for (size_t i = 0; i < list->size(); ++i) {
-        if ((*list)[i].get() == go) {
-            return static_cast<int>(i);
-        }
-    }
-    return 0;
+    const ChildList* list = go != nullptr ? GameObject::OwnerList(go->parent_, go->scene_) : nullptr;
+    return list != nullptr ? std::max(list->IndexOf(go), 0) : 0;
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -132,18 +121,16 @@ void Transform::SetSiblingIndex(int index) {
     if (go == nullptr) {
         return;
     }
-    auto* list = GameObject::OwnerList(go->parent_, go->scene_);
-    if (list == nullptr || list->empty()) {
+    ChildList* list = GameObject::OwnerList(go->parent_, go->scene_);
+    const int from = list != nullptr ? list->IndexOf(go) : -1;
+    if (from < 0) {
         return;
     }
-    const int from = GetSiblingIndex();
     const int to = std::clamp(index, 0, static_cast<int>(list->size()) - 1);
     if (from == to) {
         return;
     }
-    auto self = std::move((*list)[from]);
-    list->erase(list->begin() + from);
-    list->insert(list->begin() + to, std::move(self));
+    list->Move(static_cast<size_t>(from), static_cast<size_t>(to));
     ++version_;
     OnParentChanged();
     go->NotifyParentOfChildren();

@@ -168,6 +168,51 @@ const LifecycleCase kCases[] = {
       "C:OnEnable",  "A:OnDisable", "A:OnDestroy", "D:Awake",    "D:OnEnable",  "--step",      "C:Start",
       "D:Start",     "C:Update",    "D:Update",    "--step",     "C:Update",    "D:Update",    "--end",
       "D:OnDisable", "D:OnDestroy", "C:OnDisable", "C:OnDestroy"}},
+    // Made by an Update and destroyed in the same frame, later or at once, alone or under a parent: never
+    // started, never updated.
+    {"MadeAndDestroyedWithinOneFrame",
+     [](Engine& e) {
+         auto* a = GameObject::Create("A")->AddComponent<Recorder>();
+         a->onUpdate = [](Recorder& self) {
+             if (self.updates != 1) {
+                 return;
+             }
+             GameObject* b = GameObject::Create("B");
+             b->AddComponent<Recorder>();
+             eng::Object::Destroy(b);
+             GameObject* c = GameObject::Create("C");
+             c->AddComponent<Recorder>();
+             eng::Object::DestroyImmediate(c);
+             GameObject* p = GameObject::Create("P");
+             GameObject::Create("Q", p->transform())->AddComponent<Recorder>();
+             p->AddComponent<Recorder>();
+             eng::Object::Destroy(p);
+         };
+         journal->clear();
+         e.Step(1.0 / 60);
+         journal->push_back("--step");
+         e.Step(1.0 / 60);
+         journal->push_back("--end");
+     },
+     {"A:Start",     "A:Update",    "B:Awake", "B:OnEnable", "C:Awake",     "C:OnEnable",  "C:OnDisable", "C:OnDestroy",
+      "Q:Awake",     "Q:OnEnable",  "P:Awake", "P:OnEnable", "B:OnDisable", "B:OnDestroy", "P:OnDisable", "Q:OnDisable",
+      "P:OnDestroy", "Q:OnDestroy", "--step",  "A:Update",   "--end",       "A:OnDisable", "A:OnDestroy"}},
+    // Started later than a newer one, it still updates in the order the behaviours were made.
+    {"StartedLateUpdatesInTheOrderItWasMade",
+     [](Engine& e) {
+         auto* a = GameObject::Create("A")->AddComponent<Recorder>();
+         a->SetEnabled(false);
+         GameObject::Create("B")->AddComponent<Recorder>();
+         journal->push_back("--step");
+         e.Step(1.0 / 60);
+         journal->push_back("--enable");
+         a->SetEnabled(true);
+         e.Step(1.0 / 60);
+         journal->push_back("--end");
+     },
+     {"A:Awake", "A:OnEnable", "A:OnDisable", "B:Awake", "B:OnEnable", "--step", "B:Start", "B:Update", "--enable",
+      "A:OnEnable", "A:Start", "A:Update", "B:Update", "--end", "B:OnDisable", "B:OnDestroy", "A:OnDisable",
+      "A:OnDestroy"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Core, LifecycleOrder, ::testing::ValuesIn(kCases),
