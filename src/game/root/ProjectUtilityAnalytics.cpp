@@ -113,14 +113,16 @@ void ProjectUtility::LogMergeItemUse(int itemIdx, int targetIdx, int remainCnt) 
 }
 
 void ProjectUtility::LogMergeItemGet(int itemIdx, const std::string& type, int dailyLimit) {
-    std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam(false);
+    std::vector<VsParameter> params;
+    params.reserve(4);
     params.emplace_back("reward_index", itemIdx);
     params.emplace_back("type", type);
     if (dailyLimit != kNoDailyLimit) {
         params.emplace_back("daily_limit", dailyLimit);
     }
     params.emplace_back("lv", MergeLevel());
-    Send("m_merge_item_get", params);
+    // A merge grant logs these in a batch: the kept base parameters go out without a copy.
+    VsAnalyticsProp::AllEventWithBase("m_merge_item_get", params);
 }
 
 std::string ProjectUtility::GetMergeItemStock() {

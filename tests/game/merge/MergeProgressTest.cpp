@@ -1,8 +1,10 @@
 #include "game/merge/MergeTestSupport.h"
 
 #include "game/managers/rules/ManagerSystem.h"
+#include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/platform/rules/VsParameter.h"
 #include "game/world/rules/ContentsOpenSystem.h"
+#include "game/world/rules/FacilitySystem.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +77,35 @@ TEST_F(MergeLevelTest, CarriedExpCrossesTwoLevelsAndQueuesTwoPopupsOldestFirst) 
     Merge().PlayNextLevelRewardPopup();
     EXPECT_FALSE(Merge().IsLevelRewardPopupPlaying());
     EXPECT_EQ(Count(analytics, "m_merge_lv"), 2u);
+}
+
+// A grant over two levels logs each level with the base parameters of its own moment: the Creatures' figure of
+// the rank text is the level just reached, and the last event's list is what a build from scratch gives after.
+TEST_F(MergeLevelTest, EachLevelEventOfAGrantCarriesTheBaseParametersOfItsMoment) {
+    Record().Tilecount = 10;
+    Merge().CurTileCount = 10;
+    Record().Level.SetValue(1);
+    Record().Exp.SetValue(25);
+    analytics.ClearEvents();
+    Merge().AddMergeExp(60);
+    const std::vector<gametest::SentEvent> levels = analytics.EventsNamed("m_merge_lv");
+    ASSERT_EQ(levels.size(), 2u);
+    const std::vector<VsParameter> base = VsAnalyticsProp::GetBaseParam();
+    // Facilities are summarised in table order, rank then level.
+    const std::size_t creaturesAt = 2 * (static_cast<std::size_t>(FacilitySystem::FacilityType::Creatures) - 1) + 1;
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_GT(levels[i].parameters.size(), base.size());
+        EXPECT_EQ(IntParam(levels[i], "lv"), static_cast<int64_t>(i) + 2);
+        std::string figures = std::get<std::string>(levels[i].parameters[2].value);
+        for (std::size_t n = 0; n < creaturesAt; ++n) {
+            figures.erase(0, figures.find(',') + 1);
+        }
+        EXPECT_EQ(figures.substr(0, figures.find(',')), std::to_string(i + 2));
+    }
+    EXPECT_EQ(std::vector<VsParameter>(levels[1].parameters.begin(),
+                                       levels[1].parameters.begin() + static_cast<std::ptrdiff_t>(base.size())),
+              base);
 }
 
 TEST_F(MergeLevelTest, PastTheLastLevelExpIsIgnoredAndTheGaugeShowsFull) {

@@ -308,6 +308,71 @@ TEST_F(AnalyticsStartTest, TheSaveSummariesOfAnEventFollowEveryChangeSinceTheLas
     }
 }
 
+// The events of a batch share one build of the base parameters, yet each shows what changed since the one
+// before, and the last list, in both back ends, is the one a build from scratch gives: extra parameters after
+// it, a key given again replacing its base text in the attribution back end.
+TEST_F(AnalyticsStartTest, EachEventOfABatchShowsTheBaseValuesChangedSinceTheOneBefore) {
+    StageData& stage = Data().CurMode->StageData;
+    const auto figure = [](const VsParameter::Value& v) {
+        return std::holds_alternative<int64_t>(v) ? std::to_string(std::get<int64_t>(v)) : std::get<std::string>(v);
+    };
+    const auto creaturesLevel = [](const VsParameter::Value& v) {
+        return FigureAt(std::get<std::string>(v),
+                        2 * (static_cast<int>(FacilitySystem::FacilityType::Creatures) - 1) + 1);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        std::string key;
+        std::function<std::string(const VsParameter::Value&)> read;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"gems", [&] { Data().Cash.SetValue(987); }, "gem", figure, "987"},
+        {"Meat",
+         [&] {
+             stage.CurrencySlot(ConfigEnums::CurrencyID::Meat).SetValue(eng::BigInteger::Parse("55555555555555555555"));
+         },
+         "can", figure, "55555555555555555555"},
+        {"the chapter", [&] { stage.Missiondata.Chapter.SetValue(4); }, "chapter", figure, "4"},
+        {"the merge mission", [&] { stage.Mergedata.Mergemissiondata.Missionidx.SetValue(12); }, "merge_mission",
+         figure, "12"},
+        {"the battle stage", [&] { stage.Battledata.Stage = 9; }, "manager_stage", figure, "9"},
+        {"the sniper stage", [&] { Data().Sniperdata.Stage = 6; }, "sniper_stage", figure, "6"},
+        {"the merge level the Creatures report", [&] { stage.Mergedata.Level.SetValue(7); }, "main_bld_lv",
+         creaturesLevel, "7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        analytics.ClearEvents();
+        const std::vector<VsParameter> extra = {{"idx", 1}, {"merge_spawner", "x"}};
+        {
+            const VsAnalyticsProp::BaseParamBatch batch;
+            VsAnalyticsProp::AllEvent("before", VsAnalyticsProp::GetBaseParam());
+            c.change();
+            VsAnalyticsProp::AllEventWithBase("after", extra);
+        }
+        const std::vector<gametest::SentEvent> sent = analytics.Events();
+        ASSERT_EQ(sent.size(), 2u);
+        const auto value = [&c](const gametest::SentEvent& e) {
+            for (const VsParameter& p : e.parameters) {
+                if (p.key == c.key) {
+                    return p.value;
+                }
+            }
+            return VsParameter::Value(std::string("(missing)"));
+        };
+        EXPECT_NE(c.read(value(sent[0])), c.expected);
+        EXPECT_EQ(c.read(value(sent[1])), c.expected);
+        std::vector<VsParameter> whole = VsAnalyticsProp::GetBaseParam();
+        whole.insert(whole.end(), extra.begin(), extra.end());
+        EXPECT_EQ(sent[1].parameters, whole);
+        ASSERT_FALSE(attribution.events.empty());
+        EXPECT_EQ(attribution.events.back().name, "after");
+        EXPECT_EQ(attribution.events.back().values, VsAppsflyerProp::ToValues(whole));
+    }
+}
+
 TEST(VsAnalyticsBaseTest, BeforeTheSaveLoadsEveryBaseKeyReadsZeroOrEmptyText) {
     eng::ScopedDataFolder folder;
     eng::Engine engine;

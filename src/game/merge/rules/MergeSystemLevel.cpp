@@ -53,6 +53,9 @@ void MergeSystem::AddMergeExp(int64_t exp) {
     if (merge == nullptr || exp <= 0) {
         return;
     }
+    // A grant over several levels logs an item event per reward item and a level event per level, all of the
+    // same moment: they share one build of the base parameters.
+    const VsAnalyticsProp::BaseParamBatch analyticsBatch;
     bool granted = false;
     // Found once for the whole grant: each level would look the table up by its name again.
     const Table<Merge_LevelData>* levels = TableOf<Merge_LevelData>();
@@ -117,10 +120,7 @@ void MergeSystem::AddMergeLevel() {
     merge->Level.SetValue(merge->Level.Value() + 1);
     root.ContentsOpenSystem().CheckContentsOpen(ContentsOpenSystem::E_CONTENTS_OPEN_TYPE::MERGE_LEVEL,
                                                 merge->Level.Value(), -1);
-    std::vector<VsParameter> params = VsAnalyticsProp::GetBaseParam();
-    params.emplace_back("lv", merge->Level.Value());
-    params.emplace_back("merge_cnt", merge->Mergecount);
-    VsAnalyticsProp::AllEvent("m_merge_lv", params);
+    VsAnalyticsProp::AllEventWithBase("m_merge_lv", {{"lv", merge->Level.Value()}, {"merge_cnt", merge->Mergecount}});
     merge->Mergecount = 0;
     CheckMergeManagerKeyNeedCount();
     if (SoundPlayer* sound = SoundPlayer::Instance()) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/BigInteger.h"
 #include "engine/core/Engine.h"
 #include "game/platform/rules/VsAppsflyerProp.h"
 #include "game/platform/rules/VsFirebaseProp.h"
@@ -8,6 +9,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+class GameRoot;
 
 // The event type of an analytics call.
 enum class IngameEventType : int {
@@ -30,6 +33,9 @@ public:
     // refused. An empty list is an event without parameters.
     static void AllEvent(IngameEventType eventType, std::string_view eventName, const std::vector<VsParameter>& args);
     static void AllEvent(std::string_view eventName, const std::vector<VsParameter>& args = {});
+    // AllEvent of the base parameters followed by extra ones. Inside a batch the kept list and its texts go to
+    // both back ends as they are, neither copied nor turned into texts again.
+    static void AllEventWithBase(std::string_view eventName, const std::vector<VsParameter>& extra);
     // To one back end only.
     static void TargetEvent(Analytics target, IngameEventType eventType, std::string_view eventName,
                             const std::vector<VsParameter>& args);
@@ -40,6 +46,23 @@ public:
     // (before the save is loaded each reads 0 or an empty text).
     static std::vector<VsParameter> GetBaseParam(bool isEmptyParam = false);
 
+    // Events raised together by one rule describe one moment of play: a merge grant over five levels logs ten.
+    // While a batch is open the base parameters are built once and every event starts from the kept list.
+    // What walks every facility record or every board tile (the highest open facility, the rank text, the
+    // spawner text) is read once per batch, except that the rank text follows the merge level the Creatures
+    // report; every other value is read again for each event. So a batch is for rules that change neither
+    // facility records nor board tiles while it is open. Batches nest; the list goes with the outermost.
+    class BaseParamBatch {
+    public:
+        BaseParamBatch();
+        ~BaseParamBatch();
+        BaseParamBatch(const BaseParamBatch&) = delete;
+        BaseParamBatch& operator=(const BaseParamBatch&) = delete;
+
+    private:
+        VsAnalyticsProp* prop_;
+    };
+
     // The back end's service is up: what waited goes out, in order.
     static void FirebaseSendReadyLog();
     static void AppsflyerSendReadyLog();
@@ -49,7 +72,25 @@ public:
 
 private:
     static VsAnalyticsProp* Checked(std::string_view eventName);
+    // The open batch's list, brought up to date for the next event.
+    const std::vector<VsParameter>& BatchBaseParam(GameRoot& root);
+    // The texts of that list for the attribution back end, made again only when the list changed.
+    const VsAppsflyerProp::Texts& BatchBaseTexts();
+
+    // What the open batch's list was built from, beside the list itself.
+    struct BatchBase {
+        bool valid = false;
+        const GameRoot* root = nullptr;
+        const void* mode = nullptr;
+        int mergeLevel = 0;
+        eng::BigInteger meat;
+        std::vector<VsParameter> params;
+        bool textsValid = false;
+        VsAppsflyerProp::Texts texts;
+    };
 
     VsFirebaseProp firebase_;
     VsAppsflyerProp appsflyer_;
+    int batchDepth_ = 0;
+    BatchBase batchBase_;
 };

@@ -39,13 +39,9 @@ void LogNamed(std::string_view prefix, const std::string& eventName) {
     eng::Log::Info(std::string_view(line.data(), prefix.size() + eventName.size()));
 }
 
-} // namespace
-
-sdk::AttributionValues VsAppsflyerProp::ToValues(const std::vector<VsParameter>& parameters) {
-    sdk::AttributionValues values;
-    values.reserve(parameters.size());
+// The texts of a list after those made before; a key given again replaces its earlier value in its place.
+void Append(sdk::AttributionValues& values, uint64_t& shapes, const std::vector<VsParameter>& parameters) {
     // A key is nearly never given twice: a bit per key shape says when an earlier one must be looked for.
-    uint64_t shapes = 0;
     for (const VsParameter& p : parameters) {
         const std::string& key = p.key;
         const std::size_t shape = key.size() * 7 + (key.empty() ? 0 : key.front() * 3 + key.back());
@@ -61,7 +57,20 @@ sdk::AttributionValues VsAppsflyerProp::ToValues(const std::vector<VsParameter>&
         // Each text is made once, straight in its place.
         values.emplace_back(key, p.GetValueString());
     }
+}
+
+} // namespace
+
+sdk::AttributionValues VsAppsflyerProp::ToValues(const std::vector<VsParameter>& parameters) {
+    sdk::AttributionValues values;
+    values.reserve(parameters.size());
+    uint64_t shapes = 0;
+    Append(values, shapes, parameters);
     return values;
+}
+
+void VsAppsflyerProp::AppendValues(Texts& texts, const std::vector<VsParameter>& parameters) {
+    Append(texts.values, texts.shapes, parameters);
 }
 
 void VsAppsflyerProp::Event(const std::string& eventName, const std::vector<VsParameter>* parameters) {
@@ -69,6 +78,29 @@ void VsAppsflyerProp::Event(const std::string& eventName, const std::vector<VsPa
     if (parameters != nullptr) {
         values = ToValues(*parameters);
     }
+    if (PluginSystem::IsAppsflyerReady()) {
+        LogNamed("sendEvent = ", eventName);
+        EventWithParameter(eventName, std::move(values));
+        return;
+    }
+    list_LogReady.push_back({eventName, std::move(values)});
+}
+
+void VsAppsflyerProp::Event(const std::string& eventName, const Texts& first, const std::vector<VsParameter>& rest) {
+    Texts texts;
+    texts.values.reserve(first.values.size() + rest.size());
+    texts.values.insert(texts.values.end(), first.values.begin(), first.values.end());
+    texts.shapes = first.shapes;
+    AppendValues(texts, rest);
+    // An empty list goes out as an event without parameters, as Event does.
+    std::optional<sdk::AttributionValues> values;
+    if (!texts.values.empty()) {
+        values = std::move(texts.values);
+    }
+    Send(eventName, std::move(values));
+}
+
+void VsAppsflyerProp::Send(const std::string& eventName, std::optional<sdk::AttributionValues> values) {
     if (PluginSystem::IsAppsflyerReady()) {
         LogNamed("sendEvent = ", eventName);
         EventWithParameter(eventName, std::move(values));

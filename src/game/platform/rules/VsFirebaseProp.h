@@ -17,13 +17,17 @@ public:
     };
 
     void Event(IngameEventType eventType, const std::string& eventName, const std::vector<VsParameter>& parameters);
+    // The event of the two lists one after the other, without joining them unless it must wait.
+    void Event(IngameEventType eventType, const std::string& eventName, const std::vector<VsParameter>& first,
+               const std::vector<VsParameter>& rest);
     void InAppPurchaseEvent(const std::vector<std::string>& /*args*/) {}
     // The check has passed: sends what waited, in order.
     void FirebaseReadyLogComplete();
     std::size_t QueuedCount() const { return list_LogReady.size(); }
 
 private:
-    void SendEvent(IngameEventType eventType, const std::string& eventName, const std::vector<VsParameter>& parameters);
+    void SendEvent(IngameEventType eventType, const std::string& eventName, const std::vector<VsParameter>& first,
+                   const std::vector<VsParameter>* rest = nullptr);
 
     std::vector<FirebaseLogReady> list_LogReady;
     std::vector<IngameEventType> queuedTypes_;

@@ -27,6 +27,7 @@
 #include "game/world/rules/TaskMissionSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -668,6 +669,7 @@ std::string FacilitySystem::GetLog_FacilitysRankLevel() {
     // The records mostly follow the table's order: the next one is tried before the record index, whose
     // lookups scan every record while there are few.
     std::size_t next = 0;
+    std::size_t creaturesAt = table->mDataList.size() * 2;
     for (const Facility_InfoData& row : table->mDataList) {
         // Every analytics event describes all facilities: the stage's record is read straight when it exists.
         const FacilityData* data = nullptr;
@@ -687,15 +689,39 @@ std::string FacilitySystem::GetLog_FacilitysRankLevel() {
         int level = data != nullptr ? data->Level : 0;
         if (row._idx == kCreatures) {
             level = root.MergeSystem().GetMergeLevel();
+            creaturesAt = figures.size() + 1;
         }
         figures.push_back(rank);
         figures.push_back(level);
     }
-    // The text is all the figures say, so the same figures give the same text.
+    return RankLevelText(figures, creaturesAt);
+}
+
+std::string FacilitySystem::GetLog_FacilitysRankLevelAtMergeLevel(int mergeLevel) {
     RankLevelLog& kept = rankLevelLog_;
-    if (kept.valid && kept.figures == figures) {
+    if (!kept.valid) {
+        return GetLog_FacilitysRankLevel();
+    }
+    if (kept.creaturesAt >= kept.figures.size() || kept.figures[kept.creaturesAt] == mergeLevel) {
         return kept.text;
     }
+    // Only the Creatures' figure is written again, in place.
+    std::array<char, 12> digits;
+    const char* const end = std::to_chars(digits.data(), digits.data() + digits.size(), mergeLevel).ptr;
+    const auto length = static_cast<std::size_t>(end - digits.data());
+    kept.text.replace(kept.creaturesTextAt, kept.creaturesTextLength, digits.data(), length);
+    kept.creaturesTextLength = length;
+    kept.figures[kept.creaturesAt] = mergeLevel;
+    return kept.text;
+}
+
+const std::string& FacilitySystem::RankLevelText(std::vector<int>& figures, std::size_t creaturesAt) {
+    // The text is all the figures say, so the same figures give the same text.
+    RankLevelLog& kept = rankLevelLog_;
+    if (kept.valid && kept.creaturesAt == creaturesAt && kept.figures == figures) {
+        return kept.text;
+    }
+    kept.creaturesAt = creaturesAt;
     // Written over the kept text in place, in one pass: a merge level-up changes one figure, and every
     // event after it asks again.
     std::string& out = kept.text;
@@ -708,7 +734,12 @@ std::string FacilitySystem::GetLog_FacilitysRankLevel() {
         if (i > 0) {
             *at++ = ',';
         }
+        char* const figure = at;
         at = std::to_chars(at, last, figures[i]).ptr;
+        if (i == creaturesAt) {
+            kept.creaturesTextAt = static_cast<std::size_t>(figure - first);
+            kept.creaturesTextLength = static_cast<std::size_t>(at - figure);
+        }
     }
     out.resize(static_cast<std::size_t>(at - first));
     kept.figures.swap(figures);

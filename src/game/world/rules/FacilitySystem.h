@@ -161,6 +161,9 @@ public:
     // "rank,level" of every designed facility in table order, joined with ","; the Creatures report the
     // merge level.
     std::string GetLog_FacilitysRankLevel();
+    // The same text with the Creatures' figure at mergeLevel and every other figure as the last call read it,
+    // for events of one moment in which only the merge level moved; reads the records when nothing was read yet.
+    std::string GetLog_FacilitysRankLevelAtMergeLevel(int mergeLevel);
     // Seconds to the soonest build end at least 10 s away; 0 when none.
     int GetLocalPushRemainTime();
 
@@ -176,10 +179,15 @@ private:
     struct RankLevelLog {
         std::vector<int> figures; // rank, level of every designed facility in table order
         std::string text;
+        std::size_t creaturesAt = 0;     // where the merge level stands among the figures; past the end for none
+        std::size_t creaturesTextAt = 0; // and where it is written in the text, in how many characters
+        std::size_t creaturesTextLength = 0;
         bool valid = false;
     };
     RankLevelLog rankLevelLog_;
     std::vector<int> rankLevelFigures_;
+    // The kept text for these figures, written again only when they differ from the kept ones.
+    const std::string& RankLevelText(std::vector<int>& figures, std::size_t creaturesAt);
 
     const Facility_UpgradeData* UpgradeRow(int idx, int rank) const;
     // The list position of the record's level in a row's lists.
