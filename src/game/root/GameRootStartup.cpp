@@ -35,13 +35,13 @@
 #include "game/platform/rules/VostrandNative.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
 #include "game/platform/rules/VsRemoteProp.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/LoadingBasic.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/RootRunState.h"
 #include "game/root/TimeSystem.h"
 #include "game/root/TimerSystem.h"
 #include "game/shop/rules/InAppPurchaseManager.h"
-#include "game/ui_common/GameNotificationSystem.h"
 
 #include <charconv>
 #include <locale>

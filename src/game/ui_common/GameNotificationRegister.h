@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/ui/Text.h"
-#include "game/ui_common/GameNotificationSystem.h"
+#include "game/root/GameNotificationSystem.h"
 
 // Shows a red dot for one badge entry, optionally with its count. With awakeRegit it binds itself when
 // created (waiting for its category to appear when the badges are not built yet); otherwise its owner binds

@@ -2,7 +2,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/reactive/Disposable.h"
-#include "game/ui_common/GameNotificationSystem.h"
+#include "game/root/GameNotificationSystem.h"
 
 // One badge entry a multi or ignore view follows: which entry, whether to invert it, and what it last
 // delivered.

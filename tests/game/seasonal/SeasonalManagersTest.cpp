@@ -1,7 +1,7 @@
 #include "SeasonalTestSupport.h"
 
 #include "engine/base/Log.h"
-#include "game/ui_common/GameNotificationSystem.h"
+#include "game/root/GameNotificationSystem.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "game/sniper/rules/SniperPassSystem.h"
 #include "SniperTestSupport.h"
 #include "game/framework/TableRowsShop.h"
-#include "game/ui_common/GameNotificationSystem.h"
+#include "game/root/GameNotificationSystem.h"
 
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "game/data/MissionData.h"
 #include "game/framework/TableRowsSniper.h"
 #include "game/platform/rules/VsParameter.h"
-#include "game/ui_common/GameNotificationSystem.h"
+#include "game/root/GameNotificationSystem.h"
 
 #include <cstdint>
 #include <functional>

@@ -3,9 +3,9 @@
 #include "engine/base/BigInteger.h"
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/merge/rules/MergeSystem.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/shop/rules/PiggyBankSystem.h"
-#include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 #include "game/world/rules/OfflineSystem.h"
 

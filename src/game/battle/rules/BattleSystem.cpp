@@ -12,11 +12,11 @@
 #include "game/framework/UISystem.h"
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/ShopSystem.h"
-#include "game/ui_common/GameNotificationSystem.h"
 
 #include <algorithm>
 #include <limits>

@@ -7,9 +7,9 @@
 #include "game/framework/TableRowsManager.h"
 #include "game/framework/Tables.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
-#include "game/ui_common/GameNotificationSystem.h"
 
 #include <algorithm>
 #include <cmath>

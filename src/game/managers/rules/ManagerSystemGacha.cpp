@@ -8,10 +8,10 @@
 #include "game/framework/UISystem.h"
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ScreenRequests.h"
 #include "game/tutorial/rules/TutorialSystem.h"
-#include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/rules/FacilitySystem.h"
 
 #include <algorithm>

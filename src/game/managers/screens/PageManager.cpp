@@ -18,13 +18,13 @@
 #include "game/managers/screens/PopupLegendManagerExchange.h"
 #include "game/managers/screens/PopupManagerRecruitInfo.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/Root.h"
 #include "game/shop/screens/PopupGuideCurrency.h"
 #include "game/tutorial/rules/TutorialRegister.h"
 #include "game/tutorial/rules/TutorialSystem.h"
-#include "game/ui_common/GameNotificationSystem.h"
 
 #include <algorithm>
 

@@ -24,12 +24,12 @@
 #include "game/managers/screens/PopupManagerMatching.h"
 #include "game/managers/screens/PopupManagerUpgrade.h"
 #include "game/managers/screens/PopupSkillLevelUp.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/GameType.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/Root.h"
 #include "game/shop/rules/ShopSystem.h"
-#include "game/ui_common/GameNotificationSystem.h"
 #include "game/ui_common/TweenScriptComponent.h"
 #include "game/world/rules/FacilitySystem.h"
 

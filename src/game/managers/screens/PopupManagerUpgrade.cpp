@@ -11,10 +11,10 @@
 #include "game/managers/rules/ManagerSystem.h"
 #include "game/managers/screens/ManagerViews.h"
 #include "game/managers/screens/PageManager.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/Root.h"
-#include "game/ui_common/GameNotificationSystem.h"
 
 namespace {
 

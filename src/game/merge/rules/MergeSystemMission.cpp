@@ -6,9 +6,9 @@
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeLookups.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/ScreenRequests.h"
 #include "game/shop/rules/ShopSystem.h"
-#include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 
 #include <algorithm>

@@ -33,6 +33,7 @@
 #include "game/merge/screens/PopupMergeMissionInfo.h"
 #include "game/merge/screens/PopupMergeQuest.h"
 #include "game/platform/screens/PopupOption.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/Root.h"
@@ -41,7 +42,6 @@
 #include "game/shop/screens/ShopViews.h"
 #include "game/tutorial/rules/TutorialSystem.h"
 #include "game/ui_common/EffectSystem.h"
-#include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 #include "game/world/screens/HudGoods.h"
 

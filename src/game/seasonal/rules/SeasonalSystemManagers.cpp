@@ -6,12 +6,12 @@
 #include "game/framework/TableRowsSeasonal.h"
 #include "game/framework/Tables.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/seasonal/rules/SeasonalMissionSystem.h"
 #include "game/seasonal/rules/SeasonalSystem.h"
 #include "game/seasonal/rules/SeasonalSystemDetail.h"
-#include "game/ui_common/GameNotificationSystem.h"
 
 #include <algorithm>
 

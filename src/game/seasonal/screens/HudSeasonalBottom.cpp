@@ -8,11 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "game/framework/UISystem.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Root.h"
 #include "game/seasonal/screens/PageSeasonalTap.h"
 #include "game/seasonal/stage/InGameSeasonal.h"
-#include "game/ui_common/GameNotificationSystem.h"
 #include "game/ui_common/TapButton.h"
 #include "game/world/rules/InGameSystem.h"
 

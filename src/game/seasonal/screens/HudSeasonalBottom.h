@@ -4,7 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/reactive/CompositeDisposable.h"
-#include "game/ui_common/GameNotificationSystem.h"
+#include "game/root/GameNotificationSystem.h"
 
 #include <functional>
 #include <memory>

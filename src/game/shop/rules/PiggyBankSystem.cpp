@@ -19,11 +19,11 @@
 #include "game/framework/UISystem.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/HudSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/ScreenRequests.h"
-#include "game/ui_common/GameNotificationSystem.h"
 #include "game/world/rules/ContentsOpenSystem.h"
 
 #include <algorithm>

@@ -9,11 +9,11 @@
 #include "game/framework/Tables.h"
 #include "game/merge/rules/MergeSystem.h"
 #include "game/platform/rules/UserSegmentSystem.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/root/TimeSystem.h"
 #include "game/shop/rules/InAppPurchaseManager.h"
-#include "game/ui_common/GameNotificationSystem.h"
 
 #include <nlohmann/json.hpp>
 

@@ -5,12 +5,12 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/TableRowsShop.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/shop/rules/ShopSystem.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/rules/SniperTables.h"
-#include "game/ui_common/GameNotificationSystem.h"
 
 #include <algorithm>
 #include <array>

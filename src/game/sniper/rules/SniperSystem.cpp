@@ -7,10 +7,10 @@
 #include "game/data/SniperData.h"
 #include "game/data/UserDataSystem.h"
 #include "game/platform/rules/VsAnalyticsProp.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/ProjectUtility.h"
 #include "game/sniper/rules/SniperTables.h"
-#include "game/ui_common/GameNotificationSystem.h"
 
 #include <algorithm>
 #include <charconv>

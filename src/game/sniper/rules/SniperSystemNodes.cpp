@@ -2,10 +2,10 @@
 #include "engine/base/Mathf.h"
 #include "game/data/SniperData.h"
 #include "game/data/UserDataSystem.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/rules/SniperTables.h"
-#include "game/ui_common/GameNotificationSystem.h"
 
 #include <algorithm>
 #include <string>

@@ -8,10 +8,10 @@
 #include "game/data/UserDataSystem.h"
 #include "game/framework/AtlasManager.h"
 #include "game/root/GameIconNames.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/ProjectUtility.h"
 #include "game/sniper/rules/SniperSystem.h"
 #include "game/sniper/rules/SniperTables.h"
-#include "game/ui_common/GameNotificationSystem.h"
 
 #include <algorithm>
 #include <string>

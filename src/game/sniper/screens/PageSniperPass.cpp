@@ -7,11 +7,11 @@
 #include "engine/ui/RectTransform.h"
 #include "game/framework/UISystem.h"
 #include "game/framework/VsUtility.h"
+#include "game/root/GameNotificationSystem.h"
 #include "game/root/GameRoot.h"
 #include "game/root/Root.h"
 #include "game/sniper/screens/ItemSniperPass.h"
 #include "game/sniper/screens/PopupPassPurchase.h"
-#include "game/ui_common/GameNotificationSystem.h"
 #include "game/ui_common/RecycleScrollRect.h"
 
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "game/ui_common/GameNotificationSystem.h"
+#include "game/root/GameNotificationSystem.h"
 
 #include "game/battle/rules/BattleSystem.h"
 #include "game/data/ManagerData.h"

@@ -1,4 +1,4 @@
-#include "game/ui_common/GameNotificationSystem.h"
+#include "game/root/GameNotificationSystem.h"
 
 #include "engine/base/BigInteger.h"
 #include "engine/core/Ref.h"
