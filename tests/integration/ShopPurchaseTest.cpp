@@ -42,10 +42,12 @@ class ShopRoadTest : public ::testing::Test {
 protected:
     ShopRoadTest() { store.answer = FakeStore::Answer::Pay; }
 
-    std::unique_ptr<GameHarness> BootGame() {
+    std::unique_ptr<GameHarness> BootGame() { return BootOn(folder, store); }
+    // A game on the given folder and store: a table's case takes its own of both.
+    static std::unique_ptr<GameHarness> BootOn(const eng::TempDir& dataFolder, FakeStore& onStore) {
         HarnessOptions options;
-        options.dataFolder = folder.Path();
-        options.store = &store;
+        options.dataFolder = dataFolder.Path();
+        options.store = &onStore;
         auto game = std::make_unique<GameHarness>(options);
         EXPECT_TRUE(game->Boot());
         return game;
@@ -128,17 +130,13 @@ TEST_F(ShopRoadTest, DeclineCancelAndAnOfflineStoreChangeNothing) {
         FakeStore local;
         local.answer = c.answer;
         local.online = c.online;
-        HarnessOptions options;
-        options.dataFolder = own.Path();
-        options.store = &local;
-        GameHarness game(options);
-        ASSERT_TRUE(game.Boot());
-        const int before = game.Data().Cash.Value();
-        EXPECT_EQ(Buy(game, kGemPack, kGemRow), "failed");
-        EXPECT_EQ(game.Data().Cash.Value(), before);
-        EXPECT_FALSE(game.Data().IsInappBuy(kGemPack));
-        EXPECT_FALSE(game.Root().Loading()->gameObject()->activeSelf());
-        EXPECT_EQ(game.Root().ShopSystem().state, ShopSystem::ShopState::None);
+        auto game = BootOn(own, local);
+        const int before = game->Data().Cash.Value();
+        EXPECT_EQ(Buy(*game, kGemPack, kGemRow), "failed");
+        EXPECT_EQ(game->Data().Cash.Value(), before);
+        EXPECT_FALSE(game->Data().IsInappBuy(kGemPack));
+        EXPECT_FALSE(game->Root().Loading()->gameObject()->activeSelf());
+        EXPECT_EQ(game->Root().ShopSystem().state, ShopSystem::ShopState::None);
         EXPECT_TRUE(local.confirmed.empty());
     }
 }
@@ -211,25 +209,21 @@ TEST_F(ShopRoadTest, AnAnswerThatOpensNoThanksLeavesNoThanksLoaded) {
         FakeStore local;
         local.answer = c.answer;
         local.online = c.online;
-        HarnessOptions options;
-        options.dataFolder = own.Path();
-        options.store = &local;
-        GameHarness game(options);
-        ASSERT_TRUE(game.Boot());
-        ASSERT_TRUE(game.StepUntil([&] { return !game.Root().Loading()->gameObject()->activeSelf(); }));
-        UISystem& ui = game.Root().UISystem();
+        auto game = BootOn(own, local);
+        ASSERT_TRUE(game->StepUntil([&] { return !game->Root().Loading()->gameObject()->activeSelf(); }));
+        UISystem& ui = game->Root().UISystem();
         local.hold = c.onTheSheet;
-        game.Root().ShopSystem().InappPurchase(c.product, c.row, InAppPurchaseLocation::shop, {}, {});
+        game->Root().ShopSystem().InappPurchase(c.product, c.row, InAppPurchaseLocation::shop, {}, {});
         eng::Ref<PopupPurchaseFeedback> ready;
         if (c.onTheSheet) {
-            game.Step(30);
+            game->Step(30);
             ready = ui.GetUI<PopupPurchaseFeedback>();
             ASSERT_NE(ready, nullptr) << "the thanks are ready while the sheet is up";
             local.hold = false;
             ASSERT_TRUE(local.Deliver());
         }
         EXPECT_EQ(ui.GetUI<PopupPurchaseFeedback>(), nullptr);
-        game.Step(30);
+        game->Step(30);
         EXPECT_EQ(ready, nullptr) << "released";
         EXPECT_EQ(ui.GetUI<PopupPurchaseFeedback>(), nullptr);
     }
