@@ -52,6 +52,10 @@ public:
         }
     }
     ~RootRig() {
+        // A save still being written would land in a folder already gone.
+        if (root != nullptr) {
+            root->UserData().WaitForSave();
+        }
         TimeSystem::ResetClock();
         Tables::Release();
         eng::Log::SetMinimumLevel(eng::LogLevel::Info);
