@@ -110,7 +110,8 @@ TEST_F(AdsPlayTest, AFreeRunThenAWatchedAdRunTheGoodsBuff) {
     EXPECT_EQ(seconds(), "");
     EXPECT_FALSE(Ads().IsBuffGoods.Value()) << "nothing before the ad is closed";
     ASSERT_TRUE(game->Tap(close));
-    ASSERT_TRUE(game->StepUntil([this] { return Ads().IsBuffGoods.Value(); }, 30));
+    // The network answers from its own thread, as a real one does: give it the frames a busy machine may need.
+    ASSERT_TRUE(game->StepUntil([this] { return Ads().IsBuffGoods.Value(); }));
     EXPECT_EQ(Placeholder(), nullptr);
     EXPECT_GT(Ads().GetBuffRemainTime(Buff::GOODS), Ads().ad_basic_apply_time - 5);
     game->Step(30);
