@@ -220,11 +220,7 @@ void GameObject::AttachTo(GameObject* parent, Scene* scene, std::unique_ptr<Game
         list->Insert(static_cast<size_t>(index), std::move(self));
     }
     if (transform_ != nullptr) {
-        if (TransformChangeLog::MayNote(transform_->stamp_) && Engine::Current() != nullptr) {
-            if (auto* log = Engine::Current()->FindService<TransformChangeLog>()) {
-                log->Note(*transform_, transform_->stamp_);
-            }
-        }
+        TransformChangeLog::NoteChange(*transform_, transform_->stamp_);
         transform_->stamp_ = Transform::NextStamp();
         transform_->OnParentChanged();
     }

@@ -19,18 +19,6 @@ Vector3 SafeDivide(const Vector3& a, const Vector3& b) {
     auto d = [](float x, float y) { return y != 0.f ? x / y : 0.f; };
     return {d(a.x, b.x), d(a.y, b.y), d(a.z, b.z)};
 }
-
-// Tells the engine's change log, when something keeps one, before the transform takes its new stamp.
-void NoteChange(Transform& t) {
-    if (!TransformChangeLog::MayNote(t.ChangeStamp())) {
-        return;
-    }
-    if (Engine* e = Engine::Current()) {
-        if (auto* log = e->FindService<TransformChangeLog>()) {
-            log->Note(t, t.ChangeStamp());
-        }
-    }
-}
 } // namespace
 
 uint64_t ParentChangeCount() {
@@ -173,7 +161,7 @@ void Transform::DetachChildren() {
 void Transform::SetLocalPosition(const Vector3& p) {
     localPosition_ = p;
     ++version_;
-    NoteChange(*this);
+    TransformChangeLog::NoteChange(*this, stamp_);
     stamp_ = NextStamp();
     OnLocalChanged();
 }
@@ -181,7 +169,7 @@ void Transform::SetLocalPosition(const Vector3& p) {
 void Transform::SetLocalRotation(const Quaternion& q) {
     localRotation_ = q;
     ++version_;
-    NoteChange(*this);
+    TransformChangeLog::NoteChange(*this, stamp_);
     stamp_ = NextStamp();
     OnLocalChanged();
 }
@@ -193,7 +181,7 @@ void Transform::SetLocalScale(const Vector3& s) {
     }
     localScale_ = s;
     ++version_;
-    NoteChange(*this);
+    TransformChangeLog::NoteChange(*this, stamp_);
     stamp_ = NextStamp();
     OnLocalChanged();
 }

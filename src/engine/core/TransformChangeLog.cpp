@@ -16,6 +16,14 @@ TransformChangeLog::~TransformChangeLog() {
     --live_;
 }
 
+void TransformChangeLog::NoteInCurrentEngine(Transform& transform, uint64_t stampBefore) {
+    if (Engine* engine = Engine::Current()) {
+        if (auto* log = engine->FindService<TransformChangeLog>()) {
+            log->Note(transform, stampBefore);
+        }
+    }
+}
+
 bool TransformChangeLog::Take(std::vector<Ref<Transform>>& out, size_t limit) {
     const bool complete = !overflowed_;
     out.swap(changed_);

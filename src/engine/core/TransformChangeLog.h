@@ -28,6 +28,13 @@ public:
     // one, nor when it changed since every log's last take (listed already, or made after). Transforms ask
     // before looking for their engine's log, so a change costs a compare where nothing is wanted.
     static bool MayNote(uint64_t stamp) { return live_ > 0 && stamp <= latestTake_; }
+    // A transform about to change, with the change stamp it has until then, to the current engine's log when
+    // one may want it; a compare where none does.
+    static void NoteChange(Transform& transform, uint64_t stampBefore) {
+        if (MayNote(stampBefore)) {
+            NoteInCurrentEngine(transform, stampBefore);
+        }
+    }
 
     // A transform about to change, with the change stamp it has until then.
     void Note(Transform& transform, uint64_t stampBefore) {
@@ -47,6 +54,8 @@ public:
     bool Take(std::vector<Ref<Transform>>& out, size_t limit);
 
 private:
+    static void NoteInCurrentEngine(Transform& transform, uint64_t stampBefore);
+
     // Over every engine's log (main thread only), like the transforms' change clock.
     static inline int live_ = 0;
     static inline uint64_t latestTake_ = 0;

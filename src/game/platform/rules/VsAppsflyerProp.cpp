@@ -78,12 +78,7 @@ void VsAppsflyerProp::Event(const std::string& eventName, const std::vector<VsPa
     if (parameters != nullptr) {
         values = ToValues(*parameters);
     }
-    if (PluginSystem::IsAppsflyerReady()) {
-        LogNamed("sendEvent = ", eventName);
-        EventWithParameter(eventName, std::move(values));
-        return;
-    }
-    list_LogReady.push_back({eventName, std::move(values)});
+    Send(eventName, std::move(values));
 }
 
 void VsAppsflyerProp::Event(const std::string& eventName, const Texts& first, const std::vector<VsParameter>& rest) {
